@@ -1,0 +1,10 @@
+#include "test_env.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    zkr::test::isolateEnvironment();
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
