@@ -1,11 +1,6 @@
-#include "app/frm_main.h"
-
-#include <QApplication>
+#include "app/mdl_main.h"
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    zkr::FrmMain w;
-    w.showMaximized();
-    return app.exec();
+    return zkr::runProgram(argc, argv);
 }

@@ -1,0 +1,84 @@
+#include "app/mdl_identifiers.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zkr {
+
+std::string longPathName(const std::string &path)
+{
+    std::string p = path;
+    if (!p.empty() && p.front() == '"')
+        p.erase(0, 1);
+    if (!p.empty() && p.back() == '"')
+        p.pop_back();
+    if (p.empty())
+        return p;
+    const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(QString::fromStdString(p)));
+    return QDir::fromNativeSeparators(absolute).toStdString();
+}
+
+std::string tempPath()
+{
+    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::string base = runtime && *runtime ? runtime : QDir::tempPath().toStdString();
+    if (base.empty() || base.back() != '/')
+        base += '/';
+    return base;
+}
+
+std::string defaultTempFolder()
+{
+    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && *runtime)
+        return tempPath() + "ZKR/";
+    return tempPath() + "ZKR-" + std::to_string(getuid()) + "/";
+}
+
+std::string ensurePrivateFolder(const std::string &folder)
+{
+    if (folder.empty())
+        return "no folder given";
+    std::string path = folder;
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+
+    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+        return "cannot create " + folder + ": " + std::strerror(errno);
+
+    // Open without following a link, then check what was opened, so that nobody can swap the
+    // folder between the check and the use.
+    const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return folder + " is not a folder of its own (" + std::strerror(errno) + ")";
+    struct stat st {};
+    std::string problem;
+    if (fstat(fd, &st) != 0)
+        problem = "cannot examine " + folder;
+    else if (!S_ISDIR(st.st_mode))
+        problem = folder + " is not a folder";
+    else if (st.st_uid != geteuid())
+        problem = folder + " belongs to another user";
+    else if ((st.st_mode & 0077) != 0 && fchmod(fd, 0700) != 0)
+        problem = folder + " cannot be made private";
+    close(fd);
+    return problem;
+}
+
+void deleteFilesIn(const std::string &folder)
+{
+    QDir dir(QString::fromStdString(folder));
+    const auto files = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const auto &name : files)
+        dir.remove(name);
+}
+
+}  // namespace zkr
