@@ -40,6 +40,8 @@ size_t characterCount(const std::string &text)
 std::string registryStoreFile()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (folder.isEmpty())
+        return {};  // no home to keep settings in: nothing is stored
     return (folder + QStringLiteral("/zelkora/registry")).toStdString();
 }
 

@@ -11,6 +11,8 @@ RegistryStore::RegistryStore(std::string filePath) : filePath_(std::move(filePat
 
 std::optional<RegistryData> RegistryStore::load() const
 {
+    if (filePath_.empty())
+        return std::nullopt;
     const QString path = QString::fromStdString(filePath_);
     const QFileInfo info(path);
     if (!info.exists())
@@ -26,6 +28,8 @@ std::optional<RegistryData> RegistryStore::load() const
 
 bool RegistryStore::save(const RegistryData &data) const
 {
+    if (filePath_.empty())
+        return false;
     const QString path = QString::fromStdString(filePath_);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;

@@ -9,6 +9,7 @@ namespace zkr {
 
 // The settings store file. Nothing is cached: every call reads the file, and every change
 // replaces it at once through QSaveFile, so a crash mid-write leaves the old file whole.
+// An empty file path names no store: nothing can be read or written.
 class RegistryStore {
 public:
     explicit RegistryStore(std::string filePath);

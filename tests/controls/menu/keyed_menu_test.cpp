@@ -254,6 +254,23 @@ TEST(KeyedMenuPopupTest, PopupReturnsTheChosenIndexOrNothingWhenDismissed)
     EXPECT_EQ(clicks.size(), 0);  // a popup answers by its result only
 }
 
+TEST(KeyedMenuLifetimeTest, MenuOutlivingItsWindowStaysUsable)
+{
+    KeyedMenu menu;
+    {
+        QMainWindow window;
+        menu.attach(&window);
+        menu.addItem("&File", {}, 0, 0, -1, false, true, "mnuDiagram");
+        menu.addItem("E&xit\tCtrl+X", {}, 0, 1, -1, false, true, "mnuExit");
+        window.addToolBar(menu.menuBarBand());
+    }
+    EXPECT_EQ(menu.owner(), nullptr);
+    EXPECT_EQ(menu.menuBar(), nullptr);
+    EXPECT_EQ(menu.indexForKey("mnuExit"), 2);
+    EXPECT_TRUE(menu.removeItem("mnuDiagram"));
+    EXPECT_LE(menu.indexForKey("mnuExit"), 0);
+}
+
 TEST(ImageStripTest, StripIsCutIntoIconsWithTheTopLeftColourSeeThrough)
 {
     QPixmap strip(785, 16);
