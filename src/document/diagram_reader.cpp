@@ -132,7 +132,8 @@ ReadOutcome readValidated(std::string_view bytes, DiagramDocument doc, const Twi
             throw InvalidFile{};
     }
 
-    const auto header = splitFields(decodeLine(pieces[0]));
+    const std::string headerLine = decodeLine(pieces[0]);
+    const auto header = splitFields(headerLine);
     const std::string_view tag = header[0];
     ReadOutcome outcome;
     if (tag.substr(0, 15) != kFormatName) {
