@@ -98,6 +98,12 @@ void DocumentFixture::edit(const std::string &caption)
     state.docSaved = false;
 }
 
+void DocumentFixture::change(const std::string &caption)
+{
+    edit(caption);
+    commands->history().setUndoPoint();
+}
+
 std::string DocumentFixture::saveAs(const std::string &name)
 {
     dialogs.saveAnswers.push_back(FileDialogResult{docPath(name), 1});

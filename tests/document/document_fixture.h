@@ -25,6 +25,8 @@ protected:
 
     // An edit as the tree operations make it: the document changes and is no longer saved.
     void edit(const std::string &caption);
+    // An edit followed by its snapshot, as every editing operation records one.
+    void change(const std::string &caption);
     // Saves the current document under name in the documents folder and returns its path.
     std::string saveAs(const std::string &name);
     std::string docPath(const std::string &name) const { return docs + name; }
