@@ -13,7 +13,8 @@ public:
     virtual void diagDraw(int mode) = 0;
     virtual void clearCanvas() = 0;
     virtual void setWindowTitle(const std::string &title) = 0;
-    // The wait pointer while a file is read or written.
+    // The wait pointer while a file is read or written. Calls nest (a silent snapshot inside an
+    // open), each true matched by one false, as QGuiApplication::setOverrideCursor does.
     virtual void setWaitPointer(bool waiting) = 0;
     // A file was opened or saved under path: it goes to the top of the recent files.
     virtual void recentFileUsed(const std::string &path) = 0;

@@ -69,7 +69,12 @@ int TextBox::maxLengthCode() const
 void TextBox::setMaxLengthCode(int length)
 {
     checkedRange(length, 0, 32767);
+    // QLineEdit sets its text again on a new limit, which would move the caret to the end.
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int selected = hasSelectedText() ? selectionLength() : 0;
     setMaxLength(length == 0 ? INT_MAX : length);
+    setSelStart16(start);
+    setSelLength16(selected);
 }
 
 void TextBox::setPasswordChar(const QString &mask)

@@ -17,6 +17,7 @@ Edgeline::Edgeline(QWidget *parent)
     m_content = new TextBox(this);
     m_content->setObjectName(QStringLiteral("content"));
     m_content->setGeometry(toPixels(QRectF(60, 60, 1395, 315)));
+    m_content->setMaxLengthCode(0);
     resize(toPixelsX(1515), toPixelsY(435));
 
     connect(m_content, &QLineEdit::textChanged, this, &Edgeline::Change);

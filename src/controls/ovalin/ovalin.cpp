@@ -28,6 +28,7 @@ Ovalin::Ovalin(QWidget *parent)
     m_text1 = new TextBox(this);
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setTextFromHost(QStringLiteral("Text1"));
+    m_text1->setMaxLengthCode(255);
 
     m_shape1 = new QWidget(this);
     m_shape1->setObjectName(QStringLiteral("Shape1"));
@@ -47,6 +48,12 @@ Ovalin::Ovalin(QWidget *parent)
     m_label1->installEventFilter(this);
     m_label1->hide();
 
+    // The margin between the border and the text box shows the surface in the button face
+    // colour, as the control's own background.
+    QPalette surface = palette();
+    surface.setColor(QPalette::Window, colourFromRef(ButtonFaceRef, surface));
+    setPalette(surface);
+    setAutoFillBackground(true);
     setMouseTracking(true);
     for (auto [part, rect] : {std::pair<QWidget *, QRectF>{m_border, m_borderRect},
                               {m_text1, m_text1Rect},
