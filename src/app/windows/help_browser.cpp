@@ -16,9 +16,12 @@ HelpBrowser::HelpBrowser(QHelpEngineCore *engine, QWidget *parent)
 
 QVariant HelpBrowser::loadResource(int type, const QUrl &name)
 {
-    if (name.scheme() == QLatin1String("qthelp"))
-        return m_engine->fileData(name);
     Q_UNUSED(type);
+    // Style sheets and pictures arrive relative to the page.
+    const QUrl base = document()->baseUrl().isEmpty() ? source() : document()->baseUrl();
+    const QUrl url = name.isRelative() ? base.resolved(name) : name;
+    if (url.scheme() == QLatin1String("qthelp"))
+        return m_engine->fileData(url);
     return QVariant();
 }
 

@@ -32,6 +32,7 @@ HelpWindow::HelpWindow(const QString &helpFile, QWidget *parent) : QMainWindow(p
     setAttribute(Qt::WA_DeleteOnClose);
 
     m_engine = new QHelpEngine(collectionFile(), this);
+    m_engine->setReadOnly(false);  // the collection is ours: it may register the help file
     m_engine->setUsesFilterEngine(true);
     m_ready = m_engine->setupData() && registerHelpFile(helpFile);
 
@@ -67,8 +68,12 @@ HelpWindow::HelpWindow(const QString &helpFile, QWidget *parent) : QMainWindow(p
     });
 
     resize(900, 640);
-    if (m_ready)
+    if (m_ready) {
+        // One style sheet for every page, from the help file itself.
+        const QUrl css(QStringLiteral("qthelp://") + QString::fromLatin1(kHelpNamespace) + QStringLiteral("/doc/style.css"));
+        m_browser->document()->setDefaultStyleSheet(QString::fromUtf8(m_engine->fileData(css)));
         showPage(QUrl(helpHomePage()));
+    }
 }
 
 HelpWindow::~HelpWindow() = default;
