@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -43,6 +44,8 @@ HelpWindow::HelpWindow(const QString &helpFile, QWidget *parent) : QMainWindow(p
     m_tabs->addTab(buildIndexTab(), QStringLiteral("Index"));
     m_tabs->addTab(buildSearchTab(), QStringLiteral("Search"));
     connect(m_engine->contentWidget(), &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
+    connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, this,
+            [this] { m_engine->contentWidget()->expandToDepth(0); });
 
     auto *splitter = new QSplitter(this);
     splitter->addWidget(m_tabs);
