@@ -11,7 +11,7 @@ packages=(
   libfreeimage-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool openbox x11-utils imagemagick
-  xdg-utils shared-mime-info desktop-file-utils
+  xdg-utils shared-mime-info desktop-file-utils libfile-mimeinfo-perl
   fonts-dejavu-core
   clang libclang-rt-14-dev
 )

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/windows/diagram_picture.h"
+
+#include <QImage>
+#include <QString>
+
+namespace zkr {
+
+inline constexpr int kSplashWidth = 550;
+inline constexpr int kSplashHeight = 300;
+
+// The picture of the about window, 550 x 300 pixels: the program's name and version, a slogan
+// and a window showing a tree diagram painted by `diagram`. The left middle is kept plain for
+// the countdown and the bottom right for the version line, which lie over it.
+QImage splashPicture(const QString &version, const DiagramPicturePainter &diagram);
+
+}  // namespace zkr

@@ -1,0 +1,46 @@
+// Runs the windows of this library the way the start-up routine does: a main window titled
+// "Zelkora", the splash, then the Getting Started window when "showGetStart" is "1", and F1 for
+// the help. The end-to-end test drives it in a real X display.
+#include "app/registry_settings.h"
+#include "app/windows/frm_about.h"
+#include "app/windows/frm_get_start.h"
+#include "app/windows/help_file.h"
+#include "app/windows/help_window.h"
+#include "fake_menu_item_states.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QShortcut>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    zkr::AppState state;
+    state.programFolder = QApplication::applicationDirPath().toStdString();
+    state.showNodeIds = true;
+    zkr::RegistrySettings settings;
+    zkr::test::FakeMenuItemStates menu;
+    menu.addItem("mnuViewGetStart", settings.readSetting("showGetStart", "1") == "1");
+
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Zelkora"));
+    window.resize(800, 600);
+    const QString helpFile = zkr::helpFilePath(state.programFolder);
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), &window);
+    QObject::connect(f1, &QShortcut::activated, &window, [&] { zkr::openHelp(&window, helpFile); });
+    window.show();
+
+    QTimer::singleShot(0, &window, [&] {
+        zkr::showSplash(&window, state);
+        std::puts("splash closed");
+        std::fflush(stdout);
+        if (settings.readSetting("showGetStart", "1") == "1")
+            zkr::showGetStart(&window, settings, menu, [&] { zkr::openHelp(&window, helpFile); });
+        std::printf("getting started done, menu %s\n", menu.items["mnuViewGetStart"].checked ? "checked" : "unchecked");
+        std::fflush(stdout);
+    });
+    return app.exec();
+}
