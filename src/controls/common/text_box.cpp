@@ -1,0 +1,157 @@
+#include "text_box.h"
+
+#include "int16.h"
+#include "password_style.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <climits>
+
+namespace ControlKit {
+
+TextBox::TextBox(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setFrame(false);
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+    applyColours();
+}
+
+int TextBox::alignmentCode() const
+{
+    const Qt::Alignment h = alignment() & Qt::AlignHorizontal_Mask;
+    if (h & Qt::AlignRight)
+        return 1;
+    if (h & Qt::AlignHCenter)
+        return 2;
+    return 0;
+}
+
+void TextBox::setAlignmentCode(int code)
+{
+    static const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+    setAlignment(horizontal[checkedRange(code, 0, 2)] | Qt::AlignVCenter);
+}
+
+void TextBox::setBackColour(ColourRef ref)
+{
+    m_back = ref;
+    applyColours();
+}
+
+void TextBox::setForeColour(ColourRef ref)
+{
+    m_fore = ref;
+    applyColours();
+}
+
+void TextBox::applyColours()
+{
+    // Resolve system colours against the inherited palette, then pin them in every group so a
+    // disabled or unfocused box keeps the colours it was given.
+    QPalette pal = parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
+    const QColor back = colourFromRef(m_back, pal);
+    const QColor fore = colourFromRef(m_fore, pal);
+    pal.setColor(QPalette::Base, back);
+    pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::Active, QPalette::Text, fore);
+    pal.setColor(QPalette::Inactive, QPalette::Text, fore);
+    setPalette(pal);
+}
+
+int TextBox::maxLengthCode() const
+{
+    return maxLength() == INT_MAX ? 0 : maxLength();
+}
+
+void TextBox::setMaxLengthCode(int length)
+{
+    checkedRange(length, 0, 32767);
+    // QLineEdit sets its text again on a new limit, which would move the caret to the end.
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int selected = hasSelectedText() ? selectionLength() : 0;
+    setMaxLength(length == 0 ? INT_MAX : length);
+    setSelStart16(start);
+    setSelLength16(selected);
+}
+
+void TextBox::setPasswordChar(const QString &mask)
+{
+    m_passwordChar = mask.left(1);
+    PasswordStyle *old = m_maskStyle;
+    if (m_passwordChar.isEmpty()) {
+        m_maskStyle = nullptr;
+        setStyle(nullptr);
+        setEchoMode(Normal);
+    } else {
+        m_maskStyle = new PasswordStyle(m_passwordChar.at(0));
+        m_maskStyle->setParent(this);
+        setStyle(m_maskStyle);
+        setEchoMode(Password);
+    }
+    delete old;
+}
+
+int TextBox::selStart16() const
+{
+    return checked16(hasSelectedText() ? selectionStart() : cursorPosition());
+}
+
+int TextBox::selLength16() const
+{
+    return checked16(hasSelectedText() ? selectionLength() : 0);
+}
+
+void TextBox::setSelStart16(int start)
+{
+    setCursorPosition(std::clamp(start, 0, int(text().size())));
+}
+
+void TextBox::setSelLength16(int length)
+{
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int fitted = std::clamp(length, 0, int(text().size()) - start);
+    if (fitted == 0)
+        setCursorPosition(start);
+    else
+        setSelection(start, fitted);
+}
+
+void TextBox::setTextFromHost(const QString &text)
+{
+    setText(text);
+    setCursorPosition(0);
+}
+
+void TextBox::setWholeFont(const QFont &font)
+{
+    QFont whole = font;
+    whole.setResolveMask(QFont::AllPropertiesResolved);
+    setFont(whole);
+}
+
+void TextBox::mouseMoveEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseMoveEvent(event);
+    event->accept();
+    emit mouseMoved();
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    event->accept();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void TextBox::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::ParentChange)
+        applyColours();
+}
+
+}  // namespace ControlKit

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "colour_ref.h"
+
+#include <QLineEdit>
+
+namespace ControlKit {
+
+class PasswordStyle;
+
+// The frameless single-line text box inside each control, with the settings the controls
+// pass through (alignment codes, colour references, 16-bit selection values, a tag).
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget *parent = nullptr);
+
+    // 0 left, 1 right, 2 centre.
+    int alignmentCode() const;
+    void setAlignmentCode(int code);
+
+    ColourRef backColour() const { return m_back; }
+    void setBackColour(ColourRef ref);
+    ColourRef foreColour() const { return m_fore; }
+    void setForeColour(ColourRef ref);
+
+    // 0 means unlimited.
+    int maxLengthCode() const;
+    void setMaxLengthCode(int length);
+
+    QString passwordChar() const { return m_passwordChar; }
+    void setPasswordChar(const QString &mask);
+
+    // Throw std::overflow_error when the value is beyond 16 bits.
+    int selStart16() const;
+    int selLength16() const;
+    // Out-of-range values are clamped to the text, as a text box does.
+    void setSelStart16(int start);
+    void setSelLength16(int length);
+
+    QString tag() const { return m_tag; }
+    void setTag(const QString &tag) { m_tag = tag; }
+
+    // A text set from outside shows its beginning, not its end.
+    void setTextFromHost(const QString &text);
+
+    // The whole font: face, size and style, nothing inherited from the parent.
+    void setWholeFont(const QFont &font);
+
+signals:
+    void mouseMoved();
+    void clicked();
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void applyColours();
+
+    ColourRef m_back = 0xFFFFFFu;
+    ColourRef m_fore = 0;
+    QString m_passwordChar;
+    QString m_tag;
+    PasswordStyle *m_maskStyle = nullptr;
+};
+
+}  // namespace ControlKit

@@ -1,0 +1,54 @@
+#include "render/canvas/control_properties.h"
+
+#include "render/qt_style.h"
+
+#include <QColor>
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QObject>
+
+namespace zkr {
+
+namespace {
+QMetaProperty findProperty(const QObject *control, const char *name)
+{
+    const QMetaObject *mo = control->metaObject();
+    const int i = mo->indexOfProperty(name);
+    return i >= 0 ? mo->property(i) : QMetaProperty();
+}
+}  // namespace
+
+bool setControlProperty(QObject *control, const char *name, const QVariant &value)
+{
+    const QMetaProperty p = findProperty(control, name);
+    if (!p.isValid() || !p.isWritable())
+        return false;
+    return p.write(control, value);
+}
+
+bool setControlColour(QObject *control, const char *name, ColourRef colour)
+{
+    const QMetaProperty p = findProperty(control, name);
+    if (!p.isValid() || !p.isWritable())
+        return false;
+    if (p.metaType() == QMetaType::fromType<QColor>())
+        return p.write(control, toQColor(colour));
+    return p.write(control, QVariant::fromValue(colour));
+}
+
+QVariant controlProperty(const QObject *control, const char *name)
+{
+    const QMetaProperty p = findProperty(control, name);
+    return p.isValid() ? p.read(control) : QVariant();
+}
+
+bool invokeControlMethod(QObject *control, const char *name)
+{
+    const QMetaObject *mo = control->metaObject();
+    const int i = mo->indexOfMethod((QByteArray(name) + "()").constData());
+    if (i < 0 || mo->method(i).methodType() == QMetaMethod::Signal)
+        return false;
+    return mo->method(i).invoke(control, Qt::DirectConnection);
+}
+
+}  // namespace zkr

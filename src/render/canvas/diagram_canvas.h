@@ -1,0 +1,86 @@
+#pragma once
+
+#include "model/app_state.h"
+#include "model/diagram_document.h"
+#include "model/host_services.h"
+#include "render/canvas/control_array.h"
+#include "render/canvas/widget_editor.h"
+#include "render/in_place_editor.h"
+#include "render/twips.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace zkr {
+
+class PicCanvas;
+
+// What the canvas reports to and reads from the application. Any of them may be null.
+struct CanvasServices {
+    StatusLine *status = nullptr;
+    ProblemReporter *problems = nullptr;
+    SettingsStore *settings = nullptr;
+    MenuItemStates *menu = nullptr;
+};
+
+// Draws the current document on picCanvas in a render mode and owns the in-place editors of
+// the edit view: the control arrays capText (caption editors) and probText (probability
+// editors). Every redraw starts from scratch: it clears the picture, unloads every editor of
+// the previous redraw and loads fresh ones.
+class DiagramCanvas : public QObject, private EditorLoader {
+    Q_OBJECT
+public:
+    // The factories create one control each ("prj_Ovalin.Ovalin", "Framil.Edgeline") with the
+    // canvas as parent. The document and the state must outlive the canvas; the document may
+    // be replaced in place at any time between redraws.
+    DiagramCanvas(PicCanvas *canvas, const DiagramDocument *document, const AppState *state,
+                  CanvasServices services, ControlArray::Factory captionFactory,
+                  ControlArray::Factory probabilityFactory, TwipsPerPixel tpp,
+                  QObject *parent = nullptr);
+    ~DiagramCanvas() override;
+
+    // Draws the whole document: 1 edit view, 2 print view, 3 resize preview. Never throws: a
+    // failing step ends the drawing, which keeps what was drawn so far, and is reported.
+    void diagDraw(int mode);
+    // Clears the picture and unloads every editor but the two templates.
+    void clearCanvas();
+
+    // True while the picture shows the print view (after a mode-2 drawing).
+    bool inViewPrint() const { return m_inViewPrint; }
+
+    void setDocument(const DiagramDocument *document) { m_doc = document; }
+    PicCanvas *picCanvas() const { return m_canvas; }
+    ControlArray &capText() { return *m_capText; }
+    ControlArray &probText() { return *m_probText; }
+    TwipsPerPixel twipsPerPixel() const { return m_tpp; }
+
+    // The loaded editor of an array whose Tag is the given text ("12S", "3B"); nullptr if none.
+    QWidget *editorByTag(const ControlArray &array, const QString &tag) const;
+
+signals:
+    // After every drawing, with its mode; the editors of an edit view are in place by then.
+    void drawn(int mode);
+
+private:
+    InPlaceEditor &loadCaptionEditor() override;
+    InPlaceEditor &loadProbabilityEditor() override;
+    void status(std::int32_t code, const std::string &message);
+    void report(int number, const std::string &description, const std::string &source);
+
+    PicCanvas *m_canvas;
+    const DiagramDocument *m_doc;
+    const AppState *m_state;
+    CanvasServices m_services;
+    TwipsPerPixel m_tpp;
+    std::unique_ptr<ControlArray> m_capText;
+    std::unique_ptr<ControlArray> m_probText;
+    WidgetEditor m_captionEditor;
+    WidgetEditor m_probabilityEditor;
+    bool m_inViewPrint = false;
+};
+
+// The primary screen's twips per pixel on each axis (1440 / its logical dots per inch).
+TwipsPerPixel screenTwipsPerPixel();
+
+}  // namespace zkr

@@ -1,0 +1,114 @@
+#include "render/paint_surface.h"
+
+#include <QPainter>
+#include <QString>
+
+#include <cmath>
+
+namespace zkr {
+
+PaintSurface::PaintSurface(QPainter &painter, SurfaceState &state, TwipsPerPixel tpp)
+    : m_painter(painter), m_state(state), m_tpp(tpp), m_font(painter.font()),
+      m_metrics(m_font, painter.device())
+{
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+int PaintSurface::px(double twipsX) const
+{
+    return int(std::lround(twipsX / m_tpp.x));
+}
+
+int PaintSurface::py(double twipsY) const
+{
+    return int(std::lround(twipsY / m_tpp.y));
+}
+
+void PaintSurface::usePen(const QColor &colour)
+{
+    if (m_penSet && m_pen.color() == colour
+        && (m_pen.style() == Qt::CustomDashLine) == m_state.dotted)
+        return;
+    m_pen = QPen(colour, 0);  // cosmetic: one pixel whatever the transformation
+    if (m_state.dotted)
+        m_pen.setDashPattern({1.0, 1.0});
+    m_painter.setPen(m_pen);
+    m_penSet = true;
+}
+
+void PaintSurface::line(double x1, double y1, double x2, double y2)
+{
+    line(x1, y1, x2, y2, m_state.foreColor);
+}
+
+void PaintSurface::line(double x1, double y1, double x2, double y2, const QColor &colour)
+{
+    const QPoint a(px(x1), py(y1));
+    const QPoint b(px(x2), py(y2));
+    if (a == b)
+        return;  // a line of no length leaves no mark
+    usePen(colour);
+    m_painter.drawLine(a, b);
+}
+
+void PaintSurface::box(double left, double top, double width, double height, const QColor &outline)
+{
+    const int l = px(left), t = py(top);
+    const int w = px(left + width) - l, h = py(top + height) - t;
+    if (w <= 0 || h <= 0)
+        return;
+    if (m_state.fillSolid)
+        m_painter.fillRect(QRect(l, t, w, h), m_state.fillColor);
+    usePen(outline);
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawRect(QRect(l, t, w - 1, h - 1));
+}
+
+void PaintSurface::solidBox(double left, double top, double width, double height, const QColor &colour)
+{
+    const int l = px(left), t = py(top);
+    const int w = px(left + width) - l, h = py(top + height) - t;
+    if (w > 0 && h > 0)
+        m_painter.fillRect(QRect(l, t, w, h), colour);
+}
+
+void PaintSurface::circle(double cx, double cy, double radius, const QColor &outline)
+{
+    usePen(outline);
+    m_painter.setBrush(m_state.fillSolid ? QBrush(m_state.fillColor) : QBrush(Qt::NoBrush));
+    const double r = radius / m_tpp.x;
+    m_painter.drawEllipse(QPointF(px(cx), py(cy)), r, r);
+    m_painter.setBrush(Qt::NoBrush);
+}
+
+void PaintSurface::setFont(const QFont &font)
+{
+    if (font == m_font)
+        return;
+    m_font = font;
+    m_metrics = QFontMetrics(m_font, m_painter.device());
+    m_painter.setFont(m_font);
+}
+
+double PaintSurface::textWidth(const QString &text) const
+{
+    return m_metrics.horizontalAdvance(text) * m_tpp.x;
+}
+
+double PaintSurface::textHeight() const
+{
+    return m_metrics.height() * m_tpp.y;
+}
+
+void PaintSurface::printText(const QString &text, double x, double y)
+{
+    if (text.isEmpty())
+        return;
+    if (m_painter.font() != m_font)
+        m_painter.setFont(m_font);
+    usePen(m_state.foreColor);
+    m_painter.drawText(QPoint(px(x), py(y) + m_metrics.ascent()), text);
+}
+
+}  // namespace zkr

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "model/twips_per_pixel.h"
