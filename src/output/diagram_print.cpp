@@ -40,11 +40,9 @@ DiagramPrint::DiagramPrint(OffscreenPicture &picture, StatusLine &status, Proble
 {
 }
 
-QRectF DiagramPrint::nominalRect(QSize pixels, double twipsPerPixelX, double twipsPerPixelY, double dpiX,
-                                 double dpiY)
+QRectF DiagramPrint::nominalRect(QSize pixels, TwipsPerPixel tpp, double dpiX, double dpiY)
 {
-    return {0.0, 0.0, pixels.width() * twipsPerPixelX / kTwipsPerInch * dpiX,
-            pixels.height() * twipsPerPixelY / kTwipsPerInch * dpiY};
+    return {0.0, 0.0, pixels.width() * tpp.x / kTwipsPerInch * dpiX, pixels.height() * tpp.y / kTwipsPerInch * dpiY};
 }
 
 void DiagramPrint::printDiag()
@@ -80,9 +78,8 @@ void DiagramPrint::printDiag()
     const QImage &picture = m_picture.picTemp();
     // The painter's origin is the top-left of the printable area and it clips to that area,
     // so a diagram larger than the page is cut off, on this one page.
-    painter.drawImage(nominalRect(picture.size(), m_canvas.twipsPerPixelX(), m_canvas.twipsPerPixelY(),
-                                  printer.logicalDpiX(), printer.logicalDpiY()),
-                      picture);
+    painter.drawImage(
+        nominalRect(picture.size(), m_canvas.twipsPerPixel(), printer.logicalDpiX(), printer.logicalDpiY()), picture);
     const bool ended = painter.end();
     if (!ended || printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
         reportOutputFailure(m_reporter, m_status, rejected(), kErrorPrefix);

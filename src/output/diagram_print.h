@@ -19,8 +19,7 @@ public:
 
     // Where a picture of that many pixels lands on a device of dpi dots per inch: each pixel
     // the size of a display pixel, from the origin of the printable area.
-    static QRectF nominalRect(QSize pixels, double twipsPerPixelX, double twipsPerPixelY, double dpiX,
-                              double dpiY);
+    static QRectF nominalRect(QSize pixels, TwipsPerPixel tpp, double dpiX, double dpiY);
 
 private:
     OffscreenPicture &m_picture;

@@ -21,8 +21,9 @@ OffscreenPicture::OffscreenPicture(OutputCanvas &canvas, StatusLine &status, Pro
 QSize OffscreenPicture::pixelSize() const
 {
     const DiagramDocument &doc = m_canvas.document();
-    const double w = std::round(doc.width / m_canvas.twipsPerPixelX());
-    const double h = std::round(doc.height / m_canvas.twipsPerPixelY());
+    const TwipsPerPixel tpp = m_canvas.twipsPerPixel();
+    const double w = std::round(doc.width / tpp.x);
+    const double h = std::round(doc.height / tpp.y);
     // Out-of-range sizes become 0, which no picture can have.
     const auto clamp = [](double v) { return (v >= 1 && v <= 1e9) ? static_cast<int>(v) : 0; };
     return {clamp(w), clamp(h)};

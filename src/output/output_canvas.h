@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/diagram_document.h"
+#include "model/twips_per_pixel.h"
 
 class QImage;
 
@@ -17,8 +18,7 @@ public:
     virtual const QImage &canvasImage() const = 0;
     virtual const DiagramDocument &document() const = 0;
     // The display's twips per pixel on each axis (15 at 96 dots per inch).
-    virtual double twipsPerPixelX() const = 0;
-    virtual double twipsPerPixelY() const = 0;
+    virtual TwipsPerPixel twipsPerPixel() const = 0;
 };
 
 }  // namespace zkr

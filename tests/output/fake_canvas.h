@@ -19,8 +19,7 @@ public:
     void diagDraw(int mode) override;
     const QImage &canvasImage() const override { return m_image; }
     const DiagramDocument &document() const override { return doc; }
-    double twipsPerPixelX() const override { return tppX; }
-    double twipsPerPixelY() const override { return tppY; }
+    TwipsPerPixel twipsPerPixel() const override { return {tppX, tppY}; }
 
     // The print view paints the whole diagram area black instead.
     bool solidPrintView = false;
