@@ -76,8 +76,10 @@ void DiagramPrint::printDiag()
         return;
     }
     const QImage &picture = m_picture.picTemp();
-    // The painter's origin is the top-left of the printable area and it clips to that area,
-    // so a diagram larger than the page is cut off, on this one page.
+    // The painter's origin is the top-left of the printable area. A diagram larger than that
+    // area is cut off at its edges, on this one page, as a printer that cannot reach its
+    // margins would.
+    painter.setClipRect(QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()));
     painter.drawImage(
         nominalRect(picture.size(), m_canvas.twipsPerPixel(), printer.logicalDpiX(), printer.logicalDpiY()), picture);
     const bool ended = painter.end();
