@@ -40,8 +40,12 @@ void editView(benchmark::State &state)
                        probabilityEditorFactory(), TwipsPerPixel{});
     window.show();
     view.diagDraw(EditView);  // the first redraw creates the editors
-    for (auto _ : state)
+    QApplication::processEvents();
+    for (auto _ : state) {
         view.diagDraw(EditView);
+        // Between two keys the event loop runs and the window repaints: part of the frame.
+        QApplication::processEvents();
+    }
     state.counters["real_nodes"] = double(doc.nodes.size());
     state.counters["editors"] = double(view.capText().upperBound() + view.probText().upperBound());
 }

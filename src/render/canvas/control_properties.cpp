@@ -23,6 +23,10 @@ bool setControlProperty(QObject *control, const char *name, const QVariant &valu
     const QMetaProperty p = findProperty(control, name);
     if (!p.isValid() || !p.isWritable())
         return false;
+    // Writing a value a control already holds changes nothing but costs a relayout; redraws
+    // write mostly such values to reused editors.
+    if (p.isReadable() && p.read(control) == value)
+        return true;
     return p.write(control, value);
 }
 
@@ -31,9 +35,11 @@ bool setControlColour(QObject *control, const char *name, ColourRef colour)
     const QMetaProperty p = findProperty(control, name);
     if (!p.isValid() || !p.isWritable())
         return false;
-    if (p.metaType() == QMetaType::fromType<QColor>())
-        return p.write(control, toQColor(colour));
-    return p.write(control, QVariant::fromValue(colour));
+    const QVariant value = p.metaType() == QMetaType::fromType<QColor>()
+        ? QVariant(toQColor(colour)) : QVariant::fromValue(colour);
+    if (p.isReadable() && p.read(control) == value)
+        return true;
+    return p.write(control, value);
 }
 
 QVariant controlProperty(const QObject *control, const char *name)

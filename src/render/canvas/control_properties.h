@@ -8,8 +8,9 @@ class QObject;
 
 namespace zkr {
 
-// Writes a property of a hosted control by its published name ("Tag", "MaxLength"). A name
-// the control does not publish changes nothing and gives false.
+// Writes a property of a hosted control by its published name ("Tag", "MaxLength"), unless it
+// already holds that value. A name the control does not publish changes nothing and gives
+// false.
 bool setControlProperty(QObject *control, const char *name, const QVariant &value);
 
 // Colours go as the control publishes them: a QColor property gets a QColor, an integer

@@ -93,7 +93,7 @@ void DiagramCanvas::diagDraw(int mode)
     // hidden one and show it once.
     const bool hideWhileBuilding = mode == EditView && m_canvas->isVisible();
     try {
-        clearCanvas();
+        clearCanvas();  // first: unloading takes the focus from an editor without an event
         status(StatusDrw, "Rendering tree diagram. Please wait...");
         m_inViewPrint = true;
         RenderOptions options;

@@ -46,7 +46,9 @@ int WidgetEditor::maxLength() const
 
 void WidgetEditor::setWidth(double width)
 {
-    m_w->resize(int(std::lround(width / m_tpp.x)), m_w->height());
+    const QSize size(int(std::lround(width / m_tpp.x)), m_w->height());
+    if (size != m_w->size())
+        m_w->resize(size);
 }
 
 double WidgetEditor::width() const
@@ -56,7 +58,9 @@ double WidgetEditor::width() const
 
 void WidgetEditor::setHeight(double height)
 {
-    m_w->resize(m_w->width(), int(std::lround(height / m_tpp.y)));
+    const QSize size(m_w->width(), int(std::lround(height / m_tpp.y)));
+    if (size != m_w->size())
+        m_w->resize(size);
 }
 
 void WidgetEditor::setLeft(double left)
