@@ -10,6 +10,7 @@
 #include "render/canvas/editor_factories.h"
 #include "render/canvas/pic_canvas.h"
 #include "render/diagram_renderer.h"
+#include "render/print_image.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -20,9 +21,9 @@ namespace {
 
 using namespace zkr;
 
-DiagramDocument bigTree()
+DiagramDocument bigTree(int depth = 10)
 {
-    DiagramDocument doc = test::binaryTree(10);  // 2 + 4 + ... + 1024 = 2046 nodes
+    DiagramDocument doc = test::binaryTree(depth);  // depth 10: 2 + 4 + ... + 1024 = 2046 nodes
     doc.width = 1200 * 15;
     doc.height = 1200 * 15;
     return doc;
@@ -30,7 +31,13 @@ DiagramDocument bigTree()
 
 // The main window's pieces that the output commands use.
 struct Host {
-    DiagramDocument doc = bigTree();
+    explicit Host(int depth = 10) : doc(bigTree(depth))
+    {
+        window.show();
+        view.diagDraw(EditView);  // the editors exist, as they do in the running program
+    }
+
+    DiagramDocument doc;
     AppState app;
     test::RecordingStatus status;
     test::RecordingReporter reporter;
@@ -41,24 +48,41 @@ struct Host {
                        TwipsPerPixel{}};
     CanvasOutput canvasOutput{view, doc};
     DiagramOutput output{OutputServices{canvasOutput, status, reporter, dialogs, app}};
+};
 
-    Host()
-    {
-        window.show();
-        view.diagDraw(EditView);  // the editors exist, as they do in the running program
-    }
+// A canvas whose redraws cost nothing: what copyDiag itself adds to the two redraws.
+struct PaintedCanvas : OutputCanvas {
+    DiagramDocument doc = bigTree();
+    QImage image = printViewImage(doc, TwipsPerPixel{});
+    void diagDraw(int) override {}
+    const QImage &canvasImage() const override { return image; }
+    const DiagramDocument &document() const override { return doc; }
+    TwipsPerPixel twipsPerPixel() const override { return {}; }
 };
 
 void copyDiag(benchmark::State &state)
 {
-    Host host;
+    Host host(int(state.range(0)));
     for (auto _ : state) {
         host.output.copyDiag();
         benchmark::DoNotOptimize(host.output.picTemp().constBits());
     }
     state.counters["nodes"] = double(host.doc.nodes.size());
 }
-BENCHMARK(copyDiag)->Unit(benchmark::kMillisecond);
+BENCHMARK(copyDiag)->Arg(7)->Arg(10)->ArgName("depth")->Unit(benchmark::kMillisecond);
+
+void copyDiagWithoutRedraws(benchmark::State &state)
+{
+    PaintedCanvas canvas;
+    test::RecordingStatus status;
+    test::RecordingReporter reporter;
+    OffscreenPicture picture(canvas, status, reporter);
+    for (auto _ : state) {
+        picture.copyDiag();
+        benchmark::DoNotOptimize(picture.picTemp().constBits());
+    }
+}
+BENCHMARK(copyDiagWithoutRedraws)->Unit(benchmark::kMillisecond);
 
 void jpegEncodeOnly(benchmark::State &state)
 {
