@@ -1,0 +1,132 @@
+// Output speed on a 2,046-node diagram at 1200 x 1200 pixels: the off-screen picture, the
+// FreeImage JPEG path alone, and whole exports and copies through the real canvas.
+#include "../tests/output/output_doubles.h"
+#include "../tests/render/diagrams.h"
+
+#include "output/canvas_output.h"
+#include "output/diagram_output.h"
+#include "output/jpeg_encoder.h"
+#include "render/canvas/diagram_canvas.h"
+#include "render/canvas/editor_factories.h"
+#include "render/canvas/pic_canvas.h"
+#include "render/diagram_renderer.h"
+#include "render/print_image.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace zkr;
+
+DiagramDocument bigTree(int depth = 10)
+{
+    DiagramDocument doc = test::binaryTree(depth);  // depth 10: 2 + 4 + ... + 1024 = 2046 nodes
+    doc.width = 1200 * 15;
+    doc.height = 1200 * 15;
+    return doc;
+}
+
+// The main window's pieces that the output commands use.
+struct Host {
+    explicit Host(int depth = 10) : doc(bigTree(depth))
+    {
+        window.show();
+        view.diagDraw(EditView);  // the editors exist, as they do in the running program
+    }
+
+    DiagramDocument doc;
+    AppState app;
+    test::RecordingStatus status;
+    test::RecordingReporter reporter;
+    test::ScriptedOutputDialogs dialogs;
+    QWidget window;
+    PicCanvas *canvas = new PicCanvas(&window);
+    DiagramCanvas view{canvas, &doc, &app, CanvasServices{}, captionEditorFactory(), probabilityEditorFactory(),
+                       TwipsPerPixel{}};
+    CanvasOutput canvasOutput{view, doc};
+    DiagramOutput output{OutputServices{canvasOutput, status, reporter, dialogs, app}};
+};
+
+// A canvas whose redraws cost nothing: what copyDiag itself adds to the two redraws.
+struct PaintedCanvas : OutputCanvas {
+    DiagramDocument doc = bigTree();
+    QImage image = printViewImage(doc, TwipsPerPixel{});
+    void diagDraw(int) override {}
+    const QImage &canvasImage() const override { return image; }
+    const DiagramDocument &document() const override { return doc; }
+    TwipsPerPixel twipsPerPixel() const override { return {}; }
+};
+
+void copyDiag(benchmark::State &state)
+{
+    Host host(int(state.range(0)));
+    for (auto _ : state) {
+        host.output.copyDiag();
+        benchmark::DoNotOptimize(host.output.picTemp().constBits());
+    }
+    state.counters["nodes"] = double(host.doc.nodes.size());
+}
+BENCHMARK(copyDiag)->Arg(7)->Arg(10)->ArgName("depth")->Unit(benchmark::kMillisecond);
+
+void copyDiagWithoutRedraws(benchmark::State &state)
+{
+    PaintedCanvas canvas;
+    test::RecordingStatus status;
+    test::RecordingReporter reporter;
+    OffscreenPicture picture(canvas, status, reporter);
+    for (auto _ : state) {
+        picture.copyDiag();
+        benchmark::DoNotOptimize(picture.picTemp().constBits());
+    }
+}
+BENCHMARK(copyDiagWithoutRedraws)->Unit(benchmark::kMillisecond);
+
+void jpegEncodeOnly(benchmark::State &state)
+{
+    Host host;
+    host.output.copyDiag();
+    const QImage picture = host.output.picTemp();
+    for (auto _ : state) {
+        JpegEncoding jpeg = encodeJpeg(picture);
+        benchmark::DoNotOptimize(jpeg.bytes.constData());
+    }
+}
+BENCHMARK(jpegEncodeOnly)->Unit(benchmark::kMillisecond);
+
+void exportDiag(benchmark::State &state)
+{
+    Host host;
+    QTemporaryDir folder;
+    const std::string path = folder.path().toStdString() + (state.range(0) ? "/tree.jpg" : "/tree.bmp");
+    for (auto _ : state) {
+        host.dialogs.saveAnswers.push_back(FileDialogResult{path, 1});
+        host.output.exportDiag();
+    }
+    if (host.reporter.calls.size() > 0 || host.status.calls.back().code != StatusOk)
+        state.SkipWithError("the export failed");
+}
+BENCHMARK(exportDiag)->Arg(1)->Arg(0)->ArgName("jpeg")->Unit(benchmark::kMillisecond);
+
+void copyToClipboard(benchmark::State &state)
+{
+    Host host;
+    for (auto _ : state)
+        host.output.copyToClipboard();
+}
+BENCHMARK(copyToClipboard)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,28 @@
+#include "output/canvas_output.h"
+
+#include "render/canvas/diagram_canvas.h"
+#include "render/canvas/pic_canvas.h"
+
+namespace zkr {
+
+CanvasOutput::CanvasOutput(DiagramCanvas &canvas, const DiagramDocument &document)
+    : m_canvas(canvas), m_document(document)
+{
+}
+
+void CanvasOutput::diagDraw(int mode)
+{
+    m_canvas.diagDraw(mode);
+}
+
+const QImage &CanvasOutput::canvasImage() const
+{
+    return m_canvas.picCanvas()->image();
+}
+
+TwipsPerPixel CanvasOutput::twipsPerPixel() const
+{
+    return m_canvas.twipsPerPixel();
+}
+
+}  // namespace zkr

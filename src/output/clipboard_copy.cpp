@@ -1,0 +1,70 @@
+#include "output/clipboard_copy.h"
+
+#include "output/output_failure.h"
+#include "output/wait_pointer.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QMimeData>
+
+#include <memory>
+
+namespace zkr {
+
+namespace {
+const char *const kSource = "frmMain.copyToClipboard";
+
+QByteArray pngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    return writer.write(image) ? bytes : QByteArray();
+}
+}  // namespace
+
+ClipboardCopy::ClipboardCopy(OffscreenPicture &picture, StatusLine &status, ProblemReporter &reporter)
+    : m_picture(picture), m_status(status), m_reporter(reporter)
+{
+}
+
+void ClipboardCopy::copyToClipboard()
+{
+    WaitPointer wait;
+    PictureScope scope(m_picture);
+    m_status.statusHandler(StatusCpy, "Copying...");
+    m_picture.copyDiag();
+    // copyDiag has reported the failure; an empty picture would only wipe what the user had
+    // on the clipboard and end with "OK".
+    if (m_picture.isEmpty())
+        return;
+
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard) {
+        reportOutputFailure(m_reporter, m_status,
+                            {kClipboardFailureNumber, "The clipboard cannot be opened.", kSource},
+                            "Error exporting diagram: ");
+        return;
+    }
+    auto mime = std::make_unique<QMimeData>();
+    mime->setImageData(m_picture.picTemp());
+    const QByteArray png = pngBytes(m_picture.picTemp());
+    if (!png.isEmpty())
+        mime->setData("image/png", png);
+    clipboard->clear();
+    clipboard->setMimeData(mime.release());
+
+    const QMimeData *placed = clipboard->mimeData();
+    if (!placed || !placed->hasImage()) {
+        reportOutputFailure(m_reporter, m_status,
+                            {kClipboardFailureNumber, "The picture could not be placed on the clipboard.", kSource},
+                            "Error exporting diagram: ");
+        return;
+    }
+    m_status.statusHandler(StatusOk, "");
+}
+
+}  // namespace zkr

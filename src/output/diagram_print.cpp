@@ -1,0 +1,99 @@
+#include "output/diagram_print.h"
+
+#include "output/cups_job_status.h"
+#include "output/output_failure.h"
+#include "output/wait_pointer.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <optional>
+
+namespace zkr {
+
+namespace {
+const char *const kSource = "frmMain.printDiag";
+const char *const kErrorPrefix = "Error printing diagram: ";
+constexpr double kTwipsPerInch = 1440.0;
+
+std::optional<QPrinterInfo> installedPrinter(const std::string &name)
+{
+    // The whole name counts: queues that share a long prefix are different printers.
+    const QString wanted = QString::fromStdString(name);
+    for (const QPrinterInfo &info : QPrinterInfo::availablePrinters()) {
+        if (info.printerName() == wanted)
+            return info;
+    }
+    return std::nullopt;
+}
+
+OutputFailure rejected()
+{
+    return {kPrinterFailureNumber, "The printer did not accept the print job.", kSource};
+}
+}  // namespace
+
+DiagramPrint::DiagramPrint(OffscreenPicture &picture, StatusLine &status, ProblemReporter &reporter,
+                           CommonDialogs &dialogs, OutputCanvas &canvas)
+    : m_picture(picture), m_status(status), m_reporter(reporter), m_dialogs(dialogs), m_canvas(canvas)
+{
+}
+
+QRectF DiagramPrint::nominalRect(QSize pixels, TwipsPerPixel tpp, double dpiX, double dpiY)
+{
+    return {0.0, 0.0, pixels.width() * tpp.x / kTwipsPerInch * dpiX, pixels.height() * tpp.y / kTwipsPerInch * dpiY};
+}
+
+void DiagramPrint::printDiag()
+{
+    WaitPointer wait;
+    m_status.statusHandler(StatusPrn, "Printing diagram...");
+    const auto choice = m_dialogs.print();
+    if (!choice)
+        return;
+    const auto info = installedPrinter(choice->printerName);
+    if (!info) {
+        m_status.statusHandler(StatusErr, "Selected printer not available.");
+        return;
+    }
+
+    // Only the printer is taken from the dialog: copies, orientation and paper stay the
+    // printer's defaults.
+    QPrinter printer(*info, QPrinter::HighResolution);
+    printer.setFullPage(false);
+    printer.setDocName("Tree Diagram");
+
+    PictureScope scope(m_picture);
+    m_picture.copyDiag();
+    // A picture that could not be made has been reported; an empty page is no print.
+    if (m_picture.isEmpty())
+        return;
+
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        reportOutputFailure(m_reporter, m_status, rejected(), kErrorPrefix);
+        return;
+    }
+    const QImage &picture = m_picture.picTemp();
+    // The painter's origin is the top-left of the printable area. A diagram larger than that
+    // area is cut off at its edges, on this one page, as a printer that cannot reach its
+    // margins would.
+    painter.setClipRect(QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()));
+    painter.drawImage(
+        nominalRect(picture.size(), m_canvas.twipsPerPixel(), printer.logicalDpiX(), printer.logicalDpiY()), picture);
+    const bool ended = painter.end();
+    if (!ended || printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
+        reportOutputFailure(m_reporter, m_status, rejected(), kErrorPrefix);
+        return;
+    }
+    if (printer.outputFormat() == QPrinter::NativeFormat) {
+        if (const auto failure = lastCupsRequestFailure(kSource)) {
+            reportOutputFailure(m_reporter, m_status, *failure, kErrorPrefix);
+            return;
+        }
+    }
+    m_status.statusHandler(StatusOk, "Finished printing.");
+}
+
+}  // namespace zkr

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/diagram_document.h"
+#include "model/twips_per_pixel.h"
+
+class QImage;
+
+namespace zkr {
+
+// What the output commands need of the main window's drawing surface `picCanvas`: a redraw in
+// a render mode, the persistent image it leaves, and the document with the display's scale.
+class OutputCanvas {
+public:
+    virtual ~OutputCanvas() = default;
+    // Redraws the whole diagram on the canvas (1 edit view, 2 print view).
+    virtual void diagDraw(int mode) = 0;
+    // The canvas image as the last drawing left it.
+    virtual const QImage &canvasImage() const = 0;
+    virtual const DiagramDocument &document() const = 0;
+    // The display's twips per pixel on each axis (15 at 96 dots per inch).
+    virtual TwipsPerPixel twipsPerPixel() const = 0;
+};
+
+}  // namespace zkr

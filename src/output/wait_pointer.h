@@ -1,0 +1,14 @@
+#pragma once
+
+namespace zkr {
+
+// Shows the wait pointer for its lifetime, so every way out of a command restores the normal one.
+class WaitPointer {
+public:
+    WaitPointer();
+    ~WaitPointer();
+    WaitPointer(const WaitPointer &) = delete;
+    WaitPointer &operator=(const WaitPointer &) = delete;
+};
+
+}  // namespace zkr

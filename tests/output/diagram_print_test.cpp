@@ -1,0 +1,215 @@
+// Printing through a real print queue: a private CUPS scheduler with cups-pdf queues, the
+// produced PDF turned into pixels with pdftoppm.
+#include "fake_canvas.h"
+#include "output_doubles.h"
+#include "private_cups_server.h"
+
+#include "output/diagram_print.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace zkr {
+namespace {
+
+using test::StatusCall;
+
+// Margins of the test queues' printable area, in points: 24 and 48 pixels at 96 dpi.
+constexpr int kSideMargin = 18;
+constexpr int kTopMargin = 36;
+constexpr int kPageWidthPx = 794;  // A4 at 96 dpi
+
+QString queueName(const char *suffix)
+{
+    return QString("zkrtest%1-%2").arg(getpid()).arg(suffix);
+}
+
+// One scheduler for the whole program: libcups reads CUPS_SERVER once, at its first use.
+class CupsEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        state = server.start();
+        if (state != test::PrivateCupsServer::Start::Running)
+            return;
+        for (const char *q : {"plain", "printer-with-a-rather-long-name-one", "printer-with-a-rather-long-name-two",
+                              "rejecting"}) {
+            if (!server.addPdfQueue(queueName(q), kSideMargin, kTopMargin)) {
+                state = test::PrivateCupsServer::Start::Failed;
+                return;
+            }
+        }
+        if (!server.rejectJobs(queueName("rejecting")))
+            state = test::PrivateCupsServer::Start::Failed;
+    }
+    void TearDown() override { server.stop(); }
+
+    test::PrivateCupsServer server;
+    test::PrivateCupsServer::Start state = test::PrivateCupsServer::Start::Unavailable;
+};
+
+CupsEnvironment *const g_cups =
+    static_cast<CupsEnvironment *>(::testing::AddGlobalTestEnvironment(new CupsEnvironment));
+
+struct PrintedPage {
+    int pages = 0;
+    QRect dark;  // bounding box of the dark pixels of page 1, at 96 dpi
+    QSize size;
+};
+
+PrintedPage rasterise(const QString &pdf)
+{
+    PrintedPage result;
+    QTemporaryDir folder;
+    QProcess pdftoppm;
+    pdftoppm.start("pdftoppm", {"-r", "96", "-png", pdf, folder.path() + "/page"});
+    if (!pdftoppm.waitForFinished(60000))
+        return result;
+    const QStringList pages = QDir(folder.path()).entryList({"page*.png"}, QDir::Files, QDir::Name);
+    result.pages = static_cast<int>(pages.size());
+    if (pages.isEmpty())
+        return result;
+    const QImage page(folder.path() + "/" + pages.front());
+    result.size = page.size();
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 128)
+                result.dark = result.dark.united(QRect(x, y, 1, 1));
+    return result;
+}
+
+class DiagramPrintTest : public ::testing::Test {
+protected:
+    void SetUp() override { canvas.solidPrintView = true; }
+
+    void requireServer()
+    {
+        if (g_cups->state == test::PrivateCupsServer::Start::Unavailable)
+            GTEST_SKIP() << g_cups->server.problem();
+        ASSERT_EQ(g_cups->state, test::PrivateCupsServer::Start::Running) << g_cups->server.problem();
+    }
+    void choose(const QString &printer) { dialogs.printAnswers.push_back(PrintDialogResult{printer.toStdString()}); }
+    PrintedPage printedOn(const QString &queue)
+    {
+        const QStringList pdfs = g_cups->server.waitForPdfs(queue, 1, 60000);
+        EXPECT_EQ(pdfs.size(), 1);
+        const PrintedPage page = pdfs.isEmpty() ? PrintedPage{} : rasterise(pdfs.front());
+        for (const QString &pdf : pdfs)
+            QFile::remove(pdf);  // the queue is shared by the tests
+        return page;
+    }
+
+    test::FakeCanvas canvas;
+    test::RecordingStatus status;
+    test::RecordingReporter reporter;
+    test::ScriptedOutputDialogs dialogs;
+    OffscreenPicture picture{canvas, status, reporter};
+    DiagramPrint print{picture, status, reporter, dialogs, canvas};
+};
+
+TEST_F(DiagramPrintTest, DefaultDiagramPrintsAs7500TwipSquareAtTopLeftOfPrintableArea)
+{
+    requireServer();
+    choose(queueName("plain"));
+
+    print.printDiag();
+
+    EXPECT_EQ(status.calls,
+              (std::vector<StatusCall>{{StatusPrn, "Printing diagram..."}, {StatusOk, "Finished printing."}}));
+    EXPECT_TRUE(reporter.calls.empty());
+    EXPECT_TRUE(picture.isEmpty());
+    EXPECT_EQ(canvas.modes, (std::vector<int>{2, 1}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    const PrintedPage page = printedOn(queueName("plain"));
+    EXPECT_EQ(page.pages, 1);
+    EXPECT_EQ(page.size.width(), kPageWidthPx);
+    // 7500 twips = 500 pixels at 96 dpi, from the printable area's corner (24, 48).
+    EXPECT_NEAR(page.dark.left(), 24, 1);
+    EXPECT_NEAR(page.dark.top(), 48, 1);
+    EXPECT_NEAR(page.dark.width(), 500, 2);
+    EXPECT_NEAR(page.dark.height(), 500, 2);
+}
+
+TEST_F(DiagramPrintTest, DiagramWiderThanThePrintableAreaIsCutOffOnOnePage)
+{
+    requireServer();
+    canvas.doc.width = 1200 * 15;  // 12.5 inches: wider than A4
+    canvas.doc.height = 300 * 15;
+    choose(queueName("plain"));
+
+    print.printDiag();
+
+    EXPECT_EQ(status.calls.back(), (StatusCall{StatusOk, "Finished printing."}));
+    const PrintedPage page = printedOn(queueName("plain"));
+    EXPECT_EQ(page.pages, 1);
+    EXPECT_NEAR(page.dark.left(), 24, 1);
+    EXPECT_NEAR(page.dark.right(), kPageWidthPx - 24 - 1, 2) << "cut at the printable area's right edge";
+    EXPECT_NEAR(page.dark.height(), 300, 2);
+}
+
+TEST_F(DiagramPrintTest, LongPrinterNamesAreMatchedInFull)
+{
+    requireServer();
+    const QString one = queueName("printer-with-a-rather-long-name-one");
+    const QString two = queueName("printer-with-a-rather-long-name-two");
+    ASSERT_EQ(one.left(31), two.left(31));
+    choose(two);
+
+    print.printDiag();
+
+    EXPECT_EQ(status.calls.back(), (StatusCall{StatusOk, "Finished printing."}));
+    EXPECT_EQ(printedOn(two).pages, 1);
+    EXPECT_TRUE(g_cups->server.waitForPdfs(one, 0, 1000).isEmpty());
+}
+
+TEST_F(DiagramPrintTest, PrinterThatRejectsTheJobIsReported)
+{
+    requireServer();
+    choose(queueName("rejecting"));
+
+    print.printDiag();
+
+    ASSERT_EQ(reporter.calls.size(), 1u);
+    EXPECT_EQ(reporter.calls[0].kind, ProblemKind::Unexpected);
+    EXPECT_EQ(reporter.calls[0].source, "frmMain.printDiag");
+    EXPECT_FALSE(reporter.calls[0].description.empty());
+    EXPECT_EQ(status.calls.back(), (StatusCall{StatusErr, "Error printing diagram: " + reporter.calls[0].description}));
+    EXPECT_FALSE(status.sawOk());
+    EXPECT_TRUE(picture.isEmpty());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(DiagramPrintTest, PrinterThatIsNotInstalledPrintsNothing)
+{
+    choose("zkr-no-such-printer");
+
+    print.printDiag();
+
+    EXPECT_EQ(status.calls, (std::vector<StatusCall>{{StatusPrn, "Printing diagram..."},
+                                                     {StatusErr, "Selected printer not available."}}));
+    EXPECT_TRUE(canvas.modes.empty());
+    EXPECT_TRUE(reporter.calls.empty());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(DiagramPrintTest, CancelledDialogPrintsNothing)
+{
+    print.printDiag();
+
+    EXPECT_EQ(dialogs.printAsked, 1);
+    EXPECT_EQ(status.calls, (std::vector<StatusCall>{{StatusPrn, "Printing diagram..."}}));
+    EXPECT_TRUE(canvas.modes.empty());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
+}  // namespace zkr

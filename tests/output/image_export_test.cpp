@@ -1,0 +1,320 @@
+#include "fake_canvas.h"
+#include "output_doubles.h"
+
+#include "output/dib_from_image.h"
+#include "output/freeimage_session.h"
+#include "output/image_export.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace zkr {
+namespace {
+
+using test::StatusCall;
+
+QByteArray readAll(const std::string &path)
+{
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Number of colour components in the frame header of a JPEG file; 0 when there is none.
+int jpegComponents(const QByteArray &jpeg)
+{
+    for (qsizetype i = 2; i + 9 < jpeg.size(); ++i) {
+        const auto marker = static_cast<unsigned char>(jpeg[i + 1]);
+        if (static_cast<unsigned char>(jpeg[i]) == 0xFF && (marker == 0xC0 || marker == 0xC1 || marker == 0xC2))
+            return static_cast<unsigned char>(jpeg[i + 9]);
+    }
+    return 0;
+}
+
+bool near(const QColor &a, const QColor &b, int tolerance = 24)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+class ImageExportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        appState.lastFolder = "/start/here/";
+    }
+    std::string pathOf(const char *name) const { return folder.path().toStdString() + "/" + name; }
+    std::string folderPath() const { return folder.path().toStdString() + "/"; }
+    void answer(const std::string &path, int filterIndex = 1)
+    {
+        dialogs.saveAnswers.push_back(FileDialogResult{path, filterIndex});
+    }
+
+    QTemporaryDir folder;
+    test::FakeCanvas canvas;
+    test::RecordingStatus status;
+    test::RecordingReporter reporter;
+    test::ScriptedOutputDialogs dialogs;
+    AppState appState;
+    OffscreenPicture picture{canvas, status, reporter};
+    ImageExport exporter{picture, status, reporter, dialogs, appState};
+};
+
+TEST_F(ImageExportTest, AsksTheSaveDialogWithTheExportOptions)
+{
+    exporter.exportDiag();
+
+    ASSERT_EQ(dialogs.saveRequests.size(), 1u);
+    const FileDialogRequest &r = dialogs.saveRequests[0];
+    EXPECT_EQ(r.title, "Export Tree Diagram");
+    EXPECT_EQ(r.filter, "JPEG Files (*.jpg)|*.jpg|Bitmap Files (*.bmp)|*.bmp");
+    EXPECT_EQ(r.filterIndex, 1);
+    EXPECT_EQ(r.initialFolder, "/start/here/");
+    EXPECT_EQ(r.defaultExtension, "jpg");
+    EXPECT_TRUE(r.confirmOverwrite);
+    EXPECT_FALSE(r.fileMustExist);
+}
+
+TEST_F(ImageExportTest, CancelledOrEmptyDialogChangesNothing)
+{
+    dialogs.saveAnswers.push_back(std::nullopt);
+    answer("");
+    exporter.exportDiag();
+    exporter.exportDiag();
+
+    EXPECT_TRUE(status.calls.empty());
+    EXPECT_TRUE(canvas.modes.empty());
+    EXPECT_TRUE(reporter.calls.empty());
+    EXPECT_EQ(appState.lastFolder, "/start/here/");
+}
+
+TEST_F(ImageExportTest, DefaultDocumentBecomesA500Pixel24BitJpeg)
+{
+    const std::string path = pathOf("tree.jpg");
+    answer(path);
+
+    exporter.exportDiag();
+
+    EXPECT_EQ(status.calls, (std::vector<StatusCall>{{StatusExp, "Exporting to " + path + " ..."}, {StatusOk, ""}}));
+    const QByteArray bytes = readAll(path);
+    EXPECT_EQ(jpegComponents(bytes), 3);
+    QImageReader reader(QString::fromStdString(path));
+    EXPECT_EQ(reader.format(), "jpeg");
+    const QImage image = reader.read();
+    ASSERT_EQ(image.size(), QSize(500, 500));
+    EXPECT_TRUE(near(image.pixelColor(35, 35), Qt::black));      // inside the square
+    EXPECT_TRUE(near(image.pixelColor(300, 300), Qt::white));    // background
+    EXPECT_TRUE(near(image.pixelColor(35, 300), Qt::white));     // below the square: rows not flipped
+    EXPECT_EQ(appState.lastFolder, folderPath());
+    EXPECT_TRUE(picture.isEmpty());
+    EXPECT_EQ(canvas.modes, (std::vector<int>{2, 1}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ImageExportTest, BitmapKeepsEveryPixel)
+{
+    const std::string path = pathOf("tree.bmp");
+    answer(path, 2);
+
+    exporter.exportDiag();
+
+    QImageReader reader(QString::fromStdString(path));
+    EXPECT_EQ(reader.format(), "bmp");
+    const QImage image = reader.read();
+    ASSERT_EQ(image.size(), QSize(500, 500));
+    EXPECT_EQ(image.pixelColor(10, 10), test::kSquare);
+    EXPECT_EQ(image.pixelColor(60, 60), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(499, 499), test::kCorner);
+    EXPECT_EQ(status.calls.back(), (StatusCall{StatusOk, ""}));
+}
+
+struct ExtensionCase {
+    const char *name;
+    int filterIndex;
+    const char *format;  // what Qt's reader finds in the file
+};
+
+class ExportExtensionTest : public ImageExportTest, public ::testing::WithParamInterface<ExtensionCase> {};
+
+TEST_P(ExportExtensionTest, FormatFollowsTheNameInAnyCaseElseTheFilter)
+{
+    const ExtensionCase c = GetParam();
+    const std::string path = pathOf(c.name);
+    answer(path, c.filterIndex);
+
+    exporter.exportDiag();
+
+    QImageReader reader(QString::fromStdString(path));
+    EXPECT_EQ(reader.format(), QByteArray(c.format));
+    EXPECT_EQ(reader.read().size(), QSize(500, 500));
+    EXPECT_EQ(status.calls.back(), (StatusCall{StatusOk, ""}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ExportExtensionTest,
+                         ::testing::Values(ExtensionCase{"a.JPG", 2, "jpeg"}, ExtensionCase{"b.Bmp", 1, "bmp"},
+                                           ExtensionCase{"c.png", 1, "jpeg"}, ExtensionCase{"d.png", 2, "bmp"},
+                                           ExtensionCase{"e.jpeg", 2, "bmp"}));
+
+TEST_F(ImageExportTest, ExistingFileIsReplaced)
+{
+    const std::string path = pathOf("old.jpg");
+    {
+        QFile old(QString::fromStdString(path));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(200000, 'x'));  // longer than the new picture: no tail may stay
+    }
+    answer(path);
+
+    exporter.exportDiag();
+
+    const QByteArray bytes = readAll(path);
+    EXPECT_LT(bytes.size(), 200000);
+    EXPECT_EQ(QImage::fromData(bytes).size(), QSize(500, 500));
+    EXPECT_TRUE(bytes.endsWith("\xFF\xD9"));
+}
+
+TEST_F(ImageExportTest, NextDialogStartsInTheExportedFilesFolder)
+{
+    QTemporaryDir other;
+    answer(other.path().toStdString() + "/first.bmp", 2);
+    exporter.exportDiag();
+    exporter.exportDiag();  // cancelled
+
+    ASSERT_EQ(dialogs.saveRequests.size(), 2u);
+    EXPECT_EQ(dialogs.saveRequests[1].initialFolder, other.path().toStdString() + "/");
+}
+
+struct UnwritableCase {
+    const char *name;
+    int filterIndex;
+};
+
+class UnwritableExportTest : public ImageExportTest, public ::testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(UnwritableExportTest, FolderThatCannotBeWrittenIsReportedNeverOk)
+{
+    // A plain file in place of the folder refuses files also to the superuser.
+    const std::string notAFolder = pathOf("plain");
+    QFile(QString::fromStdString(notAFolder)).open(QIODevice::WriteOnly);
+    answer(notAFolder + "/" + GetParam().name, GetParam().filterIndex);
+
+    exporter.exportDiag();
+
+    ASSERT_EQ(reporter.calls.size(), 1u);
+    EXPECT_EQ(reporter.calls[0].kind, ProblemKind::Unexpected);
+    EXPECT_EQ(reporter.calls[0].number, ENOTDIR);
+    EXPECT_EQ(reporter.calls[0].description, std::strerror(ENOTDIR));
+    EXPECT_EQ(reporter.calls[0].source, "frmMain.exportDiag");
+    EXPECT_EQ(status.calls.back(), (StatusCall{StatusErr, std::string("Error exporting diagram: ") + std::strerror(ENOTDIR)}));
+    EXPECT_FALSE(status.sawOk());
+    EXPECT_EQ(appState.lastFolder, "/start/here/");
+    EXPECT_TRUE(picture.isEmpty());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, UnwritableExportTest,
+                         ::testing::Values(UnwritableCase{"x.jpg", 1}, UnwritableCase{"x.bmp", 2}));
+
+TEST_F(ImageExportTest, ReadOnlyFolderIsReported)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes into read-only folders";
+    const std::string locked = pathOf("locked");
+    std::filesystem::create_directory(locked);
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    answer(locked + "/x.jpg");
+
+    exporter.exportDiag();
+
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    ASSERT_EQ(reporter.calls.size(), 1u);
+    EXPECT_EQ(reporter.calls[0].number, EACCES);
+    EXPECT_FALSE(status.sawOk());
+}
+
+TEST_F(ImageExportTest, FolderInPlaceOfTheOldFileIsNotDeleted)
+{
+    const std::string path = pathOf("taken.jpg");
+    std::filesystem::create_directory(path);
+    answer(path);
+
+    exporter.exportDiag();
+
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    ASSERT_EQ(reporter.calls.size(), 1u);
+    EXPECT_EQ(reporter.calls[0].number, EISDIR);
+    EXPECT_EQ(status.calls.back(), (StatusCall{StatusErr, std::string("Error exporting diagram: ") + std::strerror(EISDIR)}));
+}
+
+TEST_F(ImageExportTest, JpegWithoutAPictureKeepsTheLibraryFailureOnTheStatusLine)
+{
+    canvas.doc.width = canvas.doc.height = 15.0 * 200000;
+    const std::string path = pathOf("none.jpg");
+    answer(path);
+
+    exporter.exportDiag();
+
+    ASSERT_EQ(reporter.calls.size(), 1u);  // only copyDiag's own report
+    EXPECT_EQ(reporter.calls[0].number, 4);
+    EXPECT_EQ(status.calls.back(),
+              (StatusCall{StatusErr, "Failed to convert BITMAP to DIB: [FreeImage_DIB_From_BMP] No bitmap specified to convert"}));
+    EXPECT_FALSE(status.sawOk());
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(appState.lastFolder, "/start/here/");
+}
+
+TEST_F(ImageExportTest, BitmapWithoutAPictureIsReportedNeverOk)
+{
+    canvas.doc.width = canvas.doc.height = 15.0 * 200000;
+    const std::string path = pathOf("none.bmp");
+    answer(path, 2);
+
+    exporter.exportDiag();
+
+    ASSERT_EQ(reporter.calls.size(), 2u);
+    EXPECT_EQ(reporter.calls[1].kind, ProblemKind::Unexpected);
+    EXPECT_EQ(reporter.calls[1].source, "frmMain.exportDiag");
+    EXPECT_EQ(status.calls.back().code, StatusErr);
+    EXPECT_EQ(status.calls.back().message.rfind("Error exporting diagram: ", 0), 0u);
+    EXPECT_FALSE(status.sawOk());
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(DibFromImageTest, RowsRunBottomUpInFreeImageByteOrder)
+{
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.setPixelColor(0, 0, QColor(255, 0, 0));  // top-left red
+    image.setPixelColor(1, 0, QColor(0, 255, 0));
+    image.setPixelColor(2, 0, QColor(0, 0, 255));
+    image.setPixelColor(0, 1, QColor(10, 20, 30));  // bottom-left
+    image.setPixelColor(1, 1, QColor(40, 50, 60));
+    image.setPixelColor(2, 1, QColor(70, 80, 90));
+
+    FreeImageSession session;
+    FIBITMAP *dib = dibFromImage(image);
+    ASSERT_NE(dib, nullptr);
+    EXPECT_EQ(FreeImage_GetBPP(dib), 32u);
+    EXPECT_EQ(FreeImage_GetWidth(dib), 3u);
+    EXPECT_EQ(FreeImage_GetHeight(dib), 2u);
+    RGBQUAD c;
+    // FreeImage's row 0 is the bottom row of the picture.
+    ASSERT_TRUE(FreeImage_GetPixelColor(dib, 0, 0, &c));
+    EXPECT_EQ((std::array<int, 3>{c.rgbRed, c.rgbGreen, c.rgbBlue}), (std::array<int, 3>{10, 20, 30}));
+    ASSERT_TRUE(FreeImage_GetPixelColor(dib, 2, 1, &c));
+    EXPECT_EQ((std::array<int, 3>{c.rgbRed, c.rgbGreen, c.rgbBlue}), (std::array<int, 3>{0, 0, 255}));
+    ASSERT_TRUE(FreeImage_GetPixelColor(dib, 0, 1, &c));
+    EXPECT_EQ((std::array<int, 3>{c.rgbRed, c.rgbGreen, c.rgbBlue}), (std::array<int, 3>{255, 0, 0}));
+    FreeImage_Unload(dib);
+}
+
+}  // namespace
+}  // namespace zkr
