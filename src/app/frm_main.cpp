@@ -1,10 +1,14 @@
 #include "app/frm_main.h"
 
 #include "app/guarded.h"
+#include "app/main_status_bar.h"
 #include "app/mdl_identifiers.h"
+#include "controls/menu/keyed_menu.h"
+#include "render/canvas/diagram_canvas.h"
+#include "render/canvas/editor_factories.h"
+#include "render/canvas/pic_canvas.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QScrollArea>
 
 namespace zkr {
@@ -12,35 +16,68 @@ namespace zkr {
 FrmMain::FrmMain(AppState &state, DiagramDocument &document, QWidget *parent)
     : QMainWindow(parent), m_state(state), m_document(document)
 {
+    setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Zelkora"));
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     setAutoFillBackground(true);
 
+    m_qtDialogs = std::make_unique<QtCommonDialogs>(this);
+    m_dialogs = m_qtDialogs.get();
+    m_reporter = std::make_unique<ErrorReporter>(*m_dialogs, m_state);
+
+    m_statusBar = new MainStatusBar(this);
+    setStatusBar(m_statusBar);
+
     m_picHandler = new QScrollArea(this);
     m_picHandler->setObjectName(QStringLiteral("picHandler"));
     m_picHandler->setFrameShape(QFrame::NoFrame);
     m_picHandler->setBackgroundRole(QPalette::Window);
+    m_picHandler->setWidgetResizable(false);
+    m_picCanvas = new PicCanvas;
+    m_picCanvas->setObjectName(QStringLiteral("picCanvas"));
+    m_picHandler->setWidget(m_picCanvas);
     setCentralWidget(m_picHandler);
 }
 
 FrmMain::~FrmMain() = default;
+
+void FrmMain::setDialogs(CommonDialogs *dialogs)
+{
+    m_dialogs = dialogs ? dialogs : m_qtDialogs.get();
+    m_reporter = std::make_unique<ErrorReporter>(*m_dialogs, m_state);
+}
 
 void FrmMain::load()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     guarded([&] { m_state.errorReportFlags = 15; });
     guarded([&] { prepareWorkingFolder(); });
+    guarded([&] {
+        m_cMenu = new KeyedMenu(this);
+        m_cMenu->attach(this);
+        m_menuStates = std::make_unique<KeyedMenuItemStates>(m_cMenu);
+    });
+    guarded([&] {
+        CanvasServices services{m_statusBar, m_reporter.get(), &m_settings, m_menuStates.get()};
+        m_canvas = std::make_unique<DiagramCanvas>(m_picCanvas, &m_document, &m_state, services,
+                                                   captionEditorFactory(), probabilityEditorFactory(),
+                                                   screenTwipsPerPixel());
+    });
+    guarded([&] { m_picHandler->ensureVisible(0, 0); });
+    guarded([&] { statusHandler(StatusOk, ""); });
     QApplication::restoreOverrideCursor();
 }
 
 void FrmMain::prepareWorkingFolder()
 {
-    // Leftover undo snapshots of an earlier run are removed; a missing folder is created.
+    // Leftover undo snapshots of an earlier run are removed; a missing folder is created. A folder
+    // that is not private to this user is never used: the program then runs without history.
     if (m_state.tempFolder.empty())
         return;
-    if (ensurePrivateFolder(m_state.tempFolder).empty())
+    m_workingFolderProblem = ensurePrivateFolder(m_state.tempFolder);
+    if (m_workingFolderProblem.empty())
         deleteFilesIn(m_state.tempFolder);
     else
         m_state.tempFolder.clear();
@@ -53,6 +90,34 @@ void FrmMain::bringToFront()
     show();
     raise();
     activateWindow();
+}
+
+void FrmMain::statusHandler(std::int32_t code, const std::string &message)
+{
+    m_statusBar->statusHandler(code, message);
+}
+
+std::int16_t FrmMain::reportError(ProblemKind kind, std::int32_t number, const std::string &description,
+                                  const std::string &source)
+{
+    return m_reporter->reportError(kind, number, description, source);
+}
+
+void FrmMain::menubarItemStateSet(const std::string &itemName, bool state)
+{
+    if (m_menuStates)
+        m_menuStates->menubarItemStateSet(itemName, state);
+}
+
+bool FrmMain::menubarItemStateGet(const std::string &itemName)
+{
+    return m_menuStates && m_menuStates->menubarItemStateGet(itemName);
+}
+
+void FrmMain::diagDraw(int mode)
+{
+    if (m_canvas)
+        m_canvas->diagDraw(mode);
 }
 
 }  // namespace zkr

@@ -6,6 +6,10 @@
 #include "app/guarded.h"
 #include "app/mdl_identifiers.h"
 #include "app/single_instance.h"
+#include "app/windows/frm_about.h"
+#include "app/windows/frm_get_start.h"
+#include "app/windows/help_file.h"
+#include "app/windows/help_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,6 +71,21 @@ int runProgram(int argc, char **argv)
     guarded([&] {
         window->load();
         window->showMaximized();
+    });
+
+    // 5. The splash, modal; it closes itself.
+    guarded([&] { showSplash(window.get(), state); });
+
+    // 8. Getting Started, when the user wants it.
+    guarded([&] {
+        if (window->settings().readSetting("showGetStart", "1") == "1")
+            showGetStart(window.get(), window->settings(), window->menuStates(),
+                         [w = window.get()] { openHelp(w, helpFilePath(w->state().programFolder)); });
+    });
+
+    guarded([&] {
+        if (!window->workingFolderProblem().empty())
+            window->statusHandler(StatusOk, "Undo is not available: " + window->workingFolderProblem() + ".");
     });
 
     return app.exec();

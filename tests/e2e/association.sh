@@ -21,6 +21,7 @@ pids+=("$pid")
 mapfile -d '' args <"/proc/$pid/cmdline"
 [ "${args[0]}" = "$folder/zkr" ] || fail "started '${args[0]}', not the registered program"
 [ "${#args[@]}" -eq 2 ] && [ "${args[1]}" = "$diagram" ] || fail "the program got ${args[*]:1} instead of the one path"
+settle_start
 close_window "$wid"
 wait_until 20 process_gone "$pid" || fail "zkr did not close"
 

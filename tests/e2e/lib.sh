@@ -37,3 +37,26 @@ close_window() {
 }
 
 process_gone() { ! kill -0 "$1" 2>/dev/null; }
+
+no_window_titled() { [ -z "$(windows_titled "$1")" ]; }
+
+# start_zkr ARGS...: starts the editor, waits for its main window, lets the splash close itself
+# and closes the Getting Started window when it comes. Sets zkr_pid and zkr_wid.
+start_zkr() {
+  "$ZKR" "$@" >>"$E2E_SANDBOX/zkr.log" 2>&1 &
+  zkr_pid=$!
+  pids+=("$zkr_pid")
+  zkr_wid=$(wait_for_window 'Zelkora.*' 30)
+  settle_start
+}
+
+# settle_start: lets the splash close itself and closes the Getting Started window when it comes,
+# so that the main window takes input.
+settle_start() {
+  wait_until 30 no_window_titled 'About Zelkora' || fail "the splash did not close"
+  local start
+  if start=$(wait_for_window 'Getting Started' 10 2>/dev/null); then
+    close_window "$start"
+    wait_until 10 no_window_titled 'Getting Started' || fail "Getting Started did not close"
+  fi
+}

@@ -1,9 +1,8 @@
 # A second start hands over to the running copy: it ends by itself with status 0 and exactly one
 # "Zelkora" window remains.
-"$ZKR" >"$E2E_SANDBOX/first.log" 2>&1 &
-first=$!
-pids+=("$first")
-wid=$(wait_for_window Zelkora 30)
+start_zkr
+first=$zkr_pid
+wid=$zkr_wid
 
 timeout 30 "$ZKR" >"$E2E_SANDBOX/second.log" 2>&1
 status=$?

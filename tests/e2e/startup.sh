@@ -1,9 +1,7 @@
 # The editor starts, shows its main window titled "Zelkora" with something drawn, and closes.
-"$ZKR" >"$E2E_SANDBOX/zkr.log" 2>&1 &
-zkr_pid=$!
-pids+=("$zkr_pid")
-
-wid=$(wait_for_window Zelkora 30)
+start_zkr
+wid=$zkr_wid
+has_window_titled Zelkora || fail "no window titled exactly Zelkora"
 shot="$E2E_SANDBOX/startup.png"
 painted() { import -window "$wid" "$shot" && [ "$(colour_count "$shot")" -gt 1 ]; }
 wait_until 20 painted || fail "the main window stays blank"
