@@ -1,0 +1,74 @@
+#include "app/frm_main.h"
+#include "app/main_status_bar.h"
+#include "test_env.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace zkr {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FrmMainLoad : public testing::Test {
+protected:
+    fs::path temp = fs::path(test::sandboxFolder()) / "ZKR";
+    AppState state;
+    DiagramDocument document;
+
+    void SetUp() override
+    {
+        fs::remove_all(temp);
+        state.tempFolder = temp.string() + "/";
+    }
+};
+
+TEST_F(FrmMainLoad, ShowsTheEmptyWindowReadyForWork)
+{
+    FrmMain window(state, document);
+    window.load();
+    EXPECT_EQ(window.windowTitle(), "Zelkora");
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(window.statusBarPanels()->codePanelText(), "OK");
+    EXPECT_EQ(window.statusBarPanels()->messagePanelText(), "");
+    EXPECT_EQ(state.errorReportFlags, 15);
+    EXPECT_TRUE(fs::is_directory(temp));
+    EXPECT_EQ(window.workingFolderProblem(), "");
+}
+
+TEST_F(FrmMainLoad, RemovesLeftoverSnapshotsOfAnEarlierRun)
+{
+    fs::create_directories(temp);
+    std::ofstream(temp / "3.tmp") << "old";
+    FrmMain window(state, document);
+    window.load();
+    EXPECT_FALSE(fs::exists(temp / "3.tmp"));
+    EXPECT_EQ(state.tempFolder, temp.string() + "/");
+}
+
+TEST_F(FrmMainLoad, RefusesAWorkingFolderThatIsALink)
+{
+    const auto elsewhere = fs::path(test::sandboxFolder()) / "elsewhere";
+    fs::create_directories(elsewhere);
+    std::ofstream(elsewhere / "keep.txt") << "not ours";
+    fs::create_directory_symlink(elsewhere, temp);
+
+    FrmMain window(state, document);
+    window.load();
+    EXPECT_TRUE(state.tempFolder.empty()) << "the history must not use the link";
+    EXPECT_NE(window.workingFolderProblem(), "");
+    EXPECT_TRUE(fs::exists(elsewhere / "keep.txt")) << "nothing behind the link is deleted";
+    fs::remove(temp);
+}
+
+TEST_F(FrmMainLoad, MenuStatesIgnoreUnknownKeys)
+{
+    FrmMain window(state, document);
+    window.load();
+    window.menubarItemStateSet("mnuNoSuchItem", true);
+    EXPECT_FALSE(window.menubarItemStateGet("mnuNoSuchItem"));
+}
+
+}  // namespace
+}  // namespace zkr
