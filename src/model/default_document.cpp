@@ -15,15 +15,15 @@ LabelStyle labelStyle(double size, bool bold, bool italic)
     return style;
 }
 
-DiagramNode defaultNode(int parent, bool dummy)
+}  // namespace
+
+DiagramNode newNode(int parent, bool dummy)
 {
     DiagramNode node;
     node.parent = parent;
     node.dummy = dummy;
     return node;
 }
-
-}  // namespace
 
 DiagramDocument defaultDocument(double twipsPerPixelX, double twipsPerPixelY)
 {
@@ -33,9 +33,9 @@ DiagramDocument defaultDocument(double twipsPerPixelX, double twipsPerPixelY)
     document.captionStyle = labelStyle(10, true, false);
     document.probabilityStyle = labelStyle(8, false, true);
     document.nodes = {
-        defaultNode(0, false), defaultNode(0, false),  // the two top-level branches
-        defaultNode(1, true),  defaultNode(2, true),   // their dummy children
-        defaultNode(3, true),  defaultNode(4, true),   // and grandchildren
+        newNode(0, false), newNode(0, false),  // the two top-level branches
+        newNode(1, true),  newNode(2, true),   // their dummy children
+        newNode(3, true),  newNode(4, true),   // and grandchildren
     };
     document.invertHorizontally = false;
     return document;

@@ -1,5 +1,6 @@
 #include "model/tree_editor.h"
 
+#include "model/default_document.h"
 #include "model/tree_queries.h"
 #include "model/tree_shape.h"
 
@@ -59,14 +60,6 @@ bool isRegular(const DiagramDocument &document, const TreeShape &shape)
             return false;
     }
     return true;
-}
-
-DiagramNode newNode(int parent, bool dummy)
-{
-    DiagramNode node;
-    node.parent = parent;
-    node.dummy = dummy;
-    return node;
 }
 
 std::vector<char> dummyFlags(const DiagramDocument &document)
