@@ -4,6 +4,9 @@
 #include "document/empty_document.h"
 #include "document/mdl_crypt.h"
 #include "edit_ops.h"
+#include "model/number_format.h"
+#include "model/probability.h"
+#include "render/geometry.h"
 #include "subcommand.h"
 #include "test_env.h"
 
@@ -104,6 +107,83 @@ TEST_F(Zkrtool, DumpPrintsTheDecodedLines)
     EXPECT_NE(zkrtool({"dump", file("plain.txt", "x\r\n")}).code, 0);
     EXPECT_EQ(zkrtool({"dump", file("euro.zkr", mdlCrypt::octalEncode("\x80", 9) + "\r\n")}).out,
               "\xe2\x82\xac\n");
+}
+
+TEST_F(Zkrtool, EditAppliesOperationsInOrder)
+{
+    zkrtool({"new", folder + "in.zkr"});
+    const ToolRun run = zkrtool({"edit", folder + "in.zkr", folder + "out.zkr", "caption:1=Rain",
+                                 "prob:1=0.3", "prob:2=7/10", "add:1", "add:1", "caption:3=Late"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const ReadOutcome out = readDiagramFile(folder + "out.zkr", emptyDocument({}), {});
+    ASSERT_TRUE(out.ok());
+    const DiagramDocument &doc = out.document;
+    ASSERT_EQ(doc.nodeCount(), 8);
+    EXPECT_EQ(doc.node(1).caption, "Rain");
+    EXPECT_EQ(doc.node(1).value, "0.3");
+    EXPECT_EQ(doc.node(2).kind, ProbabilityKind::Fraction);
+    EXPECT_EQ(doc.node(2).value, "7");
+    EXPECT_EQ(doc.node(2).denominator, "10");
+    EXPECT_EQ(doc.node(3).caption, "Late");  // the revived dummy child of node 1
+    EXPECT_EQ(doc.node(3).parent, 1);
+    EXPECT_FALSE(doc.node(4).dummy);
+    EXPECT_EQ(doc.node(4).parent, 1);
+}
+
+TEST_F(Zkrtool, EditWritesNothingWhenAnOperationFails)
+{
+    zkrtool({"new", folder + "in.zkr"});
+    const std::vector<std::string> refused[] = {
+        {"caption:1=ok", "bogus"},                // not an operation
+        {"caption:1=ok", "remove:0"},             // the root
+        {"caption:1=ok", "add:7"},                // beyond the table
+        {"caption:3=hidden"},                     // a dummy node
+        {"caption:1=a|b"},                        // would break the file
+        {"caption:1=" + std::string(26, 'c')},    // longer than the editor takes
+        {"prob:1=0.255"},                         // five characters
+    };
+    for (const auto &ops : refused) {
+        std::vector<std::string> args = {"edit", folder + "in.zkr", folder + "out.zkr"};
+        args.insert(args.end(), ops.begin(), ops.end());
+        const ToolRun run = zkrtool(args);
+        EXPECT_NE(run.code, 0) << ops.back();
+        EXPECT_FALSE(run.err.empty()) << ops.back();
+        EXPECT_FALSE(fs::exists(folder + "out.zkr")) << ops.back();
+    }
+    EXPECT_NE(zkrtool({"edit", folder + "missing.zkr", folder + "out.zkr", "add:1"}).code, 0);
+    EXPECT_FALSE(fs::exists(folder + "out.zkr"));
+}
+
+TEST_F(Zkrtool, InfoPrintsOneLinePerNodeRootFirst)
+{
+    zkrtool({"new", folder + "in.zkr"});
+    zkrtool({"edit", folder + "in.zkr", folder + "doc.zkr", "caption:1=Heads", "prob:1=1/2", "add:1"});
+    const ToolRun run = zkrtool({"info", folder + "doc.zkr"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const DiagramDocument doc = readDiagramFile(folder + "doc.zkr", emptyDocument({}), {}).document;
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> fields;
+        std::size_t start = 0;
+        for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+            fields.push_back(line.substr(start, tab - start));
+        fields.push_back(line.substr(start));
+        rows.push_back(fields);
+    }
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(doc.nodeCount() + 1));
+    const auto number = [](double v) { return formatGeneralNumber(v, "."); };
+    for (int i = 0; i <= doc.nodeCount(); ++i) {
+        ASSERT_EQ(rows[i].size(), 11u) << i;
+        EXPECT_EQ(rows[i][0], std::to_string(i));
+        EXPECT_EQ(rows[i][8], number(pathProbability(doc, i))) << i;
+        EXPECT_EQ(rows[i][9], number(nodeX(doc, i))) << i;
+        EXPECT_EQ(rows[i][10], number(nodeY(doc, i))) << i;
+    }
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"1", "0", "1", "0", "2", "Heads", "1", "2", "0.5",
+                                                 rows[1][9], rows[1][10]}));
+    EXPECT_EQ(rows[0][1], "");
+    EXPECT_EQ(rows[doc.nodeCount()][3], "1");  // the last node is a dummy
 }
 
 TEST_F(Zkrtool, UnknownCommandShowsTheUsage)

@@ -10,6 +10,9 @@ const std::vector<Subcommand> &subcommands()
         {"new", "OUT.zkr", "write the default diagram", runNew},
         {"check", "FILE", "read FILE as the program does; print OK or the problem", runCheck},
         {"dump", "FILE", "print the decoded record lines", runDump},
+        {"info", "FILE", "print one tab-separated line per node, the root first", runInfo},
+        {"edit", "IN OUT OP...", "apply add:N, remove:N, caption:N=TEXT, prob:N=TEXT and write OUT",
+         runEdit},
     };
     return table;
 }

@@ -27,6 +27,8 @@ struct Subcommand {
 int runNew(const Invocation &call);
 int runCheck(const Invocation &call);
 int runDump(const Invocation &call);
+int runInfo(const Invocation &call);
+int runEdit(const Invocation &call);
 
 // The table the dispatcher offers, in the order of the help text.
 const std::vector<Subcommand> &subcommands();
