@@ -7,8 +7,6 @@
 #include "app/mdl_identifiers.h"
 #include "app/single_instance.h"
 #include "app/windows/frm_about.h"
-#include "model/default_document.h"
-#include "render/canvas/diagram_canvas.h"
 #include "app/windows/frm_get_start.h"
 #include "app/windows/help_file.h"
 #include "app/windows/help_window.h"
@@ -78,12 +76,9 @@ int runProgram(int argc, char **argv)
     // 5. The splash, modal; it closes itself.
     guarded([&] { showSplash(window.get(), state); });
 
-    // 6./7. The first document: the default diagram.
-    guarded([&] {
-        const TwipsPerPixel tpp = screenTwipsPerPixel();
-        emptyDSobject(document, tpp.x, tpp.y);
-        window->diagDraw(1);
-    });
+    // 6./7. The first document: the file named on the command line, or the default diagram;
+    // either way it is the first undo snapshot.
+    guarded([&] { window->startDocument(fileName); });
 
     // 8. Getting Started, when the user wants it.
     guarded([&] {
