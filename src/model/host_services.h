@@ -34,6 +34,9 @@ class StatusLine {
 public:
     virtual ~StatusLine() = default;
     virtual void statusHandler(std::int32_t code, const std::string &message) = 0;
+    // The text of the code panel ("OK", "SEL", ...), for callers that act on the current
+    // phase (a hover that ends, a drawing that must have finished with "OK").
+    virtual std::string codeText() const { return {}; }
 };
 
 // ---- Error report ------------------------------------------------------------------------

@@ -1,0 +1,42 @@
+#include "error_reporter.h"
+
+namespace zkr {
+
+std::optional<MessageBoxRequest> errorReportBox(int flags, ProblemKind kind, std::int32_t number,
+                                                const std::string &description,
+                                                const std::string &source)
+{
+    const bool boxes = (flags & ShowReportBoxes) != 0;
+    const std::string n = std::to_string(number);
+    switch (kind) {
+    case ProblemKind::Unexpected:
+        if (!boxes || !(flags & ReportUnexpectedFailures))
+            return std::nullopt;
+        return MessageBoxRequest{
+            "The program has encountered an error.\r\n"
+            "You should attempt to save your work and restart the program.\r\n"
+            "\r\n[" + source + "] " + description + " (" + n + ")",
+            "Error Encountered", MessageIcon::Critical, MessageButtons::Ok};
+    case ProblemKind::Foreseen:
+        if (!boxes)
+            return std::nullopt;
+        return MessageBoxRequest{description + "\r\n\r\nError Number: " + n + " [" + source + "]",
+                                 "Problem Encountered", MessageIcon::Warning, MessageButtons::Ok};
+    }
+    return std::nullopt;
+}
+
+ErrorReporter::ErrorReporter(CommonDialogs &dialogs, const AppState &state)
+    : dialogs_(dialogs), state_(state)
+{
+}
+
+std::int16_t ErrorReporter::reportError(ProblemKind kind, std::int32_t number,
+                                        const std::string &description, const std::string &source)
+{
+    if (const auto box = errorReportBox(state_.errorReportFlags, kind, number, description, source))
+        dialogs_.messageBox(*box);
+    return 0;
+}
+
+}  // namespace zkr
