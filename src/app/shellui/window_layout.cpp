@@ -149,8 +149,10 @@ void WindowLayout::placeSurface()
         return;
     m_surfacePlaced = true;
     if (QWidget *surface = m_parts.picCanvas) {
-        if (surface->parentWidget() != m_parts.picHandler->viewport())
+        if (surface->parentWidget() != m_parts.picHandler->viewport()) {
             surface->setParent(m_parts.picHandler->viewport());
+            surface->show();  // a widget moved to a new parent starts hidden
+        }
         surface->setGeometry(pixelsX(1), pixelsY(1), windowlayout::surfacePixels, windowlayout::surfacePixels);
     }
     m_bars->setPageStep(Qt::Vertical, windowlayout::scrollPagePixels);
