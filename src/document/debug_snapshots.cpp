@@ -1,0 +1,47 @@
+#include "document/debug_snapshots.h"
+
+#include "document/diagram_file.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace zkr {
+
+namespace fs = std::filesystem;
+
+DebugSnapshots::DebugSnapshots(const DiagramDocument &document, const AppState &state,
+                               StatusLine &status, TwipsPerPixel twipsPerPixel)
+    : m_document(document), m_state(state), m_status(status), m_twipsPerPixel(twipsPerPixel)
+{
+}
+
+std::string DebugSnapshots::debugFolder() const
+{
+    if (!m_state.debugFolder.empty())
+        return m_state.debugFolder;
+    // The drive root; on this platform every absolute path starts at "/".
+    return "/ZKRtest/";
+}
+
+void DebugSnapshots::setDebugPoint(const std::string &label)
+{
+    const std::string folder = debugFolder();
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) {
+        m_status.statusHandler(StatusErr,
+                               "Unable to set debug point, specified folder invalid: " + folder);
+        return;
+    }
+    int files = 0;
+    for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_directory(typeError))
+            ++files;
+    }
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", files + 1);
+    saveDiagramFile(folder + number + ".zkr.." + label, m_document, m_twipsPerPixel);
+}
+
+}  // namespace zkr

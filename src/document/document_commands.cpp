@@ -1,0 +1,217 @@
+#include "document/document_commands.h"
+
+#include "document/diagram_file.h"
+#include "document/empty_document.h"
+
+namespace zkr {
+
+namespace {
+
+const char *const kFilter = "Zelkora files (*.zkr)|*.zkr";
+
+// Keeps the wait pointer up for the length of a scope, whichever way it is left.
+class WaitPointer {
+public:
+    explicit WaitPointer(DocumentWindow &window) : m_window(window) { m_window.setWaitPointer(true); }
+    ~WaitPointer() { m_window.setWaitPointer(false); }
+    WaitPointer(const WaitPointer &) = delete;
+    WaitPointer &operator=(const WaitPointer &) = delete;
+
+private:
+    DocumentWindow &m_window;
+};
+
+}  // namespace
+
+DocumentCommands::DocumentCommands(DocumentServices services, HistoryLimits limits)
+    : m_services(services),
+      m_history(services.state, *this, services.menus, services.window, limits),
+      m_debug(services.document, services.state, services.status, services.twipsPerPixel)
+{
+}
+
+std::string DocumentCommands::windowTitle() const
+{
+    return m_docFileName.empty() ? std::string("Zelkora") : "Zelkora - [" + m_docFileName + "]";
+}
+
+bool DocumentCommands::saveChangesPrompt(bool closing)
+{
+    if (m_services.state.docSaved)
+        return true;
+    Flag2 = 0;
+    MessageBoxRequest request;
+    request.text = closing ? "Do you wish to save the current diagram before closing?"
+                           : "Do you wish to save the current diagram?";
+    request.title = closing ? "Closing..." : "Save Current Diagram?";
+    request.icon = MessageIcon::None;
+    request.buttons = MessageButtons::YesNoCancel;
+    const MessageAnswer answer = m_services.dialogs.messageBox(request);
+    if (answer == MessageAnswer::No)
+        return true;
+    bool saved = false;
+    if (answer == MessageAnswer::Yes) {
+        saved = m_docFileName.empty() ? saveDiag(false) : saveDiag2(m_docFileName, false);
+    }
+    if (answer != MessageAnswer::Yes || Flag2 == 1) {
+        Flag2 = 0;
+        return false;
+    }
+    // A failed save has been reported; going on would throw the unsaved document away.
+    return saved;
+}
+
+void DocumentCommands::resetToEmpty()
+{
+    m_services.document = emptyDocument(m_services.twipsPerPixel);
+    m_services.window.clearCanvas();
+    m_services.window.diagDraw(1);
+}
+
+void DocumentCommands::newDiag()
+{
+    if (!saveChangesPrompt())
+        return;
+    resetToEmpty();
+    m_history.clearHistory();
+    m_history.setUndoPoint();
+    m_docFileName.clear();
+    m_services.window.setWindowTitle(windowTitle());
+    m_services.state.docSaved = true;
+}
+
+void DocumentCommands::openDiag()
+{
+    if (!saveChangesPrompt())
+        return;
+    FileDialogRequest request;
+    request.title = "Open Tree Diagram";
+    request.filter = kFilter;
+    request.filterIndex = 1;
+    request.initialFolder = m_services.state.lastFolder;
+    request.defaultExtension = "zkr";
+    request.fileMustExist = true;
+    const auto chosen = m_services.dialogs.openFile(request);
+    if (!chosen || chosen->path.empty())
+        return;
+    openDiag2(chosen->path, false, false);
+}
+
+bool DocumentCommands::openDiag2(const std::string &filename, bool confirm, bool silent)
+{
+    if (!diagramFileExists(filename)) {
+        MessageBoxRequest request;
+        request.text = "File " + filename + " does not exist.";
+        request.title = "Open Diagram";
+        request.icon = MessageIcon::Critical;
+        request.buttons = MessageButtons::Ok;
+        m_services.dialogs.messageBox(request);
+        return false;
+    }
+    if (confirm && !saveChangesPrompt())
+        return false;
+
+    WaitPointer wait(m_services.window);
+    if (!silent)
+        m_services.status.statusHandler(StatusOpn, "Opening " + filename);
+
+    // Read into a fresh document: a rejected file leaves the current one exactly as it was.
+    ReadOutcome outcome =
+        readDiagramFile(filename, emptyDocument(m_services.twipsPerPixel), m_services.twipsPerPixel);
+    if (!outcome.ok()) {
+        const ReadProblemReport report = readProblemReport(outcome.problem);
+        m_services.problems.reportError(ProblemKind::Foreseen, report.number, report.description,
+                                        "frmMain.openDiag2");
+        m_services.status.statusHandler(StatusErr, report.statusText);
+        return false;
+    }
+    m_services.document = std::move(outcome.document);
+    m_services.window.diagDraw(1);
+
+    if (!silent) {
+        m_history.clearHistory();
+        m_history.setUndoPoint();
+        m_docFileName = filename;
+        m_services.state.lastFolder = folderOf(filename);
+        m_services.state.docSaved = true;
+        m_services.window.setWindowTitle(windowTitle());
+        m_services.window.recentFileUsed(filename);
+        m_services.status.statusHandler(StatusOk, "");
+    }
+    return true;
+}
+
+bool DocumentCommands::saveDiag(bool saveAs)
+{
+    std::string target;
+    if (!m_docFileName.empty() && !saveAs) {
+        target = m_docFileName;
+    } else {
+        FileDialogRequest request;
+        request.title = "Save Tree Diagram";
+        request.filter = kFilter;
+        request.filterIndex = 1;
+        request.initialFolder = m_services.state.lastFolder;
+        request.defaultExtension = "zkr";
+        request.confirmOverwrite = true;
+        const auto chosen = m_services.dialogs.saveFile(request);
+        if (!chosen || chosen->path.empty()) {
+            Flag2 = 1;
+            return false;
+        }
+        target = chosen->path;
+    }
+    return saveDiag2(target, false);
+}
+
+bool DocumentCommands::saveDiag2(const std::string &filename, bool silent)
+{
+    WaitPointer wait(m_services.window);
+    if (!silent)
+        m_services.status.statusHandler(StatusSav, "Saving to " + filename + " ...");
+
+    if (const auto failure = saveDiagramFile(filename, m_services.document, m_services.twipsPerPixel)) {
+        m_services.problems.reportError(ProblemKind::Unexpected, failure->number,
+                                        failure->description, "frmMain.saveDiag2");
+        m_services.status.statusHandler(StatusErr, "Error saving diagram: " + failure->description);
+        return false;
+    }
+    if (!silent) {
+        m_docFileName = filename;
+        m_services.state.lastFolder = folderOf(filename);
+        m_services.window.setWindowTitle(windowTitle());
+        m_services.state.docSaved = true;
+        m_services.window.recentFileUsed(filename);
+        m_services.status.statusHandler(StatusOk, "");
+    }
+    return true;
+}
+
+bool DocumentCommands::closeDiag()
+{
+    if (!saveChangesPrompt(true))
+        return false;
+    m_history.removeFolder();
+    return true;
+}
+
+void DocumentCommands::startDocument(const std::string &commandLineFile)
+{
+    if (!commandLineFile.empty() && diagramFileExists(commandLineFile) &&
+        openDiag2(commandLineFile, false, false))
+        return;
+    resetToEmpty();
+    m_history.setUndoPoint();
+}
+
+bool DocumentCommands::saveSnapshot(const std::string &path)
+{
+    return saveDiag2(path, true);
+}
+
+bool DocumentCommands::openSnapshot(const std::string &path)
+{
+    return openDiag2(path, false, true);
+}
+
+}  // namespace zkr

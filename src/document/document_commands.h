@@ -1,0 +1,77 @@
+#pragma once
+
+#include "document/debug_snapshots.h"
+#include "document/document_window.h"
+#include "document/snapshot_io.h"
+#include "document/twips_per_pixel.h"
+#include "document/undo_history.h"
+#include "model/app_state.h"
+#include "model/diagram_document.h"
+#include "model/host_services.h"
+
+#include <cstdint>
+#include <string>
+
+namespace zkr {
+
+// Everything the document commands work on and talk through. The main window owns all of it.
+struct DocumentServices {
+    DiagramDocument &document;
+    AppState &state;
+    StatusLine &status;
+    ProblemReporter &problems;
+    CommonDialogs &dialogs;  // CDLG
+    MenuItemStates &menus;
+    DocumentWindow &window;
+    TwipsPerPixel twipsPerPixel;
+};
+
+// New, Open, Save, Save As and close, with the save-changes prompt, the file name, saved state
+// and window title, and the undo history and debug snapshots that go with the document.
+class DocumentCommands : private SnapshotIo {
+public:
+    explicit DocumentCommands(DocumentServices services, HistoryLimits limits = {});
+
+    // mnuNew: the prompt, then the default document with a fresh history.
+    void newDiag();
+    // mnuOpenFile: the prompt, the open dialog, then openDiag2.
+    void openDiag();
+    // Reads filename into the current document. True when it is now the current document.
+    // A silent call only moves the document from disk (undo, redo).
+    bool openDiag2(const std::string &filename, bool confirm, bool silent);
+    // mnuSave (saveAs false) and mnuSaveAs (true). True when the document was written.
+    bool saveDiag(bool saveAs);
+    // Writes the current document to filename. True on success; a failure is reported and
+    // changes neither the file name, the title nor the saved state.
+    bool saveDiag2(const std::string &filename, bool silent);
+    // The save-changes prompt. True when the command may go on; false when the user cancelled
+    // or the document could not be saved.
+    bool saveChangesPrompt(bool closing = false);
+    // The main window's close request: the closing prompt, then the temporary folder goes.
+    // False when the window must stay open.
+    bool closeDiag();
+    // Start-up: opens the file named on the command line, or starts from the default
+    // document when there is none or it cannot be read; records the first snapshot either way.
+    void startDocument(const std::string &commandLineFile);
+
+    const std::string &docFileName() const { return m_docFileName; }
+    std::string windowTitle() const;
+    UndoHistory &history() { return m_history; }
+    DebugSnapshots &debugSnapshots() { return m_debug; }
+
+    // Set to 1 when the user cancels the save dialog of saveDiag; read and cleared by the
+    // save-changes prompt.
+    std::int16_t Flag2 = 0;
+
+private:
+    bool saveSnapshot(const std::string &path) override;
+    bool openSnapshot(const std::string &path) override;
+    void resetToEmpty();
+
+    DocumentServices m_services;
+    UndoHistory m_history;
+    DebugSnapshots m_debug;
+    std::string m_docFileName;
+};
+
+}  // namespace zkr

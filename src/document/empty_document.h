@@ -1,0 +1,11 @@
+#pragma once
+
+#include "document/twips_per_pixel.h"
+#include "model/diagram_document.h"
+
+namespace zkr {
+
+// The default diagram that New starts from and that every file is read into.
+DiagramDocument emptyDocument(const TwipsPerPixel &twipsPerPixel);
+
+}  // namespace zkr

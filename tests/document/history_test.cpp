@@ -1,0 +1,235 @@
+// Undo and redo over numbered snapshots, and the debug snapshots.
+
+#include "document/diagram_file.h"
+#include "document_fixture.h"
+
+#include <filesystem>
+
+namespace zkr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using History = DocumentFixture;
+
+std::vector<std::string> numbered(int from, int to)
+{
+    std::vector<std::string> names;
+    for (int n = from; n <= to; ++n)
+        names.push_back(std::to_string(n) + ".tmp");
+    return names;
+}
+
+TEST_F(History, StartUpRecordsOneSnapshotWithNothingToUndo)
+{
+    commands->startDocument("");
+    EXPECT_EQ(snapshotNames(), numbered(1, 1));
+    EXPECT_EQ(commands->history().undoPosition(), 1);
+    EXPECT_FALSE(undoEnabled());
+    EXPECT_FALSE(redoEnabled());
+    EXPECT_EQ(readDiagramFile(state.tempFolder + "1.tmp", emptyDocument({}), {}).document, doc);
+}
+
+TEST_F(History, UndoWalksBackAndRedoForward)
+{
+    UndoHistory &history = commands->history();
+    commands->startDocument("");
+    for (const char *caption : {"one", "two", "three"})
+        change(caption);
+    EXPECT_EQ(snapshotNames(), numbered(1, 4));
+
+    const struct { void (UndoHistory::*step)(); int position; const char *caption; bool undo, redo; } walk[] = {
+        {nullptr, 4, "three", true, false},
+        {&UndoHistory::undo, 3, "two", true, true},
+        {&UndoHistory::undo, 2, "one", true, true},
+        {&UndoHistory::undo, 1, "", false, true},
+        {&UndoHistory::undo, 1, "", false, true},  // at position 1 only the states are checked
+        {&UndoHistory::redo, 2, "one", true, true},
+        {&UndoHistory::redo, 3, "two", true, true},
+        {&UndoHistory::redo, 4, "three", true, false},
+        {&UndoHistory::redo, 4, "three", true, false},  // nothing above: stays at the last
+    };
+    state.docSaved = false;
+    for (const auto &step : walk) {
+        if (step.step)
+            (history.*step.step)();
+        EXPECT_EQ(history.undoPosition(), step.position);
+        EXPECT_EQ(doc.node(1).caption, step.caption) << step.position;
+        EXPECT_EQ(undoEnabled(), step.undo) << step.position;
+        EXPECT_EQ(redoEnabled(), step.redo) << step.position;
+        EXPECT_EQ(window.undoButton, step.undo);
+        EXPECT_EQ(window.redoButton, step.redo);
+    }
+    EXPECT_FALSE(state.docSaved);  // undo and redo leave the saved state alone
+    EXPECT_EQ(window.title, "Zelkora");
+    EXPECT_EQ(snapshotNames(), numbered(1, 4));
+}
+
+TEST_F(History, ChangeAfterUndoDropsTheRedoStates)
+{
+    UndoHistory &history = commands->history();
+    commands->startDocument("");
+    for (const char *caption : {"one", "two", "three"})
+        change(caption);
+    history.undo();
+    history.undo();
+    change("other");
+    EXPECT_EQ(history.undoPosition(), 3);
+    EXPECT_EQ(snapshotNames(), numbered(1, 3));
+    EXPECT_EQ(readDiagramFile(state.tempFolder + "3.tmp", emptyDocument({}), {}).document.node(1).caption,
+              "other");
+    EXPECT_TRUE(undoEnabled());
+    EXPECT_FALSE(redoEnabled());
+}
+
+TEST_F(History, LaterSnapshotsAreFoundByTheirNumbersNotAsText)
+{
+    UndoHistory &history = commands->history();
+    commands->startDocument("");
+    for (int n = 2; n <= 12; ++n)
+        change(std::to_string(n));
+    for (int n = 0; n < 3; ++n)
+        history.undo();
+    ASSERT_EQ(history.undoPosition(), 9);
+    change("ten");
+    EXPECT_EQ(snapshotNames(), numbered(1, 10));
+    EXPECT_FALSE(redoEnabled());
+}
+
+TEST_F(History, NewAndOpenStartAFreshHistory)
+{
+    UndoHistory &history = commands->history();
+    commands->startDocument("");
+    change("a");
+    change("b");
+    const std::string path = saveAs("doc.zkr");
+    commands->newDiag();
+    EXPECT_EQ(snapshotNames(), numbered(1, 1));
+    change("c");
+    state.docSaved = true;
+    EXPECT_TRUE(commands->openDiag2(path, true, false));
+    EXPECT_EQ(snapshotNames(), numbered(1, 1));
+    EXPECT_EQ(history.undoPosition(), 1);
+    EXPECT_FALSE(undoEnabled());
+}
+
+TEST_F(History, MissingSnapshotLeavesTheDocumentAndMovesThePosition)
+{
+    UndoHistory &history = commands->history();
+    commands->startDocument("");
+    change("one");
+    change("two");
+    fs::remove(state.tempFolder + "2.tmp");
+    history.undo();
+    EXPECT_EQ(history.undoPosition(), 2);
+    EXPECT_EQ(doc.node(1).caption, "two");
+    ASSERT_EQ(dialogs.messageRequests.size(), 1u);
+    EXPECT_EQ(dialogs.messageRequests[0].text, "File " + state.tempFolder + "2.tmp does not exist.");
+}
+
+TEST_F(History, FullHistoryDropsTheOldestAndKeepsTheNewest)
+{
+    makeCommands(HistoryLimits{5, 2});
+    UndoHistory &history = commands->history();
+    commands->startDocument("");  // snapshot 1 holds ""
+    for (int n = 2; n <= 5; ++n)
+        change(std::to_string(n));
+    ASSERT_EQ(snapshotNames(), numbered(1, 5));
+    change("6");  // drops "" and "2"
+    EXPECT_EQ(history.undoPosition(), 4);
+    EXPECT_EQ(snapshotNames(), numbered(1, 4));
+    for (const auto &[n, caption] : {std::pair{1, "3"}, {3, "5"}, {4, "6"}})
+        EXPECT_EQ(readDiagramFile(history.snapshotPath(n), emptyDocument({}), {}).document.node(1).caption,
+                  caption);
+    for (int n = 7; n <= 20; ++n) {
+        change(std::to_string(n));
+        EXPECT_LE(history.undoPosition(), 5);
+    }
+    EXPECT_EQ(doc.node(1).caption, "20");
+    history.undo();
+    EXPECT_EQ(doc.node(1).caption, "19");
+    history.redo();
+    EXPECT_EQ(doc.node(1).caption, "20");
+}
+
+TEST_F(History, DefaultLimitIsTheSixteenBitRange)
+{
+    EXPECT_EQ(HistoryLimits{}.maxSnapshots, 32767);
+}
+
+TEST_F(History, WithoutAPrivateFolderThereIsNoHistory)
+{
+    state.tempFolder.clear();
+    const fs::path cwd = fs::current_path();
+    fs::current_path(docs);
+    commands->startDocument("");
+    change("x");
+    fs::current_path(cwd);
+    EXPECT_TRUE(fs::is_empty(docs));
+    EXPECT_FALSE(undoEnabled());
+    EXPECT_FALSE(redoEnabled());
+}
+
+TEST_F(History, UnreadableFolderDisablesTheMenuAndLeavesTheToolbar)
+{
+    UndoHistory &history = commands->history();
+    commands->startDocument("");
+    change("x");
+    ASSERT_TRUE(window.undoButton);
+    const int updates = window.buttonUpdates;
+    fs::remove_all(state.tempFolder);
+    history.checkUndoPoints();
+    EXPECT_FALSE(undoEnabled());
+    EXPECT_FALSE(redoEnabled());
+    EXPECT_EQ(window.buttonUpdates, updates);
+}
+
+TEST_F(History, ClearHistoryIgnoresWhatItCannotDelete)
+{
+    UndoHistory &history = commands->history();
+    commands->startDocument("");
+    change("x");
+    fs::create_directory(state.tempFolder + "stray");
+    fs::create_directory(state.tempFolder + "stray/inner");
+    history.clearHistory();
+    EXPECT_EQ(history.undoPosition(), 0);
+    EXPECT_EQ(snapshotNames(), std::vector<std::string>{"stray"});
+    EXPECT_FALSE(undoEnabled());
+}
+
+TEST_F(History, DebugSnapshotsAreNumberedInTheirFolder)
+{
+    DebugSnapshots &debug = commands->debugSnapshots();
+    EXPECT_EQ(debug.debugFolder(), "/ZKRtest/");
+    const std::string folder = root + "/debug/";
+    fs::create_directories(folder);
+    state.debugFolder = folder;
+    commands->startDocument("");
+    debug.setDebugPoint("original");
+    doc.node(1).caption = "added";
+    debug.setDebugPoint("AddAt.7");
+    EXPECT_TRUE(fs::exists(folder + "001.zkr..original"));
+    EXPECT_EQ(readDiagramFile(folder + "002.zkr..AddAt.7", emptyDocument({}), {}).document, doc);
+    for (int n = 3; n <= 42; ++n)
+        debug.setDebugPoint("x");
+    EXPECT_TRUE(fs::exists(folder + "042.zkr..x"));
+    EXPECT_TRUE(status.calls.empty() || status.calls.back().code != StatusErr);
+
+    // The folder text is a prefix as it stands.
+    state.debugFolder = root + "/debug";
+    debug.setDebugPoint("original");
+    EXPECT_TRUE(fs::exists(root + "/debug043.zkr..original"));
+}
+
+TEST_F(History, DebugSnapshotIntoAMissingFolderIsReported)
+{
+    state.debugFolder = root + "/nowhere/";
+    commands->debugSnapshots().setDebugPoint("original");
+    ASSERT_FALSE(status.calls.empty());
+    EXPECT_EQ(status.calls.back(),
+              (RecordingStatusLine::Call{2, "Unable to set debug point, specified folder invalid: " + root + "/nowhere/"}));
+    EXPECT_FALSE(fs::exists(root + "/nowhere"));
+}
+
+}  // namespace
+}  // namespace zkr::test
