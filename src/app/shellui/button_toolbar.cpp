@@ -79,6 +79,14 @@ int ButtonToolbar::positionOf(const QString &key) const
     return -1;
 }
 
+void ButtonToolbar::setUndoRedoEnabled(bool undoEnabled, bool redoEnabled)
+{
+    if (QAction *undo = buttonAt(positionOf(QStringLiteral("Undo"))))
+        undo->setEnabled(undoEnabled);
+    if (QAction *redo = buttonAt(positionOf(QStringLiteral("Redo"))))
+        redo->setEnabled(redoEnabled);
+}
+
 void ButtonToolbar::syncWithMenu(const KeyedMenu &menu)
 {
     copyEnabled(menu, "mnuUndo", buttonAt(positionOf(QStringLiteral("Undo"))));

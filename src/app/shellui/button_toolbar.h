@@ -32,6 +32,8 @@ public:
     // The position of the button with that key, or -1.
     int positionOf(const QString &key) const;
 
+    // Sets the Undo and Redo buttons directly (the history tells both at once).
+    void setUndoRedoEnabled(bool undoEnabled, bool redoEnabled);
     // Copies the enabled state of "mnuUndo" and "mnuRedo" to the Undo and Redo buttons.
     void syncWithMenu(const KeyedMenu &menu);
     // Keeps the Undo and Redo buttons following those menu items from now on.

@@ -14,7 +14,7 @@
 
 namespace zkr {
 
-TwipsPerPixel TwipsPerPixel::ofScreen(const QScreen *screen)
+TwipsPerPixel twipsPerPixelOf(const QScreen *screen)
 {
     if (!screen)
         screen = QGuiApplication::primaryScreen();

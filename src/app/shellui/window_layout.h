@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/twips_per_pixel.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -13,13 +15,9 @@ namespace zkr {
 class BandContainer;
 class cScrollBars;
 
-// Twips (1/1440 inch) per screen pixel on each axis.
-struct TwipsPerPixel {
-    double x = 15.0;
-    double y = 15.0;
-    // From the logical dots per inch of a screen (the primary one when null); 15 at 96 dpi.
-    static TwipsPerPixel ofScreen(const QScreen *screen = nullptr);
-};
+// Twips per pixel from the logical dots per inch of a screen (the primary one when null);
+// 15 on each axis at 96 dots per inch.
+TwipsPerPixel twipsPerPixelOf(const QScreen *screen = nullptr);
 
 // The arithmetic of the main window's stack (band container, viewport, status bar). All
 // lengths are twips.

@@ -81,6 +81,10 @@ TEST(ButtonToolbar, UndoAndRedoFollowTheMenu)
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_TRUE(redo->isEnabled());
     EXPECT_TRUE(bar.buttonAt(0)->isEnabled()) << "other buttons are left alone";
+
+    bar.setUndoRedoEnabled(true, false);
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
 }
 
 }  // namespace
