@@ -4,6 +4,11 @@
 #include "controls/menu/keyed_menu.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -205,6 +210,49 @@ TEST_F(ExamplesMenu, ContentsNeedsTheHelpFile)
     EXPECT_TRUE(menu.isEnabled(menu.indexForKey("mnuContents")));
     applyHelpFileState(menu, folder.path());  // a folder is no help file
     EXPECT_FALSE(menu.isEnabled(menu.indexForKey("mnuContents")));
+}
+
+}  // namespace
+
+namespace {
+
+// The tree's shortcuts beat a text box's own keys, also with the menu bar band hidden.
+TEST(MenuTreeShortcuts, WinOverACaptionEditorWhileTheMenuBarIsHidden)
+{
+    QWidget window;
+    auto *editor = new QLineEdit(&window);
+    KeyedMenu menu(&window);
+    menu.attach(&window);
+    buildMenuTree(menu, false);
+    QToolBar *band = menu.menuBarBand();
+    band->setParent(&window);
+    band->hide();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    editor->setFocus();
+    editor->setText("Heads");
+    editor->selectAll();
+
+    QSignalSpy clicks(&menu, &KeyedMenu::clicked);
+    const struct {
+        QKeyCombination keys;
+        const char *key;
+    } cases[] = {
+        {Qt::CTRL | Qt::Key_X, "mnuExit"}, {Qt::CTRL | Qt::Key_A, "mnuSaveAs"},
+        {Qt::CTRL | Qt::Key_Z, "mnuUndo"}, {Qt::CTRL | Qt::Key_Y, "mnuRedo"},
+        {QKeyCombination(Qt::Key_F6), "mnuViewMenuBar"},
+    };
+    // Undo and Redo start disabled; enabled, their keys belong to the menu too.
+    menu.setEnabled(menu.indexForKey("mnuUndo"), true);
+    menu.setEnabled(menu.indexForKey("mnuRedo"), true);
+    for (const auto &c : cases) {
+        clicks.clear();
+        QTest::keyClick(editor, c.keys.key(), c.keys.keyboardModifiers());
+        ASSERT_EQ(clicks.size(), 1) << c.key;
+        EXPECT_EQ(menu.itemKey(clicks[0][0].toInt()), c.key);
+    }
+    EXPECT_EQ(editor->text(), "Heads") << "Ctrl+X did not cut";
 }
 
 }  // namespace

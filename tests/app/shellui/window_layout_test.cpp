@@ -140,6 +140,17 @@ TEST_F(Layout, ShrinkingBelowTheMinimumSnapsBack)
     EXPECT_EQ(outerPx(), 100 + bandPx) << "a hidden status bar does not count";
 }
 
+TEST_F(Layout, AMinimisedWindowIsLeftAlone)
+{
+    const QRect before = picHandler->geometry();
+    host.setWindowState(Qt::WindowMinimized);
+    status->hide();
+    host.resize(400, 50);
+    QApplication::processEvents();
+    EXPECT_EQ(picHandler->geometry(), before);
+    EXPECT_EQ(host.height(), 50) << "no snap while minimised";
+}
+
 TEST_F(Layout, FirstLayoutPlacesTheSurfaceAndSetsUpTheBars)
 {
     EXPECT_TRUE(layout->surfacePlaced());
