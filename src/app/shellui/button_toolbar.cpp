@@ -12,7 +12,7 @@ namespace zkr {
 namespace {
 using S = IconStrip::Slot;
 
-constexpr std::array specs = std::to_array<ToolbarButtonSpec>({
+constexpr std::array buttonRows = std::to_array<ToolbarButtonRow>({
     {"New", "New Diagram", S::New},
     {"Open", "Open Diagram", S::Open},
     {"Save", "Save Diagram", S::Save},
@@ -24,7 +24,7 @@ constexpr std::array specs = std::to_array<ToolbarButtonSpec>({
     {"Export", "Export Diagram", S::Export},
     {"Print", "Print Diagram", S::Print},
 });
-static_assert(specs.size() == ButtonToolbar::PositionCount);
+static_assert(buttonRows.size() == ButtonToolbar::PositionCount);
 
 void copyEnabled(const KeyedMenu &menu, const char *menuKey, QAction *button)
 {
@@ -45,22 +45,22 @@ ButtonToolbar::ButtonToolbar(QWidget *parent) : QToolBar(parent)
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
     for (int position = 0; position < PositionCount; ++position) {
-        const ToolbarButtonSpec &spec = specs[size_t(position)];
+        const ToolbarButtonRow &row = buttonRows[size_t(position)];
         QAction *action = nullptr;
-        if (!spec.key) {
+        if (!row.key) {
             action = addSeparator();
         } else {
-            action = addAction(IconStrip::icon(spec.icon), QString::fromLatin1(spec.key));
-            action->setObjectName(QString::fromLatin1(spec.key));
-            action->setToolTip(QString::fromLatin1(spec.toolTip));
+            action = addAction(IconStrip::icon(row.icon), QString::fromLatin1(row.key));
+            action->setObjectName(QString::fromLatin1(row.key));
+            action->setToolTip(QString::fromLatin1(row.toolTip));
             connect(action, &QAction::triggered, this, [this, position] { emit buttonClicked(position); });
         }
     }
 }
 
-std::span<const ToolbarButtonSpec> ButtonToolbar::buttons()
+std::span<const ToolbarButtonRow> ButtonToolbar::buttons()
 {
-    return specs;
+    return buttonRows;
 }
 
 QAction *ButtonToolbar::buttonAt(int position) const

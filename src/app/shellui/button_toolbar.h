@@ -10,7 +10,7 @@ namespace zkr {
 class KeyedMenu;
 
 // One position of the button toolbar; a null key is a separator (positions count separators).
-struct ToolbarButtonSpec {
+struct ToolbarButtonRow {
     const char *key;  // also the caption
     const char *toolTip;
     int icon;  // slot of the icon strip
@@ -25,7 +25,7 @@ public:
 
     explicit ButtonToolbar(QWidget *parent = nullptr);
 
-    static std::span<const ToolbarButtonSpec> buttons();
+    static std::span<const ToolbarButtonRow> buttons();
 
     // The action at a position (separators included), or null outside 0..9.
     QAction *buttonAt(int position) const;
