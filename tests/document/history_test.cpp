@@ -197,9 +197,9 @@ TEST_F(History, ClearHistoryIgnoresWhatItCannotDelete)
     EXPECT_FALSE(undoEnabled());
 }
 
-TEST_F(History, DebugSnapshotsAreNumberedInTheirFolder)
+TEST_F(History, DebugSnapshotWriterAreNumberedInTheirFolder)
 {
-    DebugSnapshots &debug = commands->debugSnapshots();
+    DebugSnapshotWriter &debug = commands->debugSnapshots();
     EXPECT_EQ(debug.debugFolder(), "/ZKRtest/");
     const std::string folder = root + "/debug/";
     fs::create_directories(folder);
