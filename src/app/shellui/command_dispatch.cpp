@@ -1,0 +1,138 @@
+#include "app/shellui/command_dispatch.h"
+
+#include "controls/menu/keyed_menu.h"
+
+#include <QHash>
+
+namespace zkr {
+
+namespace {
+
+using Handler = std::function<void()> CommandHandlers::*;
+
+// The one table from key to command.
+const QHash<QString, Handler> &commandTable()
+{
+    static const QHash<QString, Handler> table{
+        {QStringLiteral("mnuNew"), &CommandHandlers::newDiagram},
+        {QStringLiteral("mnuOpenFile"), &CommandHandlers::openFile},
+        {QStringLiteral("mnuSave"), &CommandHandlers::save},
+        {QStringLiteral("mnuSaveAs"), &CommandHandlers::saveAs},
+        {QStringLiteral("mnuExport"), &CommandHandlers::exportDiagram},
+        {QStringLiteral("mnuPrint"), &CommandHandlers::print},
+        {QStringLiteral("mnuCaptionsFont"), &CommandHandlers::captionsFont},
+        {QStringLiteral("mnuProbabilitiesFont"), &CommandHandlers::probabilitiesFont},
+        {QStringLiteral("mnuCaptionsColour"), &CommandHandlers::captionsColour},
+        {QStringLiteral("mnuProbabilitiesColour"), &CommandHandlers::probabilitiesColour},
+        {QStringLiteral("mnuCaptionsHide"), &CommandHandlers::captionsHide},
+        {QStringLiteral("mnuCaptionsBorder"), &CommandHandlers::captionsBorder},
+        {QStringLiteral("mnuProbabilitiesHide"), &CommandHandlers::probabilitiesHide},
+        {QStringLiteral("mnuProbabilitiesBorder"), &CommandHandlers::probabilitiesBorder},
+        {QStringLiteral("mnuRTL"), &CommandHandlers::invertHorizontally},
+        {QStringLiteral("mnuAssoc"), &CommandHandlers::associate},
+        {QStringLiteral("mnuExit"), &CommandHandlers::exit},
+        {QStringLiteral("mnuUndo"), &CommandHandlers::undo},
+        {QStringLiteral("mnuRedo"), &CommandHandlers::redo},
+        {QStringLiteral("mnuCopy"), &CommandHandlers::copy},
+        {QStringLiteral("mnuRefresh"), &CommandHandlers::refresh},
+        {QStringLiteral("mnuViewPrint"), &CommandHandlers::viewPrint},
+        {QStringLiteral("mnuViewMenuBar"), &CommandHandlers::viewMenuBar},
+        {QStringLiteral("mnuViewToolBar"), &CommandHandlers::viewToolBar},
+        {QStringLiteral("mnuViewStatusBar"), &CommandHandlers::viewStatusBar},
+        {QStringLiteral("mnuViewGuidelines"), &CommandHandlers::viewGuidelines},
+        {QStringLiteral("mnuViewGetStart"), &CommandHandlers::viewGetStart},
+        {QStringLiteral("mnuContents"), &CommandHandlers::contents},
+        {QStringLiteral("mnuWebsite"), &CommandHandlers::website},
+        {QStringLiteral("mnuAbout"), &CommandHandlers::about},
+    };
+    return table;
+}
+
+// Toolbar positions 0..9; separators (3, 6) have none.
+constexpr Handler toolbarCommands[] = {
+    &CommandHandlers::newDiagram, &CommandHandlers::openFile, &CommandHandlers::save, nullptr,
+    &CommandHandlers::undo,       &CommandHandlers::redo,     nullptr,               &CommandHandlers::copy,
+    &CommandHandlers::exportDiagram, &CommandHandlers::print,
+};
+
+bool run(const std::function<void()> &handler)
+{
+    if (!handler)
+        return false;
+    handler();
+    return true;
+}
+
+bool matchFrom(const QString &key, qsizetype k, const QString &pattern, qsizetype p)
+{
+    for (; p < pattern.size(); ++p, ++k) {
+        const QChar c = pattern[p];
+        if (c == u'*') {
+            for (qsizetype rest = k; rest <= key.size(); ++rest) {
+                if (matchFrom(key, rest, pattern, p + 1))
+                    return true;
+            }
+            return false;
+        }
+        if (k >= key.size() || (c != u'?' && c != key[k]))
+            return false;
+    }
+    return k == key.size();
+}
+
+}  // namespace
+
+bool keyMatches(const QString &key, const QString &pattern)
+{
+    return matchFrom(key, 0, pattern, 0);
+}
+
+bool dispatchCommand(const KeyedMenu &menu, int index, const CommandHandlers &handlers)
+{
+    const QString key = menu.itemKey(index);
+    if (key.isEmpty())
+        return false;
+    if (const auto found = commandTable().constFind(key); found != commandTable().constEnd())
+        return run(handlers.*(found.value()));
+
+    if (keyMatches(key, QStringLiteral("mnuMRU.?"))) {
+        bool number = false;
+        const int entry = key.mid(7).toInt(&number);
+        if (!number || entry < 1 || !handlers.openRecent)
+            return false;
+        handlers.openRecent(entry);
+        return true;
+    }
+    if (keyMatches(key, QStringLiteral("mnuExamples.*"))) {
+        if (!handlers.openExample)
+            return false;
+        handlers.openExample(menu.caption(index));
+        return true;
+    }
+    return false;
+}
+
+void dispatchMenuClick(const KeyedMenu &menu, int itemNumber, const CommandHandlers &handlers) noexcept
+{
+    try {
+        dispatchCommand(menu, itemNumber, handlers);
+    } catch (...) {
+    }
+}
+
+bool dispatchToolbarButton(int position, const CommandHandlers &handlers)
+{
+    if (position < 0 || position >= int(std::size(toolbarCommands)) || !toolbarCommands[position])
+        return false;
+    return run(handlers.*toolbarCommands[position]);
+}
+
+void toolbarButtonClick(int position, const CommandHandlers &handlers) noexcept
+{
+    try {
+        dispatchToolbarButton(position, handlers);
+    } catch (...) {
+    }
+}
+
+}  // namespace zkr

@@ -1,0 +1,134 @@
+#include "app/shellui/menu_tree.h"
+
+#include "app/shellui/icon_strip.h"
+#include "controls/menu/keyed_menu.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <array>
+
+namespace zkr {
+
+namespace {
+
+using S = IconStrip::Slot;
+constexpr bool on = true;
+constexpr bool off = false;
+
+// parent, caption, key, icon, checked, enabled
+constexpr std::array rows = std::to_array<MenuTreeRow>({
+    {nullptr, "&File", "mnuDiagram", -1, off, on},
+    {"mnuDiagram", "&New\tCtrl+N", "mnuNew", S::New, off, on},
+    {"mnuDiagram", "&Open", "mnuOpen", S::Open, off, on},
+    {"mnuOpen", "&From File...\tCtrl+O", "mnuOpenFile", -1, off, on},
+    {"mnuOpen", "-", "mnuOpenSep1", -1, off, on},
+    {"mnuDiagram", "&Save\tCtrl+S", "mnuSave", S::Save, off, on},
+    {"mnuDiagram", "Save &As...\tCtrl+A", "mnuSaveAs", -1, off, on},
+    {"mnuDiagram", "Expor&t...\tCtrl+T", "mnuExport", S::Export, off, on},
+    {"mnuDiagram", "&Print\tCtrl+P", "mnuPrint", S::Print, off, on},
+    {"mnuDiagram", "-", "mnuDiagramSep1", -1, off, on},
+    {"mnuDiagram", "&Associate .zkr files", "mnuAssoc", -1, off, on},
+    {"mnuDiagram", "-", "mnuDiagramSep3", -1, off, on},
+    {"mnuDiagram", "E&xit\tCtrl+X", "mnuExit", -1, off, on},
+    {nullptr, "&Edit", "mnuEdit", -1, off, on},
+    {"mnuEdit", "&Undo\tCtrl+Z", "mnuUndo", S::Undo, off, off},
+    {"mnuEdit", "&Redo\tCtrl+Y", "mnuRedo", S::Redo, off, off},
+    {"mnuEdit", "&Copy to Clipboard\tF4", "mnuCopy", S::Copy, off, on},
+    {"mnuEdit", "-", "mnuEditSep1", -1, off, on},
+    {"mnuEdit", "&Captions", "mnuCaptions", -1, off, on},
+    {"mnuCaptions", "&Hide", "mnuCaptionsHide", -1, on, on},
+    {"mnuCaptions", "&Border", "mnuCaptionsBorder", -1, off, on},
+    {"mnuCaptions", "-", "mnuCaptionsSep1", -1, off, on},
+    {"mnuCaptions", "&Font...", "mnuCaptionsFont", S::Font, off, on},
+    {"mnuCaptions", "&Colour...", "mnuCaptionsColour", S::Colour, off, on},
+    {"mnuEdit", "Pro&babilities", "mnuProbabilities", -1, off, on},
+    {"mnuProbabilities", "&Hide", "mnuProbabilitiesHide", -1, on, on},
+    {"mnuProbabilities", "&Border", "mnuProbabilitiesBorder", -1, off, on},
+    {"mnuProbabilities", "-", "mnuProbabilitiesSep1", -1, off, on},
+    {"mnuProbabilities", "&Font...", "mnuProbabilitiesFont", S::Font, off, on},
+    {"mnuProbabilities", "&Colour...", "mnuProbabilitiesColour", S::Colour, off, on},
+    {"mnuEdit", "&Invert Horizontally", "mnuRTL", -1, off, on},
+    {"mnuDiagram", "-", "mnuDiagramSep2", -1, off, on},
+    {nullptr, "&View", "mnuView", -1, off, on},
+    {"mnuView", "&Refresh\tF5", "mnuRefresh", S::Refresh, off, on},
+    {"mnuView", "Preview as &output", "mnuViewPrint", -1, off, on},
+    {"mnuView", "-", "mnuViewSep1", -1, off, on},
+    {"mnuView", "&Menubar\tF6", "mnuViewMenuBar", -1, on, on},
+    {"mnuView", "&Toolbar\tF7", "mnuViewToolBar", -1, on, on},
+    {"mnuView", "&Statusbar\tF8", "mnuViewStatusBar", -1, on, on},
+    {"mnuView", "Gui&delines\tF9", "mnuViewGuidelines", -1, off, on},
+    {"mnuView", "-", "mnuViewSep2", -1, off, on},
+    {"mnuView", "'&Getting Started' on launch", "mnuViewGetStart", -1, off, on},
+    {nullptr, "&Help", "mnuHelp", -1, off, on},
+    {"mnuHelp", "&Contents...\tF1", "mnuContents", S::Contents, off, on},
+    {"mnuHelp", "&Examples", "mnuExamples", S::Examples, off, off},
+    {"mnuHelp", "-", "mnuHelpSep1", -1, off, on},
+    {"mnuHelp", "&Project Website...", "mnuWebsite", -1, off, on},
+    {"mnuHelp", "&About...", "mnuAbout", -1, off, on},
+});
+
+const QString examplePrefix = QStringLiteral("mnuExamples.");
+
+}  // namespace
+
+std::span<const MenuTreeRow> menuTreeRows()
+{
+    return rows;
+}
+
+bool buildMenuTree(KeyedMenu &menu, bool associationInPlace)
+{
+    bool complete = true;
+    for (const MenuTreeRow &row : rows) {
+        const QString key = QString::fromLatin1(row.key);
+        const int parent = row.parentKey ? menu.indexForKey(QString::fromLatin1(row.parentKey)) : 0;
+        const bool checked = key == QLatin1String("mnuAssoc") ? associationInPlace : row.checked;
+        const int index = menu.addItem(QString::fromUtf8(row.caption), {}, 0, parent, row.icon,
+                                       checked, row.enabled, key);
+        complete = complete && index > 0;
+    }
+    return complete;
+}
+
+QStringList exampleFileNames(const QStringList &entries)
+{
+    QStringList names;
+    for (const QString &entry : entries) {
+        if (entry.endsWith(QLatin1String(".zkr"), Qt::CaseSensitive))
+            names << entry;
+    }
+    return names;
+}
+
+QStringList folderFilesUnsorted(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Unsorted);
+}
+
+int fillExamplesMenu(KeyedMenu &menu, const QString &examplesFolder)
+{
+    for (int n = 1; menu.removeItem(examplePrefix + QString::number(n)); ++n) {
+    }
+    const int parent = menu.indexForKey(QStringLiteral("mnuExamples"));
+    if (parent <= 0)
+        return 0;
+    int added = 0;
+    if (!examplesFolder.isEmpty() && QFileInfo(examplesFolder).isDir()) {
+        for (const QString &name : exampleFileNames(folderFilesUnsorted(examplesFolder))) {
+            if (menu.addItem(name, {}, 0, parent, -1, false, true,
+                             examplePrefix + QString::number(added + 1)) > 0)
+                ++added;
+        }
+    }
+    menu.setEnabled(parent, added > 0);
+    return added;
+}
+
+void applyHelpFileState(KeyedMenu &menu, const QString &helpFile)
+{
+    const int index = menu.indexForKey(QStringLiteral("mnuContents"));
+    menu.setEnabled(index, !helpFile.isEmpty() && QFileInfo(helpFile).isFile());
+}
+
+}  // namespace zkr

@@ -1,0 +1,181 @@
+#include "app/shellui/window_layout.h"
+
+#include "app/shellui/band_container.h"
+#include "app/shellui/scroll_bars.h"
+
+#include <QAbstractScrollArea>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace zkr {
+
+TwipsPerPixel twipsPerPixelOf(const QScreen *screen)
+{
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    TwipsPerPixel tpp;
+    if (screen && screen->logicalDotsPerInchX() > 0 && screen->logicalDotsPerInchY() > 0) {
+        tpp.x = 1440.0 / screen->logicalDotsPerInchX();
+        tpp.y = 1440.0 / screen->logicalDotsPerInchY();
+    }
+    return tpp;
+}
+
+namespace windowlayout {
+
+int minimumOuterHeight(int bandHeight, int statusBarHeight, bool statusBarVisible)
+{
+    return minimumViewportSpace + (statusBarVisible ? statusBarHeight : 0) + bandHeight;
+}
+
+int viewportTop(int bandHeight, bool bandVisible)
+{
+    return bandVisible ? bandHeight + 1 : 1;
+}
+
+int viewportLeft()
+{
+    return 1;
+}
+
+int viewportWidth(int innerWidth)
+{
+    return innerWidth - viewportLeft();
+}
+
+int viewportHeight(int outerHeight, int viewportTop, int statusBarHeight, bool statusBarVisible,
+                   double twipsPerPixelY)
+{
+    const long frame = std::lround(frameAllowancePixels * twipsPerPixelY);
+    return int(std::labs(long(outerHeight) - viewportTop - (statusBarVisible ? statusBarHeight : 0) - frame));
+}
+
+}  // namespace windowlayout
+
+WindowLayout::WindowLayout(const Parts &parts, TwipsPerPixel twipsPerPixel, QObject *parent)
+    : QObject(parent), m_parts(parts), m_tpp(twipsPerPixel),
+      m_bars(new cScrollBars(parts.picHandler, this))
+{
+    connect(m_bars, &cScrollBars::changed, this, [this](Qt::Orientation bar, int value) {
+        if (bar == Qt::Vertical)
+            scrollSurface(value);
+    });
+}
+
+WindowLayout::~WindowLayout() = default;
+
+void WindowLayout::install()
+{
+    if (m_parts.host)
+        m_parts.host->installEventFilter(this);
+    if (m_parts.statusBar)
+        m_parts.statusBar->installEventFilter(this);
+    if (m_parts.bands)
+        connect(m_parts.bands, &BandContainer::bandsChanged, this, &WindowLayout::layOut,
+                Qt::UniqueConnection);
+}
+
+int WindowLayout::pixelsX(double twips) const
+{
+    return int(std::lround(twips / m_tpp.x));
+}
+
+int WindowLayout::pixelsY(double twips) const
+{
+    return int(std::lround(twips / m_tpp.y));
+}
+
+void WindowLayout::layOut()
+{
+    QWidget *host = m_parts.host;
+    if (!host)
+        return;
+    QWidget *window = host->window();
+    if (window->isMinimized())
+        return;
+
+    const int innerWidthPx = host->width();
+    const int innerHeightPx = host->height();
+
+    // The band container spans the window; its height is what its bands need.
+    const bool bandsShown = m_parts.bands && !m_parts.bands->isHidden();
+    const int bandsPx = bandsShown ? m_parts.bands->bandsHeight() : 0;
+    if (bandsShown)
+        m_parts.bands->setGeometry(0, 0, innerWidthPx, bandsPx);
+
+    const bool statusShown = m_parts.statusBar && !m_parts.statusBar->isHidden();
+    const int statusPx = statusShown ? m_parts.statusBar->sizeHint().height() : 0;
+
+    const int bandTwips = int(std::lround(bandsPx * m_tpp.y));
+    const int statusTwips = int(std::lround(statusPx * m_tpp.y));
+    const int minimumOuter = windowlayout::minimumOuterHeight(bandTwips, statusTwips, statusShown);
+    const int outerPx = window->frameGeometry().height();
+    const int outerTwips = int(std::lround(outerPx * m_tpp.y));
+    if (outerTwips < minimumOuter) {
+        const int frameExtraPx = outerPx - window->height();
+        const int wantedOuterPx = int(std::ceil(minimumOuter / m_tpp.y));
+        window->resize(window->width(), wantedOuterPx - frameExtraPx);
+        return;
+    }
+
+    const int top = windowlayout::viewportTop(bandTwips, bandsShown);
+    const int width = windowlayout::viewportWidth(int(std::lround(innerWidthPx * m_tpp.x)));
+    const int height = windowlayout::viewportHeight(outerTwips, top, statusTwips, statusShown, m_tpp.y);
+    m_viewportTwips = QRect(windowlayout::viewportLeft(), top, width, height);
+
+    if (statusShown)
+        m_parts.statusBar->setGeometry(0, innerHeightPx - statusPx, innerWidthPx, statusPx);
+
+    if (m_parts.picHandler) {
+        const int topPx = pixelsY(top);
+        // A frame taller than the allowance would push the viewport under the status bar.
+        const int roomPx = qMax(0, innerHeightPx - topPx - statusPx);
+        m_parts.picHandler->setGeometry(pixelsX(windowlayout::viewportLeft()), topPx, pixelsX(width),
+                                        qMin(pixelsY(height), roomPx));
+    }
+
+    if (!m_surfacePlaced)
+        placeSurface();
+}
+
+void WindowLayout::placeSurface()
+{
+    if (!m_parts.picHandler)
+        return;
+    m_surfacePlaced = true;
+    if (QWidget *surface = m_parts.picCanvas) {
+        if (surface->parentWidget() != m_parts.picHandler->viewport()) {
+            surface->setParent(m_parts.picHandler->viewport());
+            surface->show();  // a widget moved to a new parent starts hidden
+        }
+        surface->setGeometry(pixelsX(1), pixelsY(1), windowlayout::surfacePixels, windowlayout::surfacePixels);
+    }
+    m_bars->setPageStep(Qt::Vertical, windowlayout::scrollPagePixels);
+    m_bars->setLineStep(Qt::Vertical, windowlayout::scrollLinePixels);
+    m_bars->setMaximum(Qt::Vertical, windowlayout::scrollMaximumPixels);
+    m_bars->setVisible(Qt::Vertical, true);
+    m_bars->setVisible(Qt::Horizontal, false);
+}
+
+void WindowLayout::scrollSurface(int value)
+{
+    if (QWidget *surface = m_parts.picCanvas)
+        surface->move(surface->x(), -value);
+}
+
+bool WindowLayout::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == m_parts.host && type == QEvent::Resize)
+        layOut();
+    else if (watched == m_parts.statusBar && (type == QEvent::ShowToParent || type == QEvent::HideToParent))
+        layOut();
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace zkr

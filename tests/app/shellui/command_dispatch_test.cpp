@@ -1,0 +1,165 @@
+#include "app/shellui/command_dispatch.h"
+
+#include "app/shellui/menu_tree.h"
+#include "controls/menu/keyed_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace zkr;
+
+namespace {
+
+using Member = std::function<void()> CommandHandlers::*;
+
+const struct {
+    const char *key;
+    Member handler;
+} commandsByKey[] = {
+    {"mnuNew", &CommandHandlers::newDiagram},
+    {"mnuOpenFile", &CommandHandlers::openFile},
+    {"mnuSave", &CommandHandlers::save},
+    {"mnuSaveAs", &CommandHandlers::saveAs},
+    {"mnuExport", &CommandHandlers::exportDiagram},
+    {"mnuPrint", &CommandHandlers::print},
+    {"mnuCaptionsFont", &CommandHandlers::captionsFont},
+    {"mnuProbabilitiesFont", &CommandHandlers::probabilitiesFont},
+    {"mnuCaptionsColour", &CommandHandlers::captionsColour},
+    {"mnuProbabilitiesColour", &CommandHandlers::probabilitiesColour},
+    {"mnuCaptionsHide", &CommandHandlers::captionsHide},
+    {"mnuCaptionsBorder", &CommandHandlers::captionsBorder},
+    {"mnuProbabilitiesHide", &CommandHandlers::probabilitiesHide},
+    {"mnuProbabilitiesBorder", &CommandHandlers::probabilitiesBorder},
+    {"mnuRTL", &CommandHandlers::invertHorizontally},
+    {"mnuAssoc", &CommandHandlers::associate},
+    {"mnuExit", &CommandHandlers::exit},
+    {"mnuUndo", &CommandHandlers::undo},
+    {"mnuRedo", &CommandHandlers::redo},
+    {"mnuCopy", &CommandHandlers::copy},
+    {"mnuRefresh", &CommandHandlers::refresh},
+    {"mnuViewPrint", &CommandHandlers::viewPrint},
+    {"mnuViewMenuBar", &CommandHandlers::viewMenuBar},
+    {"mnuViewToolBar", &CommandHandlers::viewToolBar},
+    {"mnuViewStatusBar", &CommandHandlers::viewStatusBar},
+    {"mnuViewGuidelines", &CommandHandlers::viewGuidelines},
+    {"mnuViewGetStart", &CommandHandlers::viewGetStart},
+    {"mnuContents", &CommandHandlers::contents},
+    {"mnuWebsite", &CommandHandlers::website},
+    {"mnuAbout", &CommandHandlers::about},
+};
+
+// Handlers that each write down what ran.
+class Dispatch : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        buildMenuTree(menu, false);
+        for (const auto &c : commandsByKey) {
+            const QString name = QString::fromLatin1(c.key);
+            handlers.*(c.handler) = [this, name] { ran << name; };
+        }
+        handlers.openRecent = [this](int n) { ran << "recent " + QString::number(n); };
+        handlers.openExample = [this](const QString &f) { ran << "example " + f; };
+    }
+    int index(const QString &key) const { return menu.indexForKey(key); }
+    int add(const QString &parentKey, const QString &caption, const QString &key)
+    {
+        return menu.addItem(caption, {}, 0, index(parentKey), -1, false, true, key);
+    }
+
+    KeyedMenu menu;
+    CommandHandlers handlers;
+    QStringList ran;
+};
+
+TEST_F(Dispatch, EveryKeyRunsItsOwnCommand)
+{
+    for (const auto &c : commandsByKey) {
+        ran.clear();
+        EXPECT_TRUE(dispatchCommand(menu, index(c.key), handlers)) << c.key;
+        EXPECT_EQ(ran, QStringList{QString::fromLatin1(c.key)});
+    }
+}
+
+TEST_F(Dispatch, TitlesSeparatorsAndUnknownItemsDoNothing)
+{
+    for (const char *key : {"mnuDiagram", "mnuOpen", "mnuOpenSep1", "mnuEdit", "mnuCaptions",
+                            "mnuDiagramSep2", "mnuView", "mnuHelp", "mnuExamples", "mnuHelpSep1"})
+        EXPECT_FALSE(dispatchCommand(menu, index(key), handlers)) << key;
+    EXPECT_FALSE(dispatchCommand(menu, 0, handlers));
+    EXPECT_FALSE(dispatchCommand(menu, 9999, handlers));
+    EXPECT_FALSE(dispatchCommand(menu, add("mnuHelp", "Other", "mnuSomething"), handlers));
+    EXPECT_TRUE(ran.isEmpty());
+}
+
+TEST_F(Dispatch, RecentFilesByTheCharacterAfterTheDot)
+{
+    dispatchCommand(menu, add("mnuOpen", "&3 /a/c.zkr", "mnuMRU.3"), handlers);
+    EXPECT_EQ(ran, QStringList{"recent 3"});
+    ran.clear();
+    // Exactly one character must follow, and it must be an entry number.
+    EXPECT_FALSE(dispatchCommand(menu, add("mnuOpen", "x", "mnuMRU.12"), handlers));
+    EXPECT_FALSE(dispatchCommand(menu, add("mnuOpen", "x", "mnuMRU."), handlers));
+    EXPECT_FALSE(dispatchCommand(menu, add("mnuOpen", "x", "mnuMRU.x"), handlers));
+    EXPECT_FALSE(dispatchCommand(menu, add("mnuOpen", "x", "mnuMRU.0"), handlers));
+    EXPECT_TRUE(ran.isEmpty());
+}
+
+TEST_F(Dispatch, ExamplesOpenTheFileNamedByTheCaption)
+{
+    add("mnuExamples", "B.zkr", "mnuExamples.1");
+    dispatchCommand(menu, add("mnuExamples", "A.zkr", "mnuExamples.2"), handlers);
+    dispatchCommand(menu, index("mnuExamples.1"), handlers);
+    EXPECT_EQ(ran, QStringList({"example A.zkr", "example B.zkr"}));
+}
+
+TEST_F(Dispatch, EmptyHandlersDoNothing)
+{
+    CommandHandlers none;
+    EXPECT_FALSE(dispatchCommand(menu, index("mnuExport"), none));
+    EXPECT_FALSE(dispatchCommand(menu, add("mnuOpen", "x", "mnuMRU.1"), none));
+    EXPECT_FALSE(dispatchToolbarButton(8, none));
+}
+
+TEST_F(Dispatch, TheMenuClickSwallowsFailures)
+{
+    handlers.save = [] { throw std::runtime_error("disk full"); };
+    EXPECT_THROW(dispatchCommand(menu, index("mnuSave"), handlers), std::runtime_error);
+    EXPECT_NO_THROW(dispatchMenuClick(menu, index("mnuSave"), handlers));
+    handlers.print = [] { throw 42; };
+    EXPECT_NO_THROW(toolbarButtonClick(9, handlers));
+}
+
+TEST_F(Dispatch, ToolbarPositionsRunTheirCommands)
+{
+    const char *expected[] = {"mnuNew", "mnuOpenFile", "mnuSave", nullptr, "mnuUndo",
+                              "mnuRedo", nullptr, "mnuCopy", "mnuExport", "mnuPrint"};
+    for (int position = 0; position < 10; ++position) {
+        ran.clear();
+        EXPECT_EQ(dispatchToolbarButton(position, handlers), expected[position] != nullptr);
+        EXPECT_EQ(ran, expected[position] ? QStringList{expected[position]} : QStringList{}) << position;
+    }
+    EXPECT_FALSE(dispatchToolbarButton(-1, handlers));
+    EXPECT_FALSE(dispatchToolbarButton(10, handlers));
+}
+
+TEST(KeyMatches, QuestionMarkIsOneCharacterAndStarAnyRun)
+{
+    const struct {
+        const char *key;
+        const char *pattern;
+        bool matches;
+    } cases[] = {
+        {"mnuMRU.1", "mnuMRU.?", true},      {"mnuMRU.12", "mnuMRU.?", false},
+        {"mnuMRU.", "mnuMRU.?", false},      {"mnumru.1", "mnuMRU.?", false},
+        {"mnuExamples.1", "mnuExamples.*", true}, {"mnuExamples.", "mnuExamples.*", true},
+        {"mnuExamples.123", "mnuExamples.*", true}, {"mnuExamples", "mnuExamples.*", false},
+        {"xmnuExamples.1", "mnuExamples.*", false}, {"abc", "a*c", true},
+        {"ac", "a*c", true},                 {"abd", "a*c", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(keyMatches(c.key, c.pattern), c.matches) << c.key << " ~ " << c.pattern;
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+#include "app/shellui/menu_tree.h"
+
+#include "app/shellui/icon_strip.h"
+#include "controls/menu/keyed_menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+using namespace zkr;
+
+namespace {
+
+// The keys of a menu's items as they show, top to bottom.
+QStringList shownKeys(KeyedMenu &menu, const QString &parentKey)
+{
+    QStringList keys;
+    QAction *parent = menu.action(menu.indexForKey(parentKey));
+    if (!parent || !parent->menu())
+        return keys;
+    for (QAction *a : parent->menu()->actions())
+        keys << a->objectName();
+    return keys;
+}
+
+QAction *actionOf(KeyedMenu &menu, const char *key)
+{
+    return menu.action(menu.indexForKey(QString::fromLatin1(key)));
+}
+
+class MenuTree : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(buildMenuTree(menu, false)); }
+    KeyedMenu menu;
+};
+
+TEST_F(MenuTree, MenusHoldTheirItemsInOrder)
+{
+    EXPECT_EQ(shownKeys(menu, "mnuDiagram"),
+              QStringList({"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "mnuExport", "mnuPrint",
+                           "mnuDiagramSep1", "mnuAssoc", "mnuDiagramSep3", "mnuExit", "mnuDiagramSep2"}));
+    EXPECT_EQ(shownKeys(menu, "mnuOpen"), QStringList({"mnuOpenFile", "mnuOpenSep1"}));
+    EXPECT_EQ(shownKeys(menu, "mnuEdit"),
+              QStringList({"mnuUndo", "mnuRedo", "mnuCopy", "mnuEditSep1", "mnuCaptions",
+                           "mnuProbabilities", "mnuRTL"}));
+    EXPECT_EQ(shownKeys(menu, "mnuCaptions"),
+              QStringList({"mnuCaptionsHide", "mnuCaptionsBorder", "mnuCaptionsSep1",
+                           "mnuCaptionsFont", "mnuCaptionsColour"}));
+    EXPECT_EQ(shownKeys(menu, "mnuView"),
+              QStringList({"mnuRefresh", "mnuViewPrint", "mnuViewSep1", "mnuViewMenuBar",
+                           "mnuViewToolBar", "mnuViewStatusBar", "mnuViewGuidelines", "mnuViewSep2",
+                           "mnuViewGetStart"}));
+    EXPECT_EQ(shownKeys(menu, "mnuHelp"),
+              QStringList({"mnuContents", "mnuExamples", "mnuHelpSep1", "mnuWebsite", "mnuAbout"}));
+
+    QStringList bar;
+    for (int i = 1; menu.isValidIndex(i); ++i)
+        if (menu.itemParent(i) == 0)
+            bar << menu.itemKey(i);
+    EXPECT_EQ(bar, QStringList({"mnuDiagram", "mnuEdit", "mnuView", "mnuHelp"}));
+}
+
+TEST_F(MenuTree, ShortcutsAreTheFixedOnes)
+{
+    const struct {
+        const char *key;
+        QKeySequence shortcut;
+    } cases[] = {
+        {"mnuNew", QKeySequence(Qt::CTRL | Qt::Key_N)},  {"mnuOpenFile", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"mnuSave", QKeySequence(Qt::CTRL | Qt::Key_S)}, {"mnuSaveAs", QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {"mnuExport", QKeySequence(Qt::CTRL | Qt::Key_T)}, {"mnuPrint", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"mnuExit", QKeySequence(Qt::CTRL | Qt::Key_X)}, {"mnuUndo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {"mnuRedo", QKeySequence(Qt::CTRL | Qt::Key_Y)}, {"mnuCopy", QKeySequence(Qt::Key_F4)},
+        {"mnuRefresh", QKeySequence(Qt::Key_F5)},        {"mnuViewMenuBar", QKeySequence(Qt::Key_F6)},
+        {"mnuViewToolBar", QKeySequence(Qt::Key_F7)},    {"mnuViewStatusBar", QKeySequence(Qt::Key_F8)},
+        {"mnuViewGuidelines", QKeySequence(Qt::Key_F9)}, {"mnuContents", QKeySequence(Qt::Key_F1)},
+    };
+    int withShortcut = 0;
+    for (int i = 1; menu.isValidIndex(i); ++i)
+        withShortcut += menu.action(i)->shortcut().isEmpty() ? 0 : 1;
+    EXPECT_EQ(withShortcut, int(std::size(cases))) << "no item has a shortcut of its own";
+    for (const auto &c : cases) {
+        ASSERT_NE(actionOf(menu, c.key), nullptr) << c.key;
+        EXPECT_EQ(actionOf(menu, c.key)->shortcut(), c.shortcut) << c.key;
+    }
+    EXPECT_EQ(menu.caption(menu.indexForKey("mnuSaveAs")), QStringLiteral("Save &As...\tCtrl+A"));
+    EXPECT_EQ(menu.caption(menu.indexForKey("mnuViewGetStart")), QStringLiteral("'&Getting Started' on launch"));
+}
+
+TEST_F(MenuTree, StartStatesAndIcons)
+{
+    for (const char *key : {"mnuUndo", "mnuRedo", "mnuExamples"})
+        EXPECT_FALSE(menu.isEnabled(menu.indexForKey(key))) << key;
+    for (const char *key : {"mnuNew", "mnuContents", "mnuSave", "mnuViewPrint"})
+        EXPECT_TRUE(menu.isEnabled(menu.indexForKey(key))) << key;
+
+    QStringList checked;
+    for (int i = 1; menu.isValidIndex(i); ++i)
+        if (menu.isChecked(i))
+            checked << menu.itemKey(i);
+    EXPECT_EQ(checked, QStringList({"mnuCaptionsHide", "mnuProbabilitiesHide", "mnuViewMenuBar",
+                                    "mnuViewToolBar", "mnuViewStatusBar"}));
+
+    QStringList withIcon;
+    for (int i = 1; menu.isValidIndex(i); ++i)
+        if (menu.itemIcon(i) >= 0)
+            withIcon << menu.itemKey(i) + u'=' + QString::number(menu.itemIcon(i));
+    EXPECT_EQ(withIcon, QStringList({"mnuNew=11", "mnuOpen=12", "mnuSave=13", "mnuExport=41", "mnuPrint=19",
+                                     "mnuUndo=8", "mnuRedo=9", "mnuCopy=6", "mnuCaptionsFont=47",
+                                     "mnuCaptionsColour=48", "mnuProbabilitiesFont=47",
+                                     "mnuProbabilitiesColour=48", "mnuRefresh=31", "mnuContents=16",
+                                     "mnuExamples=43"}));
+}
+
+TEST(MenuTreeAssociation, CheckMarkFollowsTheAssociation)
+{
+    KeyedMenu associated;
+    buildMenuTree(associated, true);
+    EXPECT_TRUE(associated.isChecked(associated.indexForKey("mnuAssoc")));
+    KeyedMenu plain;
+    buildMenuTree(plain, false);
+    EXPECT_FALSE(plain.isChecked(plain.indexForKey("mnuAssoc")));
+}
+
+TEST(ExampleFileNames, KeepsTheListedOrderAndOnlyExactZkrNames)
+{
+    EXPECT_EQ(exampleFileNames({"B.zkr", "A.zkr", "C.ZKR", "notes.txt", "D.zkr.bak", "E.Zkr", "a b.zkr"}),
+              QStringList({"B.zkr", "A.zkr", "a b.zkr"}));
+    EXPECT_TRUE(exampleFileNames({}).isEmpty());
+}
+
+// The names of a folder as readdir gives them, the order the menu must follow.
+QStringList readdirOrder(const QString &folder)
+{
+    QStringList names;
+    DIR *dir = opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (dirent *e = readdir(dir)) {
+        const QString name = QFile::decodeName(e->d_name);
+        if (name.endsWith(".zkr"))
+            names << name;
+    }
+    closedir(dir);
+    return names;
+}
+
+class ExamplesMenu : public MenuTree {
+protected:
+    void touch(const QString &name) const
+    {
+        QFile f(folder.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(ExamplesMenu, ListsTheFolderInFileSystemOrderWithNumberedKeys)
+{
+    for (const char *name : {"B.zkr", "A.zkr", "Coin.zkr", "Die.zkr", "Upper.ZKR", "readme.txt"})
+        touch(QString::fromLatin1(name));
+    QDir(folder.path()).mkdir("Folder.zkr");
+
+    const QStringList expected = readdirOrder(folder.path());
+    ASSERT_EQ(expected.size(), 5);  // includes the folder, which is no file
+    QStringList files = expected;
+    files.removeAll("Folder.zkr");
+
+    EXPECT_EQ(fillExamplesMenu(menu, folder.path()), 4);
+    EXPECT_EQ(shownKeys(menu, "mnuExamples"),
+              QStringList({"mnuExamples.1", "mnuExamples.2", "mnuExamples.3", "mnuExamples.4"}));
+    QStringList captions;
+    for (int n = 1; n <= 4; ++n)
+        captions << menu.caption(menu.indexForKey("mnuExamples." + QString::number(n)));
+    EXPECT_EQ(captions, files);
+    EXPECT_TRUE(menu.isEnabled(menu.indexForKey("mnuExamples")));
+
+    // Filling again replaces the items instead of adding a second set.
+    EXPECT_EQ(fillExamplesMenu(menu, folder.path()), 4);
+    EXPECT_EQ(shownKeys(menu, "mnuExamples").size(), 4);
+}
+
+TEST_F(ExamplesMenu, StaysDisabledWithoutExamples)
+{
+    touch("Only.ZKR");
+    EXPECT_EQ(fillExamplesMenu(menu, folder.path()), 0);
+    EXPECT_FALSE(menu.isEnabled(menu.indexForKey("mnuExamples")));
+    EXPECT_EQ(fillExamplesMenu(menu, folder.filePath("missing")), 0);
+    EXPECT_FALSE(menu.isEnabled(menu.indexForKey("mnuExamples")));
+    EXPECT_TRUE(shownKeys(menu, "mnuExamples").isEmpty());
+}
+
+TEST_F(ExamplesMenu, ContentsNeedsTheHelpFile)
+{
+    const QString help = folder.filePath("zkrhelp.html");
+    applyHelpFileState(menu, help);
+    EXPECT_FALSE(menu.isEnabled(menu.indexForKey("mnuContents")));
+    touch("zkrhelp.html");
+    applyHelpFileState(menu, help);
+    EXPECT_TRUE(menu.isEnabled(menu.indexForKey("mnuContents")));
+    applyHelpFileState(menu, folder.path());  // a folder is no help file
+    EXPECT_FALSE(menu.isEnabled(menu.indexForKey("mnuContents")));
+}
+
+}  // namespace
+
+namespace {
+
+// The tree's shortcuts beat a text box's own keys, also with the menu bar band hidden.
+TEST(MenuTreeShortcuts, WinOverACaptionEditorWhileTheMenuBarIsHidden)
+{
+    QWidget window;
+    auto *editor = new QLineEdit(&window);
+    KeyedMenu menu(&window);
+    menu.attach(&window);
+    buildMenuTree(menu, false);
+    QToolBar *band = menu.menuBarBand();
+    band->setParent(&window);
+    band->hide();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    editor->setFocus();
+    editor->setText("Heads");
+    editor->selectAll();
+
+    QSignalSpy clicks(&menu, &KeyedMenu::clicked);
+    const struct {
+        QKeyCombination keys;
+        const char *key;
+    } cases[] = {
+        {Qt::CTRL | Qt::Key_X, "mnuExit"}, {Qt::CTRL | Qt::Key_A, "mnuSaveAs"},
+        {Qt::CTRL | Qt::Key_Z, "mnuUndo"}, {Qt::CTRL | Qt::Key_Y, "mnuRedo"},
+        {QKeyCombination(Qt::Key_F6), "mnuViewMenuBar"},
+    };
+    // Undo and Redo start disabled; enabled, their keys belong to the menu too.
+    menu.setEnabled(menu.indexForKey("mnuUndo"), true);
+    menu.setEnabled(menu.indexForKey("mnuRedo"), true);
+    for (const auto &c : cases) {
+        clicks.clear();
+        QTest::keyClick(editor, c.keys.key(), c.keys.keyboardModifiers());
+        ASSERT_EQ(clicks.size(), 1) << c.key;
+        EXPECT_EQ(menu.itemKey(clicks[0][0].toInt()), c.key);
+    }
+    EXPECT_EQ(editor->text(), "Heads") << "Ctrl+X did not cut";
+}
+
+}  // namespace
