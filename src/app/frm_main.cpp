@@ -1,21 +1,40 @@
 #include "app/frm_main.h"
 
+#include "app/association/file_association.h"
 #include "app/guarded.h"
 #include "app/main_status_bar.h"
 #include "app/mdl_identifiers.h"
+#include "app/shellui/band_container.h"
+#include "app/shellui/button_toolbar.h"
+#include "app/shellui/icon_strip.h"
+#include "app/shellui/menu_tree.h"
+#include "app/shellui/window_layout.h"
+#include "app/viewopts/view_options.h"
+#include "app/windows/frm_about.h"
+#include "app/windows/help_file.h"
+#include "app/windows/help_window.h"
+#include "app/windows/mdl_open_browser.h"
 #include "controls/menu/keyed_menu.h"
+#include "document/document_commands.h"
+#include "document/document_window.h"
+#include "output/canvas_output.h"
+#include "output/diagram_output.h"
 #include "render/canvas/diagram_canvas.h"
 #include "render/canvas/editor_factories.h"
 #include "render/canvas/pic_canvas.h"
 
-#include "document/document_commands.h"
-#include "document/document_window.h"
-
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QScrollArea>
 
 namespace zkr {
+
+namespace {
+const char *const kPrintViewMessage =
+    "Displaying diagram in Print view. Click on the diagram or Refresh (F5) to return to edit mode.";
+}
 
 // What the document commands ask of the window, handed on to the window's parts.
 class FrmMain::DocumentWindowAdapter : public DocumentWindow {
@@ -38,8 +57,17 @@ public:
         else
             QApplication::restoreOverrideCursor();
     }
-    void recentFileUsed(const std::string &) override {}
-    void undoButtonsEnabled(bool, bool) override {}
+    void recentFileUsed(const std::string &path) override
+    {
+        m_window.m_recentFiles.addRecentFile(QString::fromStdString(path));
+        if (m_window.m_cMenu)
+            m_window.m_recentFiles.buildRecentFilesMenu(*m_window.m_cMenu, m_window.font());
+    }
+    void undoButtonsEnabled(bool undoEnabled, bool redoEnabled) override
+    {
+        if (m_window.m_toolBar)
+            m_window.m_toolBar->setUndoRedoEnabled(undoEnabled, redoEnabled);
+    }
 
 private:
     FrmMain &m_window;
@@ -59,18 +87,21 @@ FrmMain::FrmMain(AppState &state, DiagramDocument &document, QWidget *parent)
     m_dialogs.setTarget(m_qtDialogs.get());
     m_reporter = std::make_unique<ErrorReporter>(m_dialogs, m_state);
 
-    m_statusBar = new MainStatusBar(this);
-    setStatusBar(m_statusBar);
+    // The window lays out its own stack of bands, viewport and status bar.
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(m_client);
 
-    m_picHandler = new QScrollArea(this);
+    m_statusBar = new MainStatusBar(m_client);
+    m_statusBar->setObjectName(QStringLiteral("StatusBar"));
+
+    m_picHandler = new QScrollArea(m_client);
     m_picHandler->setObjectName(QStringLiteral("picHandler"));
     m_picHandler->setFrameShape(QFrame::NoFrame);
-    m_picHandler->setBackgroundRole(QPalette::Window);
-    m_picHandler->setWidgetResizable(false);
-    m_picCanvas = new PicCanvas;
+    m_picHandler->viewport()->setPalette(white);
+    m_picHandler->viewport()->setAutoFillBackground(true);
+    m_picCanvas = new PicCanvas(m_picHandler->viewport());
     m_picCanvas->setObjectName(QStringLiteral("picCanvas"));
-    m_picHandler->setWidget(m_picCanvas);
-    setCentralWidget(m_picHandler);
 }
 
 FrmMain::~FrmMain() = default;
@@ -85,24 +116,20 @@ void FrmMain::load()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     guarded([&] { m_state.errorReportFlags = 15; });
     guarded([&] { prepareWorkingFolder(); });
+    guarded([&] { buildMenusAndBars(); });
+    guarded([&] { createDocumentParts(); });
+    guarded([&] { connectCommands(); });
     guarded([&] {
-        m_cMenu = new KeyedMenu(this);
-        m_cMenu->attach(this);
-        m_menuStates = std::make_unique<KeyedMenuItemStates>(m_cMenu);
+        if (m_viewOptions)
+            m_viewOptions->restoreViewOptions();
     });
     guarded([&] {
-        CanvasServices services{m_statusBar, m_reporter.get(), &m_settings, m_menuStates.get()};
-        m_canvas = std::make_unique<DiagramCanvas>(m_picCanvas, &m_document, &m_state, services,
-                                                   captionEditorFactory(), probabilityEditorFactory(),
-                                                   screenTwipsPerPixel());
+        m_recentFiles.loadRecentFiles();
+        if (m_cMenu)
+            m_recentFiles.buildRecentFilesMenu(*m_cMenu, font());
     });
-    guarded([&] {
-        m_documentWindow = std::make_unique<DocumentWindowAdapter>(*this);
-        const TwipsPerPixel tpp = screenTwipsPerPixel();
-        m_documents = std::make_unique<DocumentCommands>(DocumentServices{
-            m_document, m_state, *m_statusBar, *m_reporter, m_dialogs, *m_menuStates, *m_documentWindow, tpp});
-    });
-    guarded([&] { m_picHandler->ensureVisible(0, 0); });
+    guarded([&] { fillDataMenus(); });
+    guarded([&] { m_picCanvas->move(0, 0); });
     guarded([&] { statusHandler(StatusOk, ""); });
     QApplication::restoreOverrideCursor();
 }
@@ -120,6 +147,143 @@ void FrmMain::prepareWorkingFolder()
         m_state.tempFolder.clear();
 }
 
+void FrmMain::buildMenusAndBars()
+{
+    m_cMenu = new KeyedMenu(this);
+    m_cMenu->attach(this);
+    m_menuStates = std::make_unique<KeyedMenuItemStates>(m_cMenu);
+    guarded([&] { m_cMenu->setImageList(IconStrip::imageList()); });
+    guarded([&] { buildMenuTree(*m_cMenu, isAssociated(m_state)); });
+
+    m_toolBar = new ButtonToolbar;
+    m_toolBar->followMenu(*m_cMenu);
+    m_cReBar = new BandContainer(m_client);
+    m_cReBar->setObjectName(QStringLiteral("cReBar"));
+    m_cReBar->addBand(QStringLiteral("MenuBar"), m_cMenu->menuBarBand());
+    m_cReBar->addBand(QStringLiteral("ToolBar"), m_toolBar);
+
+    m_layout = std::make_unique<WindowLayout>(
+        WindowLayout::Parts{m_client, m_cReBar, m_picHandler, m_statusBar, m_picCanvas}, twipsPerPixelOf());
+    m_layout->install();
+}
+
+void FrmMain::createDocumentParts()
+{
+    const TwipsPerPixel tpp = screenTwipsPerPixel();
+    CanvasServices canvasServices{m_statusBar, m_reporter.get(), &m_settings, m_menuStates.get()};
+    m_canvas = std::make_unique<DiagramCanvas>(m_picCanvas, &m_document, &m_state, canvasServices,
+                                               captionEditorFactory(), probabilityEditorFactory(), tpp);
+    // Any edit view ends the print view, whichever command drew it.
+    connect(m_canvas.get(), &DiagramCanvas::drawn, this, [this](int mode) {
+        if (mode == 1)
+            menubarItemStateSet("mnuViewPrint", false);
+    });
+
+    m_documentWindow = std::make_unique<DocumentWindowAdapter>(*this);
+    m_documents = std::make_unique<DocumentCommands>(DocumentServices{
+        m_document, m_state, *m_statusBar, *m_reporter, m_dialogs, *m_menuStates, *m_documentWindow, tpp});
+
+    m_canvasOutput = std::make_unique<CanvasOutput>(*m_canvas, m_document);
+    m_output = std::make_unique<DiagramOutput>(
+        OutputServices{*m_canvasOutput, *m_statusBar, *m_reporter, m_dialogs, m_state});
+
+    m_viewOptions = std::make_unique<ViewOptions>(ViewOptionsServices{
+        m_document, m_state, m_settings, *m_menuStates,
+        [this]() -> CommonDialogs * { return &m_dialogs; },
+        [this] { m_documents->history().setUndoPoint(); },
+        [this](int mode) { diagDraw(mode); },
+        [this](bool visible) { m_cReBar->setBandVisible(QStringLiteral("MenuBar"), visible); },
+        [this](bool visible) { m_cReBar->setBandVisible(QStringLiteral("ToolBar"), visible); },
+        [this](bool visible) { m_statusBar->setVisible(visible); },
+        [this] { m_layout->layOut(); }});
+}
+
+void FrmMain::connectCommands()
+{
+    CommandHandlers &c = m_commands;
+    c.newDiagram = [this] { m_documents->newDiag(); };
+    c.openFile = [this] { m_documents->openDiag(); };
+    c.save = [this] { m_documents->saveDiag(false); };
+    c.saveAs = [this] { m_documents->saveDiag(true); };
+    c.exportDiagram = [this] { m_output->exportDiag(); };
+    c.print = [this] { m_output->printDiag(); };
+    c.copy = [this] { m_output->copyToClipboard(); };
+    c.associate = [this] { toggleAssociation(*m_menuStates, *m_statusBar, m_state); };
+    c.exit = [this] { close(); };
+    c.undo = [this] { m_documents->history().undo(); };
+    c.redo = [this] { m_documents->history().redo(); };
+    c.refresh = [this] { refresh(); };
+    c.viewPrint = [this] { viewPrint(); };
+    c.contents = [this] {
+        const QString help = helpFilePath(m_state.programFolder);
+        if (QFileInfo::exists(help))
+            openHelp(this, help);
+    };
+    c.website = [] { openInBrowser(projectWebsite()); };
+    c.about = [this] { showAbout(this, m_state); };
+    c.openRecent = [this](int entry) {
+        m_documents->openDiag2(m_recentFiles.entry(entry).toStdString(), true, false);
+    };
+    c.openExample = [this](const QString &fileName) {
+        m_documents->openDiag2(examplesFolder() + "/" + fileName.toStdString(), true, false);
+    };
+
+    auto styles = m_viewOptions->commandHandlers();
+    const std::pair<const char *, std::function<void()> *> byKey[] = {
+        {"mnuCaptionsFont", &c.captionsFont},         {"mnuProbabilitiesFont", &c.probabilitiesFont},
+        {"mnuCaptionsColour", &c.captionsColour},     {"mnuProbabilitiesColour", &c.probabilitiesColour},
+        {"mnuCaptionsHide", &c.captionsHide},         {"mnuCaptionsBorder", &c.captionsBorder},
+        {"mnuProbabilitiesHide", &c.probabilitiesHide}, {"mnuProbabilitiesBorder", &c.probabilitiesBorder},
+        {"mnuRTL", &c.invertHorizontally},            {"mnuViewMenuBar", &c.viewMenuBar},
+        {"mnuViewToolBar", &c.viewToolBar},           {"mnuViewStatusBar", &c.viewStatusBar},
+        {"mnuViewGuidelines", &c.viewGuidelines},     {"mnuViewGetStart", &c.viewGetStart},
+    };
+    for (const auto &[key, handler] : byKey)
+        *handler = styles[key];
+
+    connect(m_cMenu, &KeyedMenu::clicked, this, &FrmMain::m_cMenu_Click);
+    connect(m_toolBar, &ButtonToolbar::buttonClicked, this,
+            [this](int position) { toolbarButtonClick(position, m_commands); });
+}
+
+void FrmMain::fillDataMenus()
+{
+    guarded([&] { fillExamplesMenu(*m_cMenu, QString::fromStdString(examplesFolder())); });
+    guarded([&] { applyHelpFileState(*m_cMenu, helpFilePath(m_state.programFolder)); });
+}
+
+std::string FrmMain::examplesFolder() const
+{
+    // Next to the program in the build tree, under share/zelkora once installed.
+    const QDir program(QString::fromStdString(m_state.programFolder));
+    const QString beside = program.filePath(QStringLiteral("examples"));
+    if (QFileInfo(beside).isDir())
+        return beside.toStdString();
+    return QDir::cleanPath(program.filePath(QStringLiteral("../" ZKR_DATA_SUBDIR "/examples"))).toStdString();
+}
+
+void FrmMain::m_cMenu_Click(int itemNumber)
+{
+    if (m_cMenu)
+        dispatchMenuClick(*m_cMenu, itemNumber, m_commands);
+}
+
+void FrmMain::refresh()
+{
+    if (m_canvas && m_canvas->inViewPrint())
+        menubarItemStateSet("mnuViewPrint", false);
+    diagDraw(1);
+}
+
+void FrmMain::viewPrint()
+{
+    diagDraw(2);
+    if (m_statusBar->codeText() == "OK") {
+        statusHandler(StatusOk, kPrintViewMessage);
+        menubarItemStateSet("mnuViewPrint", true);
+    }
+}
+
 void FrmMain::bringToFront()
 {
     if (isMinimized())
@@ -127,6 +291,23 @@ void FrmMain::bringToFront()
     show();
     raise();
     activateWindow();
+}
+
+void FrmMain::startDocument(const std::string &commandLineFile)
+{
+    if (m_documents)
+        m_documents->startDocument(commandLineFile.empty() ? commandLineFile : longPathName(commandLineFile));
+}
+
+void FrmMain::closeEvent(QCloseEvent *event)
+{
+    // The prompt may keep the window open; closing also removes the working folder.
+    if (m_documents && !m_documents->closeDiag()) {
+        event->ignore();
+        return;
+    }
+    guarded([&] { m_recentFiles.saveRecentFiles(); });
+    event->accept();
 }
 
 void FrmMain::statusHandler(std::int32_t code, const std::string &message)
@@ -149,22 +330,6 @@ void FrmMain::menubarItemStateSet(const std::string &itemName, bool state)
 bool FrmMain::menubarItemStateGet(const std::string &itemName)
 {
     return m_menuStates && m_menuStates->menubarItemStateGet(itemName);
-}
-
-void FrmMain::startDocument(const std::string &commandLineFile)
-{
-    if (m_documents)
-        m_documents->startDocument(commandLineFile.empty() ? commandLineFile : longPathName(commandLineFile));
-}
-
-void FrmMain::closeEvent(QCloseEvent *event)
-{
-    // The prompt may keep the window open; closing also removes the working folder.
-    if (m_documents && !m_documents->closeDiag()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
 }
 
 void FrmMain::diagDraw(int mode)

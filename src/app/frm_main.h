@@ -5,6 +5,8 @@
 #include "app/menu_item_states.h"
 #include "app/qt_common_dialogs.h"
 #include "app/registry_settings.h"
+#include "app/shellui/command_dispatch.h"
+#include "app/shellui/recent_files.h"
 #include "model/app_state.h"
 #include "model/diagram_document.h"
 
@@ -17,11 +19,17 @@ class QScrollArea;
 
 namespace zkr {
 
+class BandContainer;
+class ButtonToolbar;
+class CanvasOutput;
 class DiagramCanvas;
+class DiagramOutput;
 class DocumentCommands;
 class KeyedMenu;
 class MainStatusBar;
 class PicCanvas;
+class ViewOptions;
+class WindowLayout;
 
 // The main window: the composition root that owns the widgets and the services and wires the
 // parts of the program together. The behaviour lives with the parts; this class hands on.
@@ -37,6 +45,9 @@ public:
     // Brings the window to the front, restoring it first when it was minimised.
     void bringToFront();
 
+    // The first document: the file named on the command line, or the default diagram.
+    void startDocument(const std::string &commandLineFile);
+
     // Status line and error report, used by every command.
     void statusHandler(std::int32_t code, const std::string &message);
     std::int16_t reportError(ProblemKind kind, std::int32_t number, const std::string &description,
@@ -46,7 +57,15 @@ public:
     void menubarItemStateSet(const std::string &itemName, bool state);
     bool menubarItemStateGet(const std::string &itemName);
 
+    // The menu component's click event: runs the item's command; failures stop here.
+    void m_cMenu_Click(int itemNumber);
+
     void diagDraw(int mode);
+
+    // Refresh (F5): leaves the print view and draws the edit view.
+    void refresh();
+    // Preview as output: the print view, with its status message and check mark.
+    void viewPrint();
 
     AppState &state() { return m_state; }
     DiagramDocument &document() { return m_document; }
@@ -54,12 +73,16 @@ public:
     CommonDialogs &dialogs() { return m_dialogs; }
     MenuItemStates &menuStates() { return *m_menuStates; }
     KeyedMenu *menu() const { return m_cMenu; }
+    ButtonToolbar *toolBar() const { return m_toolBar; }
+    BandContainer *bands() const { return m_cReBar; }
     MainStatusBar *statusBarPanels() const { return m_statusBar; }
+    QScrollArea *picHandler() const { return m_picHandler; }
+    PicCanvas *picCanvas() const { return m_picCanvas; }
     DiagramCanvas &canvas() { return *m_canvas; }
     DocumentCommands &documents() { return *m_documents; }
-
-    // The first document: the file named on the command line, or the default diagram.
-    void startDocument(const std::string &commandLineFile);
+    DiagramOutput &output() { return *m_output; }
+    RecentFiles &recentFiles() { return m_recentFiles; }
+    const CommandHandlers &commands() const { return m_commands; }
 
     // Why the private working folder was refused at load, or empty when it is in use.
     const std::string &workingFolderProblem() const { return m_workingFolderProblem; }
@@ -74,6 +97,11 @@ private:
     class DocumentWindowAdapter;
 
     void prepareWorkingFolder();
+    void buildMenusAndBars();
+    void createDocumentParts();
+    void connectCommands();
+    void fillDataMenus();
+    std::string examplesFolder() const;
 
     AppState &m_state;
     DiagramDocument &m_document;
@@ -83,16 +111,25 @@ private:
     std::unique_ptr<QtCommonDialogs> m_qtDialogs;
     DialogsProxy m_dialogs{nullptr};
     std::unique_ptr<ErrorReporter> m_reporter;
+    RecentFiles m_recentFiles;
 
+    QWidget *m_client = nullptr;
+    BandContainer *m_cReBar = nullptr;
+    ButtonToolbar *m_toolBar = nullptr;
     MainStatusBar *m_statusBar = nullptr;
     KeyedMenu *m_cMenu = nullptr;
     std::unique_ptr<KeyedMenuItemStates> m_menuStates;
-
     QScrollArea *m_picHandler = nullptr;
     PicCanvas *m_picCanvas = nullptr;
+    std::unique_ptr<WindowLayout> m_layout;
+
     std::unique_ptr<DiagramCanvas> m_canvas;
     std::unique_ptr<DocumentWindowAdapter> m_documentWindow;
     std::unique_ptr<DocumentCommands> m_documents;
+    std::unique_ptr<CanvasOutput> m_canvasOutput;
+    std::unique_ptr<DiagramOutput> m_output;
+    std::unique_ptr<ViewOptions> m_viewOptions;
+    CommandHandlers m_commands;
 };
 
 }  // namespace zkr
