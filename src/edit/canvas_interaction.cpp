@@ -194,11 +194,13 @@ void CanvasInteraction::pointerMoved(QPointF at)
             if (y > kSmallestPixels * tpp.y)
                 doc.height = y;
         });
-        step([&] { sizeStatus(x, y); });
+        // The preview first: its drawing ends with "OK", which would wipe the size off the
+        // status line for the rest of this move.
         if (previewDue) {
             step([&] { m_context.diagDraw(kResizePreview); });
             m_accumulatedX = m_accumulatedY = 0;
         }
+        step([&] { sizeStatus(x, y); });
     } else if (hit == kHitGrip) {
         step([&] { sizeStatus(m_context.document().width, m_context.document().height); });
         step([&] { showSizingPointer(); });
