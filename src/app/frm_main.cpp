@@ -8,10 +8,42 @@
 #include "render/canvas/editor_factories.h"
 #include "render/canvas/pic_canvas.h"
 
+#include "document/document_commands.h"
+#include "document/document_window.h"
+
 #include <QApplication>
+#include <QCloseEvent>
 #include <QScrollArea>
 
 namespace zkr {
+
+// What the document commands ask of the window, handed on to the window's parts.
+class FrmMain::DocumentWindowAdapter : public DocumentWindow {
+public:
+    explicit DocumentWindowAdapter(FrmMain &window) : m_window(window) {}
+    void diagDraw(int mode) override { m_window.diagDraw(mode); }
+    void clearCanvas() override
+    {
+        if (m_window.m_canvas)
+            m_window.m_canvas->clearCanvas();
+    }
+    void setWindowTitle(const std::string &title) override
+    {
+        m_window.setWindowTitle(QString::fromStdString(title));
+    }
+    void setWaitPointer(bool waiting) override
+    {
+        if (waiting)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    }
+    void recentFileUsed(const std::string &) override {}
+    void undoButtonsEnabled(bool, bool) override {}
+
+private:
+    FrmMain &m_window;
+};
 
 FrmMain::FrmMain(AppState &state, DiagramDocument &document, QWidget *parent)
     : QMainWindow(parent), m_state(state), m_document(document)
@@ -24,8 +56,8 @@ FrmMain::FrmMain(AppState &state, DiagramDocument &document, QWidget *parent)
     setAutoFillBackground(true);
 
     m_qtDialogs = std::make_unique<QtCommonDialogs>(this);
-    m_dialogs = m_qtDialogs.get();
-    m_reporter = std::make_unique<ErrorReporter>(*m_dialogs, m_state);
+    m_dialogs.setTarget(m_qtDialogs.get());
+    m_reporter = std::make_unique<ErrorReporter>(m_dialogs, m_state);
 
     m_statusBar = new MainStatusBar(this);
     setStatusBar(m_statusBar);
@@ -45,8 +77,7 @@ FrmMain::~FrmMain() = default;
 
 void FrmMain::setDialogs(CommonDialogs *dialogs)
 {
-    m_dialogs = dialogs ? dialogs : m_qtDialogs.get();
-    m_reporter = std::make_unique<ErrorReporter>(*m_dialogs, m_state);
+    m_dialogs.setTarget(dialogs ? dialogs : m_qtDialogs.get());
 }
 
 void FrmMain::load()
@@ -64,6 +95,12 @@ void FrmMain::load()
         m_canvas = std::make_unique<DiagramCanvas>(m_picCanvas, &m_document, &m_state, services,
                                                    captionEditorFactory(), probabilityEditorFactory(),
                                                    screenTwipsPerPixel());
+    });
+    guarded([&] {
+        m_documentWindow = std::make_unique<DocumentWindowAdapter>(*this);
+        const TwipsPerPixel tpp = screenTwipsPerPixel();
+        m_documents = std::make_unique<DocumentCommands>(DocumentServices{
+            m_document, m_state, *m_statusBar, *m_reporter, m_dialogs, *m_menuStates, *m_documentWindow, tpp});
     });
     guarded([&] { m_picHandler->ensureVisible(0, 0); });
     guarded([&] { statusHandler(StatusOk, ""); });
@@ -112,6 +149,22 @@ void FrmMain::menubarItemStateSet(const std::string &itemName, bool state)
 bool FrmMain::menubarItemStateGet(const std::string &itemName)
 {
     return m_menuStates && m_menuStates->menubarItemStateGet(itemName);
+}
+
+void FrmMain::startDocument(const std::string &commandLineFile)
+{
+    if (m_documents)
+        m_documents->startDocument(commandLineFile.empty() ? commandLineFile : longPathName(commandLineFile));
+}
+
+void FrmMain::closeEvent(QCloseEvent *event)
+{
+    // The prompt may keep the window open; closing also removes the working folder.
+    if (m_documents && !m_documents->closeDiag()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
 }
 
 void FrmMain::diagDraw(int mode)

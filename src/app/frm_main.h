@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/dialogs_proxy.h"
 #include "app/error_reporter.h"
 #include "app/menu_item_states.h"
 #include "app/qt_common_dialogs.h"
@@ -17,6 +18,7 @@ class QScrollArea;
 namespace zkr {
 
 class DiagramCanvas;
+class DocumentCommands;
 class KeyedMenu;
 class MainStatusBar;
 class PicCanvas;
@@ -49,11 +51,15 @@ public:
     AppState &state() { return m_state; }
     DiagramDocument &document() { return m_document; }
     SettingsStore &settings() { return m_settings; }
-    CommonDialogs &dialogs() { return *m_dialogs; }
+    CommonDialogs &dialogs() { return m_dialogs; }
     MenuItemStates &menuStates() { return *m_menuStates; }
     KeyedMenu *menu() const { return m_cMenu; }
     MainStatusBar *statusBarPanels() const { return m_statusBar; }
     DiagramCanvas &canvas() { return *m_canvas; }
+    DocumentCommands &documents() { return *m_documents; }
+
+    // The first document: the file named on the command line, or the default diagram.
+    void startDocument(const std::string &commandLineFile);
 
     // Why the private working folder was refused at load, or empty when it is in use.
     const std::string &workingFolderProblem() const { return m_workingFolderProblem; }
@@ -61,7 +67,12 @@ public:
     // Replaces the standard dialogs and message boxes, for tests that answer them.
     void setDialogs(CommonDialogs *dialogs);
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    class DocumentWindowAdapter;
+
     void prepareWorkingFolder();
 
     AppState &m_state;
@@ -70,7 +81,7 @@ private:
 
     RegistrySettings m_settings;
     std::unique_ptr<QtCommonDialogs> m_qtDialogs;
-    CommonDialogs *m_dialogs = nullptr;
+    DialogsProxy m_dialogs{nullptr};
     std::unique_ptr<ErrorReporter> m_reporter;
 
     MainStatusBar *m_statusBar = nullptr;
@@ -80,6 +91,8 @@ private:
     QScrollArea *m_picHandler = nullptr;
     PicCanvas *m_picCanvas = nullptr;
     std::unique_ptr<DiagramCanvas> m_canvas;
+    std::unique_ptr<DocumentWindowAdapter> m_documentWindow;
+    std::unique_ptr<DocumentCommands> m_documents;
 };
 
 }  // namespace zkr

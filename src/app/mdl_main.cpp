@@ -76,6 +76,10 @@ int runProgram(int argc, char **argv)
     // 5. The splash, modal; it closes itself.
     guarded([&] { showSplash(window.get(), state); });
 
+    // 6./7. The first document: the file named on the command line, or the default diagram;
+    // either way it is the first undo snapshot.
+    guarded([&] { window->startDocument(fileName); });
+
     // 8. Getting Started, when the user wants it.
     guarded([&] {
         if (window->settings().readSetting("showGetStart", "1") == "1")

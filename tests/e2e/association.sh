@@ -6,7 +6,7 @@ folder="$E2E_SANDBOX/my programs"
 mkdir -p "$folder" "$E2E_SANDBOX/my trees"
 cp "$ZKR_BIN_DIR/zkr" "$folder/zkr"
 diagram="$E2E_SANDBOX/my trees/two coins.zkr"
-printf '060061062\n' >"$diagram"
+"$ZKR_BIN_DIR/zkrtool" new "$diagram" >/dev/null || fail "zkrtool could not write the diagram"
 
 "$PROBE" set "$folder" zkr || fail "the association was not set"
 [ "$(xdg-mime query default application/x-zkr)" = "zelkora.desktop" ] || fail "zelkora.desktop is not the default application"
@@ -22,6 +22,7 @@ mapfile -d '' args <"/proc/$pid/cmdline"
 [ "${args[0]}" = "$folder/zkr" ] || fail "started '${args[0]}', not the registered program"
 [ "${#args[@]}" -eq 2 ] && [ "${args[1]}" = "$diagram" ] || fail "the program got ${args[*]:1} instead of the one path"
 settle_start
+has_window_titled "Zelkora - \[$diagram\]" || fail "the window does not show the launched file in its title"
 close_window "$wid"
 wait_until 20 process_gone "$pid" || fail "zkr did not close"
 
