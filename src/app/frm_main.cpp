@@ -10,6 +10,7 @@
 
 #include "document/document_commands.h"
 #include "document/document_window.h"
+#include "edit/diagram_editing.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -101,6 +102,17 @@ void FrmMain::load()
         const TwipsPerPixel tpp = screenTwipsPerPixel();
         m_documents = std::make_unique<DocumentCommands>(DocumentServices{
             m_document, m_state, *m_statusBar, *m_reporter, m_dialogs, *m_menuStates, *m_documentWindow, tpp});
+    });
+    guarded([&] {
+        // The pointer on the canvas and the editors' handlers.
+        m_editing = std::make_unique<edit::DiagramEditing>(edit::EditServices{
+            .document = &m_document, .state = &m_state, .canvas = m_canvas.get(),
+            .status = m_statusBar, .menu = m_menuStates.get(), .dialogs = &m_dialogs,
+            .problems = m_reporter.get(),
+            .setUndoPoint = [this] { m_documents->history().setUndoPoint(); },
+            .setDebugPoint = [this](const std::string &label) {
+                m_documents->debugSnapshots().setDebugPoint(label);
+            }});
     });
     guarded([&] { m_picHandler->ensureVisible(0, 0); });
     guarded([&] { statusHandler(StatusOk, ""); });

@@ -18,6 +18,9 @@ class QScrollArea;
 namespace zkr {
 
 class DiagramCanvas;
+namespace edit {
+class DiagramEditing;
+}
 class DocumentCommands;
 class KeyedMenu;
 class MainStatusBar;
@@ -93,6 +96,7 @@ private:
     std::unique_ptr<DiagramCanvas> m_canvas;
     std::unique_ptr<DocumentWindowAdapter> m_documentWindow;
     std::unique_ptr<DocumentCommands> m_documents;
+    std::unique_ptr<edit::DiagramEditing> m_editing;
 };
 
 }  // namespace zkr
