@@ -1,0 +1,224 @@
+#include "app/viewopts/view_options.h"
+
+#include <optional>
+#include <utility>
+
+namespace zkr {
+
+namespace {
+
+constexpr int kEditView = 1;
+
+}  // namespace
+
+ViewOptions::ViewOptions(ViewOptionsServices services) : m_services(std::move(services)) {}
+
+// ---- Style commands -----------------------------------------------------------------------
+
+void ViewOptions::captionsHide()
+{
+    toggleStyleFlag(&DiagramDocument::captionStyle, Flag::Hidden, "mnuCaptionsHide");
+}
+
+void ViewOptions::captionsBorder()
+{
+    toggleStyleFlag(&DiagramDocument::captionStyle, Flag::Bordered, "mnuCaptionsBorder");
+}
+
+void ViewOptions::probabilitiesHide()
+{
+    toggleStyleFlag(&DiagramDocument::probabilityStyle, Flag::Hidden, "mnuProbabilitiesHide");
+}
+
+void ViewOptions::probabilitiesBorder()
+{
+    toggleStyleFlag(&DiagramDocument::probabilityStyle, Flag::Bordered, "mnuProbabilitiesBorder");
+}
+
+void ViewOptions::toggleStyleFlag(LabelStyle DiagramDocument::*style, Flag flag, const char *itemKey)
+{
+    LabelStyle &target = m_services.document.*style;
+    bool &value = flag == Flag::Hidden ? target.hidden : target.bordered;
+    value = !value;
+    const bool now = value;
+    recordChange(true);
+    m_services.menu.menubarItemStateSet(itemKey, now);
+    redraw();
+}
+
+void ViewOptions::invertHorizontally()
+{
+    m_services.document.invertHorizontally = !m_services.document.invertHorizontally;
+    recordChange(true);
+    // The drawing sets the check mark of mnuRTL from the document.
+    redraw();
+}
+
+void ViewOptions::captionsFont() { chooseFont(&DiagramDocument::captionStyle); }
+void ViewOptions::probabilitiesFont() { chooseFont(&DiagramDocument::probabilityStyle); }
+void ViewOptions::captionsColour() { chooseColour(&DiagramDocument::captionStyle); }
+void ViewOptions::probabilitiesColour() { chooseColour(&DiagramDocument::probabilityStyle); }
+
+void ViewOptions::chooseFont(LabelStyle DiagramDocument::*style)
+{
+    CommonDialogs *cdlg = dialogs();
+    if (!cdlg)
+        return;
+    const std::optional<FontChoice> choice = cdlg->chooseFont((m_services.document.*style).font);
+    if (!choice)
+        return;
+    // The dialog offers no effects, so underline and strikethrough stay as they were.
+    FontSpec &font = (m_services.document.*style).font;
+    const FontSpec before = font;
+    font.face = choice->face;
+    font.size = choice->sizeTenths / 10.0;
+    font.bold = choice->bold;
+    font.weight = choice->weight;
+    font.italic = choice->italic;
+    recordChange(!(font == before));
+    redraw();
+}
+
+void ViewOptions::chooseColour(LabelStyle DiagramDocument::*style)
+{
+    CommonDialogs *cdlg = dialogs();
+    if (!cdlg)
+        return;
+    const std::optional<ColourRef> chosen = cdlg->chooseColour((m_services.document.*style).colour);
+    if (!chosen)
+        return;
+    ColourRef &colour = (m_services.document.*style).colour;
+    const bool changed = colour != *chosen;
+    colour = *chosen;
+    recordChange(changed);
+    redraw();
+}
+
+void ViewOptions::recordChange(bool changed)
+{
+    // Style changes are saved with the document, so an unsaved one must bring up the
+    // save-changes prompt like any other edit.
+    if (changed)
+        m_services.state.docSaved = false;
+    if (m_services.setUndoPoint)
+        m_services.setUndoPoint();
+}
+
+void ViewOptions::redraw()
+{
+    if (m_services.diagDraw)
+        m_services.diagDraw(kEditView);
+}
+
+CommonDialogs *ViewOptions::dialogs()
+{
+    return m_services.dialogs ? m_services.dialogs() : nullptr;
+}
+
+// ---- View toggles -------------------------------------------------------------------------
+
+bool ViewOptions::settingIsOn(const char *setting, const char *defaultValue)
+{
+    return m_services.settings.readSetting(setting, defaultValue) == "1";
+}
+
+bool ViewOptions::flipSetting(const char *setting, const char *defaultValue)
+{
+    const bool now = !settingIsOn(setting, defaultValue);
+    m_services.settings.writeSetting(setting, now ? "1" : "0");
+    return now;
+}
+
+void ViewOptions::toggleBar(const char *setting, const char *itemKey,
+                            const std::function<void(bool)> &showBar)
+{
+    // The setting names the hidden state, the menu item the shown one. A store that cannot be
+    // written still changes the view for this run.
+    const bool hidden = flipSetting(setting, "");
+    m_services.menu.menubarItemStateSet(itemKey, !hidden);
+    if (showBar)
+        showBar(!hidden);
+    layOut();
+}
+
+void ViewOptions::viewMenuBar()
+{
+    toggleBar(viewsetting::hideMenuBar, "mnuViewMenuBar", m_services.showMenuBar);
+}
+
+void ViewOptions::viewToolBar()
+{
+    toggleBar(viewsetting::hideToolBar, "mnuViewToolBar", m_services.showToolBar);
+}
+
+void ViewOptions::viewStatusBar()
+{
+    toggleBar(viewsetting::hideStatusBar, "mnuViewStatusBar", m_services.showStatusBar);
+}
+
+void ViewOptions::viewGuidelines()
+{
+    const bool on = flipSetting(viewsetting::viewGuidelines, "");
+    m_services.menu.menubarItemStateSet("mnuViewGuidelines", on);
+    redraw();
+}
+
+void ViewOptions::viewGetStart()
+{
+    const bool on = flipSetting(viewsetting::showGetStart, "1");
+    m_services.menu.menubarItemStateSet("mnuViewGetStart", on);
+}
+
+void ViewOptions::layOut()
+{
+    if (m_services.layOut)
+        m_services.layOut();
+}
+
+// ---- Loading --------------------------------------------------------------------------------
+
+void ViewOptions::restoreViewOptions()
+{
+    // Both directions are set, so the result does not depend on the items' starting marks.
+    struct Bar {
+        const char *setting;
+        const char *itemKey;
+        const std::function<void(bool)> &show;
+    };
+    const Bar bars[] = {
+        {viewsetting::hideMenuBar, "mnuViewMenuBar", m_services.showMenuBar},
+        {viewsetting::hideToolBar, "mnuViewToolBar", m_services.showToolBar},
+        {viewsetting::hideStatusBar, "mnuViewStatusBar", m_services.showStatusBar},
+    };
+    for (const Bar &bar : bars) {
+        const bool hidden = settingIsOn(bar.setting, "");
+        if (bar.show)
+            bar.show(!hidden);
+        m_services.menu.menubarItemStateSet(bar.itemKey, !hidden);
+    }
+    m_services.menu.menubarItemStateSet("mnuViewGuidelines", settingIsOn(viewsetting::viewGuidelines, ""));
+    m_services.menu.menubarItemStateSet("mnuViewGetStart", settingIsOn(viewsetting::showGetStart, "1"));
+    layOut();
+}
+
+std::map<std::string, std::function<void()>> ViewOptions::commandHandlers()
+{
+    return {
+        {"mnuCaptionsHide", [this] { captionsHide(); }},
+        {"mnuCaptionsBorder", [this] { captionsBorder(); }},
+        {"mnuCaptionsFont", [this] { captionsFont(); }},
+        {"mnuCaptionsColour", [this] { captionsColour(); }},
+        {"mnuProbabilitiesHide", [this] { probabilitiesHide(); }},
+        {"mnuProbabilitiesBorder", [this] { probabilitiesBorder(); }},
+        {"mnuProbabilitiesFont", [this] { probabilitiesFont(); }},
+        {"mnuProbabilitiesColour", [this] { probabilitiesColour(); }},
+        {"mnuRTL", [this] { invertHorizontally(); }},
+        {"mnuViewMenuBar", [this] { viewMenuBar(); }},
+        {"mnuViewToolBar", [this] { viewToolBar(); }},
+        {"mnuViewStatusBar", [this] { viewStatusBar(); }},
+        {"mnuViewGuidelines", [this] { viewGuidelines(); }},
+        {"mnuViewGetStart", [this] { viewGetStart(); }},
+    };
+}
+
+}  // namespace zkr

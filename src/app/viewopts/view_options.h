@@ -1,0 +1,108 @@
+#pragma once
+
+#include "model/app_state.h"
+#include "model/diagram_document.h"
+#include "model/host_services.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace zkr {
+
+// What the view and style commands work on and talk through. The main window owns all of it;
+// the document and state are changed in place, so New, Open, undo and redo may replace the
+// document's contents at any time between commands. A callback left empty is skipped.
+struct ViewOptionsServices {
+    DiagramDocument &document;
+    AppState &state;
+    SettingsStore &settings;
+    MenuItemStates &menu;
+    // The standard dialogs in use at the moment of the command (the window can swap them).
+    std::function<CommonDialogs *()> dialogs;
+    // Records the current document as the newest undo snapshot.
+    std::function<void()> setUndoPoint;
+    // Draws the document again: 1 edit view, 2 print view, 3 resize preview.
+    std::function<void(int mode)> diagDraw;
+    // Show or hide the "MenuBar" band, the "ToolBar" band and the status bar.
+    std::function<void(bool visible)> showMenuBar;
+    std::function<void(bool visible)> showToolBar;
+    std::function<void(bool visible)> showStatusBar;
+    // Lays the main window out again, so the viewport takes up or gives back the bars' space.
+    std::function<void()> layOut;
+};
+
+// Setting names and their defaults; only the text "1" counts as on.
+namespace viewsetting {
+inline constexpr const char *hideMenuBar = "hideMenuBar";
+inline constexpr const char *hideToolBar = "hideToolBar";
+inline constexpr const char *hideStatusBar = "hideStatusBar";
+inline constexpr const char *viewGuidelines = "viewGuidelines";
+inline constexpr const char *showGetStart = "showGetStart";
+}  // namespace viewsetting
+
+// The style commands of the Edit menu (they change the document and are saved with it) and the
+// view toggles of the View menu (they change the user's settings), plus the restoring of the
+// view options while the main window loads.
+//
+// Every style command that changes the document marks it unsaved, so closing the window or
+// replacing the document asks to save the change first. View options never touch the document.
+class ViewOptions {
+public:
+    explicit ViewOptions(ViewOptionsServices services);
+
+    // Edit > Captions / Probabilities > Hide and Border, Edit > Invert Horizontally: invert
+    // the flag, record an undo point, set the check mark, redraw.
+    void captionsHide();
+    void captionsBorder();
+    void probabilitiesHide();
+    void probabilitiesBorder();
+    void invertHorizontally();
+
+    // Font... and Colour...: the standard dialog on the style's current value. OK changes the
+    // style, records an undo point and redraws; Cancel (or no dialog) changes nothing.
+    void captionsFont();
+    void probabilitiesFont();
+    void captionsColour();
+    void probabilitiesColour();
+
+    // View > Menubar, Toolbar, Statusbar (F6 to F8): flip the "hide..." setting, check the item
+    // when the bar is shown, show or hide the bar and lay the window out again.
+    void viewMenuBar();
+    void viewToolBar();
+    void viewStatusBar();
+    // View > Guidelines (F9): flip "viewGuidelines", check the item, redraw (the drawing reads
+    // the setting itself).
+    void viewGuidelines();
+    // View > 'Getting Started' on launch: flip "showGetStart"; it takes effect at the next start.
+    void viewGetStart();
+
+    // Loading of the main window, right after the menus are built: bars hidden and items
+    // unchecked for a "hide..." setting of "1", shown and checked otherwise; the Guidelines and
+    // Getting Started items checked when their setting is "1".
+    void restoreViewOptions();
+
+    // Menu key -> command, for the dispatcher ("mnuCaptionsHide", ..., "mnuViewGetStart").
+    std::map<std::string, std::function<void()>> commandHandlers();
+
+private:
+    enum class Flag { Hidden, Bordered };
+    void toggleStyleFlag(LabelStyle DiagramDocument::*style, Flag flag, const char *itemKey);
+    void chooseFont(LabelStyle DiagramDocument::*style);
+    void chooseColour(LabelStyle DiagramDocument::*style);
+    void toggleBar(const char *setting, const char *itemKey,
+                   const std::function<void(bool)> &showBar);
+    // Reads a preference and writes its opposite; returns the new state.
+    bool flipSetting(const char *setting, const char *defaultValue);
+    bool settingIsOn(const char *setting, const char *defaultValue);
+    // After a style change: the document is unsaved when it really changed, and the undo point
+    // is recorded after the change.
+    void recordChange(bool changed);
+    void redraw();
+    void layOut();
+    CommonDialogs *dialogs();
+
+    ViewOptionsServices m_services;
+};
+
+}  // namespace zkr
