@@ -23,12 +23,6 @@ DiagramEditing::DiagramEditing(EditServices services, QObject *parent)
 
 DiagramEditing::~DiagramEditing() = default;
 
-void DiagramEditing::setDialogs(CommonDialogs *dialogs, ProblemReporter *problems)
-{
-    m_context->services().dialogs = dialogs;
-    m_context->services().problems = problems;
-}
-
 void DiagramEditing::filterEditorInput()
 {
     for (ControlArray *editors : {&m_context->capText(), &m_context->probText()})

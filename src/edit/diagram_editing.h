@@ -22,9 +22,6 @@ public:
     explicit DiagramEditing(EditServices services, QObject *parent = nullptr);
     ~DiagramEditing() override;
 
-    // The message box and error report of the tree operations, when the window replaces them.
-    void setDialogs(CommonDialogs *dialogs, ProblemReporter *problems);
-
     CanvasInteraction &canvasInteraction() { return *m_canvas; }
     CaptionEditing &captionEditing() { return *m_captions; }
     ProbabilityEditing &probabilityEditing() { return *m_probabilities; }

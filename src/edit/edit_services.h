@@ -27,14 +27,14 @@ struct EditServices {
     // table that would pass its limit.
     CommonDialogs *dialogs = nullptr;
     ProblemReporter *problems = nullptr;
-    std::function<void()> setUndoPoint;
-    std::function<void(const std::string &label)> setDebugPoint;
+    std::function<void()> setUndoPoint{};
+    std::function<void(const std::string &label)> setDebugPoint{};
     // Tree operations; when left empty, the model's addNode and removeNode on the document.
     // Each returns whether it changed the table.
-    std::function<bool(int index)> addNode;
-    std::function<bool(int index)> removeNode;
+    std::function<bool(int index)> addNode{};
+    std::function<bool(int index)> removeNode{};
     // How a node menu is shown; when left empty, the menu component's own popup.
-    PopupMenu popup;
+    PopupMenu popup{};
 };
 
 }  // namespace zkr::edit
