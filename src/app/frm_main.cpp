@@ -16,6 +16,7 @@
 #include "app/windows/mdl_open_browser.h"
 #include "controls/menu/keyed_menu.h"
 #include "document/document_commands.h"
+#include "edit/diagram_editing.h"
 #include "document/document_window.h"
 #include "output/canvas_output.h"
 #include "output/diagram_output.h"
@@ -182,6 +183,12 @@ void FrmMain::createDocumentParts()
     m_documentWindow = std::make_unique<DocumentWindowAdapter>(*this);
     m_documents = std::make_unique<DocumentCommands>(DocumentServices{
         m_document, m_state, *m_statusBar, *m_reporter, m_dialogs, *m_menuStates, *m_documentWindow, tpp});
+
+    m_editing = std::make_unique<edit::DiagramEditing>(edit::EditServices{
+        .document = &m_document, .state = &m_state, .canvas = m_canvas.get(), .status = m_statusBar,
+        .menu = m_menuStates.get(), .dialogs = &m_dialogs, .problems = m_reporter.get(),
+        .setUndoPoint = [this] { m_documents->history().setUndoPoint(); },
+        .setDebugPoint = [this](const std::string &label) { m_documents->debugSnapshots().setDebugPoint(label); }});
 
     m_canvasOutput = std::make_unique<CanvasOutput>(*m_canvas, m_document);
     m_output = std::make_unique<DiagramOutput>(

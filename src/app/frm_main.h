@@ -30,6 +30,9 @@ class MainStatusBar;
 class PicCanvas;
 class ViewOptions;
 class WindowLayout;
+namespace edit {
+class DiagramEditing;
+}
 
 // The main window: the composition root that owns the widgets and the services and wires the
 // parts of the program together. The behaviour lives with the parts; this class hands on.
@@ -126,6 +129,7 @@ private:
     std::unique_ptr<DiagramCanvas> m_canvas;
     std::unique_ptr<DocumentWindowAdapter> m_documentWindow;
     std::unique_ptr<DocumentCommands> m_documents;
+    std::unique_ptr<edit::DiagramEditing> m_editing;
     std::unique_ptr<CanvasOutput> m_canvasOutput;
     std::unique_ptr<DiagramOutput> m_output;
     std::unique_ptr<ViewOptions> m_viewOptions;

@@ -1,0 +1,252 @@
+#include "edit/canvas_interaction.h"
+
+#include "edit/edit_context.h"
+#include "edit/handler_step.h"
+#include "edit/node_menu.h"
+#include "model/number_format.h"
+#include "render/canvas/control_array.h"
+#include "render/canvas/control_properties.h"
+#include "render/canvas/diagram_canvas.h"
+#include "render/canvas/pic_canvas.h"
+#include "render/geometry.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace zkr::edit {
+
+namespace {
+
+constexpr double kMarkerTwips = 135;
+const QColor kMarkerColour(0x80, 0x00, 0x00);
+
+constexpr double kDeadZoneTwips = 2;     // a move this close to the corner is no move
+constexpr double kRightStopTwips = 20;   // the corner never reaches the canvas's last twips
+constexpr double kPreviewPixels = 20;    // accumulated movement between two previews
+constexpr double kSmallestPixels = 50;   // the diagram is never made smaller
+
+}  // namespace
+
+SelectionBox::SelectionBox(QWidget *canvas, QSize size) : QWidget(canvas)
+{
+    setObjectName(QStringLiteral("selectionBox"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize(size);
+    hide();
+}
+
+void SelectionBox::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kMarkerColour);
+    const double radius = std::min(width(), height()) / 4.0;
+    p.drawRoundedRect(QRectF(rect()), radius, radius);
+}
+
+CanvasInteraction::CanvasInteraction(EditContext &context, QObject *parent)
+    : QObject(parent), m_context(context)
+{
+    PicCanvas *canvas = context.picCanvas();
+    const TwipsPerPixel tpp = context.twipsPerPixel();
+    m_selectionBox = new SelectionBox(
+        canvas, QSize(int(std::lround(kMarkerTwips / tpp.x)), int(std::lround(kMarkerTwips / tpp.y))));
+    canvas->setMouseTracking(true);
+    // A click on the bare canvas ends the typing in an editor, as leaving it with Tab does.
+    canvas->setFocusPolicy(Qt::ClickFocus);
+    canvas->installEventFilter(this);
+}
+
+bool CanvasInteraction::eventFilter(QObject *watched, QEvent *event)
+{
+    PicCanvas *canvas = m_context.picCanvas();
+    if (watched != canvas)
+        return false;
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove
+        && type != QEvent::MouseButtonRelease)
+        return false;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const QPointF pixels = mouse->position();
+    // Events an editor let through to the canvas are still the editor's.
+    const bool overEditor = canvas->childAt(pixels.toPoint()) != nullptr;
+    const TwipsPerPixel tpp = m_context.twipsPerPixel();
+    const QPointF twips(pixels.x() * tpp.x, pixels.y() * tpp.y);
+    switch (type) {
+    case QEvent::MouseButtonPress:
+        if (!overEditor)
+            pointerPressed(twips);
+        break;
+    case QEvent::MouseMove:
+        if (!overEditor || m_flag3 == 1)
+            pointerMoved(twips);
+        break;
+    default:
+        pointerReleased();
+        break;
+    }
+    return false;
+}
+
+void CanvasInteraction::showSizingPointer()
+{
+    PicCanvas *canvas = m_context.picCanvas();
+    if (!canvas->testAttribute(Qt::WA_SetCursor) || canvas->cursor().shape() != Qt::SizeFDiagCursor)
+        canvas->setCursor(Qt::SizeFDiagCursor);
+}
+
+void CanvasInteraction::showDefaultPointer()
+{
+    m_context.picCanvas()->unsetCursor();
+}
+
+void CanvasInteraction::sizeStatus(double widthTwips, double heightTwips)
+{
+    const TwipsPerPixel tpp = m_context.twipsPerPixel();
+    m_context.status(StatusSel, "Diagram Size: " + formatGeneralNumber(widthTwips / tpp.x) + "x"
+                                    + formatGeneralNumber(heightTwips / tpp.y));
+}
+
+void CanvasInteraction::pointerPressed(QPointF at)
+{
+    bool printView = false;
+    step([&] { printView = m_context.canvas().inViewPrint(); });
+    if (printView) {
+        step([&] {
+            if (MenuItemStates *menu = m_context.services().menu)
+                menu->menubarItemStateSet("mnuViewPrint", false);
+        });
+        step([&] { m_context.diagDraw(kEditView); });
+        return;
+    }
+
+    int hit = kHitNothing;
+    step([&] { hit = hitTest(m_context.document(), float(at.x()), float(at.y())); });
+    if (hit == kHitGrip && m_flag3 != 1) {
+        m_flag3 = 1;
+        step([&] { showSizingPointer(); });
+    } else if (hit == kHitRoot) {
+        QString key;
+        step([&] {
+            const QPoint whole(int(std::lround(at.x())), int(std::lround(at.y())));
+            key = showNodeMenu(m_context.picCanvas(), m_context.twipsPerPixel(), whole,
+                               rootMenuItems(), m_context.services().popup);
+        });
+        if (key.isEmpty())
+            return;  // dismissed: marker and status stay
+        if (key == QLatin1String("AddNode")) {
+            bool changed = false;
+            step([&] { changed = m_context.addNode(0); });
+            // A refused operation (a full table) has changed nothing and has said why.
+            if (changed) {
+                step([&] { m_context.setUndoPoint(); });
+                step([&] { m_context.diagDraw(kEditView); });
+            }
+        }
+        step([&] { m_selectionBox->hide(); });
+        step([&] { m_context.status(StatusOk, ""); });
+    }
+}
+
+void CanvasInteraction::pointerMoved(QPointF at)
+{
+    bool empty = true;
+    step([&] { empty = m_context.document().nodeCount() == 0; });
+    if (empty)
+        return;
+
+    step([&] {
+        ControlArray &captions = m_context.capText();
+        for (int i = 0; i <= captions.upperBound(); ++i)
+            step([&] {
+                if (QWidget *editor = captions.element(i))
+                    invokeControlMethod(editor, "MenuHide");
+            });
+    });
+
+    int hit = kHitNothing;
+    step([&] { hit = hitTest(m_context.document(), float(at.x()), float(at.y())); });
+    const double x = at.x(), y = at.y();
+
+    if (m_flag3 == 1) {
+        step([&] { showSizingPointer(); });
+        const TwipsPerPixel tpp = m_context.twipsPerPixel();
+        DiagramDocument &doc = m_context.document();
+        if (std::abs(doc.width - x) <= kDeadZoneTwips && std::abs(doc.height - y) <= kDeadZoneTwips)
+            return;
+        double canvasWidth = 0;
+        step([&] { canvasWidth = m_context.picCanvas()->width() * tpp.x; });
+        if (x > canvasWidth - kRightStopTwips)
+            return;
+        step([&] {
+            m_accumulatedX += std::llround(std::nearbyint(std::abs(doc.width - x)));
+            m_accumulatedY += std::llround(std::nearbyint(std::abs(doc.height - y)));
+        });
+        const bool previewDue =
+            m_accumulatedX > kPreviewPixels * tpp.x || m_accumulatedY > kPreviewPixels * tpp.y;
+        step([&] {
+            if (x > kSmallestPixels * tpp.x)
+                doc.width = x;
+            if (y > kSmallestPixels * tpp.y)
+                doc.height = y;
+        });
+        // The preview first: its drawing ends with "OK", which would wipe the size off the
+        // status line for the rest of this move.
+        if (previewDue) {
+            step([&] { m_context.diagDraw(kResizePreview); });
+            m_accumulatedX = m_accumulatedY = 0;
+        }
+        step([&] { sizeStatus(x, y); });
+    } else if (hit == kHitGrip) {
+        step([&] { sizeStatus(m_context.document().width, m_context.document().height); });
+        step([&] { showSizingPointer(); });
+    } else if (hit == kHitNothing) {
+        step([&] { m_selectionBox->hide(); });
+        step([&] { showDefaultPointer(); });
+        step([&] {
+            if (m_context.statusCode() == "SEL")
+                m_context.status(StatusOk, "");
+        });
+    } else {
+        step([&] {
+            const DiagramDocument &doc = m_context.document();
+            const TwipsPerPixel tpp = m_context.twipsPerPixel();
+            const double left = nodeX(doc, 0) - kMarkerTwips / 2;
+            const double top = nodeY(doc, 0) - kMarkerTwips / 2;
+            m_selectionBox->move(int(std::lround(left / tpp.x)), int(std::lround(top / tpp.y)));
+        });
+        step([&] {
+            if (m_selectionBox->isHidden()) {
+                m_selectionBox->show();
+                m_selectionBox->raise();
+            }
+        });
+        step([&] { showDefaultPointer(); });
+        step([&] { m_context.status(StatusSel, "Click here to add a node"); });
+    }
+}
+
+void CanvasInteraction::pointerReleased()
+{
+    if (m_flag3 != 1)
+        return;
+    m_flag3 = 0;
+    bool waiting = false;
+    step([&] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        waiting = true;
+    });
+    step([&] { m_context.setUndoPoint(); });
+    step([&] {
+        if (waiting)
+            QApplication::restoreOverrideCursor();
+        showDefaultPointer();
+    });
+    step([&] { m_context.diagDraw(kEditView); });
+}
+
+}  // namespace zkr::edit

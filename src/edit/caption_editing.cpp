@@ -1,0 +1,134 @@
+#include "edit/caption_editing.h"
+
+#include "edit/edit_context.h"
+#include "edit/editor_tags.h"
+#include "edit/handler_step.h"
+#include "edit/node_menu.h"
+#include "model/number_format.h"
+#include "model/probability.h"
+#include "render/canvas/control_array.h"
+#include "render/canvas/control_properties.h"
+#include "render/canvas/diagram_canvas.h"
+#include "render/canvas/pic_canvas.h"
+#include "render/geometry.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QWidget>
+
+#include <cmath>
+
+namespace zkr::edit {
+
+CaptionEditing::CaptionEditing(EditContext &context, QObject *parent)
+    : QObject(parent), m_context(context), m_picTemp(1, 1, QImage::Format_ARGB32_Premultiplied)
+{
+    connect(&context.capText(), &ControlArray::elementEvent, this, &CaptionEditing::handle);
+}
+
+void CaptionEditing::handle(int index, const QByteArray &event)
+{
+    QWidget *editor = nullptr;
+    step([&] { editor = index > 0 ? m_context.capText().element(index) : nullptr; });
+    if (!editor)
+        return;
+    if (event == "Change")
+        changed(editor);
+    else if (event == "GotFocus")
+        step([&] { m_remembered = editorText(editor); });
+    else if (event == "LostFocus")
+        lostFocus(editor);
+    else if (event == "MouseOver")
+        step([&] { invokeControlMethod(editor, "MenuShow"); });
+    else if (event == "MenuClick")
+        menuClicked(editor);
+}
+
+void CaptionEditing::changed(QWidget *editor)
+{
+    // The renderer fills its editors before it shows them; that is no edit.
+    if (!editor->isVisible())
+        return;
+    int n = 0;
+    step([&] { n = tagLeadingNumber(editorTag(editor)); });
+    QString s;
+    step([&] { s = editorText(editor); });
+    DiagramNode *node = m_context.node(n);
+    if (!node)
+        return;
+    const std::string caption = s.toStdString();
+    if (caption == node->caption)
+        return;
+    step([&] { node->caption = caption; });
+    step([&] {
+        const QFont font = controlProperty(editor, "Font").value<QFont>();
+        const QFontMetrics metrics(font, &m_picTemp);
+        const double twips = metrics.horizontalAdvance(s + QStringLiteral("MM"))
+            * m_context.twipsPerPixel().x;
+        setControlProperty(editor, "InnerWidth", int(std::lround(twips)));
+    });
+    step([&] {
+        // Centred on the node again, with the width the editor now has (border and button
+        // included); the top stays.
+        const double tppX = m_context.twipsPerPixel().x;
+        const double left = nodeX(m_context.document(), n) - editor->width() * tppX / 2;
+        editor->move(int(std::lround(left / tppX)), editor->y());
+    });
+}
+
+void CaptionEditing::lostFocus(QWidget *editor)
+{
+    bool same = true;
+    step([&] { same = editorText(editor) == m_remembered; });
+    if (same)
+        return;
+    step([&] { m_context.setUndoPoint(); });
+    step([&] { m_context.state().docSaved = false; });
+}
+
+void CaptionEditing::menuClicked(QWidget *editor)
+{
+    int n = 0;
+    step([&] { n = captionTagIndex(editorTag(editor)); });
+    if (!m_context.node(n))
+        return;
+
+    QString probability;
+    step([&] {
+        probability = QString::fromStdString(
+            formatGeneralNumber(pathProbability(m_context.document(), n)));
+    });
+    QPoint corner;
+    step([&] {
+        const TwipsPerPixel tpp = m_context.twipsPerPixel();
+        corner = QPoint(int(std::lround((editor->x() + editor->width()) * tpp.x)),
+                        int(std::lround(editor->y() * tpp.y)));
+    });
+    // From here on the editor may be gone: the menu runs its own event loop, and the changes
+    // below redraw.
+    editor = nullptr;
+    QString key;
+    step([&] {
+        key = showNodeMenu(m_context.picCanvas(), m_context.twipsPerPixel(), corner,
+                           nodeMenuItems(probability), m_context.services().popup);
+    });
+    if (key.isEmpty())
+        return;
+
+    const bool add = key == QLatin1String("AddNode");
+    if (!add && key != QLatin1String("RemoveNode"))
+        return;
+    step([&] {
+        if (m_context.state().debugMode)
+            m_context.setDebugPoint("original");
+    });
+    bool changed = false;
+    step([&] { changed = add ? m_context.addNode(n) : m_context.removeNode(n); });
+    // A refused operation (a full table) has changed nothing and has said why.
+    if (!changed)
+        return;
+    step([&] { m_context.setUndoPoint(); });
+    step([&] { m_context.diagDraw(kEditView); });
+}
+
+}  // namespace zkr::edit

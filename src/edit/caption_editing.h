@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace zkr::edit {
+
+class EditContext;
+
+// The caption editors (capText): typing stores the caption at once and refits the editor,
+// leaving it after a change records an undo point, the pointer over an editor shows its "»"
+// button, and the button opens the node menu.
+class CaptionEditing : public QObject {
+    Q_OBJECT
+public:
+    CaptionEditing(EditContext &context, QObject *parent = nullptr);
+
+    // An event of the element with that index ("Change", "GotFocus", ...).
+    void handle(int index, const QByteArray &event);
+
+private:
+    void changed(QWidget *editor);
+    void lostFocus(QWidget *editor);
+    void menuClicked(QWidget *editor);
+
+    EditContext &m_context;
+    QString m_remembered;  // the text of the editor that last gained the focus
+    QImage m_picTemp;      // measures texts as the canvas does
+};
+
+}  // namespace zkr::edit

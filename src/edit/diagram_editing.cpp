@@ -1,0 +1,33 @@
+#include "edit/diagram_editing.h"
+
+#include "edit/canvas_interaction.h"
+#include "edit/caption_editing.h"
+#include "edit/edit_context.h"
+#include "edit/editor_text_filter.h"
+#include "edit/probability_editing.h"
+#include "render/canvas/control_array.h"
+#include "render/canvas/diagram_canvas.h"
+
+namespace zkr::edit {
+
+DiagramEditing::DiagramEditing(EditServices services, QObject *parent)
+    : QObject(parent), m_context(std::make_unique<EditContext>(std::move(services)))
+{
+    m_canvas = std::make_unique<CanvasInteraction>(*m_context);
+    m_captions = std::make_unique<CaptionEditing>(*m_context);
+    m_probabilities = std::make_unique<ProbabilityEditing>(*m_context);
+    filterEditorInput();
+    // Every drawing may load editors that were never shown before.
+    connect(&m_context->canvas(), &DiagramCanvas::drawn, this, [this] { filterEditorInput(); });
+}
+
+DiagramEditing::~DiagramEditing() = default;
+
+void DiagramEditing::filterEditorInput()
+{
+    for (ControlArray *editors : {&m_context->capText(), &m_context->probText()})
+        for (int i = 0; i <= editors->upperBound(); ++i)
+            installEditorTextFilter(editors->element(i));
+}
+
+}  // namespace zkr::edit

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "edit/edit_services.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace zkr::edit {
+
+class CanvasInteraction;
+class CaptionEditing;
+class EditContext;
+class ProbabilityEditing;
+
+// Editing in the picture: the pointer on the canvas and the handlers of the caption and
+// probability editors, installed on the canvas and its editor arrays when made. The main window
+// makes one after its canvas and keeps it for as long as the canvas lives.
+class DiagramEditing : public QObject {
+    Q_OBJECT
+public:
+    explicit DiagramEditing(EditServices services, QObject *parent = nullptr);
+    ~DiagramEditing() override;
+
+    CanvasInteraction &canvasInteraction() { return *m_canvas; }
+    CaptionEditing &captionEditing() { return *m_captions; }
+    ProbabilityEditing &probabilityEditing() { return *m_probabilities; }
+
+private:
+    void filterEditorInput();
+
+    std::unique_ptr<EditContext> m_context;
+    std::unique_ptr<CanvasInteraction> m_canvas;
+    std::unique_ptr<CaptionEditing> m_captions;
+    std::unique_ptr<ProbabilityEditing> m_probabilities;
+};
+
+}  // namespace zkr::edit

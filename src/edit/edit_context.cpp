@@ -1,0 +1,131 @@
+#include "edit/edit_context.h"
+
+#include "model/debug_snapshots.h"
+#include "model/tree_editor.h"
+#include "render/canvas/control_properties.h"
+#include "render/canvas/diagram_canvas.h"
+
+#include <QLineEdit>
+#include <QWidget>
+
+#include <stdexcept>
+
+namespace zkr::edit {
+
+namespace {
+
+// The tree operations write their "AddAt." snapshots through this.
+class ForwardedDebugSnapshots : public DebugSnapshots {
+public:
+    explicit ForwardedDebugSnapshots(EditContext &context) : m_context(context) {}
+    void setDebugPoint(const std::string &label) override { m_context.setDebugPoint(label); }
+
+private:
+    EditContext &m_context;
+};
+
+}  // namespace
+
+EditContext::EditContext(EditServices services) : m_services(std::move(services))
+{
+    if (!m_services.document || !m_services.state || !m_services.canvas)
+        throw std::invalid_argument("Editing needs a document, the application state and a canvas");
+}
+
+PicCanvas *EditContext::picCanvas() const
+{
+    return m_services.canvas->picCanvas();
+}
+
+TwipsPerPixel EditContext::twipsPerPixel() const
+{
+    return m_services.canvas->twipsPerPixel();
+}
+
+ControlArray &EditContext::capText()
+{
+    return m_services.canvas->capText();
+}
+
+ControlArray &EditContext::probText()
+{
+    return m_services.canvas->probText();
+}
+
+DiagramNode *EditContext::node(int index)
+{
+    DiagramDocument &doc = document();
+    return index >= 1 && index <= doc.nodeCount() ? &doc.node(index) : nullptr;
+}
+
+void EditContext::diagDraw(int mode)
+{
+    m_services.canvas->diagDraw(mode);
+}
+
+void EditContext::status(std::int32_t code, const std::string &message)
+{
+    if (m_services.status)
+        m_services.status->statusHandler(code, message);
+}
+
+std::string EditContext::statusCode() const
+{
+    return m_services.status ? m_services.status->codeText() : std::string();
+}
+
+void EditContext::setUndoPoint()
+{
+    if (m_services.setUndoPoint)
+        m_services.setUndoPoint();
+}
+
+void EditContext::setDebugPoint(const std::string &label)
+{
+    if (m_services.setDebugPoint)
+        m_services.setDebugPoint(label);
+}
+
+bool EditContext::addNode(int index)
+{
+    if (m_services.addNode)
+        return m_services.addNode(index);
+    if (!m_services.dialogs || !m_services.problems)
+        throw std::logic_error("No tree operations");
+    ForwardedDebugSnapshots snapshots(*this);
+    return TreeEditor(document(), state(), *m_services.dialogs, *m_services.problems, snapshots)
+        .addNode(index);
+}
+
+bool EditContext::removeNode(int index)
+{
+    if (m_services.removeNode)
+        return m_services.removeNode(index);
+    if (!m_services.dialogs || !m_services.problems)
+        throw std::logic_error("No tree operations");
+    ForwardedDebugSnapshots snapshots(*this);
+    return TreeEditor(document(), state(), *m_services.dialogs, *m_services.problems, snapshots)
+        .removeNode(index);
+}
+
+QString editorText(QWidget *editor)
+{
+    return editor ? controlProperty(editor, "Text").toString() : QString();
+}
+
+QString editorTag(QWidget *editor)
+{
+    return editor ? controlProperty(editor, "Tag").toString() : QString();
+}
+
+void focusEditor(QWidget *editor)
+{
+    if (!editor)
+        return;
+    QWidget *target = editor->focusProxy();
+    if (!target)
+        target = editor->findChild<QLineEdit *>();
+    (target ? target : editor)->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace zkr::edit

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "edit/edit_services.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace zkr {
+class ControlArray;
+class PicCanvas;
+}
+
+namespace zkr::edit {
+
+// The services as the handlers use them: each call is one guarded step of a handler, so a
+// missing or failing service only skips that step.
+class EditContext {
+public:
+    explicit EditContext(EditServices services);
+
+    EditServices &services() { return m_services; }
+    DiagramDocument &document() { return *m_services.document; }
+    AppState &state() { return *m_services.state; }
+    DiagramCanvas &canvas() { return *m_services.canvas; }
+    PicCanvas *picCanvas() const;
+    TwipsPerPixel twipsPerPixel() const;
+    ControlArray &capText();
+    ControlArray &probText();
+
+    // The node with that index, or nullptr when the table has none (a tag that names no node).
+    DiagramNode *node(int index);
+
+    void diagDraw(int mode);
+    void status(std::int32_t code, const std::string &message);
+    std::string statusCode() const;
+    void setUndoPoint();
+    void setDebugPoint(const std::string &label);
+    bool addNode(int index);
+    bool removeNode(int index);
+
+private:
+    EditServices m_services;
+};
+
+// Render modes of diagDraw used here.
+inline constexpr int kEditView = 1;
+inline constexpr int kResizePreview = 3;
+
+// Reading and writing the editor controls through their published properties.
+QString editorText(QWidget *editor);
+QString editorTag(QWidget *editor);
+// Gives the keyboard focus to the editor's text box.
+void focusEditor(QWidget *editor);
+
+}  // namespace zkr::edit

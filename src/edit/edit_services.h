@@ -1,0 +1,40 @@
+#pragma once
+
+#include "edit/node_menu.h"
+#include "model/app_state.h"
+#include "model/diagram_document.h"
+#include "model/host_services.h"
+
+#include <functional>
+#include <string>
+
+namespace zkr {
+class DiagramCanvas;
+}
+
+namespace zkr::edit {
+
+// What the editing in the picture works with. The document, the state and the canvas are
+// required and must outlive the editing; every other service may be left empty, which turns
+// its calls into nothing.
+struct EditServices {
+    DiagramDocument *document = nullptr;
+    AppState *state = nullptr;
+    DiagramCanvas *canvas = nullptr;  // picCanvas with capText and probText; diagDraw
+    StatusLine *status = nullptr;
+    MenuItemStates *menu = nullptr;  // the menu bar's items ("mnuViewPrint")
+    // For the tree operations: the message box of an impossible insert and the report of a
+    // table that would pass its limit.
+    CommonDialogs *dialogs = nullptr;
+    ProblemReporter *problems = nullptr;
+    std::function<void()> setUndoPoint{};
+    std::function<void(const std::string &label)> setDebugPoint{};
+    // Tree operations; when left empty, the model's addNode and removeNode on the document.
+    // Each returns whether it changed the table.
+    std::function<bool(int index)> addNode{};
+    std::function<bool(int index)> removeNode{};
+    // How a node menu is shown; when left empty, the menu component's own popup.
+    PopupMenu popup{};
+};
+
+}  // namespace zkr::edit

@@ -1,0 +1,82 @@
+#include "edit/node_menu.h"
+
+#include "controls/menu/image_strip.h"
+#include "controls/menu/keyed_menu.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QWidget>
+
+#include <cmath>
+
+namespace zkr::edit {
+
+namespace {
+
+constexpr int kIcon = 16;
+const QColor kSeeThrough(255, 0, 255);  // the strip's top-left colour, masked out
+
+// A round badge with a white sign on it, drawn into one 16 x 16 cell of the strip.
+void drawBadge(QPainter &p, int cell, const QColor &fill, bool plus)
+{
+    const QRectF box(cell * kIcon + 1.5, 1.5, kIcon - 3, kIcon - 3);
+    p.setPen(QPen(fill.darker(150), 1));
+    p.setBrush(fill);
+    p.drawEllipse(box);
+    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::FlatCap));
+    const QPointF c = box.center();
+    p.drawLine(QPointF(c.x() - 3.5, c.y()), QPointF(c.x() + 3.5, c.y()));
+    if (plus)
+        p.drawLine(QPointF(c.x(), c.y() - 3.5), QPointF(c.x(), c.y() + 3.5));
+}
+
+}  // namespace
+
+QList<QIcon> nodeMenuImageList()
+{
+    QPixmap strip(kIcon * (kRemovePicture + 1), kIcon);
+    strip.fill(kSeeThrough);
+    {
+        QPainter p(&strip);
+        p.setRenderHint(QPainter::Antialiasing, false);  // keeps the mask colour exact
+        drawBadge(p, kAddPicture, QColor(0x2e, 0x8b, 0x35), true);
+        drawBadge(p, kRemovePicture, QColor(0xc6, 0x28, 0x28), false);
+    }
+    QList<QIcon> icons = iconsFromStrip(strip);
+    for (int i = 0; i < icons.size(); ++i)
+        if (i != kAddPicture && i != kRemovePicture)
+            icons[i] = QIcon();
+    return icons;
+}
+
+std::vector<NodeMenuItem> rootMenuItems()
+{
+    return {{QStringLiteral("&Add Node"), QStringLiteral("AddNode"), kAddPicture, true}};
+}
+
+std::vector<NodeMenuItem> nodeMenuItems(const QString &probabilityText)
+{
+    return {{QStringLiteral("&Add Node"), QStringLiteral("AddNode"), kAddPicture, true},
+            {QStringLiteral("&Remove Node"), QStringLiteral("RemoveNode"), kRemovePicture, true},
+            {QStringLiteral("Probability: ") + probabilityText, QStringLiteral("ProbNode"), -1,
+             false}};
+}
+
+QString showNodeMenu(QWidget *canvas, TwipsPerPixel tpp, QPoint canvasTwips,
+                     const std::vector<NodeMenuItem> &items, const PopupMenu &popup)
+{
+    QWidget *owner = canvas->window();
+    KeyedMenu menu;
+    menu.attach(owner);
+    menu.setImageList(nodeMenuImageList());
+    for (const NodeMenuItem &item : items)
+        menu.addItem(item.caption, QString(), 0, 0, item.picture, false, item.enabled, item.key);
+    const QPoint pixels(int(std::lround(canvasTwips.x() / tpp.x)),
+                        int(std::lround(canvasTwips.y() / tpp.y)));
+    const QPoint ownerPoint = canvas->mapTo(owner, pixels);
+    const int chosen = popup ? popup(menu, ownerPoint) : menu.popup(ownerPoint);
+    return chosen > 0 ? menu.itemKey(chosen) : QString();
+}
+
+}  // namespace zkr::edit

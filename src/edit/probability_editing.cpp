@@ -1,0 +1,108 @@
+#include "edit/probability_editing.h"
+
+#include "edit/edit_context.h"
+#include "edit/editor_tags.h"
+#include "edit/handler_step.h"
+#include "render/canvas/control_array.h"
+#include "render/canvas/control_properties.h"
+
+#include <QStringList>
+#include <QWidget>
+
+namespace zkr::edit {
+
+ProbabilityEditing::ProbabilityEditing(EditContext &context, QObject *parent)
+    : QObject(parent), m_context(context)
+{
+    connect(&context.probText(), &ControlArray::elementEvent, this, &ProbabilityEditing::handle);
+}
+
+void ProbabilityEditing::handle(int index, const QByteArray &event)
+{
+    QWidget *editor = nullptr;
+    step([&] { editor = index > 0 ? m_context.probText().element(index) : nullptr; });
+    if (!editor)
+        return;
+    if (event == "Change")
+        changed(editor);
+    else if (event == "LostFocus")
+        lostFocus(editor);
+}
+
+QWidget *ProbabilityEditing::findProbEditor(int n, const QString &role)
+{
+    ControlArray &editors = m_context.probText();
+    for (int i = 1; i <= editors.upperBound(); ++i) {
+        QWidget *editor = editors.element(i);
+        const QString tag = editorTag(editor);
+        if (editor && tagLeadingNumber(tag) == n && probabilityTagRole(tag) == role)
+            return editor;
+    }
+    return nullptr;
+}
+
+void ProbabilityEditing::changed(QWidget *editor)
+{
+    // The renderer fills its editors before it shows them; that is no edit.
+    if (!editor->isVisible())
+        return;
+    int n = 0;
+    QString role, t;
+    step([&] {
+        const QString tag = editorTag(editor);
+        n = tagLeadingNumber(tag);
+        role = probabilityTagRole(tag);
+    });
+    step([&] { t = editorText(editor); });
+    DiagramNode *node = m_context.node(n);
+    if (!node)
+        return;
+    const std::string text = t.toStdString();
+    std::string &field = role == QLatin1String("T") || role == QLatin1String("M") ? node->value
+                                                                                 : node->denominator;
+    // A text the field already holds (a "0" shows as an empty editor) is the renderer's
+    // filling, not an edit: it must not convert the node again or move the focus.
+    if (field == text || (text.empty() && field == "0"))
+        return;
+    step([&] { field = text; });
+
+    if (t.contains(QLatin1Char('/'))) {
+        step([&] {
+            if (node->kind == ProbabilityKind::Fraction)
+                return;
+            QString parts = t;
+            parts.remove(QLatin1Char('.'));
+            const QStringList split = parts.split(QLatin1Char('/'));
+            node->kind = ProbabilityKind::Fraction;
+            node->value = split.value(0).toStdString();
+            node->denominator = split.value(1).toStdString();
+            m_context.diagDraw(kEditView);  // replaces every editor, this one too
+        });
+        step([&] { focusEditor(findProbEditor(n, QStringLiteral("B"))); });
+    } else if (t.contains(QLatin1Char('.'))) {
+        step([&] {
+            if (node->kind == ProbabilityKind::Decimal)
+                return;
+            node->kind = ProbabilityKind::Decimal;
+            node->value = text;
+            node->denominator.clear();
+            const int caret = controlProperty(editor, "SelStart").toInt();
+            m_context.diagDraw(kEditView);  // replaces every editor, this one too
+            if (QWidget *decimal = findProbEditor(n, QStringLiteral("M")))
+                setControlProperty(decimal, "SelStart", caret);
+        });
+        step([&] { focusEditor(findProbEditor(n, QStringLiteral("M"))); });
+    }
+}
+
+void ProbabilityEditing::lostFocus(QWidget *editor)
+{
+    bool empty = true;
+    step([&] { empty = editorText(editor).isEmpty(); });
+    if (empty)
+        return;
+    step([&] { m_context.setUndoPoint(); });
+    step([&] { m_context.state().docSaved = false; });
+}
+
+}  // namespace zkr::edit

@@ -1,0 +1,79 @@
+// Typing into the caption editors: the caption stored at once, the editor refitted, and one
+// undo point when an editor is left after a real change.
+#include "edit_fixture.h"
+
+#include "render/geometry.h"
+
+#include <QFontMetrics>
+
+namespace zkr::test {
+namespace {
+
+using CaptionEditingTest = EditFixture;
+
+TEST_F(CaptionEditingTest, TypingStoresAtOnceAndRefitsAroundTheText)
+{
+    QWidget *editor = caption("1S");
+    clickInto(editor);
+    QTest::keyClicks(focusedBox(), "Heads");
+    EXPECT_EQ(doc.node(1).caption, "Heads");
+    EXPECT_EQ(undoPoints, 0);
+    EXPECT_TRUE(state.docSaved);
+    EXPECT_EQ(drawn.count(), 0) << "typing never redraws";
+
+    const QFont font = controlProperty(editor, "Font").value<QFont>();
+    QImage measure(1, 1, QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(controlProperty(editor, "InnerWidth").toInt(),
+              QFontMetrics(font, &measure).horizontalAdvance("HeadsMM") * 15);
+    const double centre = (editor->x() + editor->width() / 2.0) * 15;
+    EXPECT_NEAR(centre, nodeX(doc, 1), 15) << "centred on its node";
+    EXPECT_EQ(editor->hasFocus() || editor->isAncestorOf(QApplication::focusWidget()), true);
+
+    clickBareCanvas();
+    EXPECT_EQ(undoPoints, 1);
+    EXPECT_FALSE(state.docSaved);
+}
+
+TEST_F(CaptionEditingTest, The26thCharacterIsRefused)
+{
+    clickInto(caption("2S"));
+    QTest::keyClicks(focusedBox(), "abcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(doc.node(2).caption, "abcdefghijklmnopqrstuvwxy");
+}
+
+TEST_F(CaptionEditingTest, LeavingWithoutARealChangeRecordsNothing)
+{
+    doc.node(1).caption = "A";
+    redraw();
+    clickInto(caption("1S"));
+    clickBareCanvas();
+    EXPECT_EQ(undoPoints, 0) << "in and out";
+
+    clickInto(caption("1S"));
+    QTest::keyClicks(focusedBox(), "x");
+    QTest::keyClick(focusedBox(), Qt::Key_Backspace);
+    clickBareCanvas();
+    EXPECT_EQ(undoPoints, 0) << "typed and restored";
+    EXPECT_TRUE(state.docSaved);
+    EXPECT_EQ(doc.node(1).caption, "A");
+
+    clickInto(caption("1S"));
+    QTest::keyClick(focusedBox(), Qt::Key_Backspace);
+    QTest::keyClick(focusedBox(), Qt::Key_Tab);
+    EXPECT_EQ(doc.node(1).caption, "");
+    EXPECT_EQ(undoPoints, 1) << "emptied";
+    EXPECT_FALSE(state.docSaved);
+}
+
+TEST_F(CaptionEditingTest, FillingTheEditorsIsNoEdit)
+{
+    // Node numbers shown in place of captions must not become the captions.
+    state.showNodeIds = true;
+    doc.node(1).caption = "Heads";
+    redraw();
+    EXPECT_EQ(text(caption("1S")), "1");
+    EXPECT_EQ(doc.node(1).caption, "Heads");
+}
+
+}  // namespace
+}  // namespace zkr::test

@@ -1,0 +1,131 @@
+// The caption editor's "»" menu: its items, where it shows, and what its choices do.
+#include "edit_fixture.h"
+
+#include "edit/node_menu.h"
+#include "model/tree_queries.h"
+
+#include <QLabel>
+
+namespace zkr::test {
+namespace {
+
+class NodeMenuTest : public EditFixture {
+protected:
+    // Shows the editor's button and clicks it, as a person would.
+    void clickMenuButton(const QString &tag)
+    {
+        QWidget *editor = caption(tag);
+        ASSERT_NE(editor, nullptr);
+        QTest::mouseMove(canvas, QPoint(1100, 1100));  // over the bare canvas first
+        QTest::mouseMove(box(editor), QPoint(2, 2));
+        auto *button = editor->findChild<QLabel *>();
+        ASSERT_TRUE(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(2, 2));
+    }
+};
+
+TEST_F(NodeMenuTest, ItemsPicturesAndPlace)
+{
+    doc.node(1).value = "0.5";
+    doc.node(1).caption = "Heads";
+    redraw();
+    QWidget *editor = caption("1S");
+    QTest::mouseMove(box(editor), QPoint(2, 2));  // shows the button, which widens the editor
+    const QPoint topRight = canvas->mapTo(&window, QPoint(editor->x() + editor->width(), editor->y()));
+    clickMenuButton("1S");
+
+    ASSERT_EQ(menus.size(), 1u);
+    const auto &items = menus[0].items;
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].caption, "&Add Node");
+    EXPECT_EQ(items[0].key, "AddNode");
+    EXPECT_EQ(items[0].icon, edit::kAddPicture);
+    EXPECT_EQ(items[1].caption, "&Remove Node");
+    EXPECT_EQ(items[1].key, "RemoveNode");
+    EXPECT_EQ(items[1].icon, edit::kRemovePicture);
+    EXPECT_TRUE(items[0].enabled && items[1].enabled);
+    EXPECT_EQ(items[2].caption, "Probability: 0.5");
+    EXPECT_EQ(items[2].key, "ProbNode");
+    EXPECT_FALSE(items[2].enabled);
+    EXPECT_EQ(menus[0].ownerPoint, topRight) << "the editor's top-right corner, button shown";
+    EXPECT_EQ(undoPoints, 0);
+    EXPECT_EQ(drawn.count(), 0);
+}
+
+TEST_F(NodeMenuTest, PathProbabilityOfADeeperNode)
+{
+    // Two levels of 0.5: the second node's path gives 0.25.
+    doc.node(1).value = "0.5";
+    doc.node(3).dummy = false;
+    doc.node(3).value = "0.5";
+    redraw();
+    clickMenuButton("3S");
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0].items[2].caption, "Probability: 0.25");
+}
+
+TEST_F(NodeMenuTest, AddAndRemoveRecordOneUndoPointAndRedraw)
+{
+    popupChoice = "AddNode";
+    clickMenuButton("1S");
+    EXPECT_FALSE(doc.node(3).dummy) << "node 1's dummy child revived";
+    EXPECT_EQ(undoPoints, 1);
+    EXPECT_EQ(drawn.count(), 1);
+    ASSERT_NE(caption("3S"), nullptr);
+
+    popupChoice = "RemoveNode";
+    clickMenuButton("2S");
+    EXPECT_EQ(children(doc, 0, 0), 1);
+    EXPECT_EQ(undoPoints, 2);
+    EXPECT_EQ(drawn.count(), 2);
+    EXPECT_TRUE(debugPoints.empty()) << "no -debug switch";
+}
+
+TEST_F(NodeMenuTest, DismissedOrDisabledChoiceChangesNothing)
+{
+    const DiagramDocument before = doc;
+    for (const char *choice : {"", "ProbNode"}) {
+        popupChoice = choice;
+        clickMenuButton("1S");
+    }
+    EXPECT_EQ(menus.size(), 2u);
+    EXPECT_EQ(doc, before);
+    EXPECT_EQ(undoPoints, 0);
+    EXPECT_EQ(drawn.count(), 0);
+}
+
+TEST_F(NodeMenuTest, OriginalDebugSnapshotOnlyFromTheNodeMenu)
+{
+    state.debugMode = true;
+    popupChoice = "AddNode";
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, px(300, 3750));  // the root
+    ASSERT_EQ(children(doc, 0, 0), 3);
+    EXPECT_TRUE(std::find(debugPoints.begin(), debugPoints.end(), "original") == debugPoints.end());
+
+    for (const char *choice : {"AddNode", "RemoveNode"}) {
+        debugPoints.clear();
+        popupChoice = choice;
+        clickMenuButton("1S");
+        ASSERT_FALSE(debugPoints.empty()) << choice;
+        EXPECT_EQ(debugPoints.front(), "original") << "written before the change";
+        EXPECT_EQ(std::count(debugPoints.begin(), debugPoints.end(), "original"), 1);
+    }
+}
+
+TEST(NodeMenuImages, AddAndRemovePicturesAtFourAndFive)
+{
+    const QList<QIcon> icons = edit::nodeMenuImageList();
+    ASSERT_GE(icons.size(), 6);
+    for (int i = 0; i < icons.size(); ++i)
+        EXPECT_EQ(icons[i].isNull(), i != edit::kAddPicture && i != edit::kRemovePicture) << i;
+    const QImage add = icons[edit::kAddPicture].pixmap(16, 16).toImage();
+    const QImage remove = icons[edit::kRemovePicture].pixmap(16, 16).toImage();
+    EXPECT_EQ(add.size(), QSize(16, 16));
+    EXPECT_EQ(add.pixelColor(0, 0).alpha(), 0) << "masked corner";
+    EXPECT_GT(add.pixelColor(3, 8).green(), add.pixelColor(3, 8).red());
+    EXPECT_GT(remove.pixelColor(3, 8).red(), remove.pixelColor(3, 8).green());
+    EXPECT_NE(add, remove);
+}
+
+}  // namespace
+}  // namespace zkr::test

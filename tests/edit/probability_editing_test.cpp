@@ -1,0 +1,167 @@
+// Typing into the probability editors: "/" makes a fraction, "." a decimal, and the redraw
+// that follows keeps the keystroke, the focus and the caret.
+#include "edit_fixture.h"
+
+#include "edit/probability_editing.h"
+
+#include <QClipboard>
+
+namespace zkr::test {
+namespace {
+
+class ProbabilityEditingTest : public EditFixture {
+protected:
+    void makeFraction(int n, const char *numerator, const char *denominator)
+    {
+        doc.node(n).kind = ProbabilityKind::Fraction;
+        doc.node(n).value = numerator;
+        doc.node(n).denominator = denominator;
+        redraw();
+    }
+    QLineEdit *boxOf(const QString &tag) { return box(probability(tag)); }
+};
+
+TEST_F(ProbabilityEditingTest, SlashTurnsADecimalIntoAFractionAndTheCaretGoesDown)
+{
+    clickInto(probability("1M"));
+    QTest::keyClicks(focusedBox(), "3");
+    EXPECT_EQ(doc.node(1).value, "3");
+    EXPECT_EQ(drawn.count(), 0);
+    QTest::keyClicks(focusedBox(), "/");
+
+    EXPECT_EQ(doc.node(1).kind, ProbabilityKind::Fraction);
+    EXPECT_EQ(doc.node(1).value, "3");
+    EXPECT_EQ(doc.node(1).denominator, "");
+    EXPECT_EQ(drawn.count(), 1);
+    ASSERT_EQ(probability("1M"), nullptr);
+    EXPECT_EQ(text(probability("1T")), "3");
+    ASSERT_NE(boxOf("1B"), nullptr);
+    EXPECT_EQ(focusedBox(), boxOf("1B"));
+    EXPECT_EQ(focusedBox()->cursorPosition(), 0);
+
+    QTest::keyClicks(focusedBox(), "4");
+    EXPECT_EQ(doc.node(1).denominator, "4") << "the next keystroke lands in the denominator";
+    EXPECT_EQ(doc.node(1).value, "3");
+    EXPECT_EQ(undoPoints, 0);
+}
+
+TEST_F(ProbabilityEditingTest, DotTurnsAFractionIntoADecimalKeepingTheCaret)
+{
+    makeFraction(1, "1", "2");
+    clickInto(probability("1T"));
+    QTest::keyClick(focusedBox(), Qt::Key_End);
+    QTest::keyClicks(focusedBox(), ".");
+
+    EXPECT_EQ(doc.node(1).kind, ProbabilityKind::Decimal);
+    EXPECT_EQ(doc.node(1).value, "1.");
+    EXPECT_EQ(doc.node(1).denominator, "");
+    ASSERT_NE(boxOf("1M"), nullptr);
+    EXPECT_EQ(probability("1B"), nullptr);
+    EXPECT_EQ(focusedBox(), boxOf("1M"));
+    EXPECT_EQ(focusedBox()->text(), "1.");
+    EXPECT_EQ(focusedBox()->cursorPosition(), 2);
+
+    QTest::keyClicks(focusedBox(), "5");
+    EXPECT_EQ(doc.node(1).value, "1.5");
+}
+
+TEST_F(ProbabilityEditingTest, DotInADenominatorMakesItTheDecimal)
+{
+    makeFraction(2, "1", "3");
+    clickInto(probability("2B"));
+    QTest::keyClick(focusedBox(), Qt::Key_Home);
+    QTest::keyClicks(focusedBox(), ".");
+    EXPECT_EQ(doc.node(2).kind, ProbabilityKind::Decimal);
+    EXPECT_EQ(doc.node(2).value, ".3");
+    EXPECT_EQ(focusedBox(), boxOf("2M"));
+    EXPECT_EQ(focusedBox()->cursorPosition(), 1);
+}
+
+TEST_F(ProbabilityEditingTest, SameKindKeystrokesOnlyStore)
+{
+    clickInto(probability("1M"));
+    QTest::keyClicks(focusedBox(), "0.25");
+    EXPECT_EQ(doc.node(1).value, "0.25");
+    EXPECT_EQ(doc.node(1).kind, ProbabilityKind::Decimal);
+    EXPECT_EQ(drawn.count(), 0);
+
+    makeFraction(2, "1", "2");
+    clickInto(probability("2B"));
+    QTest::keyClicks(focusedBox(), "/");
+    EXPECT_EQ(doc.node(2).kind, ProbabilityKind::Fraction);
+    EXPECT_EQ(doc.node(2).denominator, "2/");
+    EXPECT_EQ(doc.node(2).value, "1");
+    EXPECT_EQ(drawn.count(), 0);
+    EXPECT_EQ(focusedBox(), boxOf("2B")) << "the focus stays in the denominator";
+}
+
+TEST_F(ProbabilityEditingTest, SlashInAFractionsNumeratorMovesTheCaretDown)
+{
+    makeFraction(1, "3", "4");
+    clickInto(probability("1T"));
+    QTest::keyClicks(focusedBox(), "/");
+    EXPECT_EQ(doc.node(1).value, "3/");
+    EXPECT_EQ(doc.node(1).kind, ProbabilityKind::Fraction);
+    EXPECT_EQ(focusedBox(), boxOf("1B"));
+}
+
+TEST_F(ProbabilityEditingTest, PastingASlashedTextSplitsItWithoutDots)
+{
+    clickInto(probability("1M"));
+    QApplication::clipboard()->setText(".5/2");
+    QTest::keyClick(focusedBox(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(doc.node(1).kind, ProbabilityKind::Fraction);
+    EXPECT_EQ(doc.node(1).value, "5");
+    EXPECT_EQ(doc.node(1).denominator, "2");
+    EXPECT_EQ(text(probability("1T")), "5");
+    EXPECT_EQ(text(probability("1B")), "2");
+}
+
+TEST_F(ProbabilityEditingTest, TheFifthCharacterIsRefused)
+{
+    clickInto(probability("2M"));
+    QTest::keyClicks(focusedBox(), "0.125");
+    EXPECT_EQ(doc.node(2).value, "0.12");
+}
+
+TEST_F(ProbabilityEditingTest, LeavingAnEditorWithAValueRecordsAnUndoPoint)
+{
+    clickInto(probability("1M"));
+    clickBareCanvas();
+    EXPECT_EQ(undoPoints, 0) << "empty";
+    EXPECT_TRUE(state.docSaved);
+
+    doc.node(1).value = "0.5";
+    redraw();
+    clickInto(probability("1M"));
+    clickBareCanvas();
+    EXPECT_EQ(undoPoints, 1) << "a value, even unchanged";
+    EXPECT_FALSE(state.docSaved);
+}
+
+TEST_F(ProbabilityEditingTest, FindProbEditorByNodeAndRole)
+{
+    makeFraction(2, "1", "3");
+    edit::ProbabilityEditing &editors = editing->probabilityEditing();
+    EXPECT_EQ(editors.findProbEditor(2, "T"), probability("2T"));
+    EXPECT_EQ(editors.findProbEditor(2, "B"), probability("2B"));
+    EXPECT_EQ(editors.findProbEditor(1, "M"), probability("1M"));
+    EXPECT_EQ(editors.findProbEditor(1, "B"), nullptr);
+    EXPECT_EQ(editors.findProbEditor(3, "M"), nullptr) << "dummy nodes have none";
+}
+
+TEST_F(ProbabilityEditingTest, RedrawingAStoredTextIsNoEdit)
+{
+    // A decimal holding a slash (a hand-written file) is shown as it stands, not converted,
+    // and a "0" shown empty stays "0".
+    doc.node(1).value = "1/2";
+    doc.node(2).value = "0";
+    redraw();
+    EXPECT_EQ(doc.node(1).kind, ProbabilityKind::Decimal);
+    EXPECT_EQ(doc.node(2).value, "0");
+    EXPECT_EQ(text(probability("2M")), "");
+    EXPECT_EQ(drawn.count(), 0);
+}
+
+}  // namespace
+}  // namespace zkr::test
