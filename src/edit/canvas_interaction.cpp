@@ -128,6 +128,7 @@ void CanvasInteraction::pointerPressed(QPointF at)
     step([&] { hit = hitTest(m_context.document(), float(at.x()), float(at.y())); });
     if (hit == kHitGrip && m_flag3 != 1) {
         m_flag3 = 1;
+        m_dragStartSize = {m_context.document().width, m_context.document().height};
         step([&] { showSizingPointer(); });
     } else if (hit == kHitRoot) {
         QString key;
@@ -235,6 +236,13 @@ void CanvasInteraction::pointerReleased()
     if (m_flag3 != 1)
         return;
     m_flag3 = 0;
+    // The size is part of the saved file: a resized diagram has unsaved changes, so closing or
+    // opening another document asks first.
+    step([&] {
+        const DiagramDocument &doc = m_context.document();
+        if (doc.width != m_dragStartSize.first || doc.height != m_dragStartSize.second)
+            m_context.state().docSaved = false;
+    });
     bool waiting = false;
     step([&] {
         QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include <QObject>
 #include <QPointF>
 #include <QWidget>
@@ -47,6 +49,7 @@ private:
     EditContext &m_context;
     SelectionBox *m_selectionBox = nullptr;
     int m_flag3 = 0;
+    std::pair<double, double> m_dragStartSize;  // width and height when the drag began
     long long m_accumulatedX = 0;  // twips the corner moved since the last preview
     long long m_accumulatedY = 0;
 };

@@ -185,6 +185,18 @@ TEST_F(CanvasPointerTest, DragResizesWithPreviewsAndRecordsOnRelease)
     EXPECT_EQ(view.capText().upperBound(), 2) << "editors back";
 }
 
+TEST_F(CanvasPointerTest, AResizeIsAnUnsavedChangeAndAClickOnTheGripIsNot)
+{
+    state.docSaved = true;
+    QTest::mousePress(canvas, Qt::LeftButton, {}, corner());
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, corner());
+    EXPECT_TRUE(state.docSaved);
+
+    drag(corner(), QPoint(540, 520));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(540, 520));
+    EXPECT_FALSE(state.docSaved) << "closing now must ask before the new size is lost";
+}
+
 TEST_F(CanvasPointerTest, DragIgnoresTheDeadZoneAndTheCanvasRightEdge)
 {
     drag(corner(), QPoint(600, 600));
