@@ -49,7 +49,7 @@ void paintProgramWindow(QPainter &p, const QRectF &frame, const DiagramPicturePa
     p.setFont(titleFont);
     p.setPen(Qt::white);
     p.drawText(titleBar.adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("Zelkora - [Two coins.zkr]"));
+               QStringLiteral("Two draws without replacement.zkr"));
 
     const QRectF area = frame.adjusted(14, 30, -14, -12);
     if (diagram)
