@@ -8,9 +8,11 @@
 #include "render/in_place_editor.h"
 #include "render/twips.h"
 
+#include <QImage>
 #include <QObject>
 
 #include <memory>
+#include <vector>
 
 namespace zkr {
 
@@ -27,7 +29,9 @@ struct CanvasServices {
 // Draws the current document on picCanvas in a render mode and owns the in-place editors of
 // the edit view: the control arrays capText (caption editors) and probText (probability
 // editors). Every redraw starts from scratch: it clears the picture, unloads every editor of
-// the previous redraw and loads fresh ones.
+// the previous redraw and loads fresh ones. What reaches the screen is only what differs from
+// the previous redraw: the changed parts of the picture and the editors whose settings
+// changed.
 class DiagramCanvas : public QObject, private EditorLoader {
     Q_OBJECT
 public:
@@ -65,6 +69,11 @@ signals:
 private:
     InPlaceEditor &loadCaptionEditor() override;
     InPlaceEditor &loadProbabilityEditor() override;
+    void unloadEditors();
+    void finishEditors();
+    void noteLoad(QWidget *editor);
+    void keepStackingOrder();
+    void updateChangedPicture();
     void status(std::int32_t code, const std::string &message);
     void report(int number, const std::string &description, const std::string &source);
 
@@ -78,6 +87,14 @@ private:
     WidgetEditor m_captionEditor;
     WidgetEditor m_probabilityEditor;
     bool m_inViewPrint = false;
+
+    // The redraw under way: its editors in load order, and whether the whole canvas is to be
+    // repainted anyway.
+    std::vector<QWidget *> m_loadOrder;
+    std::vector<QWidget *> m_previousOrder;
+    int m_changesAtStart = 0;
+    bool m_wholeCanvas = false;
+    QImage m_before;  // the picture as the previous redraw left it
 };
 
 // The primary screen's twips per pixel on each axis (1440 / its logical dots per inch).
