@@ -7,7 +7,9 @@
 #include "render/canvas/pic_canvas.h"
 #include "render/diagram_renderer.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTest>
@@ -357,6 +359,8 @@ TEST_F(CanvasTest, AReusedCanvasMatchesANewOneAfterEveryRedraw)
          nullptr},
         {"a smaller tree", [](DiagramDocument &d) { d = test::defaultDiagram(); }, nullptr},
         {"a bigger tree again", [](DiagramDocument &d) { d = test::binaryTree(4); }, nullptr},
+        {"every editor moved", [](DiagramDocument &d) { d.width += 40 * 15; }, nullptr},
+        {"one caption of many changed", [](DiagramDocument &d) { d.node(20).caption = "Rim"; }, nullptr},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.what);
@@ -365,6 +369,15 @@ TEST_F(CanvasTest, AReusedCanvasMatchesANewOneAfterEveryRedraw)
         if (step.document)
             step.document(doc);
         const std::vector<std::string> events = recordEvents(view, EditView);
+        // What the screen shows after the partial repaints is a complete picture. No blinking
+        // caret in it: the focus is taken first.
+        QApplication::processEvents();
+        if (QWidget *focus = window.focusWidget())
+            focus->clearFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32),
+                  window.grab().toImage().convertToFormat(QImage::Format_RGB32))
+            << "the screen is up to date";
 
         QWidget freshWindow;
         freshWindow.resize(window.size());
@@ -377,6 +390,9 @@ TEST_F(CanvasTest, AReusedCanvasMatchesANewOneAfterEveryRedraw)
         ASSERT_EQ(expected.size(), actual.size());
         for (std::size_t i = 0; i < expected.size(); ++i)
             EXPECT_EQ(expected[i], actual[i]);
+        for (QWidget *w : {&window, &freshWindow})
+            if (QWidget *focus = w->focusWidget())
+                focus->clearFocus();
         EXPECT_EQ(freshCanvas->grab().toImage(), canvas->grab().toImage()) << "the same pixels";
     }
 }

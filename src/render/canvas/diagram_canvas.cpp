@@ -74,7 +74,7 @@ void DiagramCanvas::noteLoad(QWidget *editor)
     if (!m_wholeCanvas
         && m_capText->screenChanges() + m_probText->screenChanges() - m_changesAtStart > kManyChanges) {
         m_wholeCanvas = true;
-        m_canvas->update();
+        m_canvas->setUpdatesEnabled(false);
     }
 }
 
@@ -196,7 +196,16 @@ void DiagramCanvas::keepStackingOrder()
 void DiagramCanvas::updateChangedPicture()
 {
     const QImage &now = m_canvas->image();
-    if (m_wholeCanvas || m_before.size() != now.size() || m_before.format() != now.format()) {
+    if (m_wholeCanvas) {
+        m_canvas->setAttribute(Qt::WA_ForceUpdatesDisabled, false);
+        m_canvas->setAttribute(Qt::WA_UpdatesDisabled, false);
+        for (QWidget *w : m_canvas->findChildren<QWidget *>())
+            if (!w->isWindow())
+                w->setAttribute(Qt::WA_UpdatesDisabled, false);
+        m_canvas->update();
+        return;
+    }
+    if (m_before.size() != now.size() || m_before.format() != now.format()) {
         m_canvas->update();
         return;
     }
