@@ -7,9 +7,23 @@
 
 namespace zkr {
 
-PaintSurface::PaintSurface(QPainter &painter, SurfaceState &state, TwipsPerPixel tpp)
+QHash<QString, int> &TextWidths::forFont(const QFont &font)
+{
+    for (auto &entry : m_fonts) {
+        if (entry.first == font)
+            return entry.second;
+    }
+    if (m_fonts.size() >= 8)
+        m_fonts.erase(m_fonts.begin());  // the oldest font: a document uses two at a time
+    m_fonts.emplace_back(font, QHash<QString, int>());
+    return m_fonts.back().second;
+}
+
+PaintSurface::PaintSurface(QPainter &painter, SurfaceState &state, TwipsPerPixel tpp,
+                           TextWidths *widths)
     : m_painter(painter), m_state(state), m_tpp(tpp), m_font(painter.font()),
-      m_metrics(m_font, painter.device())
+      m_metrics(m_font, painter.device()), m_widths(widths ? widths : &m_ownWidths),
+      m_fontWidths(&m_widths->forFont(m_font))
 {
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -88,12 +102,19 @@ void PaintSurface::setFont(const QFont &font)
         return;
     m_font = font;
     m_metrics = QFontMetrics(m_font, m_painter.device());
+    m_fontWidths = &m_widths->forFont(m_font);
     m_painter.setFont(m_font);
 }
 
 double PaintSurface::textWidth(const QString &text) const
 {
-    return m_metrics.horizontalAdvance(text) * m_tpp.x;
+    auto known = m_fontWidths->constFind(text);
+    if (known == m_fontWidths->cend()) {
+        if (m_fontWidths->size() > 4096)
+            m_fontWidths->clear();
+        known = m_fontWidths->insert(text, m_metrics.horizontalAdvance(text));
+    }
+    return *known * m_tpp.x;
 }
 
 double PaintSurface::textHeight() const

@@ -5,7 +5,12 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPen>
+#include <QString>
+
+#include <utility>
+#include <vector>
 
 class QPainter;
 class QString;
@@ -22,12 +27,25 @@ struct SurfaceState {
     bool fillSolid = true;         // fill style: solid or transparent
 };
 
+// Text widths measured on one paint device, by font: a diagram measures the same few texts
+// over and over ("0", "Heads" + "MM"). Kept by whoever draws on the device repeatedly.
+class TextWidths {
+public:
+    QHash<QString, int> &forFont(const QFont &font);
+
+private:
+    std::vector<std::pair<QFont, QHash<QString, int>>> m_fonts;
+};
+
 // A picture-like drawing surface over a QPainter, addressed in twips. Lengths are converted
 // to pixels per axis with the twips per pixel. Rectangles cover their left and top edges and
 // stop one pixel short of their right and bottom edges, so a box of 500 pixels covers 500.
 class PaintSurface {
 public:
-    PaintSurface(QPainter &painter, SurfaceState &state, TwipsPerPixel tpp);
+    // widths, when given, keeps the text widths measured on the painter's device from one
+    // surface to the next; it must belong to that device.
+    PaintSurface(QPainter &painter, SurfaceState &state, TwipsPerPixel tpp,
+                 TextWidths *widths = nullptr);
 
     TwipsPerPixel twipsPerPixel() const { return m_tpp; }
     SurfaceState &state() { return m_state; }
@@ -68,6 +86,9 @@ private:
     TwipsPerPixel m_tpp;
     QFont m_font;
     QFontMetrics m_metrics;
+    TextWidths m_ownWidths;
+    TextWidths *m_widths;
+    QHash<QString, int> *m_fontWidths;
     QPen m_pen;
     bool m_penSet = false;
 };

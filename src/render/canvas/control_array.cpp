@@ -34,7 +34,22 @@ struct ControlArray::Slot {
     std::vector<QByteArray> owed;
     QSize size;  // the current load's size and place, a new element's until set
     QPoint pos;
+    int changeSignal = -1;  // its Change(), raised when a load fills its text
 };
+
+namespace {
+
+// Takes a name off a list; whether it was there.
+bool forget(std::vector<QByteArray> &names, const char *name)
+{
+    const auto end = std::remove_if(names.begin(), names.end(),
+                                    [name](const QByteArray &n) { return n == name; });
+    const bool found = end != names.end();
+    names.erase(end, names.end());
+    return found;
+}
+
+}  // namespace
 
 // The array's own writes to its elements: they are not changes made by others.
 class ControlArray::Quiet {
@@ -179,6 +194,7 @@ int ControlArray::load()
         for (QWidget *part : s->widget->findChildren<QWidget *>())
             watch(part, s);
         s->watch = new ElementWatch(*this, *s);
+        s->changeSignal = s->widget->metaObject()->indexOfSignal("Change()");
         const QMetaObject *mo = s->widget->metaObject();
         const QMetaObject *wo = s->watch->metaObject();
         const QMetaMethod relay = wo->method(wo->indexOfSlot("relay()"));
@@ -265,7 +281,7 @@ void ControlArray::write(Slot &s, const char *name, const QVariant &value)
 {
     auto known = std::find_if(s.written.begin(), s.written.end(),
                               [name](const auto &entry) { return entry.first == name; });
-    s.owed.erase(std::remove(s.owed.begin(), s.owed.end(), QByteArray(name)), s.owed.end());
+    forget(s.owed, name);
     // An element nobody changed still holds what its last load wrote.
     if (!s.changed && known != s.written.end() && known->second == value)
         return;
@@ -336,7 +352,7 @@ void ControlArray::setColour(int index, const char *name, ColourRef colour)
 void ControlArray::setText(int index, const QString &text)
 {
     Slot &s = slot(index);
-    s.owed.erase(std::remove(s.owed.begin(), s.owed.end(), QByteArrayLiteral("Text")), s.owed.end());
+    forget(s.owed, "Text");
     flush(s);
     if (!s.box) {
         write(s, "Text", text);
@@ -372,7 +388,7 @@ void ControlArray::raiseChange(Slot &s)
     // A new element's text goes from empty to the text: that raises its Change. Handlers run
     // with the element's state as a new one has it at that point, and what they change on it
     // counts as a change by others.
-    const int i = s.widget->metaObject()->indexOfSignal("Change()");
+    const int i = s.changeSignal;
     if (i < 0)
         return;
     const int quiet = std::exchange(m_quiet, 0);
@@ -389,11 +405,9 @@ QVariant ControlArray::property(int index, const char *name)
 {
     Slot &s = slot(index);
     // Only a property still owed its new element's value needs it before being read.
-    const QByteArray key(name);
-    if (std::find(s.owed.begin(), s.owed.end(), key) != s.owed.end()) {
-        s.owed.erase(std::remove(s.owed.begin(), s.owed.end(), key), s.owed.end());
+    if (forget(s.owed, name)) {
         const auto fresh = std::find_if(m_fresh.begin(), m_fresh.end(),
-                                        [&key](const auto &entry) { return entry.first == key; });
+                                        [name](const auto &entry) { return entry.first == name; });
         if (fresh != m_fresh.end())
             write(s, name, fresh->second);
     }

@@ -280,7 +280,7 @@ void DiagramCanvas::diagDraw(int mode)
             const std::vector<NodePoint> positions = diagramPositions(*m_doc);
             {
                 QPainter painter(&m_canvas->image());
-                PaintSurface surface(painter, m_canvas->surfaceState(), m_tpp);
+                PaintSurface surface(painter, m_canvas->surfaceState(), m_tpp, &m_textWidths);
                 DiagramRenderer(surface, *m_doc, positions, options, this).draw(mode);
             }
             if (m_services.menu) {

@@ -6,6 +6,7 @@
 #include "render/canvas/control_array.h"
 #include "render/canvas/widget_editor.h"
 #include "render/in_place_editor.h"
+#include "render/paint_surface.h"
 #include "render/twips.h"
 
 #include <QImage>
@@ -95,6 +96,7 @@ private:
     int m_changesAtStart = 0;
     bool m_wholeCanvas = false;
     QImage m_before;  // the picture as the previous redraw left it
+    TextWidths m_textWidths;  // measured on the canvas's picture
 };
 
 // The primary screen's twips per pixel on each axis (1440 / its logical dots per inch).
