@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
+#include <QLine>
 #include <QPen>
 #include <QString>
 
@@ -46,6 +47,10 @@ public:
     // surface to the next; it must belong to that device.
     PaintSurface(QPainter &painter, SurfaceState &state, TwipsPerPixel tpp,
                  TextWidths *widths = nullptr);
+    // Draws the lines still held back.
+    ~PaintSurface();
+    PaintSurface(const PaintSurface &) = delete;
+    PaintSurface &operator=(const PaintSurface &) = delete;
 
     TwipsPerPixel twipsPerPixel() const { return m_tpp; }
     SurfaceState &state() { return m_state; }
@@ -79,7 +84,8 @@ public:
     int py(double twipsY) const;
 
 private:
-    void usePen(const QColor &colour);
+    void usePen(const QColor &colour, bool dotted);
+    void drawHeldLines();
 
     QPainter &m_painter;
     SurfaceState &m_state;
@@ -91,6 +97,10 @@ private:
     QHash<QString, int> *m_fontWidths;
     QPen m_pen;
     bool m_penSet = false;
+    // Solid lines of one colour in a row go to the painter together: each painter call has a
+    // cost of its own, and such lines come out the same drawn one by one or at once.
+    std::vector<QLine> m_heldLines;
+    QColor m_heldColour;
 };
 
 }  // namespace zkr

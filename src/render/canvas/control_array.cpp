@@ -12,6 +12,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace zkr {
@@ -27,29 +29,20 @@ struct ControlArray::Slot {
     bool changed = true;
     bool loading = false;
     bool visible = false;  // made visible by the current load
-    // The properties the loads wrote since the last full reset, with the values written.
-    std::vector<std::pair<QByteArray, QVariant>> written;
+    // The properties the loads wrote since the last full reset (by the array's numbers for
+    // property names), with the values written.
+    std::vector<QVariant> written;
+    std::uint64_t writtenSet = 0;
     // Properties of the previous load that the current one has not written yet: they go
     // back to a new element's values unless the current load writes them.
-    std::vector<QByteArray> owed;
+    std::uint64_t owed = 0;
+    int nameIndex = 0;  // the index its object name was made for
+    QString name;
     QSize size;  // the current load's size and place, a new element's until set
     QPoint pos;
     int changeSignal = -1;  // its Change(), raised when a load fills its text
 };
 
-namespace {
-
-// Takes a name off a list; whether it was there.
-bool forget(std::vector<QByteArray> &names, const char *name)
-{
-    const auto end = std::remove_if(names.begin(), names.end(),
-                                    [name](const QByteArray &n) { return n == name; });
-    const bool found = end != names.end();
-    names.erase(end, names.end());
-    return found;
-}
-
-}  // namespace
 
 // The array's own writes to its elements: they are not changes made by others.
 class ControlArray::Quiet {
@@ -106,6 +99,32 @@ ControlArray::ControlArray(const QString &name, QWidget *host, Factory factory,
         if (p.isReadable() && p.isWritable())
             m_fresh.emplace_back(QByteArray(p.name()), p.read(m_template));
     }
+    for (const char *name : {"Text", "Tag", "Font", "Alignment", "BackColor", "ForeColor", "FontColor"})
+        propertyId(name);
+}
+
+int ControlArray::propertyId(const char *name)
+{
+    for (std::size_t i = 0; i < m_props.size(); ++i) {
+        if (m_props[i].name == name || std::strcmp(m_props[i].name, name) == 0)
+            return int(i);
+    }
+    if (m_props.size() >= 64)
+        throw std::length_error("Too many properties set on the elements of " + objectName().toStdString());
+    Property p;
+    p.key = QByteArray(name);
+    p.name = p.key.constData();
+    const QMetaObject *mo = m_template->metaObject();
+    const int meta = mo->indexOfProperty(name);
+    p.qcolor = meta >= 0 && mo->property(meta).metaType() == QMetaType::fromType<QColor>();
+    const auto fresh = std::find_if(m_fresh.begin(), m_fresh.end(),
+                                    [name](const auto &entry) { return entry.first == name; });
+    if (fresh != m_fresh.end()) {
+        p.fresh = fresh->second;
+        p.hasFresh = true;
+    }
+    m_props.push_back(std::move(p));
+    return int(m_props.size()) - 1;
 }
 
 ControlArray::~ControlArray()
@@ -171,8 +190,8 @@ void ControlArray::reset(Slot &s)
     m_settings(w);
     if (w->size() != m_size)
         w->resize(m_size);
-    s.written.clear();
-    s.owed.clear();
+    s.writtenSet = 0;
+    s.owed = 0;
     s.changed = false;
 }
 
@@ -217,9 +236,7 @@ int ControlArray::load()
     if (s->changed) {
         reset(*s);
     } else {
-        s->owed.clear();
-        for (const auto &entry : s->written)
-            s->owed.push_back(entry.first);
+        s->owed = s->writtenSet;
     }
     s->loading = true;
     s->visible = false;
@@ -228,9 +245,12 @@ int ControlArray::load()
     m_loaded.push_back(s);
     const int index = upperBound();
     m_index[s->widget] = index;
-    const QString name = objectName() + '(' + QString::number(index) + ')';
-    if (s->widget->objectName() != name)
-        s->widget->setObjectName(name);
+    if (s->nameIndex != index || s->widget->objectName() != s->name) {
+        s->name = objectName() + '(' + QString::number(index) + ')';
+        if (s->widget->objectName() != s->name)
+            s->widget->setObjectName(s->name);
+        s->nameIndex = index;
+    }
     return index;
 }
 
@@ -252,7 +272,14 @@ void ControlArray::unloadAll()
     m_loaded.clear();
 }
 
-void ControlArray::finishLoads()
+void ControlArray::screenChanged()
+{
+    ++m_screenChanges;
+    if (m_onScreenChange)
+        m_onScreenChange();
+}
+
+void ControlArray::finishLoads(bool hideSpares)
 {
     const Quiet quiet(*this);
     for (Slot *s : m_loaded) {
@@ -266,36 +293,47 @@ void ControlArray::finishLoads()
         s->loading = false;
         if (!s->visible && !s->widget->isHidden()) {
             s->widget->hide();
-            ++m_screenChanges;
+            screenChanged();
         }
     }
+    if (hideSpares)
+        this->hideSpares();
+}
+
+void ControlArray::hideSpares()
+{
+    const Quiet quiet(*this);
     for (Slot *s : m_spare) {
         if (!s->widget->isHidden()) {
             s->widget->hide();
-            ++m_screenChanges;
+            screenChanged();
         }
     }
 }
 
 void ControlArray::write(Slot &s, const char *name, const QVariant &value)
 {
-    auto known = std::find_if(s.written.begin(), s.written.end(),
-                              [name](const auto &entry) { return entry.first == name; });
-    forget(s.owed, name);
+    write(s, propertyId(name), value);
+}
+
+void ControlArray::write(Slot &s, int id, const QVariant &value)
+{
+    const std::uint64_t bit = std::uint64_t(1) << id;
+    s.owed &= ~bit;
+    if (s.written.size() < m_props.size())
+        s.written.resize(m_props.size());
     // An element nobody changed still holds what its last load wrote.
-    if (!s.changed && known != s.written.end() && known->second == value)
+    if (!s.changed && (s.writtenSet & bit) && s.written[std::size_t(id)] == value)
         return;
     {
         const Quiet quiet(*this);
         const QSignalBlocker blocker(s.widget);
-        setControlProperty(s.widget, name, value);
+        setControlProperty(s.widget, m_props[std::size_t(id)].name, value);
     }
     if (s.widget->isVisible())
-        ++m_screenChanges;
-    if (known != s.written.end())
-        known->second = value;
-    else
-        s.written.emplace_back(QByteArray(name), value);
+        screenChanged();
+    s.written[std::size_t(id)] = value;
+    s.writtenSet |= bit;
 }
 
 void ControlArray::writeSize(Slot &s)
@@ -305,18 +343,18 @@ void ControlArray::writeSize(Slot &s)
     const Quiet quiet(*this);
     s.widget->resize(s.size);
     if (s.widget->isVisible())
-        ++m_screenChanges;
+        screenChanged();
 }
 
 void ControlArray::flushOwed(Slot &s)
 {
-    while (!s.owed.empty()) {
-        const QByteArray name = s.owed.back();
-        s.owed.pop_back();
-        const auto fresh = std::find_if(m_fresh.begin(), m_fresh.end(),
-                                        [&name](const auto &entry) { return entry.first == name; });
-        if (fresh != m_fresh.end())
-            write(s, name.constData(), fresh->second);
+    for (int id = 0; s.owed; ++id) {
+        const std::uint64_t bit = std::uint64_t(1) << id;
+        if (!(s.owed & bit))
+            continue;
+        s.owed &= ~bit;
+        if (m_props[std::size_t(id)].hasFresh)
+            write(s, id, m_props[std::size_t(id)].fresh);
     }
 }
 
@@ -328,7 +366,7 @@ void ControlArray::flush(Slot &s)
         const Quiet quiet(*this);
         s.widget->move(s.pos);
         if (s.widget->isVisible())
-            ++m_screenChanges;
+            screenChanged();
     }
 }
 
@@ -340,19 +378,16 @@ void ControlArray::setProperty(int index, const char *name, const QVariant &valu
 void ControlArray::setColour(int index, const char *name, ColourRef colour)
 {
     Slot &s = slot(index);
-    const QMetaObject *mo = s.widget->metaObject();
-    const int i = mo->indexOfProperty(name);
-    if (i < 0)
-        return;
+    const int id = propertyId(name);
     // Colours go as the control publishes them: a QColor or the colour reference itself.
-    write(s, name, mo->property(i).metaType() == QMetaType::fromType<QColor>()
-                       ? QVariant(toQColor(colour)) : QVariant::fromValue(colour));
+    write(s, id, m_props[std::size_t(id)].qcolor ? QVariant(toQColor(colour)) : QVariant::fromValue(colour));
 }
 
 void ControlArray::setText(int index, const QString &text)
 {
     Slot &s = slot(index);
-    forget(s.owed, "Text");
+    const int textId = propertyId("Text");
+    s.owed &= ~(std::uint64_t(1) << textId);
     flush(s);
     if (!s.box) {
         write(s, "Text", text);
@@ -371,14 +406,12 @@ void ControlArray::setText(int index, const QString &text)
             setControlProperty(s.widget, "Text", text);
         }
         if (s.widget->isVisible())
-            ++m_screenChanges;
+            screenChanged();
     }
-    auto known = std::find_if(s.written.begin(), s.written.end(),
-                              [](const auto &entry) { return entry.first == "Text"; });
-    if (known != s.written.end())
-        known->second = text;
-    else
-        s.written.emplace_back(QByteArrayLiteral("Text"), text);
+    if (s.written.size() < m_props.size())
+        s.written.resize(m_props.size());
+    s.written[std::size_t(textId)] = text;
+    s.writtenSet |= std::uint64_t(1) << textId;
     if (!shown.isEmpty())
         raiseChange(s);
 }
@@ -405,11 +438,11 @@ QVariant ControlArray::property(int index, const char *name)
 {
     Slot &s = slot(index);
     // Only a property still owed its new element's value needs it before being read.
-    if (forget(s.owed, name)) {
-        const auto fresh = std::find_if(m_fresh.begin(), m_fresh.end(),
-                                        [name](const auto &entry) { return entry.first == name; });
-        if (fresh != m_fresh.end())
-            write(s, name, fresh->second);
+    const int id = propertyId(name);
+    if (s.owed & (std::uint64_t(1) << id)) {
+        s.owed &= ~(std::uint64_t(1) << id);
+        if (m_props[std::size_t(id)].hasFresh)
+            write(s, id, m_props[std::size_t(id)].fresh);
     }
     return controlProperty(s.widget, name);
 }
@@ -450,14 +483,14 @@ void ControlArray::setVisible(int index, bool visible)
         return;
     const Quiet quiet(*this);
     s.widget->setVisible(visible);
-    ++m_screenChanges;
+    screenChanged();
 }
 
 void ControlArray::raise(int index)
 {
     const Quiet quiet(*this);
     slot(index).widget->raise();
-    ++m_screenChanges;
+    screenChanged();
 }
 
 void ControlArray::relay(const Slot &s, const QByteArray &signal)

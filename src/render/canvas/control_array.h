@@ -59,8 +59,10 @@ public:
     // finishLoads, so that the loads of the same redraw can take them over unseen.
     void unloadAll();
     // Ends the loads of a redraw: settings still owed to loaded elements are written, and the
-    // elements that were not made visible, loaded or not, leave the screen.
-    void finishLoads();
+    // elements that were not made visible leave the screen, and so do the unloaded ones unless
+    // hideSpares is false (hideSpares() then does it later).
+    void finishLoads(bool hideSpares = true);
+    void hideSpares();
 
     // The loading code's settings on a loaded element, in the order a new element would get
     // them. Setting Text raises Change when the element's text is not empty afterwards, as on
@@ -80,8 +82,10 @@ public:
     // Puts a loaded element on top of its siblings, as a new element would be.
     void raise(int index);
 
-    // Writes the loading code made that changed what the screen shows; a count.
+    // Writes the loading code made that changed what the screen shows; a count, and a call
+    // after each.
     int screenChanges() const { return m_screenChanges; }
+    void onScreenChange(std::function<void()> call) { m_onScreenChange = std::move(call); }
 
 signals:
     void elementEvent(int index, const QByteArray &event);
@@ -101,7 +105,10 @@ private:
     void flush(Slot &s);
     void writeSize(Slot &s);
     void write(Slot &s, const char *name, const QVariant &value);
+    void write(Slot &s, int id, const QVariant &value);
+    int propertyId(const char *name);
     void raiseChange(Slot &s);
+    void screenChanged();
     void relay(const Slot &s, const QByteArray &signal);
     void noteChange(Slot &s);
     void watch(QObject *object, Slot *owner);
@@ -112,6 +119,15 @@ private:
     QSize m_size;
     QPointer<QWidget> m_template;
     std::vector<std::pair<QByteArray, QVariant>> m_fresh;  // published values of a new element
+    // The properties the loading code sets, numbered in the order first set.
+    struct Property {
+        QByteArray key;
+        const char *name = nullptr;  // key's characters
+        bool qcolor = false;         // a colour published as QColor
+        QVariant fresh;              // a new element's value
+        bool hasFresh = false;
+    };
+    std::vector<Property> m_props;
     std::vector<std::unique_ptr<Slot>> m_slots;            // every element but the template
     std::vector<Slot *> m_loaded;                          // index i + 1 at m_loaded[i]
     std::vector<Slot *> m_spare;
@@ -119,6 +135,7 @@ private:
     std::unordered_map<const QObject *, Slot *> m_owner;   // elements, their parts and their slot
     int m_quiet = 0;  // > 0 while the array itself writes to an element
     int m_screenChanges = 0;
+    std::function<void()> m_onScreenChange;
 };
 
 }  // namespace zkr

@@ -41,6 +41,8 @@ DiagramCanvas::DiagramCanvas(PicCanvas *canvas, const DiagramDocument *document,
                                                 std::move(probabilityFactory),
                                                 applyProbabilityTemplate,
                                                 probabilityTemplateSize(tpp));
+    m_capText->onScreenChange([this] { noteScreenChange(); });
+    m_probText->onScreenChange([this] { noteScreenChange(); });
 }
 
 DiagramCanvas::~DiagramCanvas() = default;
@@ -71,11 +73,55 @@ constexpr int kRowGap = 16;
 void DiagramCanvas::noteLoad(QWidget *editor)
 {
     m_loadOrder.push_back(editor);
-    if (!m_wholeCanvas
-        && m_capText->screenChanges() + m_probText->screenChanges() - m_changesAtStart > kManyChanges) {
+}
+
+void DiagramCanvas::noteScreenChange()
+{
+    if (++m_screenChanges > kManyChanges && !m_wholeCanvas) {
+        // From here on nothing is repainted piece by piece: the whole canvas at the end.
         m_wholeCanvas = true;
         m_canvas->setUpdatesEnabled(false);
     }
+}
+
+void DiagramCanvas::beginScreenChanges()
+{
+    m_screenChanges = 0;
+    m_wholeCanvas = false;
+}
+
+void DiagramCanvas::endScreenChanges(bool pictureChanged)
+{
+    if (m_wholeCanvas) {
+        // Updates back on without the update of every editor that setUpdatesEnabled would
+        // send: one update of the canvas repaints them all.
+        m_canvas->setAttribute(Qt::WA_ForceUpdatesDisabled, false);
+        m_canvas->setAttribute(Qt::WA_UpdatesDisabled, false);
+        for (QWidget *w : m_canvas->findChildren<QWidget *>())
+            if (!w->isWindow())
+                w->setAttribute(Qt::WA_UpdatesDisabled, false);
+        m_canvas->update();
+        m_wholeCanvas = false;
+    } else if (pictureChanged) {
+        updateChangedPicture();
+    }
+}
+
+void DiagramCanvas::holdUnloadedEditors(bool hold)
+{
+    if (hold || !m_holdSpares) {
+        m_holdSpares = hold;
+        return;
+    }
+    m_holdSpares = false;
+    beginScreenChanges();
+    try {
+        m_probText->hideSpares();
+        m_capText->hideSpares();
+    } catch (...) {
+    }
+    endScreenChanges(m_heldPicture);
+    m_heldPicture = false;
 }
 
 InPlaceEditor &DiagramCanvas::loadCaptionEditor()
@@ -109,11 +155,11 @@ void DiagramCanvas::unloadEditors()
 void DiagramCanvas::finishEditors()
 {
     try {
-        m_probText->finishLoads();
+        m_probText->finishLoads(!m_holdSpares);
     } catch (...) {
     }
     try {
-        m_capText->finishLoads();
+        m_capText->finishLoads(!m_holdSpares);
     } catch (...) {
     }
     try {
@@ -133,8 +179,10 @@ void DiagramCanvas::clearCanvas()
         m_canvas->clearPicture();
     } catch (...) {
     }
+    beginScreenChanges();
     unloadEditors();
     finishEditors();
+    endScreenChanges(false);
 }
 
 // New editors lie over the ones loaded before them and follow them in the tab order. Reused
@@ -196,15 +244,6 @@ void DiagramCanvas::keepStackingOrder()
 void DiagramCanvas::updateChangedPicture()
 {
     const QImage &now = m_canvas->image();
-    if (m_wholeCanvas) {
-        m_canvas->setAttribute(Qt::WA_ForceUpdatesDisabled, false);
-        m_canvas->setAttribute(Qt::WA_UpdatesDisabled, false);
-        for (QWidget *w : m_canvas->findChildren<QWidget *>())
-            if (!w->isWindow())
-                w->setAttribute(Qt::WA_UpdatesDisabled, false);
-        m_canvas->update();
-        return;
-    }
     if (m_before.size() != now.size() || m_before.format() != now.format()) {
         m_canvas->update();
         return;
@@ -246,12 +285,16 @@ void DiagramCanvas::updateChangedPicture()
 void DiagramCanvas::diagDraw(int mode)
 {
     m_loadOrder.clear();
-    m_changesAtStart = m_capText->screenChanges() + m_probText->screenChanges();
-    m_wholeCanvas = false;
-    const QImage &picture = m_canvas->image();
-    if (m_before.size() != picture.size() || m_before.format() != picture.format())
-        m_before = QImage(picture.size(), picture.format());
-    std::memcpy(m_before.bits(), picture.constBits(), std::size_t(picture.sizeInBytes()));
+    beginScreenChanges();
+    // The picture as the screen shows it: before this redraw, or before the first redraw of
+    // a hold, whose pictures reach the screen only at its end.
+    if (!m_holdSpares || !m_heldPicture) {
+        const QImage &picture = m_canvas->image();
+        if (m_before.size() != picture.size() || m_before.format() != picture.format())
+            m_before = QImage(picture.size(), picture.format());
+        std::memcpy(m_before.bits(), picture.constBits(), std::size_t(picture.sizeInBytes()));
+        m_heldPicture = m_holdSpares;
+    }
     try {
         // clearCanvas, with what reaches the screen left to the end of the redraw. It comes
         // first: unloading takes the focus from an editor without an event.
@@ -302,7 +345,7 @@ void DiagramCanvas::diagDraw(int mode)
         report(0, "Unknown failure", "frmMain.diagDraw");
     }
     finishEditors();
-    updateChangedPicture();
+    endScreenChanges(!m_holdSpares);
     emit drawn(mode);
 }
 

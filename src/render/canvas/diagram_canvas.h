@@ -51,6 +51,13 @@ public:
     // Clears the picture and unloads every editor but the two templates.
     void clearCanvas();
 
+    // Between hold true and hold false, unloaded editors stay where they are instead of
+    // leaving the screen at the end of each redraw; the next redraws take them over. For
+    // redraws in a row with nothing in between that shows the screen or takes input, as the
+    // copy of the print view followed by the edit view: they then leave the editors that
+    // stay the same alone. Ending the hold takes the unused ones off the screen.
+    void holdUnloadedEditors(bool hold);
+
     // True while the picture shows the print view (after a mode-2 drawing).
     bool inViewPrint() const { return m_inViewPrint; }
 
@@ -73,6 +80,9 @@ private:
     void unloadEditors();
     void finishEditors();
     void noteLoad(QWidget *editor);
+    void noteScreenChange();
+    void beginScreenChanges();
+    void endScreenChanges(bool pictureChanged);
     void keepStackingOrder();
     void updateChangedPicture();
     void status(std::int32_t code, const std::string &message);
@@ -93,8 +103,10 @@ private:
     // repainted anyway.
     std::vector<QWidget *> m_loadOrder;
     std::vector<QWidget *> m_previousOrder;
-    int m_changesAtStart = 0;
+    int m_screenChanges = 0;
     bool m_wholeCanvas = false;
+    bool m_holdSpares = false;
+    bool m_heldPicture = false;  // m_before holds the picture of the start of the hold
     QImage m_before;  // the picture as the previous redraw left it
     TextWidths m_textWidths;  // measured on the canvas's picture
 };
