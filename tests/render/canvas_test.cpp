@@ -279,6 +279,7 @@ TEST_F(CanvasTest, AReusedCanvasMatchesANewOneAfterEveryRedraw)
         const char *what;
         std::function<void(DiagramDocument &)> document;
         std::function<void(DiagramCanvas &)> user;  // what users and handlers did to the editors
+        enum { Redraw, PrintViewFirst, HeldCopy } how = Redraw;
     };
     auto each = [](ControlArray &array, const std::function<void(QWidget *)> &f) {
         for (int i = 1; i <= array.upperBound(); ++i)
@@ -361,6 +362,10 @@ TEST_F(CanvasTest, AReusedCanvasMatchesANewOneAfterEveryRedraw)
         {"a bigger tree again", [](DiagramDocument &d) { d = test::binaryTree(4); }, nullptr},
         {"every editor moved", [](DiagramDocument &d) { d.width += 40 * 15; }, nullptr},
         {"one caption of many changed", [](DiagramDocument &d) { d.node(20).caption = "Rim"; }, nullptr},
+        {"the print view shown, then the edit view again", nullptr, nullptr, Step::PrintViewFirst},
+        {"a copy: print view and edit view with the editors held between",
+         [](DiagramDocument &d) { d.node(7).caption = "Held"; }, nullptr, Step::HeldCopy},
+        {"a copy of a smaller tree", [](DiagramDocument &d) { d = test::coinToss(); }, nullptr, Step::HeldCopy},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.what);
@@ -368,7 +373,17 @@ TEST_F(CanvasTest, AReusedCanvasMatchesANewOneAfterEveryRedraw)
             step.user(view);
         if (step.document)
             step.document(doc);
+        if (step.how == Step::PrintViewFirst) {
+            view.diagDraw(PrintView);
+            QApplication::processEvents();
+        }
+        if (step.how == Step::HeldCopy) {
+            view.holdUnloadedEditors(true);
+            view.diagDraw(PrintView);
+        }
         const std::vector<std::string> events = recordEvents(view, EditView);
+        if (step.how == Step::HeldCopy)
+            view.holdUnloadedEditors(false);
         // What the screen shows after the partial repaints is a complete picture. No blinking
         // caret in it: the focus is taken first.
         QApplication::processEvents();
