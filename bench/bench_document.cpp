@@ -142,5 +142,3 @@ BENCHMARK(BM_SetUndoPoint)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zkr
-
-BENCHMARK_MAIN();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/debug_snapshots.h"
+#include "document/debug_snapshot_writer.h"
 #include "document/document_window.h"
 #include "document/snapshot_io.h"
 #include "document/twips_per_pixel.h"
@@ -57,7 +57,7 @@ public:
     const std::string &docFileName() const { return m_docFileName; }
     std::string windowTitle() const;
     UndoHistory &history() { return m_history; }
-    DebugSnapshots &debugSnapshots() { return m_debug; }
+    DebugSnapshotWriter &debugSnapshots() { return m_debug; }
 
     // Set to 1 when the user cancels the save dialog of saveDiag; read and cleared by the
     // save-changes prompt.
@@ -70,7 +70,7 @@ private:
 
     DocumentServices m_services;
     UndoHistory m_history;
-    DebugSnapshots m_debug;
+    DebugSnapshotWriter m_debug;
     std::string m_docFileName;
 };
 

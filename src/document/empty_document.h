@@ -5,7 +5,7 @@
 
 namespace zkr {
 
-// The default diagram that New starts from and that every file is read into.
+// The default diagram (emptyDSobject) that New starts from and that every file is read into.
 DiagramDocument emptyDocument(const TwipsPerPixel &twipsPerPixel);
 
 }  // namespace zkr

@@ -22,7 +22,7 @@ TEST_F(Commands, NewOnAnUnchangedDocumentAsksNothing)
     commands->startDocument("");
     doc.node(1).caption = "kept?";  // changed content but marked saved: nothing is asked
     commands->newDiag();
-    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.messageRequests.empty());
     EXPECT_EQ(doc, kDefault);
     EXPECT_EQ(window.title, "Zelkora");
     EXPECT_EQ(commands->docFileName(), "");
@@ -75,8 +75,8 @@ TEST_P(PromptPaths, AnswerDecidesWhetherTheCommandGoesOn)
     case Command::Close: closed = commands->closeDiag(); break;
     }
 
-    ASSERT_FALSE(dialogs.messages.empty());
-    const MessageBoxRequest &prompt = dialogs.messages.front();
+    ASSERT_FALSE(dialogs.messageRequests.empty());
+    const MessageBoxRequest &prompt = dialogs.messageRequests.front();
     EXPECT_EQ(prompt.buttons, MessageButtons::YesNoCancel);
     EXPECT_EQ(prompt.icon, MessageIcon::None);
     if (c.command == Command::Close) {
@@ -166,7 +166,7 @@ TEST_F(Commands, OpenShowsTheDialogAndTakesTheFile)
     EXPECT_EQ(state.lastFolder, docs);
     EXPECT_TRUE(state.docSaved);
     EXPECT_EQ(window.recentFiles, std::vector<std::string>{path});
-    EXPECT_EQ(status.calls, (std::vector<StatusCall>{{32, "Opening " + path}, {1, ""}}));
+    EXPECT_EQ(status.calls, (std::vector<RecordingStatusLine::Call>{{32, "Opening " + path}, {1, ""}}));
     EXPECT_EQ(snapshotNames(), std::vector<std::string>{"1.tmp"});
     EXPECT_FALSE(undoEnabled());
     EXPECT_EQ(window.waitDepth, 0);
@@ -189,12 +189,12 @@ TEST_F(Commands, MissingFileShowsTheMessageAndChangesNothing)
     edit("work");
     const std::string missing = docPath("gone.zkr");
     for (const bool silent : {false, true}) {
-        dialogs.messages.clear();
+        dialogs.messageRequests.clear();
         EXPECT_FALSE(commands->openDiag2(missing, true, silent));
-        ASSERT_EQ(dialogs.messages.size(), 1u);  // no save-changes prompt either
-        EXPECT_EQ(dialogs.messages[0].text, "File " + missing + " does not exist.");
-        EXPECT_EQ(dialogs.messages[0].title, "Open Diagram");
-        EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
+        ASSERT_EQ(dialogs.messageRequests.size(), 1u);  // no save-changes prompt either
+        EXPECT_EQ(dialogs.messageRequests[0].text, "File " + missing + " does not exist.");
+        EXPECT_EQ(dialogs.messageRequests[0].title, "Open Diagram");
+        EXPECT_EQ(dialogs.messageRequests[0].icon, MessageIcon::Critical);
         EXPECT_EQ(doc.node(1).caption, "work");
         EXPECT_FALSE(state.docSaved);
         EXPECT_EQ(window.title, "Zelkora");
@@ -217,16 +217,16 @@ TEST_F(Commands, RejectedFileLeavesEverythingAsItWas)
     for (const auto &c : cases) {
         const std::string path = docPath("broken.zkr");
         writeBytes(path, c.content);
-        problems.calls.clear();
+        problems.reports.clear();
         status.calls.clear();
         EXPECT_FALSE(commands->openDiag2(path, false, false));
-        ASSERT_EQ(problems.calls.size(), 1u);
-        EXPECT_EQ(problems.calls[0].kind, ProblemKind::Foreseen);
-        EXPECT_EQ(problems.calls[0].number, c.number);
-        EXPECT_EQ(problems.calls[0].description, c.text);
-        EXPECT_EQ(problems.calls[0].source, "frmMain.openDiag2");
+        ASSERT_EQ(problems.reports.size(), 1u);
+        EXPECT_EQ(problems.reports[0].kind, ProblemKind::Foreseen);
+        EXPECT_EQ(problems.reports[0].number, c.number);
+        EXPECT_EQ(problems.reports[0].description, c.text);
+        EXPECT_EQ(problems.reports[0].source, "frmMain.openDiag2");
         const std::string statusText(c.text, std::strlen(c.text) - 1);
-        EXPECT_EQ(status.calls, (std::vector<StatusCall>{{32, "Opening " + path}, {2, statusText}}));
+        EXPECT_EQ(status.calls, (std::vector<RecordingStatusLine::Call>{{32, "Opening " + path}, {2, statusText}}));
         EXPECT_EQ(doc, before);
         EXPECT_EQ(commands->docFileName(), good);
         EXPECT_FALSE(state.docSaved);
@@ -256,7 +256,7 @@ TEST_F(Commands, SaveWritesToTheDocumentsFileWithoutADialog)
     EXPECT_EQ(readDiagramFile(docPath("first.zkr"), kDefault, {}).document, doc);
     EXPECT_TRUE(state.docSaved);
     const std::string path = docPath("first.zkr");
-    EXPECT_EQ(status.calls, (std::vector<StatusCall>{{64, "Saving to " + path + " ..."}, {1, ""}}));
+    EXPECT_EQ(status.calls, (std::vector<RecordingStatusLine::Call>{{64, "Saving to " + path + " ..."}, {1, ""}}));
     EXPECT_EQ(window.recentFiles, (std::vector<std::string>{path, path}));
 }
 
@@ -301,14 +301,14 @@ class FailingSave : public DocumentFixture {
 protected:
     void expectReportedFailure(const std::string &target)
     {
-        ASSERT_EQ(problems.calls.size(), 1u);
-        EXPECT_EQ(problems.calls[0].kind, ProblemKind::Unexpected);
-        EXPECT_NE(problems.calls[0].number, 0);
-        EXPECT_FALSE(problems.calls[0].description.empty());
-        EXPECT_EQ(problems.calls[0].source, "frmMain.saveDiag2");
+        ASSERT_EQ(problems.reports.size(), 1u);
+        EXPECT_EQ(problems.reports[0].kind, ProblemKind::Unexpected);
+        EXPECT_NE(problems.reports[0].number, 0);
+        EXPECT_FALSE(problems.reports[0].description.empty());
+        EXPECT_EQ(problems.reports[0].source, "frmMain.saveDiag2");
         ASSERT_EQ(status.calls.size(), 2u);
-        EXPECT_EQ(status.calls[0], (StatusCall{64, "Saving to " + target + " ..."}));
-        EXPECT_EQ(status.calls[1], (StatusCall{2, "Error saving diagram: " + problems.calls[0].description}));
+        EXPECT_EQ(status.calls[0], (RecordingStatusLine::Call{64, "Saving to " + target + " ..."}));
+        EXPECT_EQ(status.calls[1], (RecordingStatusLine::Call{2, "Error saving diagram: " + problems.reports[0].description}));
         EXPECT_EQ(window.waitDepth, 0);
     }
 };
@@ -360,7 +360,7 @@ TEST_F(FailingSave, FailedSaveInThePromptStopsTheCommand)
     EXPECT_EQ(doc.node(1).caption, "precious");
     EXPECT_FALSE(commands->closeDiag());
     EXPECT_TRUE(fs::exists(state.tempFolder));
-    EXPECT_EQ(problems.calls.size(), 2u);
+    EXPECT_EQ(problems.reports.size(), 2u);
 }
 
 TEST_F(FailingSave, TextWithSeparatorIsRefusedNotWritten)
@@ -380,7 +380,7 @@ TEST_F(Commands, StartUpFallsBackToTheDefaultDocument)
     const std::string broken = docPath("broken.zkr");
     writeBytes(broken, "zzz");
     commands->startDocument(broken);
-    EXPECT_EQ(problems.calls.size(), 1u);
+    EXPECT_EQ(problems.reports.size(), 1u);
     EXPECT_EQ(doc, kDefault);
     EXPECT_EQ(window.title, "Zelkora");
     EXPECT_EQ(snapshotNames(), std::vector<std::string>{"1.tmp"});
@@ -402,7 +402,7 @@ TEST_F(Commands, CloseOnASavedDocumentRemovesTheTemporaryFolder)
     commands->history().setUndoPoint();
     state.docSaved = true;
     EXPECT_TRUE(commands->closeDiag());
-    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.messageRequests.empty());
     EXPECT_FALSE(fs::exists(state.tempFolder));
 }
 

@@ -72,6 +72,8 @@ void DocumentFixture::SetUp()
     state.tempFolder = root + "/tmp/";
     state.docSaved = true;
     doc = emptyDocument({});
+    menus.addItem("mnuUndo");
+    menus.addItem("mnuRedo");
     makeCommands();
 }
 

@@ -3,7 +3,10 @@
 #include "document/document_commands.h"
 #include "document/empty_document.h"
 #include "document_fakes.h"
-#include "local_doubles.h"
+#include "fake_menu_item_states.h"
+#include "recording_problem_reporter.h"
+#include "recording_status_line.h"
+#include "scripted_dialogs.h"
 
 #include <gtest/gtest.h>
 

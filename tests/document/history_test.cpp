@@ -123,8 +123,8 @@ TEST_F(History, MissingSnapshotLeavesTheDocumentAndMovesThePosition)
     history.undo();
     EXPECT_EQ(history.undoPosition(), 2);
     EXPECT_EQ(doc.node(1).caption, "two");
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "File " + state.tempFolder + "2.tmp does not exist.");
+    ASSERT_EQ(dialogs.messageRequests.size(), 1u);
+    EXPECT_EQ(dialogs.messageRequests[0].text, "File " + state.tempFolder + "2.tmp does not exist.");
 }
 
 TEST_F(History, FullHistoryDropsTheOldestAndKeepsTheNewest)
@@ -197,9 +197,9 @@ TEST_F(History, ClearHistoryIgnoresWhatItCannotDelete)
     EXPECT_FALSE(undoEnabled());
 }
 
-TEST_F(History, DebugSnapshotsAreNumberedInTheirFolder)
+TEST_F(History, DebugSnapshotWriterAreNumberedInTheirFolder)
 {
-    DebugSnapshots &debug = commands->debugSnapshots();
+    DebugSnapshotWriter &debug = commands->debugSnapshots();
     EXPECT_EQ(debug.debugFolder(), "/ZKRtest/");
     const std::string folder = root + "/debug/";
     fs::create_directories(folder);
@@ -227,7 +227,7 @@ TEST_F(History, DebugSnapshotIntoAMissingFolderIsReported)
     commands->debugSnapshots().setDebugPoint("original");
     ASSERT_FALSE(status.calls.empty());
     EXPECT_EQ(status.calls.back(),
-              (StatusCall{2, "Unable to set debug point, specified folder invalid: " + root + "/nowhere/"}));
+              (RecordingStatusLine::Call{2, "Unable to set debug point, specified folder invalid: " + root + "/nowhere/"}));
     EXPECT_FALSE(fs::exists(root + "/nowhere"));
 }
 

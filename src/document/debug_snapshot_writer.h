@@ -2,6 +2,7 @@
 
 #include "document/twips_per_pixel.h"
 #include "model/app_state.h"
+#include "model/debug_snapshots.h"
 #include "model/diagram_document.h"
 #include "model/host_services.h"
 
@@ -11,9 +12,9 @@ namespace zkr {
 
 // Numbered copies of the document written before certain edits when the program runs with
 // "-debug": "001.zkr..original", "002.zkr..AddAt.4", ...
-class DebugSnapshots {
+class DebugSnapshotWriter : public DebugSnapshots {
 public:
-    DebugSnapshots(const DiagramDocument &document, const AppState &state, StatusLine &status,
+    DebugSnapshotWriter(const DiagramDocument &document, const AppState &state, StatusLine &status,
                    TwipsPerPixel twipsPerPixel);
 
     // The folder text: AppState::debugFolder, or "ZKRtest/" at the root of the program's drive.
@@ -22,7 +23,7 @@ public:
 
     // Writes the document to the folder text + the next number (at least three digits) +
     // ".zkr.." + label. Only an unreadable folder is reported; other failures are ignored.
-    void setDebugPoint(const std::string &label);
+    void setDebugPoint(const std::string &label) override;
 
 private:
     const DiagramDocument &m_document;

@@ -1,4 +1,4 @@
-#include "document/debug_snapshots.h"
+#include "document/debug_snapshot_writer.h"
 
 #include "document/diagram_file.h"
 
@@ -9,13 +9,13 @@ namespace zkr {
 
 namespace fs = std::filesystem;
 
-DebugSnapshots::DebugSnapshots(const DiagramDocument &document, const AppState &state,
+DebugSnapshotWriter::DebugSnapshotWriter(const DiagramDocument &document, const AppState &state,
                                StatusLine &status, TwipsPerPixel twipsPerPixel)
     : m_document(document), m_state(state), m_status(status), m_twipsPerPixel(twipsPerPixel)
 {
 }
 
-std::string DebugSnapshots::debugFolder() const
+std::string DebugSnapshotWriter::debugFolder() const
 {
     if (!m_state.debugFolder.empty())
         return m_state.debugFolder;
@@ -23,7 +23,7 @@ std::string DebugSnapshots::debugFolder() const
     return "/ZKRtest/";
 }
 
-void DebugSnapshots::setDebugPoint(const std::string &label)
+void DebugSnapshotWriter::setDebugPoint(const std::string &label)
 {
     const std::string folder = debugFolder();
     std::error_code ec;

@@ -1,0 +1,51 @@
+#include "document/mdl_crypt.h"
+#include "document/windows1252.h"
+#include "subcommand.h"
+#include "tool_files.h"
+
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+namespace zkr::zkrtool {
+
+// Prints each line decoded, without looking at what the fields say, so that a file the
+// reader refuses can still be inspected.
+int runDump(const Invocation &call)
+{
+    if (!expectArgs(call, "dump", 1))
+        return ExitUsage;
+    const std::string &path = call.args[0];
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        call.err << "File " << path << " does not exist.\n";
+        return ExitFailed;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    const std::string bytes = content.str();
+
+    std::size_t start = 0;
+    int lineNumber = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find("\r\n", start);
+        const bool last = end == std::string::npos;
+        if (last)
+            end = bytes.size();
+        ++lineNumber;
+        const auto decoded = mdlCrypt::octalDecode(std::string_view(bytes).substr(start, end - start));
+        if (!decoded) {
+            call.err << "zkrtool: line " << lineNumber << " of " << path << " is not octal text\n";
+            return ExitFailed;
+        }
+        call.out << windows1252ToUtf8(*decoded) << '\n';
+        if (last) {
+            call.err << "zkrtool: line " << lineNumber << " of " << path << " has no CR LF\n";
+            return ExitFailed;
+        }
+        start = end + 2;
+    }
+    return ExitOk;
+}
+
+}  // namespace zkr::zkrtool

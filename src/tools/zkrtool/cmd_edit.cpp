@@ -1,0 +1,137 @@
+#include "document/windows1252.h"
+#include "edit_ops.h"
+#include "subcommand.h"
+#include "tool_files.h"
+#include "model/app_state.h"
+#include "model/tree_editor.h"
+
+#include <ostream>
+
+namespace zkr::zkrtool {
+
+namespace {
+
+// The caption editor holds at most 25 characters.
+constexpr std::size_t kMaxCaptionChars = 25;
+
+std::size_t characterCount(const std::string &utf8)
+{
+    std::size_t count = 0;
+    for (const char c : utf8)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return count;
+}
+
+// What the tree operations may show or report, kept as the text of a refusal.
+class ToolHost : public CommonDialogs, public ProblemReporter, public DebugSnapshots {
+public:
+    std::string said;
+
+    std::optional<FileDialogResult> openFile(const FileDialogRequest &) override { return {}; }
+    std::optional<FileDialogResult> saveFile(const FileDialogRequest &) override { return {}; }
+    std::optional<PrintDialogResult> print() override { return {}; }
+    std::optional<ColourRef> chooseColour(ColourRef) override { return {}; }
+    std::optional<FontChoice> chooseFont(const FontSpec &) override { return {}; }
+    MessageAnswer messageBox(const MessageBoxRequest &request) override
+    {
+        said = request.text;
+        return MessageAnswer::Ok;
+    }
+    std::int16_t reportError(ProblemKind, std::int32_t, const std::string &description,
+                             const std::string &) override
+    {
+        said = description;
+        return 0;
+    }
+    void setDebugPoint(const std::string &) override {}
+};
+
+bool treeOperation(DiagramDocument &doc, const EditOp &op, std::string &error)
+{
+    AppState state;
+    ToolHost host;
+    TreeEditor editor(doc, state, host, host, host);
+    const bool changed = op.kind == EditOp::Kind::Add ? editor.addNode(op.node)
+                                                      : editor.removeNode(op.node);
+    if (!changed)
+        error = host.said.empty() ? "the tree operation changed nothing" : host.said;
+    return changed;
+}
+
+// Applies op to doc, or explains why not.
+bool apply(DiagramDocument &doc, const EditOp &op, std::string &error)
+{
+    const bool rootAllowed = op.kind == EditOp::Kind::Add;
+    if (op.node > doc.nodeCount() || (op.node == 0 && !rootAllowed)) {
+        error = "node " + std::to_string(op.node) + " does not exist" +
+                (op.node == 0 ? " (0 is the root)" : " (the diagram has " +
+                                                         std::to_string(doc.nodeCount()) + " nodes)");
+        return false;
+    }
+    if (op.node > 0 && doc.node(op.node).dummy) {
+        error = "node " + std::to_string(op.node) + " is a dummy node, which cannot be edited";
+        return false;
+    }
+    switch (op.kind) {
+    case EditOp::Kind::Add:
+    case EditOp::Kind::Remove:
+        return treeOperation(doc, op, error);
+    case EditOp::Kind::Caption: {
+        const auto bytes = utf8ToWindows1252(op.text);
+        if (!bytes || bytes->find('|') != std::string::npos) {
+            error = "the caption \"" + op.text + "\" holds \"|\" or a character diagram files cannot store";
+            return false;
+        }
+        if (characterCount(op.text) > kMaxCaptionChars) {
+            error = "the caption \"" + op.text + "\" is longer than 25 characters";
+            return false;
+        }
+        doc.node(op.node).caption = op.text;
+        return true;
+    }
+    case EditOp::Kind::Probability: {
+        const auto probability = parseProbability(op.text, error);
+        if (!probability)
+            return false;
+        DiagramNode &node = doc.node(op.node);
+        node.kind = probability->fraction ? ProbabilityKind::Fraction : ProbabilityKind::Decimal;
+        node.value = probability->value;
+        node.denominator = probability->denominator;
+        return true;
+    }
+    }
+    return false;
+}
+
+}  // namespace
+
+int runEdit(const Invocation &call)
+{
+    if (call.args.size() < 3) {
+        expectArgs(call, "edit", 3);
+        return ExitUsage;
+    }
+    std::vector<EditOp> ops;
+    for (std::size_t i = 2; i < call.args.size(); ++i) {
+        std::string error;
+        auto op = parseEditOp(call.args[i], error);
+        if (!op) {
+            call.err << "zkrtool: " << error << '\n';
+            return ExitUsage;
+        }
+        ops.push_back(std::move(*op));
+    }
+    auto doc = readForTool(call.args[0], call.err);
+    if (!doc)
+        return ExitFailed;
+    for (const EditOp &op : ops) {
+        std::string error;
+        if (!apply(*doc, op, error)) {
+            call.err << "zkrtool: " << op.spelled << ": " << error << "; nothing written\n";
+            return ExitFailed;
+        }
+    }
+    return writeForTool(call.args[1], *doc, call.err) ? ExitOk : ExitFailed;
+}
+
+}  // namespace zkr::zkrtool

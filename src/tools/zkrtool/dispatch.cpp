@@ -1,0 +1,51 @@
+#include "subcommand.h"
+
+#include <ostream>
+
+namespace zkr::zkrtool {
+
+const std::vector<Subcommand> &subcommands()
+{
+    static const std::vector<Subcommand> table = {
+        {"new", "OUT.zkr", "write the default diagram", runNew},
+        {"check", "FILE", "read FILE as the program does; print OK or the problem", runCheck},
+        {"dump", "FILE", "print the decoded record lines", runDump},
+        {"info", "FILE", "print one tab-separated line per node, the root first", runInfo},
+        {"edit", "IN OUT OP...", "apply add:N, remove:N, caption:N=TEXT, prob:N=TEXT and write OUT",
+         runEdit},
+    };
+    return table;
+}
+
+namespace {
+
+void printHelp(std::ostream &stream)
+{
+    stream << "usage: zkrtool COMMAND ARGS...\n";
+    for (const Subcommand &command : subcommands())
+        stream << "  zkrtool " << command.name << ' ' << command.usage << "\n      " << command.summary
+               << '\n';
+}
+
+}  // namespace
+
+int dispatch(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+{
+    if (args.empty()) {
+        printHelp(err);
+        return ExitUsage;
+    }
+    if (args[0] == "help" || args[0] == "--help" || args[0] == "-h") {
+        printHelp(out);
+        return ExitOk;
+    }
+    for (const Subcommand &command : subcommands()) {
+        if (args[0] == command.name)
+            return command.run(Invocation{{args.begin() + 1, args.end()}, out, err});
+    }
+    err << "zkrtool: unknown command \"" << args[0] << "\"\n";
+    printHelp(err);
+    return ExitUsage;
+}
+
+}  // namespace zkr::zkrtool

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zkr::zkrtool {
+
+// One operation of "zkrtool edit": add:N, remove:N, caption:N=TEXT or prob:N=TEXT.
+struct EditOp {
+    enum class Kind { Add, Remove, Caption, Probability };
+    Kind kind = Kind::Add;
+    int node = 0;
+    std::string text;  // caption or probability text, as given
+    std::string spelled;  // the argument as typed, for messages
+};
+
+// The operation spelled by arg, or nothing after setting error to a message for the user.
+std::optional<EditOp> parseEditOp(const std::string &arg, std::string &error);
+
+// A probability text as the probability editors store it: a decimal gives value = text, a
+// fraction "a/b" gives value a and denominator b (dots dropped). Each field holds at most four
+// characters, as in the editors; the tool also wants them to be numbers.
+struct ProbabilityText {
+    bool fraction = false;
+    std::string value;
+    std::string denominator;
+};
+std::optional<ProbabilityText> parseProbability(const std::string &text, std::string &error);
+
+}  // namespace zkr::zkrtool

@@ -1,0 +1,45 @@
+#include "tool_files.h"
+
+#include "document/diagram_file.h"
+#include "document/empty_document.h"
+
+#include <ostream>
+
+namespace zkr::zkrtool {
+
+bool expectArgs(const Invocation &call, const char *command, std::size_t count)
+{
+    if (call.args.size() == count)
+        return true;
+    for (const Subcommand &sub : subcommands()) {
+        if (std::string(sub.name) == command)
+            call.err << "usage: zkrtool " << sub.name << ' ' << sub.usage << '\n';
+    }
+    return false;
+}
+
+std::optional<DiagramDocument> readForTool(const std::string &path, std::ostream &stream)
+{
+    if (!diagramFileExists(path)) {
+        stream << "File " << path << " does not exist.\n";
+        return std::nullopt;
+    }
+    ReadOutcome outcome =
+        readDiagramFile(path, emptyDocument(kToolTwipsPerPixel), kToolTwipsPerPixel);
+    if (!outcome.ok()) {
+        stream << readProblemReport(outcome.problem).description << '\n';
+        return std::nullopt;
+    }
+    return std::move(outcome.document);
+}
+
+bool writeForTool(const std::string &path, const DiagramDocument &doc, std::ostream &err)
+{
+    if (const auto failure = saveDiagramFile(path, doc, kToolTwipsPerPixel)) {
+        err << "zkrtool: cannot write " << path << ": " << failure->description << '\n';
+        return false;
+    }
+    return true;
+}
+
+}  // namespace zkr::zkrtool

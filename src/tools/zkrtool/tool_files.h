@@ -1,0 +1,25 @@
+#pragma once
+
+#include "document/diagram_reader.h"
+#include "document/twips_per_pixel.h"
+#include "subcommand.h"
+
+#include <optional>
+#include <string>
+
+namespace zkr::zkrtool {
+
+// The tool measures in pixels of a 96-dot-per-inch display.
+inline constexpr TwipsPerPixel kToolTwipsPerPixel{15, 15};
+
+// True when args has exactly count entries; otherwise prints the usage of command and false.
+bool expectArgs(const Invocation &call, const char *command, std::size_t count);
+
+// The document in path, read exactly as the program opens it, or nothing after printing the
+// program's own problem text to stream.
+std::optional<DiagramDocument> readForTool(const std::string &path, std::ostream &stream);
+
+// Writes doc to path with the program's writer; false after printing why.
+bool writeForTool(const std::string &path, const DiagramDocument &doc, std::ostream &err);
+
+}  // namespace zkr::zkrtool
