@@ -320,7 +320,7 @@ void DiagramCanvas::diagDraw(int mode)
                 && m_services.settings->readSetting("viewGuidelines", "") == "1";
         }
         if (m_doc) {
-            const std::vector<NodePoint> positions = diagramPositions(*m_doc);
+            const std::vector<NodePoint> positions = nodePositions(*m_doc);
             {
                 QPainter painter(&m_canvas->image());
                 PaintSurface surface(painter, m_canvas->surfaceState(), m_tpp, &m_textWidths);
