@@ -7,23 +7,23 @@
 
 namespace zkr {
 
-QHash<QString, int> &TextWidths::forFont(const QFont &font)
+TextWidths::Font &TextWidths::forFont(const QFont &font, const QPaintDevice *device)
 {
-    for (auto &entry : m_fonts) {
-        if (entry.first == font)
-            return entry.second;
+    for (const auto &entry : m_fonts) {
+        if (entry->font == font)
+            return *entry;
     }
     if (m_fonts.size() >= 8)
         m_fonts.erase(m_fonts.begin());  // the oldest font: a document uses two at a time
-    m_fonts.emplace_back(font, QHash<QString, int>());
-    return m_fonts.back().second;
+    QFontMetrics metrics(font, device);
+    m_fonts.push_back(std::make_unique<Font>(Font{font, metrics, metrics.height(), metrics.ascent(), {}}));
+    return *m_fonts.back();
 }
 
 PaintSurface::PaintSurface(QPainter &painter, SurfaceState &state, TwipsPerPixel tpp,
                            TextWidths *widths)
     : m_painter(painter), m_state(state), m_tpp(tpp), m_font(painter.font()),
-      m_metrics(m_font, painter.device()), m_widths(widths ? widths : &m_ownWidths),
-      m_fontWidths(&m_widths->forFont(m_font))
+      m_widths(widths ? widths : &m_ownWidths), m_measures(&m_widths->forFont(m_font, painter.device()))
 {
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -131,25 +131,25 @@ void PaintSurface::setFont(const QFont &font)
     if (font == m_font)
         return;
     m_font = font;
-    m_metrics = QFontMetrics(m_font, m_painter.device());
-    m_fontWidths = &m_widths->forFont(m_font);
+    m_measures = &m_widths->forFont(m_font, m_painter.device());
     m_painter.setFont(m_font);
 }
 
 double PaintSurface::textWidth(const QString &text) const
 {
-    auto known = m_fontWidths->constFind(text);
-    if (known == m_fontWidths->cend()) {
-        if (m_fontWidths->size() > 4096)
-            m_fontWidths->clear();
-        known = m_fontWidths->insert(text, m_metrics.horizontalAdvance(text));
+    QHash<QString, int> &widths = m_measures->widths;
+    auto known = widths.constFind(text);
+    if (known == widths.cend()) {
+        if (widths.size() > 4096)
+            widths.clear();
+        known = widths.insert(text, m_measures->metrics.horizontalAdvance(text));
     }
     return *known * m_tpp.x;
 }
 
 double PaintSurface::textHeight() const
 {
-    return m_metrics.height() * m_tpp.y;
+    return m_measures->height * m_tpp.y;
 }
 
 void PaintSurface::printText(const QString &text, double x, double y)
@@ -160,7 +160,7 @@ void PaintSurface::printText(const QString &text, double x, double y)
     if (m_painter.font() != m_font)
         m_painter.setFont(m_font);
     usePen(m_state.foreColor, m_state.dotted);
-    m_painter.drawText(QPoint(px(x), py(y) + m_metrics.ascent()), text);
+    m_painter.drawText(QPoint(px(x), py(y) + m_measures->ascent), text);
 }
 
 }  // namespace zkr

@@ -10,9 +10,11 @@
 #include <QPen>
 #include <QString>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
+class QPaintDevice;
 class QPainter;
 class QString;
 
@@ -28,14 +30,23 @@ struct SurfaceState {
     bool fillSolid = true;         // fill style: solid or transparent
 };
 
-// Text widths measured on one paint device, by font: a diagram measures the same few texts
-// over and over ("0", "Heads" + "MM"). Kept by whoever draws on the device repeatedly.
+// What a surface measures of its fonts on one paint device: the metrics of each font and
+// the widths of texts in it. A diagram measures the same few texts over and over ("0",
+// "Heads" + "MM") and switches between two fonts for every label. Kept by whoever draws on
+// the device repeatedly.
 class TextWidths {
 public:
-    QHash<QString, int> &forFont(const QFont &font);
+    struct Font {
+        QFont font;
+        QFontMetrics metrics;
+        int height;
+        int ascent;
+        QHash<QString, int> widths;
+    };
+    Font &forFont(const QFont &font, const QPaintDevice *device);
 
 private:
-    std::vector<std::pair<QFont, QHash<QString, int>>> m_fonts;
+    std::vector<std::unique_ptr<Font>> m_fonts;
 };
 
 // A picture-like drawing surface over a QPainter, addressed in twips. Lengths are converted
@@ -91,10 +102,9 @@ private:
     SurfaceState &m_state;
     TwipsPerPixel m_tpp;
     QFont m_font;
-    QFontMetrics m_metrics;
     TextWidths m_ownWidths;
     TextWidths *m_widths;
-    QHash<QString, int> *m_fontWidths;
+    TextWidths::Font *m_measures;  // of m_font
     QPen m_pen;
     bool m_penSet = false;
     // Solid lines of one colour in a row go to the painter together: each painter call has a
