@@ -33,6 +33,7 @@ DiagramDocument bigTree(int depth = 10)
 struct Host {
     explicit Host(int depth = 10) : doc(bigTree(depth))
     {
+        window.resize(PicCanvas::kSize, PicCanvas::kSize);  // every editor on the screen
         window.show();
         view.diagDraw(EditView);  // the editors exist, as they do in the running program
     }
@@ -63,9 +64,11 @@ struct PaintedCanvas : OutputCanvas {
 void copyDiag(benchmark::State &state)
 {
     Host host(int(state.range(0)));
+    QApplication::processEvents();
     for (auto _ : state) {
         host.output.copyDiag();
         benchmark::DoNotOptimize(host.output.picTemp().constBits());
+        QApplication::processEvents();  // the screen after the copy: part of the command
     }
     state.counters["nodes"] = double(host.doc.nodes.size());
 }

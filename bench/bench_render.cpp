@@ -35,6 +35,7 @@ void editView(benchmark::State &state)
     DiagramDocument doc = treeOf(int(state.range(0)));
     AppState app;
     QWidget window;
+    window.resize(PicCanvas::kSize, PicCanvas::kSize);  // every editor on the screen
     auto *canvas = new PicCanvas(&window);
     DiagramCanvas view(canvas, &doc, &app, CanvasServices{}, captionEditorFactory(),
                        probabilityEditorFactory(), TwipsPerPixel{});
@@ -51,6 +52,39 @@ void editView(benchmark::State &state)
 }
 // 2 + 4 + ... : depth 7 = 254 nodes, depth 10 = 2046 nodes.
 BENCHMARK(editView)->Arg(7)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// Redraws that alternate between two documents: one caption longer (one editor changes), or
+// the diagram 20 pixels wider (every editor moves and the whole picture changes).
+void editViewChanging(benchmark::State &state)
+{
+    DiagramDocument a = treeOf(int(state.range(0)));
+    DiagramDocument b = a;
+    if (state.range(1) == 0)
+        b.nodes[5].caption += " and more";
+    else
+        b.width += 20 * 15;
+    AppState app;
+    QWidget window;
+    window.resize(PicCanvas::kSize, PicCanvas::kSize);  // every editor on the screen
+    auto *canvas = new PicCanvas(&window);
+    DiagramCanvas view(canvas, &a, &app, CanvasServices{}, captionEditorFactory(),
+                       probabilityEditorFactory(), TwipsPerPixel{});
+    window.show();
+    view.diagDraw(EditView);
+    QApplication::processEvents();
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        view.setDocument(flip ? &b : &a);
+        view.diagDraw(EditView);
+        QApplication::processEvents();
+    }
+    state.counters["real_nodes"] = double(a.nodes.size());
+}
+BENCHMARK(editViewChanging)
+    ->ArgsProduct({{7, 10}, {0, 1}})
+    ->ArgNames({"depth", "wider"})
+    ->Unit(benchmark::kMillisecond);
 
 void printViewIntoImage(benchmark::State &state)
 {

@@ -15,6 +15,16 @@ void CanvasOutput::diagDraw(int mode)
     m_canvas.diagDraw(mode);
 }
 
+void CanvasOutput::beginRedraws()
+{
+    m_canvas.holdUnloadedEditors(true);
+}
+
+void CanvasOutput::endRedraws()
+{
+    m_canvas.holdUnloadedEditors(false);
+}
+
 const QImage &CanvasOutput::canvasImage() const
 {
     return m_canvas.picCanvas()->image();

@@ -16,6 +16,8 @@ public:
     const QImage &canvasImage() const override;
     const DiagramDocument &document() const override { return m_document; }
     TwipsPerPixel twipsPerPixel() const override;
+    void beginRedraws() override;
+    void endRedraws() override;
 
 private:
     DiagramCanvas &m_canvas;

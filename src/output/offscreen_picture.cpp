@@ -31,6 +31,8 @@ QSize OffscreenPicture::pixelSize() const
 
 void OffscreenPicture::copyDiag()
 {
+    // Nothing shows the screen between the two redraws: the edit view's editors may stay.
+    m_canvas.beginRedraws();
     bool drawn = false;
     try {
         m_canvas.diagDraw(kPrintView);
@@ -59,6 +61,7 @@ void OffscreenPicture::copyDiag()
         m_canvas.diagDraw(kEditView);
     } catch (const std::exception &) {
     }
+    m_canvas.endRedraws();
 }
 
 void OffscreenPicture::reportDrawFailure()

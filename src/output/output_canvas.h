@@ -19,6 +19,10 @@ public:
     virtual const DiagramDocument &document() const = 0;
     // The display's twips per pixel on each axis (15 at 96 dots per inch).
     virtual TwipsPerPixel twipsPerPixel() const = 0;
+    // Brackets redraws that follow each other with nothing shown in between: the canvas may
+    // keep what the later ones take over.
+    virtual void beginRedraws() {}
+    virtual void endRedraws() {}
 };
 
 }  // namespace zkr

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/diagram_document.h"
+#include "render/geometry.h"
 #include "render/paint_surface.h"
 
 #include <QFont>
@@ -22,18 +23,12 @@ struct RenderOptions {
     bool guidelines = false;   // the "viewGuidelines" preference (edit view and preview only)
 };
 
-// A node's position in twips.
-struct NodePoint {
-    double x = 0;
-    double y = 0;
-};
-
 // Paints one document on a surface in a render mode: everything of a redraw after the canvas
 // has been cleared. In edit view the labels become editors loaded from an EditorLoader; in
 // print view they are painted. The drawing keeps its exact order and the pen and fill settings
 // that one step leaves for the next, so the picture is the same on every device.
 //
-// positions holds nodeX and nodeY of every node, index 0 being the root. A document whose
+// positions holds nodeX and nodeY of every node, index 0 being the root (nodePositions). A document whose
 // parent links leave the table or run in a circle ends the render with a RenderFailure.
 class DiagramRenderer {
 public:
@@ -71,8 +66,5 @@ private:
     std::vector<int> m_depth;       // depth of every node, 0 for the root
     std::vector<int> m_firstChild;  // first child of every node, 0 for none
 };
-
-// nodeX and nodeY of every node, index 0 the root, for the renderer.
-std::vector<NodePoint> diagramPositions(const DiagramDocument &document);
 
 }  // namespace zkr

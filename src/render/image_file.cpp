@@ -1,5 +1,6 @@
 #include "render/image_file.h"
 
+#include "render/png_file.h"
 #include "render/print_image.h"
 #include "render/render_failure.h"
 
@@ -29,9 +30,9 @@ std::string writePrintViewImage(const DiagramDocument &document, const std::stri
     }
     if (image.isNull())
         return "Cannot draw an image of this size.";
-    QImageWriter writer(file, format);
     if (format == "png")
-        writer.setCompression(1);  // zlib level 1: several times faster than the default
+        return writePngFile(image, path);
+    QImageWriter writer(file, format);
     if (!writer.write(image))
         return "Cannot write " + path + ": " + writer.errorString().toStdString();
     return {};

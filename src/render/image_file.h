@@ -8,7 +8,7 @@
 namespace zkr {
 
 // Writes the print view of a document at its own size to path, as PNG or BMP by the path's
-// extension (case ignored). PNG uses a fast compression setting: the picture is line art and
+// extension (case ignored). PNG is written fast (writePngFile): the picture is line art and
 // compresses well either way. Returns an empty string on success, else what went wrong.
 // Needs a QGuiApplication (fonts).
 std::string writePrintViewImage(const DiagramDocument &document, const std::string &path,

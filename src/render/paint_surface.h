@@ -5,8 +5,16 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
+#include <QLine>
 #include <QPen>
+#include <QString>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QPaintDevice;
 class QPainter;
 class QString;
 
@@ -22,12 +30,38 @@ struct SurfaceState {
     bool fillSolid = true;         // fill style: solid or transparent
 };
 
+// What a surface measures of its fonts on one paint device: the metrics of each font and
+// the widths of texts in it. A diagram measures the same few texts over and over ("0",
+// "Heads" + "MM") and switches between two fonts for every label. Kept by whoever draws on
+// the device repeatedly.
+class TextWidths {
+public:
+    struct Font {
+        QFont font;
+        QFontMetrics metrics;
+        int height;
+        int ascent;
+        QHash<QString, int> widths;
+    };
+    Font &forFont(const QFont &font, const QPaintDevice *device);
+
+private:
+    std::vector<std::unique_ptr<Font>> m_fonts;
+};
+
 // A picture-like drawing surface over a QPainter, addressed in twips. Lengths are converted
 // to pixels per axis with the twips per pixel. Rectangles cover their left and top edges and
 // stop one pixel short of their right and bottom edges, so a box of 500 pixels covers 500.
 class PaintSurface {
 public:
-    PaintSurface(QPainter &painter, SurfaceState &state, TwipsPerPixel tpp);
+    // widths, when given, keeps the text widths measured on the painter's device from one
+    // surface to the next; it must belong to that device.
+    PaintSurface(QPainter &painter, SurfaceState &state, TwipsPerPixel tpp,
+                 TextWidths *widths = nullptr);
+    // Draws the lines still held back.
+    ~PaintSurface();
+    PaintSurface(const PaintSurface &) = delete;
+    PaintSurface &operator=(const PaintSurface &) = delete;
 
     TwipsPerPixel twipsPerPixel() const { return m_tpp; }
     SurfaceState &state() { return m_state; }
@@ -61,15 +95,22 @@ public:
     int py(double twipsY) const;
 
 private:
-    void usePen(const QColor &colour);
+    void usePen(const QColor &colour, bool dotted);
+    void drawHeldLines();
 
     QPainter &m_painter;
     SurfaceState &m_state;
     TwipsPerPixel m_tpp;
     QFont m_font;
-    QFontMetrics m_metrics;
+    TextWidths m_ownWidths;
+    TextWidths *m_widths;
+    TextWidths::Font *m_measures;  // of m_font
     QPen m_pen;
     bool m_penSet = false;
+    // Solid lines of one colour in a row go to the painter together: each painter call has a
+    // cost of its own, and such lines come out the same drawn one by one or at once.
+    std::vector<QLine> m_heldLines;
+    QColor m_heldColour;
 };
 
 }  // namespace zkr

@@ -10,7 +10,7 @@ void paintDiagram(QPainter &painter, const DiagramDocument &document, int mode,
                   RenderOptions options, TwipsPerPixel tpp, SurfaceState &state,
                   EditorLoader *editors)
 {
-    const std::vector<NodePoint> positions = diagramPositions(document);
+    const std::vector<NodePoint> positions = nodePositions(document);
     PaintSurface surface(painter, state, tpp);
     DiagramRenderer(surface, document, positions, options, editors).draw(mode);
 }

@@ -7,9 +7,17 @@
 #include "render/canvas/pic_canvas.h"
 #include "render/diagram_renderer.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QMetaProperty>
 #include <QSignalSpy>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
 
 #include <map>
 #include <utility>
@@ -170,6 +178,238 @@ TEST_F(CanvasTest, EditorsOfARedrawBehaveAsFreshOnes)
         if (view.capText().indexOf(w) < 0 && view.probText().indexOf(w) < 0)
             setControlProperty(w, "Text", "spare");
     EXPECT_EQ(events.count(), 0) << "unloaded elements raise nothing";
+}
+
+// Everything of the loaded editors that a handler or the user can see, in load order across
+// both arrays: published properties, geometry, the parts, the text box's state, stacking and
+// tab order.
+std::vector<std::string> editorState(DiagramCanvas &view)
+{
+    std::vector<std::string> lines;
+    PicCanvas *canvas = view.picCanvas();
+    auto describe = [](const QVariant &v) {
+        if (v.metaType() == QMetaType::fromType<QFont>())
+            return v.value<QFont>().toString();
+        return v.toString();
+    };
+    std::vector<QWidget *> editors;
+    for (ControlArray *array : {&view.capText(), &view.probText()}) {
+        for (int i = 1; i <= array->upperBound(); ++i) {
+            QWidget *e = array->element(i);
+            editors.push_back(e);
+            std::ostringstream out;
+            out << array->name().toStdString() << '(' << i << ')';
+            const QMetaObject *mo = e->metaObject();
+            for (int p = QWidget::staticMetaObject.propertyCount(); p < mo->propertyCount(); ++p)
+                out << ' ' << mo->property(p).name() << '=' << describe(mo->property(p).read(e)).toStdString();
+            auto geometry = [&out](const QWidget *w) {
+                const QRect g = w->geometry();
+                out << " [" << g.x() << ',' << g.y() << ' ' << g.width() << 'x' << g.height()
+                    << (w->isVisible() ? " shown" : " hidden") << ' '
+                    << w->palette().color(QPalette::Window).name().toStdString() << ']';
+            };
+            geometry(e);
+            for (const QWidget *part : e->findChildren<QWidget *>())
+                geometry(part);
+            if (const auto *box = e->findChild<QLineEdit *>()) {
+                out << " box:" << box->text().toStdString() << '|' << box->cursorPosition() << '|'
+                    << box->selectedText().toStdString() << '|' << box->isUndoAvailable()
+                    << box->isRedoAvailable() << box->isModified() << box->isReadOnly()
+                    << box->isEnabled() << box->echoMode() << '|' << box->font().toString().toStdString()
+                    << '|' << box->palette().color(QPalette::Base).name().toStdString()
+                    << box->palette().color(QPalette::Text).name().toStdString()
+                    << '|' << box->toolTip().toStdString() << '|' << int(box->alignment());
+            }
+            lines.push_back(out.str());
+        }
+    }
+    auto name = [&view](const QObject *w) {
+        const auto *widget = qobject_cast<const QWidget *>(w);
+        const int c = view.capText().indexOf(widget);
+        if (c > 0)
+            return "c" + std::to_string(c);
+        const int p = view.probText().indexOf(widget);
+        return p > 0 ? "p" + std::to_string(p) : std::string();
+    };
+    std::string stacking = "stacking:";
+    for (const QObject *child : canvas->children())
+        if (const std::string n = name(child); !n.empty())
+            stacking += ' ' + n;
+    lines.push_back(stacking);
+    std::string tabs = "tabs:";
+    if (!editors.empty()) {
+        QWidget *start = editors.front()->findChild<QLineEdit *>();
+        for (QWidget *w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain())
+            if (qobject_cast<QLineEdit *>(w) && w->isVisible())
+                tabs += ' ' + name(w->parentWidget());
+    }
+    lines.push_back(tabs);
+    return lines;
+}
+
+// The events the handlers receive during a redraw.
+std::vector<std::string> recordEvents(DiagramCanvas &view, int mode)
+{
+    std::vector<std::string> events;
+    auto record = [&events](const QString &array) {
+        return [&events, array](int index, const QByteArray &event) {
+            events.push_back(array.toStdString() + std::to_string(index) + ' ' + event.toStdString());
+        };
+    };
+    const auto c = QObject::connect(&view.capText(), &ControlArray::elementEvent, record("c"));
+    const auto p = QObject::connect(&view.probText(), &ControlArray::elementEvent, record("p"));
+    view.diagDraw(mode);
+    QObject::disconnect(c);
+    QObject::disconnect(p);
+    return events;
+}
+
+QWidget *box(QWidget *editor)
+{
+    return editor->findChild<QLineEdit *>();
+}
+
+TEST_F(CanvasTest, AReusedCanvasMatchesANewOneAfterEveryRedraw)
+{
+    doc = test::coinToss();
+    window.resize(560, 560);
+    view.diagDraw(EditView);
+
+    struct Step {
+        const char *what;
+        std::function<void(DiagramDocument &)> document;
+        std::function<void(DiagramCanvas &)> user;  // what users and handlers did to the editors
+        enum { Redraw, PrintViewFirst, HeldCopy } how = Redraw;
+    };
+    auto each = [](ControlArray &array, const std::function<void(QWidget *)> &f) {
+        for (int i = 1; i <= array.upperBound(); ++i)
+            f(array.element(i));
+    };
+    const std::vector<Step> steps = {
+        {"the same document again", nullptr, nullptr},
+        {"typing with an undo history, a caret and a selection", nullptr,
+         [](DiagramCanvas &v) {
+             QTest::keyClicks(box(v.capText().element(2)), "xy");
+             QTest::keyClicks(box(v.probText().element(3)), "7");
+             qobject_cast<QLineEdit *>(box(v.capText().element(4)))->setSelection(1, 2);
+             qobject_cast<QLineEdit *>(box(v.capText().element(5)))->setCursorPosition(3);
+         }},
+        {"typing and taking it back", nullptr,
+         [](DiagramCanvas &v) {
+             QTest::keyClicks(box(v.capText().element(6)), "z");
+             QTest::keyClick(box(v.capText().element(6)), Qt::Key_Backspace);
+         }},
+        {"handlers' property settings, a wider box, the menu button",
+         nullptr,
+         [&each](DiagramCanvas &v) {
+             each(v.capText(), [](QWidget *e) {
+                 setControlProperty(e, "InnerWidth", 3000);
+                 invokeControlMethod(e, "MenuShow");
+             });
+             setControlProperty(v.capText().element(1), "Tag", "99S");
+             setControlProperty(v.capText().element(1), "Locked", true);
+             setControlProperty(v.capText().element(3), "Enabled", false);
+             setControlProperty(v.probText().element(2), "PasswordChar", "*");
+             setControlProperty(v.probText().element(4), "BorderStyle", 0);
+             setControlProperty(v.probText().element(5), "BackColor", 0xFF);
+             setControlProperty(v.capText().element(7), "ToolTipText", "tip");
+             setControlProperty(v.capText().element(8), "Font", QFont("Serif", 20));
+         }},
+        {"editors moved, resized, hidden and raised", nullptr,
+         [](DiagramCanvas &v) {
+             v.capText().element(1)->move(3, 4);
+             v.probText().element(1)->resize(10, 40);
+             v.probText().element(6)->hide();
+             v.probText().element(7)->raise();
+         }},
+        {"a caption changed", [](DiagramDocument &d) { d.node(3).caption = "Edge"; }, nullptr},
+        {"a decimal becomes a fraction: more editors, in another order",
+         [](DiagramDocument &d) { test::setFraction(d.node(1), "1", "3"); }, nullptr},
+        {"a fraction becomes a decimal: fewer editors",
+         [](DiagramDocument &d) {
+             d.node(3).kind = ProbabilityKind::Decimal;
+             d.node(3).value = "0.4";
+             d.node(3).denominator.clear();
+         },
+         nullptr},
+        {"a numerator 0 and a long caption cut to MaxLength",
+         [](DiagramDocument &d) {
+             d.node(4).value = "0";
+             d.node(5).caption = std::string(30, 'w');
+         },
+         nullptr},
+        {"style: fonts, colours, borders",
+         [](DiagramDocument &d) {
+             d.captionStyle.font.size = 12;
+             d.captionStyle.colour = 0x0000FF;
+             d.probabilityStyle.font.bold = true;
+             d.probabilityStyle.colour = 0x00FF00;
+             d.captionStyle.bordered = true;
+         },
+         nullptr},
+        {"mirrored and resized", [](DiagramDocument &d) {
+             d.invertHorizontally = true;
+             d.width = 400 * 15;
+         }, nullptr},
+        {"captions hidden", [](DiagramDocument &d) { d.captionStyle.hidden = true; }, nullptr},
+        {"captions back, probabilities hidden",
+         [](DiagramDocument &d) {
+             d.captionStyle.hidden = false;
+             d.probabilityStyle.hidden = true;
+         },
+         nullptr},
+        {"a smaller tree", [](DiagramDocument &d) { d = test::defaultDiagram(); }, nullptr},
+        {"a bigger tree again", [](DiagramDocument &d) { d = test::binaryTree(4); }, nullptr},
+        {"every editor moved", [](DiagramDocument &d) { d.width += 40 * 15; }, nullptr},
+        {"one caption of many changed", [](DiagramDocument &d) { d.node(20).caption = "Rim"; }, nullptr},
+        {"the print view shown, then the edit view again", nullptr, nullptr, Step::PrintViewFirst},
+        {"a copy: print view and edit view with the editors held between",
+         [](DiagramDocument &d) { d.node(7).caption = "Held"; }, nullptr, Step::HeldCopy},
+        {"a copy of a smaller tree", [](DiagramDocument &d) { d = test::coinToss(); }, nullptr, Step::HeldCopy},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.user)
+            step.user(view);
+        if (step.document)
+            step.document(doc);
+        if (step.how == Step::PrintViewFirst) {
+            view.diagDraw(PrintView);
+            QApplication::processEvents();
+        }
+        if (step.how == Step::HeldCopy) {
+            view.holdUnloadedEditors(true);
+            view.diagDraw(PrintView);
+        }
+        const std::vector<std::string> events = recordEvents(view, EditView);
+        if (step.how == Step::HeldCopy)
+            view.holdUnloadedEditors(false);
+        // What the screen shows after the partial repaints is a complete picture. No blinking
+        // caret in it: the focus is taken first.
+        QApplication::processEvents();
+        if (QWidget *focus = window.focusWidget())
+            focus->clearFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32),
+                  window.grab().toImage().convertToFormat(QImage::Format_RGB32))
+            << "the screen is up to date";
+
+        QWidget freshWindow;
+        freshWindow.resize(window.size());
+        auto *freshCanvas = new PicCanvas(&freshWindow);
+        DiagramCanvas fresh(freshCanvas, &doc, &state, CanvasServices{}, captionEditorFactory(),
+                            probabilityEditorFactory(), TwipsPerPixel{});
+        freshWindow.show();
+        EXPECT_EQ(recordEvents(fresh, EditView), events) << "the same events during the redraw";
+        const std::vector<std::string> expected = editorState(fresh), actual = editorState(view);
+        ASSERT_EQ(expected.size(), actual.size());
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(expected[i], actual[i]);
+        for (QWidget *w : {&window, &freshWindow})
+            if (QWidget *focus = w->focusWidget())
+                focus->clearFocus();
+        EXPECT_EQ(freshCanvas->grab().toImage(), canvas->grab().toImage()) << "the same pixels";
+    }
 }
 
 TEST_F(CanvasTest, AFailingStepEndsTheRenderWithAReportAndNoThrow)

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <climits>
 
 namespace ControlKit {
@@ -15,7 +17,6 @@ TextBox::TextBox(QWidget *parent)
 {
     setFrame(false);
     setMouseTracking(true);
-    setAutoFillBackground(true);
     applyColours();
 }
 
@@ -145,6 +146,17 @@ void TextBox::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void TextBox::paintEvent(QPaintEvent *event)
+{
+    // The background is filled here rather than by the widget system: a widget it fills
+    // counts as opaque, and many opaque children make every repaint of their parent costly.
+    {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), palette().brush(backgroundRole()));
+    }
+    QLineEdit::paintEvent(event);
 }
 
 void TextBox::changeEvent(QEvent *event)

@@ -10,6 +10,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <cmath>
 
 using namespace ControlKit;
@@ -53,7 +55,6 @@ Ovalin::Ovalin(QWidget *parent)
     QPalette surface = palette();
     surface.setColor(QPalette::Window, colourFromRef(ButtonFaceRef, surface));
     setPalette(surface);
-    setAutoFillBackground(true);
     setMouseTracking(true);
     for (auto [part, rect] : {std::pair<QWidget *, QRectF>{m_border, m_borderRect},
                               {m_text1, m_text1Rect},
@@ -159,6 +160,14 @@ void Ovalin::setOuterSize(double width, double height)
     const QSize pixels(toPixelsX(width), toPixelsY(height));
     if (size() != pixels)
         resize(pixels);
+}
+
+void Ovalin::paintEvent(QPaintEvent *event)
+{
+    // Filled here rather than by the widget system, which would count the control as opaque:
+    // many opaque children make every repaint of their parent costly.
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().brush(backgroundRole()));
 }
 
 void Ovalin::resizeEvent(QResizeEvent *event)

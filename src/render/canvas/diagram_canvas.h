@@ -6,11 +6,14 @@
 #include "render/canvas/control_array.h"
 #include "render/canvas/widget_editor.h"
 #include "render/in_place_editor.h"
+#include "render/paint_surface.h"
 #include "render/twips.h"
 
+#include <QImage>
 #include <QObject>
 
 #include <memory>
+#include <vector>
 
 namespace zkr {
 
@@ -27,7 +30,9 @@ struct CanvasServices {
 // Draws the current document on picCanvas in a render mode and owns the in-place editors of
 // the edit view: the control arrays capText (caption editors) and probText (probability
 // editors). Every redraw starts from scratch: it clears the picture, unloads every editor of
-// the previous redraw and loads fresh ones.
+// the previous redraw and loads fresh ones. What reaches the screen is only what differs from
+// the previous redraw: the changed parts of the picture and the editors whose settings
+// changed.
 class DiagramCanvas : public QObject, private EditorLoader {
     Q_OBJECT
 public:
@@ -45,6 +50,13 @@ public:
     void diagDraw(int mode);
     // Clears the picture and unloads every editor but the two templates.
     void clearCanvas();
+
+    // Between hold true and hold false, unloaded editors stay where they are instead of
+    // leaving the screen at the end of each redraw; the next redraws take them over. For
+    // redraws in a row with nothing in between that shows the screen or takes input, as the
+    // copy of the print view followed by the edit view: they then leave the editors that
+    // stay the same alone. Ending the hold takes the unused ones off the screen.
+    void holdUnloadedEditors(bool hold);
 
     // True while the picture shows the print view (after a mode-2 drawing).
     bool inViewPrint() const { return m_inViewPrint; }
@@ -65,6 +77,14 @@ signals:
 private:
     InPlaceEditor &loadCaptionEditor() override;
     InPlaceEditor &loadProbabilityEditor() override;
+    void unloadEditors();
+    void finishEditors();
+    void noteLoad(QWidget *editor);
+    void noteScreenChange();
+    void beginScreenChanges();
+    void endScreenChanges(bool pictureChanged);
+    void keepStackingOrder();
+    void updateChangedPicture();
     void status(std::int32_t code, const std::string &message);
     void report(int number, const std::string &description, const std::string &source);
 
@@ -78,6 +98,17 @@ private:
     WidgetEditor m_captionEditor;
     WidgetEditor m_probabilityEditor;
     bool m_inViewPrint = false;
+
+    // The redraw under way: its editors in load order, and whether the whole canvas is to be
+    // repainted anyway.
+    std::vector<QWidget *> m_loadOrder;
+    std::vector<QWidget *> m_previousOrder;
+    int m_screenChanges = 0;
+    bool m_wholeCanvas = false;
+    bool m_holdSpares = false;
+    bool m_heldPicture = false;  // m_before holds the picture of the start of the hold
+    QImage m_before;  // the picture as the previous redraw left it
+    TextWidths m_textWidths;  // measured on the canvas's picture
 };
 
 // The primary screen's twips per pixel on each axis (1440 / its logical dots per inch).

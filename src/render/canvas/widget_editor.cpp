@@ -1,9 +1,7 @@
 #include "render/canvas/widget_editor.h"
 
-#include "render/canvas/control_properties.h"
+#include "render/canvas/control_array.h"
 #include "render/qt_style.h"
-
-#include <QWidget>
 
 #include <cmath>
 
@@ -11,71 +9,72 @@ namespace zkr {
 
 void WidgetEditor::setFont(const FontSpec &font)
 {
-    setControlProperty(m_w, "Font", toQFont(font));
+    if (!m_fontMade || !(font == m_fontSpec)) {
+        m_font = toQFont(font);
+        m_fontSpec = font;
+        m_fontMade = true;
+    }
+    m_array->setProperty(m_index, "Font", m_font);
 }
 
 void WidgetEditor::setForeColor(ColourRef colour)
 {
-    setControlColour(m_w, m_colour, colour);
+    m_array->setColour(m_index, m_colour, colour);
 }
 
 void WidgetEditor::setBackColor(ColourRef colour)
 {
-    setControlColour(m_w, "BackColor", colour);
+    m_array->setColour(m_index, "BackColor", colour);
 }
 
 void WidgetEditor::setAlignment(int alignment)
 {
-    setControlProperty(m_w, "Alignment", alignment);
+    m_array->setProperty(m_index, "Alignment", alignment);
 }
 
 void WidgetEditor::setTag(const std::string &tag)
 {
-    setControlProperty(m_w, "Tag", QString::fromStdString(tag));
+    m_array->setProperty(m_index, "Tag", QString::fromStdString(tag));
 }
 
 void WidgetEditor::setText(const std::string &text)
 {
-    setControlProperty(m_w, "Text", QString::fromStdString(text));
+    m_array->setText(m_index, QString::fromStdString(text));
 }
 
 int WidgetEditor::maxLength() const
 {
-    return controlProperty(m_w, "MaxLength").toInt();
+    return m_array->property(m_index, "MaxLength").toInt();
 }
 
 void WidgetEditor::setWidth(double width)
 {
-    const QSize size(int(std::lround(width / m_tpp.x)), m_w->height());
-    if (size != m_w->size())
-        m_w->resize(size);
+    m_array->setWidth(m_index, int(std::lround(width / m_tpp.x)));
 }
 
 double WidgetEditor::width() const
 {
-    return m_w->width() * m_tpp.x;
+    return m_array->width(m_index) * m_tpp.x;
 }
 
 void WidgetEditor::setHeight(double height)
 {
-    const QSize size(m_w->width(), int(std::lround(height / m_tpp.y)));
-    if (size != m_w->size())
-        m_w->resize(size);
+    m_array->setHeight(m_index, int(std::lround(height / m_tpp.y)));
 }
 
 void WidgetEditor::setLeft(double left)
 {
-    m_w->move(int(std::lround(left / m_tpp.x)), m_w->y());
+    m_array->setLeft(m_index, int(std::lround(left / m_tpp.x)));
 }
 
 void WidgetEditor::setTop(double top)
 {
-    m_w->move(m_w->x(), int(std::lround(top / m_tpp.y)));
+    m_array->setTop(m_index, int(std::lround(top / m_tpp.y)));
 }
 
 void WidgetEditor::setVisible(bool visible)
 {
-    m_w->setVisible(visible);
+    m_array->setVisible(m_index, visible);
 }
 
 }  // namespace zkr

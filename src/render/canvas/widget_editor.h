@@ -3,18 +3,24 @@
 #include "render/in_place_editor.h"
 #include "render/twips.h"
 
-class QWidget;
+#include <QFont>
 
 namespace zkr {
 
-// An in-place editor over one element of a control array: properties go to the control by
-// their published names, placement to the widget's geometry in whole pixels.
+class ControlArray;
+
+// An in-place editor over one loaded element of a control array: properties go to the
+// control by their published names, placement to the widget's geometry in whole pixels.
 class WidgetEditor : public InPlaceEditor {
 public:
     // colourProperty names the text colour: "ForeColor" (Ovalin) or "FontColor" (Edgeline).
     WidgetEditor(const char *colourProperty, TwipsPerPixel tpp) : m_colour(colourProperty), m_tpp(tpp) {}
 
-    void bind(QWidget *element) { m_w = element; }
+    void bind(ControlArray &array, int index)
+    {
+        m_array = &array;
+        m_index = index;
+    }
 
     void setFont(const FontSpec &font) override;
     void setForeColor(ColourRef colour) override;
@@ -33,7 +39,12 @@ public:
 private:
     const char *m_colour;
     TwipsPerPixel m_tpp;
-    QWidget *m_w = nullptr;
+    ControlArray *m_array = nullptr;
+    int m_index = 0;
+    // Every editor of a redraw gets the same font: made once.
+    FontSpec m_fontSpec;
+    QFont m_font;
+    bool m_fontMade = false;
 };
 
 }  // namespace zkr

@@ -1,0 +1,41 @@
+#include "output/diagram_file_output.h"
+#include "subcommand.h"
+#include "tool_files.h"
+
+#include <QGuiApplication>
+
+#include <ostream>
+
+namespace zkr::zkrtool {
+
+// The print view as a picture (PNG, BMP, JPEG) or a vector file (SVG, PDF), by the output's
+// extension, at the document's nominal size on a 96-dot-per-inch display.
+int runRender(const Invocation &call)
+{
+    if (!expectArgs(call, "render", 2))
+        return ExitUsage;
+    // The file first: a rejected one needs no fonts.
+    const std::optional<DiagramDocument> doc = readForTool(call.args[0], call.err);
+    if (!doc)
+        return ExitFailed;
+
+    // Text needs Qt's fonts, and they need a QGuiApplication: on the offscreen platform, which
+    // wants no display and loads nothing else.
+    std::optional<QGuiApplication> app;
+    if (!QGuiApplication::instance()) {
+        static char name[] = "zkrtool";
+        static char platformOption[] = "-platform";
+        static char platform[] = "offscreen";
+        static char *argv[] = {name, platformOption, platform, nullptr};
+        static int argc = 3;
+        app.emplace(argc, argv);
+    }
+    const std::string failure = writeDiagramFile(*doc, call.args[1], kToolTwipsPerPixel);
+    if (!failure.empty()) {
+        call.err << "zkrtool render: " << failure << '\n';
+        return ExitFailed;
+    }
+    return ExitOk;
+}
+
+}  // namespace zkr::zkrtool
