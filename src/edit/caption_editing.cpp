@@ -46,8 +46,9 @@ void CaptionEditing::handle(int index, const QByteArray &event)
 
 void CaptionEditing::changed(QWidget *editor)
 {
-    // The renderer fills its editors before it shows them; that is no edit.
-    if (!editor->isVisible())
+    // The renderer fills its editors while it draws (reused ones are already shown); that is
+    // no edit.
+    if (!editor->isVisible() || m_context.canvas().isDrawing())
         return;
     int n = 0;
     step([&] { n = tagLeadingNumber(editorTag(editor)); });

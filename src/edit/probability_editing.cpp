@@ -4,6 +4,7 @@
 #include "edit/editor_tags.h"
 #include "edit/handler_step.h"
 #include "render/canvas/control_array.h"
+#include "render/canvas/diagram_canvas.h"
 #include "render/canvas/control_properties.h"
 
 #include <QStringList>
@@ -43,8 +44,9 @@ QWidget *ProbabilityEditing::findProbEditor(int n, const QString &role)
 
 void ProbabilityEditing::changed(QWidget *editor)
 {
-    // The renderer fills its editors before it shows them; that is no edit.
-    if (!editor->isVisible())
+    // The renderer fills its editors while it draws (reused ones are already shown); that is
+    // no edit.
+    if (!editor->isVisible() || m_context.canvas().isDrawing())
         return;
     int n = 0;
     QString role, t;

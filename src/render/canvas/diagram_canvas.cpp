@@ -284,6 +284,11 @@ void DiagramCanvas::updateChangedPicture()
 
 void DiagramCanvas::diagDraw(int mode)
 {
+    struct Drawing {
+        int &depth;
+        explicit Drawing(int &d) : depth(d) { ++depth; }
+        ~Drawing() { --depth; }
+    } drawing(m_drawing);
     m_loadOrder.clear();
     beginScreenChanges();
     // The picture as the screen shows it: before this redraw, or before the first redraw of

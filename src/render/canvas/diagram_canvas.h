@@ -60,6 +60,8 @@ public:
 
     // True while the picture shows the print view (after a mode-2 drawing).
     bool inViewPrint() const { return m_inViewPrint; }
+    // True while diagDraw runs: the editors' Change events then come from filling them.
+    bool isDrawing() const { return m_drawing > 0; }
 
     void setDocument(const DiagramDocument *document) { m_doc = document; }
     PicCanvas *picCanvas() const { return m_canvas; }
@@ -98,6 +100,7 @@ private:
     WidgetEditor m_captionEditor;
     WidgetEditor m_probabilityEditor;
     bool m_inViewPrint = false;
+    int m_drawing = 0;
 
     // The redraw under way: its editors in load order, and whether the whole canvas is to be
     // repainted anyway.

@@ -1,5 +1,6 @@
 // The view and style commands with the real canvas, document commands, undo history and
 // settings store: what the user sees and gets back after undo, redo, New, Open and a restart.
+#include "render/geometry.h"
 #include "app/registry_settings.h"
 #include "app/viewopts/view_options.h"
 #include "document/document_commands.h"
@@ -242,7 +243,7 @@ TEST_F(ViewOptionsCanvasTest, BoldBlueCaptionsAndBorderedProbabilitiesArePrinted
 {
     openCoinToss();
     const int captionNode = 1;  // the first Heads
-    const std::vector<NodePoint> at = diagramPositions(doc);
+    const std::vector<NodePoint> at = nodePositions(doc);
 
     // The caption's ink, drawn with the font the dialog gives.
     auto captionInk = [&](bool bold) {
@@ -294,9 +295,9 @@ TEST_F(ViewOptionsCanvasTest, BoldBlueCaptionsAndBorderedProbabilitiesArePrinted
 TEST_F(ViewOptionsCanvasTest, MirroredTreeGrowsFromTheRight)
 {
     openCoinToss();
-    const std::vector<NodePoint> plain = diagramPositions(doc);
+    const std::vector<NodePoint> plain = nodePositions(doc);
     options->invertHorizontally();
-    const std::vector<NodePoint> mirrored = diagramPositions(doc);
+    const std::vector<NodePoint> mirrored = nodePositions(doc);
     const QImage &img = pic->image();
     const int width = int(doc.width / 15);
 
@@ -317,7 +318,7 @@ TEST_F(ViewOptionsCanvasTest, MirroredTreeGrowsFromTheRight)
 TEST_F(ViewOptionsCanvasTest, GuidelinesFollowTheSettingOnTheNextDrawing)
 {
     openCoinToss();
-    const std::vector<NodePoint> at = diagramPositions(doc);
+    const std::vector<NodePoint> at = nodePositions(doc);
     // A spot on the root's horizontal guideline, away from any branch or label.
     const QPoint spot = px(doc.width - 150, at[0].y);
     auto pale = [&] { return pic->image().pixel(spot) != kWhite; };
