@@ -1,6 +1,8 @@
 #pragma once
 
-#include <exception>
+#include "model/guarded.h"
+
+#include <utility>
 
 namespace zkr::edit {
 
@@ -9,12 +11,7 @@ namespace zkr::edit {
 template <typename Step>
 bool step(Step &&body) noexcept
 {
-    try {
-        body();
-        return true;
-    } catch (...) {
-        return false;
-    }
+    return guarded(std::forward<Step>(body));
 }
 
 }  // namespace zkr::edit
