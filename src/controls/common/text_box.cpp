@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <climits>
 
@@ -148,8 +149,99 @@ void TextBox::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
+TextBox::~TextBox() = default;
+
+TextBoxLook TextBox::currentLook() const
+{
+    const QPalette colours = palette();
+    return TextBoxLook{size(), text(), cursorPosition(), selectionStart(), selectionLength(),
+                       alignment(), font(), colours, colours.currentColorGroup(), style(),
+                       int(echoMode()), isReadOnly(), isEnabled(), hasFrame(), underMouse(),
+                       layoutDirection(), placeholderText(), inputMask(), textMargins(),
+                       actions().size() + (isClearButtonEnabled() ? 1 : 0)};
+}
+
+namespace {
+
+// Caption and probability boxes are a few kilobytes each: this holds the looks of a few
+// thousand editors.
+LookPictures &sharedPictures()
+{
+    static LookPictures pictures(48 * 1024 * 1024);
+    return pictures;
+}
+
+}  // namespace
+
+void TextBox::forgetLook()
+{
+    m_keptLook.reset();
+    m_keptPicture = QImage();
+}
+
+bool TextBox::shareable(const TextBoxLook &look) const
+{
+    // A box scrolled by the caret or a selection may keep that scrolling into a later look
+    // (the line edit scrolls from where it was), so only boxes that never scrolled share.
+    // Style sheets can tell boxes apart by name.
+    return !m_scrolled && look.cursor == 0 && look.selectionStart < 0 &&
+           !testAttribute(Qt::WA_StyleSheet);
+}
+
 void TextBox::paintEvent(QPaintEvent *event)
 {
+    // With the focus the box shows a blinking caret, and a drag over it shows the drop place.
+    if (hasFocus() || m_dragOver) {
+        forgetLook();
+        paintFresh(event);
+        return;
+    }
+    TextBoxLook look = currentLook();
+    if (!m_keptLook || !(*m_keptLook == look)) {
+        forgetLook();
+        if (shareable(look)) {
+            m_keptPicture = sharedPictures().find(look);
+            if (!m_keptPicture.isNull())
+                m_keptLook = std::make_unique<TextBoxLook>(look);
+        }
+    }
+    if (m_keptLook) {
+        QPainter painter(this);
+        painter.drawImage(event->rect(), m_keptPicture, QRectF(event->rect()));
+        return;
+    }
+    paintFresh(event);
+    if (event->region() == QRegion(rect())) {
+        QPainter painter(this);
+        keepLook(painter, std::move(look));
+    }
+}
+
+// Takes the box's pixels from the surface just painted, when that surface is a picture in
+// memory the box is drawn into unscaled and unclipped (a window's backing store).
+void TextBox::keepLook(QPainter &painter, TextBoxLook look)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    const QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return;
+    const auto *surface = static_cast<const QImage *>(device);
+    const QTransform toSurface = painter.deviceTransform();
+    if (toSurface.type() > QTransform::TxTranslate)
+        return;
+    const QRect place = toSurface.mapRect(rect());
+    if (!surface->rect().contains(place) || surface->devicePixelRatio() != 1.0)
+        return;
+    m_keptPicture = surface->copy(place);
+    if (shareable(look))
+        sharedPictures().keep(look, m_keptPicture);
+    m_keptLook = std::make_unique<TextBoxLook>(std::move(look));
+}
+
+void TextBox::paintFresh(QPaintEvent *event)
+{
+    if (hasFocus() || cursorPosition() != 0 || hasSelectedText())
+        m_scrolled = true;
     // The background is filled here rather than by the widget system: a widget it fills
     // counts as opaque, and many opaque children make every repaint of their parent costly.
     {
@@ -157,6 +249,26 @@ void TextBox::paintEvent(QPaintEvent *event)
         painter.fillRect(event->rect(), palette().brush(backgroundRole()));
     }
     QLineEdit::paintEvent(event);
+}
+
+void TextBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    m_dragOver = true;
+    QLineEdit::dragEnterEvent(event);
+}
+
+void TextBox::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    m_dragOver = false;
+    QLineEdit::dragLeaveEvent(event);
+    update();
+}
+
+void TextBox::dropEvent(QDropEvent *event)
+{
+    m_dragOver = false;
+    QLineEdit::dropEvent(event);
+    update();
 }
 
 void TextBox::changeEvent(QEvent *event)

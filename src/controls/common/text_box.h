@@ -1,8 +1,12 @@
 #pragma once
 
 #include "colour_ref.h"
+#include "text_box_look.h"
 
+#include <QImage>
 #include <QLineEdit>
+
+#include <memory>
 
 namespace ControlKit {
 
@@ -14,6 +18,7 @@ class TextBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit TextBox(QWidget *parent = nullptr);
+    ~TextBox() override;
 
     // 0 left, 1 right, 2 centre.
     int alignmentCode() const;
@@ -57,8 +62,25 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
 private:
     void applyColours();
+    TextBoxLook currentLook() const;
+    bool shareable(const TextBoxLook &look) const;
+    void paintFresh(QPaintEvent *event);
+    void keepLook(QPainter &painter, TextBoxLook look);
+    void forgetLook();
+
+    // The box's pixels from its last whole paint without the focus, shown again while nothing
+    // they depend on has changed: a surface with hundreds of boxes repaints them all when they
+    // move, and laying out and drawing each text again is most of that cost.
+    QImage m_keptPicture;
+    std::unique_ptr<TextBoxLook> m_keptLook;
+    bool m_dragOver = false;
+    bool m_scrolled = false;  // painted with the caret or a selection away from the start
 
     ColourRef m_back = 0xFFFFFFu;
     ColourRef m_fore = 0;

@@ -8,34 +8,43 @@ BorderShape::BorderShape(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void BorderShape::changed()
+{
+    if (QWidget *host = parentWidget())
+        host->update(geometry());
 }
 
 void BorderShape::setOutlineStyle(int style)
 {
     m_style = style;
-    update();
+    changed();
 }
 
 void BorderShape::setOutlineColour(quint32 ref)
 {
     m_colour = ref;
-    update();
+    changed();
 }
 
 void BorderShape::setOutlineWidth(int width)
 {
     m_width = width;
-    update();
+    changed();
 }
 
-void BorderShape::paintEvent(QPaintEvent *)
+void BorderShape::paintOutline(QPainter &painter) const
 {
     static const Qt::PenStyle penStyles[] = {Qt::NoPen,       Qt::SolidLine,   Qt::DashLine,
                                              Qt::DotLine,     Qt::DashDotLine, Qt::DashDotDotLine,
                                              Qt::SolidLine};
     if (m_style <= 0 || m_style > 6 || m_width <= 0 || width() <= 0 || height() <= 0)
         return;
-    QPainter painter(this);
+    painter.save();
+    painter.setClipRect(geometry(), Qt::IntersectClip);
+    painter.translate(pos());
     QPen pen(ControlKit::colourFromRef(m_colour, palette()), m_width, penStyles[m_style],
              Qt::SquareCap, Qt::MiterJoin);
     painter.setPen(pen);
@@ -44,4 +53,5 @@ void BorderShape::paintEvent(QPaintEvent *)
     // falls outside the shape), except inside solid, which keeps the whole line inside.
     const double inset = m_style == 6 ? m_width / 2.0 : 0.5;
     painter.drawRect(QRectF(inset, inset, width() - 2 * inset, height() - 2 * inset));
+    painter.restore();
 }

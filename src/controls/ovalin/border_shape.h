@@ -2,7 +2,11 @@
 
 #include <QWidget>
 
+class QPainter;
+
 // The rectangle outline around Ovalin's text box: transparent inside, never takes the pointer.
+// The part only holds the outline's place and settings and stays hidden; the control paints
+// the outline with its own surface (one widget less to paint for each control on a canvas).
 class BorderShape : public QWidget {
 public:
     explicit BorderShape(QWidget *parent = nullptr);
@@ -16,10 +20,12 @@ public:
     int outlineWidth() const { return m_width; }
     void setOutlineWidth(int width);
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
+    // Paints the outline in the parent's coordinates, cut to the part's rectangle.
+    void paintOutline(QPainter &painter) const;
 
 private:
+    void changed();
+
     int m_style = 1;
     quint32 m_colour = 0;
     int m_width = 1;

@@ -165,9 +165,25 @@ void Ovalin::setOuterSize(double width, double height)
 void Ovalin::paintEvent(QPaintEvent *event)
 {
     // Filled here rather than by the widget system, which would count the control as opaque:
-    // many opaque children make every repaint of their parent costly.
+    // many opaque children make every repaint of their parent costly. The surface with its
+    // outline is kept as a picture: a dotted outline is slow to draw, and a canvas repaints
+    // hundreds of controls at once.
+    const Surface surface{size(), palette().color(backgroundRole()), m_border->geometry(),
+                          m_border->outlineStyle(),
+                          colourFromRef(m_border->outlineColour(), m_border->palette()),
+                          m_border->outlineWidth(), devicePixelRatioF()};
+    if (!(surface == m_surface) || m_surfacePicture.isNull()) {
+        m_surface = surface;
+        m_surfacePicture = QImage(size() * surface.ratio, QImage::Format_ARGB32_Premultiplied);
+        m_surfacePicture.setDevicePixelRatio(surface.ratio);
+        m_surfacePicture.fill(surface.face);
+        QPainter picture(&m_surfacePicture);
+        m_border->paintOutline(picture);
+    }
     QPainter painter(this);
-    painter.fillRect(event->rect(), palette().brush(backgroundRole()));
+    const QRect r = event->rect();
+    painter.drawImage(r, m_surfacePicture,
+                      QRectF(QPointF(r.topLeft()) * surface.ratio, QSizeF(r.size()) * surface.ratio));
 }
 
 void Ovalin::resizeEvent(QResizeEvent *event)

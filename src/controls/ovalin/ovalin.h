@@ -8,6 +8,8 @@
 #include <QRectF>
 #include <QString>
 #include <QVariant>
+#include <QColor>
+#include <QImage>
 #include <QWidget>
 
 class BorderShape;
@@ -145,6 +147,19 @@ private:
 
     ControlKit::TextBox *m_text1;
     BorderShape *m_border;
+    // What the control's own surface shows, and its picture.
+    struct Surface {
+        QSize size;
+        QColor face;
+        QRect outline;
+        int style = -1;
+        QColor colour;
+        int width = 0;
+        qreal ratio = 1;
+        bool operator==(const Surface &) const = default;
+    };
+    Surface m_surface;
+    QImage m_surfacePicture;
     QWidget *m_shape1;
     QLabel *m_label1;
 

@@ -66,3 +66,17 @@ TEST_F(OvalinDrawingTest, WideSolidIsCentredOnTheEdgeAndInsideSolidStaysWithin)
     EXPECT_EQ(inside.pixelColor(86, 12), Red);
     EXPECT_EQ(inside.pixelColor(85, 12), surface());
 }
+
+TEST_F(OvalinDrawingTest, OutlineAndSurfaceFollowTheirSettingsAfterADraw)
+{
+    ASSERT_EQ(draw(1, 1).pixelColor(0, 0), Red);
+    box->setBorderColor(0xFF0000);  // blue
+    EXPECT_EQ(box->grab().toImage().pixelColor(0, 0), QColor(0, 0, 255));
+
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::Window, QColor(0, 128, 0));
+    box->setPalette(colours);
+    EXPECT_EQ(box->grab().toImage().pixelColor(1, 1), QColor(0, 128, 0));
+    box->setBorderStyle(0);
+    EXPECT_EQ(box->grab().toImage().pixelColor(0, 0), QColor(0, 128, 0));
+}
