@@ -7,7 +7,12 @@
 #include "render/diagram_renderer.h"
 #include "render/print_image.h"
 
+#include "model/tree_editor.h"
+#include "recording_problem_reporter.h"
+#include "scripted_dialogs.h"
+
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
@@ -53,16 +58,40 @@ void editView(benchmark::State &state)
 // 2 + 4 + ... : depth 7 = 254 nodes, depth 10 = 2046 nodes.
 BENCHMARK(editView)->Arg(7)->Arg(10)->Unit(benchmark::kMillisecond);
 
-// Redraws that alternate between two documents: one caption longer (one editor changes), or
-// the diagram 20 pixels wider (every editor moves and the whole picture changes).
+struct NoSnapshots : DebugSnapshots {
+    void setDebugPoint(const std::string &) override {}
+};
+
+// The document after one kind of change: 0 one caption longer (one editor changes), 1 the
+// diagram 20 pixels wider (every editor moves), 2 every caption a new text of its own, 3 a
+// node added a third of the way down (everything below moves and editors swap texts). Kind 4
+// is kind 2 with captions never shown before on every redraw, as when another file opens.
+DiagramDocument changed(const DiagramDocument &doc, int kind)
+{
+    DiagramDocument after = doc;
+    if (kind == 0) {
+        after.nodes[5].caption += " and more";
+    } else if (kind == 1) {
+        after.width += 20 * 15;
+    } else if (kind == 2 || kind == 4) {
+        for (std::size_t i = 0; i < after.nodes.size(); ++i)
+            after.nodes[i].caption = "Outcome " + std::to_string(i);
+    } else {
+        test::ScriptedDialogs dialogs;
+        test::RecordingProblemReporter problems;
+        NoSnapshots snapshots;
+        AppState state;
+        TreeEditor(after, state, dialogs, problems, snapshots).addNode(int(after.nodes.size() / 3));
+    }
+    return after;
+}
+
+// Redraws that alternate between a document and its changed copy. The time is the frame: the
+// redraw and the window's repaint; draw_ms is the redraw alone.
 void editViewChanging(benchmark::State &state)
 {
     DiagramDocument a = treeOf(int(state.range(0)));
-    DiagramDocument b = a;
-    if (state.range(1) == 0)
-        b.nodes[5].caption += " and more";
-    else
-        b.width += 20 * 15;
+    DiagramDocument b = changed(a, int(state.range(1)));
     AppState app;
     QWidget window;
     window.resize(PicCanvas::kSize, PicCanvas::kSize);  // every editor on the screen
@@ -73,17 +102,31 @@ void editViewChanging(benchmark::State &state)
     view.diagDraw(EditView);
     QApplication::processEvents();
     bool flip = false;
+    qint64 drawing = 0;
+    int round = 0;
     for (auto _ : state) {
         flip = !flip;
+        if (state.range(1) == 4) {
+            state.PauseTiming();
+            DiagramDocument &next = flip ? b : a;
+            ++round;
+            for (std::size_t i = 0; i < next.nodes.size(); ++i)
+                next.nodes[i].caption = std::to_string(round) + " outcome " + std::to_string(i);
+            state.ResumeTiming();
+        }
         view.setDocument(flip ? &b : &a);
+        QElapsedTimer clock;
+        clock.start();
         view.diagDraw(EditView);
+        drawing += clock.nsecsElapsed();
         QApplication::processEvents();
     }
     state.counters["real_nodes"] = double(a.nodes.size());
+    state.counters["draw_ms"] = double(drawing) / 1e6 / double(state.iterations());
 }
 BENCHMARK(editViewChanging)
-    ->ArgsProduct({{7, 10}, {0, 1}})
-    ->ArgNames({"depth", "wider"})
+    ->ArgsProduct({{7, 10}, {0, 1, 2, 3, 4}})
+    ->ArgNames({"depth", "change"})
     ->Unit(benchmark::kMillisecond);
 
 void printViewIntoImage(benchmark::State &state)
@@ -98,3 +141,4 @@ void printViewIntoImage(benchmark::State &state)
 BENCHMARK(printViewIntoImage)->Arg(14)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
