@@ -8,7 +8,7 @@ std::size_t TextBoxLookHash::operator()(const TextBoxLook &look) const
 {
     // The fields that tell boxes on one surface apart; equality checks the rest.
     return qHashMulti(0, look.text, look.size.width(), look.size.height(), look.cursor,
-                      int(look.alignment), look.font.key());
+                      int(look.alignment), look.font.pointSizeF(), look.font.weight());
 }
 
 QImage LookPictures::find(const TextBoxLook &look)

@@ -149,8 +149,12 @@ void Ovalin::resizeText(double width, double height)
 void Ovalin::place(QWidget *part, const QRectF &twips)
 {
     const QRect pixels = toPixels(twips);
-    if (part->geometry() != pixels)
-        part->setGeometry(pixels);
+    if (part->geometry() == pixels)
+        return;
+    // The outline part is hidden and painted with the surface, which must show its new place.
+    if (part == m_border)
+        update(part->geometry() | pixels);
+    part->setGeometry(pixels);
 }
 
 void Ovalin::setOuterSize(double width, double height)

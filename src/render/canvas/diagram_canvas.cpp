@@ -294,10 +294,12 @@ void DiagramCanvas::diagDraw(int mode)
     // The picture as the screen shows it: before this redraw, or before the first redraw of
     // a hold, whose pictures reach the screen only at its end.
     if (!m_holdSpares || !m_heldPicture) {
-        const QImage &picture = m_canvas->image();
-        if (m_before.size() != picture.size() || m_before.format() != picture.format())
-            m_before = QImage(picture.size(), picture.format());
-        std::memcpy(m_before.bits(), picture.constBits(), std::size_t(picture.sizeInBytes()));
+        QImage &picture = m_canvas->image();
+        // The canvas is cleared below, so the two pictures can trade places instead of copying.
+        if (m_before.size() == picture.size() && m_before.format() == picture.format())
+            m_before.swap(picture);
+        else
+            m_before = picture.copy();
         m_heldPicture = m_holdSpares;
     }
     try {

@@ -1,6 +1,8 @@
 #include "ovalin_fixture.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QScreen>
 
 namespace {
 const QColor Red(255, 0, 0);
@@ -79,4 +81,23 @@ TEST_F(OvalinDrawingTest, OutlineAndSurfaceFollowTheirSettingsAfterADraw)
     EXPECT_EQ(box->grab().toImage().pixelColor(1, 1), QColor(0, 128, 0));
     box->setBorderStyle(0);
     EXPECT_EQ(box->grab().toImage().pixelColor(0, 0), QColor(0, 128, 0));
+}
+
+TEST_F(OvalinDrawingTest, TheScreenFollowsOutlineChanges)
+{
+    // What the window shows, without painting it again for the look.
+    auto screen = [this] {
+        QApplication::processEvents();
+        return host->screen()->grabWindow(host->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    auto painted = [this] { return host->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    draw(1, 1);
+    screen();
+    box->setBorderColor(0xFF0000);
+    EXPECT_EQ(screen(), painted()) << "colour";
+    box->setBorderStyle(3);
+    EXPECT_EQ(screen(), painted()) << "style";
+    box->setBorderWidth(3);
+    box->MenuHide();
+    EXPECT_EQ(screen(), painted()) << "width";
 }
