@@ -149,8 +149,6 @@ void TextBox::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
-TextBox::~TextBox() = default;
-
 TextBoxLook TextBox::currentLook() const
 {
     const QPalette colours = palette();
@@ -163,20 +161,42 @@ TextBoxLook TextBox::currentLook() const
 
 namespace {
 
-// Caption and probability boxes are a few kilobytes each: this holds the looks of a few
-// thousand editors.
+// Caption and probability boxes are a few kilobytes each: the shared store holds the looks of
+// a few thousand editors, and the boxes' own pictures are bounded as well, since a canvas may
+// hold tens of thousands of boxes.
+constexpr qsizetype kSharedBytes = 48 * 1024 * 1024;
+constexpr qsizetype kOwnBytes = 64 * 1024 * 1024;
+qsizetype ownBytes = 0;
+
 LookPictures &sharedPictures()
 {
-    static LookPictures pictures(48 * 1024 * 1024);
+    static LookPictures pictures(kSharedBytes);
     return pictures;
 }
 
 }  // namespace
 
+TextBox::~TextBox()
+{
+    forgetLook();
+}
+
 void TextBox::forgetLook()
 {
+    if (m_keptLook)
+        ownBytes -= m_keptPicture.sizeInBytes();
     m_keptLook.reset();
     m_keptPicture = QImage();
+}
+
+void TextBox::holdPicture(const TextBoxLook &look, const QImage &picture)
+{
+    forgetLook();
+    if (ownBytes + picture.sizeInBytes() > kOwnBytes)
+        return;
+    ownBytes += picture.sizeInBytes();
+    m_keptPicture = picture;
+    m_keptLook = std::make_unique<TextBoxLook>(look);
 }
 
 bool TextBox::shareable(const TextBoxLook &look) const
@@ -197,29 +217,32 @@ void TextBox::paintEvent(QPaintEvent *event)
         return;
     }
     TextBoxLook look = currentLook();
-    if (!m_keptLook || !(*m_keptLook == look)) {
+    QImage picture;
+    if (m_keptLook && *m_keptLook == look) {
+        picture = m_keptPicture;
+    } else {
         forgetLook();
         if (shareable(look)) {
-            m_keptPicture = sharedPictures().find(look);
-            if (!m_keptPicture.isNull())
-                m_keptLook = std::make_unique<TextBoxLook>(look);
+            picture = sharedPictures().find(look);
+            if (!picture.isNull())
+                holdPicture(look, picture);
         }
     }
-    if (m_keptLook) {
+    if (!picture.isNull()) {
         QPainter painter(this);
-        painter.drawImage(event->rect(), m_keptPicture, QRectF(event->rect()));
+        painter.drawImage(event->rect(), picture, QRectF(event->rect()));
         return;
     }
     paintFresh(event);
     if (event->region() == QRegion(rect())) {
         QPainter painter(this);
-        keepLook(painter, std::move(look));
+        keepLook(painter, look);
     }
 }
 
 // Takes the box's pixels from the surface just painted, when that surface is a picture in
 // memory the box is drawn into unscaled and unclipped (a window's backing store).
-void TextBox::keepLook(QPainter &painter, TextBoxLook look)
+void TextBox::keepLook(QPainter &painter, const TextBoxLook &look)
 {
     const QPaintEngine *engine = painter.paintEngine();
     const QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
@@ -232,10 +255,10 @@ void TextBox::keepLook(QPainter &painter, TextBoxLook look)
     const QRect place = toSurface.mapRect(rect());
     if (!surface->rect().contains(place) || surface->devicePixelRatio() != 1.0)
         return;
-    m_keptPicture = surface->copy(place);
+    const QImage picture = surface->copy(place);
     if (shareable(look))
-        sharedPictures().keep(look, m_keptPicture);
-    m_keptLook = std::make_unique<TextBoxLook>(std::move(look));
+        sharedPictures().keep(look, picture);
+    holdPicture(look, picture);
 }
 
 void TextBox::paintFresh(QPaintEvent *event)

@@ -71,12 +71,14 @@ private:
     TextBoxLook currentLook() const;
     bool shareable(const TextBoxLook &look) const;
     void paintFresh(QPaintEvent *event);
-    void keepLook(QPainter &painter, TextBoxLook look);
+    void keepLook(QPainter &painter, const TextBoxLook &look);
+    void holdPicture(const TextBoxLook &look, const QImage &picture);
     void forgetLook();
 
     // The box's pixels from its last whole paint without the focus, shown again while nothing
     // they depend on has changed: a surface with hundreds of boxes repaints them all when they
-    // move, and laying out and drawing each text again is most of that cost.
+    // move, and laying out and drawing each text again is most of that cost. Boxes that
+    // never scrolled also share their pictures by look through a common store.
     QImage m_keptPicture;
     std::unique_ptr<TextBoxLook> m_keptLook;
     bool m_dragOver = false;
