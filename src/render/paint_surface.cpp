@@ -1,7 +1,9 @@
 #include "render/paint_surface.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QString>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -16,7 +18,7 @@ TextWidths::Font &TextWidths::forFont(const QFont &font, const QPaintDevice *dev
     if (m_fonts.size() >= 8)
         m_fonts.erase(m_fonts.begin());  // the oldest font: a document uses two at a time
     QFontMetrics metrics(font, device);
-    m_fonts.push_back(std::make_unique<Font>(Font{font, metrics, metrics.height(), metrics.ascent(), {}}));
+    m_fonts.push_back(std::make_unique<Font>(Font{font, metrics, metrics.height(), metrics.ascent(), {}, {}}));
     return *m_fonts.back();
 }
 
@@ -160,7 +162,39 @@ void PaintSurface::printText(const QString &text, double x, double y)
     if (m_painter.font() != m_font)
         m_painter.setFont(m_font);
     usePen(m_state.foreColor, m_state.dotted);
-    m_painter.drawText(QPoint(px(x), py(y) + m_measures->ascent), text);
+    const QPoint baseline(px(x), py(y) + m_measures->ascent);
+    // Pictures get the text laid out once; vector outputs (SVG) need the characters, which
+    // glyphs no longer carry.
+    const QPaintEngine *engine = m_painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster) {
+        m_painter.drawText(baseline, text);
+        return;
+    }
+    for (const QGlyphRun &run : glyphsOf(text))
+        m_painter.drawGlyphRun(baseline, run);
+}
+
+const QList<QGlyphRun> &PaintSurface::glyphsOf(const QString &text)
+{
+    QHash<QString, QList<QGlyphRun>> &known = m_measures->glyphs;
+    auto at = known.find(text);
+    if (at != known.end())
+        return *at;
+    if (known.size() > 4096)
+        known.clear();
+    QTextLayout layout(text, m_font, m_painter.device());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    // Positions relative to the baseline, as drawText places a text.
+    for (QGlyphRun &run : runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF &p : positions)
+            p.ry() -= line.ascent();
+        run.setPositions(positions);
+    }
+    return *known.insert(text, std::move(runs));
 }
 
 }  // namespace zkr

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHash>
 #include <QLine>
 #include <QPen>
@@ -42,6 +43,8 @@ public:
         int height;
         int ascent;
         QHash<QString, int> widths;
+        // Each text laid out once: shaping is most of the cost of drawing a label.
+        QHash<QString, QList<QGlyphRun>> glyphs;
     };
     Font &forFont(const QFont &font, const QPaintDevice *device);
 
@@ -96,6 +99,7 @@ public:
 
 private:
     void usePen(const QColor &colour, bool dotted);
+    const QList<QGlyphRun> &glyphsOf(const QString &text);
     void drawHeldLines();
 
     QPainter &m_painter;

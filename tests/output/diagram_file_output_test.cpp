@@ -62,6 +62,7 @@ TEST_F(DiagramFileOutputTest, SvgIsTheVectorPrintViewAtNominalSize)
     EXPECT_TRUE(svg.contains("viewBox=\"0 0 500 500\""));
     EXPECT_TRUE(svg.contains("<path") || svg.contains("<polyline")) << "lines stay lines";
     EXPECT_FALSE(svg.contains("<image")) << "no embedded picture";
+    EXPECT_TRUE(svg.contains(">Heads</text>")) << "texts stay texts";
 
     QSvgRenderer renderer(svg);
     ASSERT_TRUE(renderer.isValid());
