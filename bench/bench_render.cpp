@@ -35,18 +35,30 @@ DiagramDocument treeOf(int depth)
     return doc;
 }
 
+// A canvas in a shown window that fits all of it, so every editor is on the screen, after the
+// first redraw, which creates the editors.
+struct ShownCanvas {
+    explicit ShownCanvas(const DiagramDocument *doc)
+        : canvas(new PicCanvas(&window)),
+          view(canvas, doc, &app, CanvasServices{}, captionEditorFactory(),
+               probabilityEditorFactory(), TwipsPerPixel{})
+    {
+        window.resize(PicCanvas::kSize, PicCanvas::kSize);
+        window.show();
+        view.diagDraw(EditView);
+        QApplication::processEvents();
+    }
+    AppState app;
+    QWidget window;
+    PicCanvas *canvas;
+    DiagramCanvas view;
+};
+
 void editView(benchmark::State &state)
 {
     DiagramDocument doc = treeOf(int(state.range(0)));
-    AppState app;
-    QWidget window;
-    window.resize(PicCanvas::kSize, PicCanvas::kSize);  // every editor on the screen
-    auto *canvas = new PicCanvas(&window);
-    DiagramCanvas view(canvas, &doc, &app, CanvasServices{}, captionEditorFactory(),
-                       probabilityEditorFactory(), TwipsPerPixel{});
-    window.show();
-    view.diagDraw(EditView);  // the first redraw creates the editors
-    QApplication::processEvents();
+    ShownCanvas shown(&doc);
+    DiagramCanvas &view = shown.view;
     for (auto _ : state) {
         view.diagDraw(EditView);
         // Between two keys the event loop runs and the window repaints: part of the frame.
@@ -92,15 +104,8 @@ void editViewChanging(benchmark::State &state)
 {
     DiagramDocument a = treeOf(int(state.range(0)));
     DiagramDocument b = changed(a, int(state.range(1)));
-    AppState app;
-    QWidget window;
-    window.resize(PicCanvas::kSize, PicCanvas::kSize);  // every editor on the screen
-    auto *canvas = new PicCanvas(&window);
-    DiagramCanvas view(canvas, &a, &app, CanvasServices{}, captionEditorFactory(),
-                       probabilityEditorFactory(), TwipsPerPixel{});
-    window.show();
-    view.diagDraw(EditView);
-    QApplication::processEvents();
+    ShownCanvas shown(&a);
+    DiagramCanvas &view = shown.view;
     bool flip = false;
     qint64 drawing = 0;
     int round = 0;

@@ -170,8 +170,9 @@ qsizetype ownBytes = 0;
 
 LookPictures &sharedPictures()
 {
-    static LookPictures pictures(kSharedBytes);
-    return pictures;
+    // Never destroyed: its fonts must not outlive the application's font cache at exit.
+    static auto *pictures = new LookPictures(kSharedBytes);
+    return *pictures;
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using namespace ControlKit;
 
@@ -178,16 +180,32 @@ void Ovalin::paintEvent(QPaintEvent *event)
                           m_border->outlineWidth(), devicePixelRatioF()};
     if (!(surface == m_surface) || m_surfacePicture.isNull()) {
         m_surface = surface;
-        m_surfacePicture = QImage(size() * surface.ratio, QImage::Format_ARGB32_Premultiplied);
-        m_surfacePicture.setDevicePixelRatio(surface.ratio);
-        m_surfacePicture.fill(surface.face);
-        QPainter picture(&m_surfacePicture);
-        m_border->paintOutline(picture);
+        m_surfacePicture = surfacePicture(surface, *m_border);
     }
     QPainter painter(this);
     const QRect r = event->rect();
     painter.drawImage(r, m_surfacePicture,
                       QRectF(QPointF(r.topLeft()) * surface.ratio, QSizeF(r.size()) * surface.ratio));
+}
+
+QImage Ovalin::surfacePicture(const Surface &surface, const BorderShape &border)
+{
+    static std::vector<std::pair<Surface, QImage>> pictures;
+    for (const auto &[known, picture] : pictures) {
+        if (known == surface)
+            return picture;
+    }
+    QImage picture(surface.size * surface.ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(surface.ratio);
+    picture.fill(surface.face);
+    {
+        QPainter painter(&picture);
+        border.paintOutline(painter);
+    }
+    if (pictures.size() >= 64)
+        pictures.erase(pictures.begin());  // the oldest look
+    pictures.emplace_back(surface, picture);
+    return picture;
 }
 
 void Ovalin::resizeEvent(QResizeEvent *event)

@@ -160,6 +160,9 @@ private:
     };
     Surface m_surface;
     QImage m_surfacePicture;
+    // The pictures of the surfaces in use, shared by all controls: a canvas holds thousands of
+    // controls with a few looks.
+    static QImage surfacePicture(const Surface &surface, const BorderShape &border);
     QWidget *m_shape1;
     QLabel *m_label1;
 
