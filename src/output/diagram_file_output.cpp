@@ -5,6 +5,7 @@
 #include "render/diagram_renderer.h"
 #include "render/image_file.h"
 #include "render/print_image.h"
+#include "render/tikz_picture.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -95,6 +96,13 @@ std::string writeDiagramFile(const DiagramDocument &document, const std::string 
     }
     if (ext == ".jpg" || ext == ".jpeg")
         return writeJpeg(document, path, tpp);
+    if (ext == ".tex") {
+        const auto slash = path.rfind('/');
+        const QByteArray tex = QByteArray::fromStdString(tikzDocument(document, path.substr(slash == std::string::npos ? 0 : slash + 1)));
+        if (const auto failure = writeWholeFile(path, tex, "zkrtool"))
+            return failure->description;
+        return {};
+    }
     return writePrintViewImage(document, path, tpp);
 }
 
