@@ -1,3 +1,4 @@
+#include "model/branch_sums.h"
 #include "subcommand.h"
 #include "tool_files.h"
 
@@ -5,13 +6,25 @@
 
 namespace zkr::zkrtool {
 
-// The verdict goes to standard output either way, so that batch checks can collect it.
+// The verdict goes to standard output either way, so that batch checks can collect it. With
+// --sums every group of branches that does not add up to 1 is a line of its own and makes the
+// exit code non-zero.
 int runCheck(const Invocation &call)
 {
-    if (!expectArgs(call, "check", 1))
+    const bool sums = call.args.size() == 2 && call.args[0] == "--sums";
+    if (!sums && !expectArgs(call, "check", 1))
         return ExitUsage;
-    if (!readForTool(call.args[0], call.out))
+    const std::string &path = call.args.back();
+    const auto doc = readForTool(path, call.out);
+    if (!doc)
         return ExitFailed;
+    if (sums) {
+        const std::vector<BranchGroupProblem> problems = branchSumProblems(*doc);
+        for (const BranchGroupProblem &group : problems)
+            call.out << oneLine(*doc, group) << '\n';
+        if (!problems.empty())
+            return ExitFailed;
+    }
     call.out << "OK\n";
     return ExitOk;
 }
