@@ -6,9 +6,9 @@
 
 #include "bench_trees.h"
 
-#include "model/branch_sums.h"
-#include "model/exact_value.h"
-#include "model/outcome_table.h"
+#include "core/model/branch_sums.h"
+#include "core/model/exact_value.h"
+#include "core/model/outcome_table.h"
 
 #include <benchmark/benchmark.h>
 

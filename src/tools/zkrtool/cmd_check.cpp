@@ -1,4 +1,4 @@
-#include "model/branch_sums.h"
+#include "core/model/branch_sums.h"
 #include "subcommand.h"
 #include "tool_files.h"
 

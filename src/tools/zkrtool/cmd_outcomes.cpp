@@ -1,5 +1,5 @@
-#include "document/outcome_csv.h"
-#include "model/outcome_table.h"
+#include "core/format/outcome_csv.h"
+#include "core/model/outcome_table.h"
 #include "subcommand.h"
 #include "tool_files.h"
 
