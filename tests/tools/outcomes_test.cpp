@@ -2,7 +2,7 @@
 // check --sums.
 
 #include "document/diagram_file.h"
-#include "document/empty_document.h"
+#include "core/format/empty_document.h"
 #include "core/format/outcome_csv.h"
 #include "core/model/outcome_table.h"
 #include "subcommand.h"
