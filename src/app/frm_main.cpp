@@ -1,7 +1,7 @@
 #include "app/frm_main.h"
 
 #include "app/association/file_association.h"
-#include "model/guarded.h"
+#include "services/guarded.h"
 #include "app/main_status_bar.h"
 #include "app/mdl_identifiers.h"
 #include "app/shellui/band_container.h"

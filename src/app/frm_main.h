@@ -7,8 +7,8 @@
 #include "app/registry_settings.h"
 #include "app/shellui/command_dispatch.h"
 #include "app/shellui/recent_files.h"
-#include "model/app_state.h"
-#include "model/diagram_document.h"
+#include "services/app_state.h"
+#include "core/model/diagram_document.h"
 
 #include <QMainWindow>
 

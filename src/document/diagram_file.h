@@ -1,8 +1,8 @@
 #pragma once
 
-#include "document/diagram_reader.h"
-#include "document/diagram_writer.h"
-#include "document/file_access.h"
+#include "core/format/diagram_reader.h"
+#include "core/format/diagram_writer.h"
+#include "core/format/file_access.h"
 
 #include <optional>
 #include <string>

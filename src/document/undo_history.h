@@ -2,8 +2,8 @@
 
 #include "document/document_window.h"
 #include "document/snapshot_io.h"
-#include "model/app_state.h"
-#include "model/host_services.h"
+#include "services/app_state.h"
+#include "services/host_services.h"
 
 #include <optional>
 #include <string>

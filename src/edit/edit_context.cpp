@@ -1,7 +1,7 @@
 #include "edit/edit_context.h"
 
-#include "model/debug_snapshots.h"
-#include "model/tree_editor.h"
+#include "core/model/debug_snapshots.h"
+#include "core/model/tree_editor.h"
 #include "render/canvas/control_properties.h"
 #include "render/canvas/diagram_canvas.h"
 

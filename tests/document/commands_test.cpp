@@ -1,8 +1,8 @@
 // New, Open, Save, Save As and close with the save-changes prompt.
 
 #include "document/diagram_file.h"
-#include "document/diagram_writer.h"
-#include "document/mdl_crypt.h"
+#include "core/format/diagram_writer.h"
+#include "core/format/mdl_crypt.h"
 #include "document_fixture.h"
 
 #include <cstring>
