@@ -455,6 +455,15 @@ TEST_F(Commands, CloseOnASavedDocumentRemovesTheTemporaryFolder)
     EXPECT_TRUE(commands->closeDiag());
     EXPECT_TRUE(dialogs.messageRequests.empty());
     EXPECT_FALSE(fs::exists(state.tempFolder));
+
+    // An editor that loses the focus as the window goes still calls for a snapshot: the folder
+    // stays gone and nothing is reported.
+    edit("y");
+    commands->history().setUndoPoint();
+    commands->history().undo();
+    EXPECT_FALSE(fs::exists(state.tempFolder));
+    EXPECT_TRUE(problems.reports.empty());
+    EXPECT_EQ(doc.node(1).caption, "y");
 }
 
 }  // namespace
