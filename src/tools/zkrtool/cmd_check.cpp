@@ -6,16 +6,15 @@
 
 namespace zkr::zkrtool {
 
-// The verdict goes to standard output either way, so that batch checks can collect it. With
-// --sums every group of branches that does not add up to 1 is a line of its own and makes the
-// exit code non-zero.
+// "OK" on standard output; a problem reading the file on standard error, with a non-zero
+// status. With --sums every group of branches that does not add up to 1 is a line of its own on
+// standard output, for batch checks to collect, and makes the status non-zero.
 int runCheck(const Invocation &call)
 {
     const bool sums = call.args.size() == 2 && call.args[0] == "--sums";
     if (!sums && !expectArgs(call, "check", 1))
         return ExitUsage;
-    const std::string &path = call.args.back();
-    const auto doc = readForTool(path, call.out);
+    const auto doc = readForTool(call.args.back(), call.err);
     if (!doc)
         return ExitFailed;
     if (sums) {
