@@ -10,6 +10,7 @@
 #include "app/windows/frm_get_start.h"
 #include "app/windows/help_file.h"
 #include "app/windows/help_window.h"
+#include "core/render/font_substitutes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,6 +40,7 @@ int runProgram(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelkora"));
     QApplication::setApplicationVersion(QStringLiteral(ZKR_VERSION));
+    registerFontSubstitutes();
 
     // 1. Single copy.
     SingleInstance singleInstance;

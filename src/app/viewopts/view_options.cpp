@@ -1,5 +1,6 @@
 #include "app/viewopts/view_options.h"
 
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -71,7 +72,9 @@ void ViewOptions::chooseFont(LabelStyle DiagramDocument::*style)
     FontSpec &font = (m_services.document.*style).font;
     const FontSpec before = font;
     font.face = choice->face;
-    font.size = choice->sizeTenths / 10.0;
+    // Tenths of a point cannot hold every size a file may name (8.25): the same tenths keep it.
+    if (choice->sizeTenths != std::lround(font.size * 10))
+        font.size = choice->sizeTenths / 10.0;
     font.bold = choice->bold;
     font.weight = choice->weight;
     font.italic = choice->italic;

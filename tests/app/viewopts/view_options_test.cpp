@@ -186,6 +186,15 @@ TEST_F(ViewOptionsTest, FontOkWritesTheChoiceAndKeepsUnderlineAndStrikethrough)
     EXPECT_FALSE(doc.captionStyle.font.bold);
     EXPECT_EQ(doc.captionStyle.font.weight, 400);
     EXPECT_DOUBLE_EQ(doc.captionStyle.font.size, 8.0);
+
+    // A size the tenths cannot hold stays when the dialog gives back its own tenths.
+    doc.captionStyle.font.size = 8.25;
+    dialogs.fontAnswers.push_back(FontChoice{"Verdana", 83, false, 400, false});
+    options.captionsFont();
+    EXPECT_DOUBLE_EQ(doc.captionStyle.font.size, 8.25);
+    dialogs.fontAnswers.push_back(FontChoice{"Verdana", 90, false, 400, false});
+    options.captionsFont();
+    EXPECT_DOUBLE_EQ(doc.captionStyle.font.size, 9.0);
 }
 
 TEST_F(ViewOptionsTest, CancelledOrMissingDialogChangesAndRecordsNothing)
