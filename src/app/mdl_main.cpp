@@ -53,7 +53,7 @@ int runProgram(int argc, char **argv)
     DiagramDocument document;
     guarded([&] {
         state.programFolder = QDir::fromNativeSeparators(QApplication::applicationDirPath()).toStdString();
-        state.lastFolder = state.programFolder;
+        state.lastFolder = documentsFolder();
         state.docSaved = true;
         state.tempFolder = defaultTempFolder();
         document.nodes.clear();

@@ -197,11 +197,14 @@ bool DocumentCommands::closeDiag()
 
 void DocumentCommands::startDocument(const std::string &commandLineFile)
 {
-    if (!commandLineFile.empty() && diagramFileExists(commandLineFile) &&
-        openDiag2(commandLineFile, false, false))
+    const bool missing = !commandLineFile.empty() && !diagramFileExists(commandLineFile);
+    if (!commandLineFile.empty() && !missing && openDiag2(commandLineFile, false, false))
         return;
     resetToEmpty();
     m_history.setUndoPoint();
+    // No message box at start-up, but the user learns why the diagram is empty.
+    if (missing)
+        m_services.status.statusHandler(StatusErr, "File " + commandLineFile + " does not exist.");
 }
 
 bool DocumentCommands::saveSnapshot(const std::string &path)
