@@ -65,7 +65,7 @@ void DocumentCommands::resetToEmpty()
 {
     m_services.document = emptyDocument(m_services.twipsPerPixel);
     m_services.window.clearCanvas();
-    m_services.window.diagDraw(1);
+    m_services.window.diagDraw(RenderMode::EditView);
 }
 
 void DocumentCommands::newDiag()
@@ -126,7 +126,7 @@ bool DocumentCommands::openDiag2(const std::string &filename, bool confirm, bool
         return false;
     }
     m_services.document = std::move(outcome.document);
-    m_services.window.diagDraw(1);
+    m_services.window.diagDraw(RenderMode::EditView);
 
     if (!silent) {
         m_history.clearHistory();

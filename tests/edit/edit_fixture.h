@@ -92,7 +92,7 @@ protected:
         redraw();
     }
 
-    void redraw(int mode = 1)
+    void redraw(RenderMode mode = RenderMode::EditView)
     {
         view.diagDraw(mode);
         drawn.clear();

@@ -5,12 +5,6 @@
 
 namespace zkr {
 
-namespace {
-
-constexpr int kEditView = 1;
-
-}  // namespace
-
 ViewOptions::ViewOptions(ViewOptionsServices services) : m_services(std::move(services)) {}
 
 // ---- Style commands -----------------------------------------------------------------------
@@ -107,7 +101,7 @@ void ViewOptions::recordChange(bool changed)
 void ViewOptions::redraw()
 {
     if (m_services.diagDraw)
-        m_services.diagDraw(kEditView);
+        m_services.diagDraw(RenderMode::EditView);
 }
 
 CommonDialogs *ViewOptions::dialogs()

@@ -2,6 +2,7 @@
 
 #include "services/app_state.h"
 #include "core/model/diagram_document.h"
+#include "core/render/render_mode.h"
 #include "services/host_services.h"
 
 #include <functional>
@@ -22,8 +23,8 @@ struct ViewOptionsServices {
     std::function<CommonDialogs *()> dialogs;
     // Records the current document as the newest undo snapshot.
     std::function<void()> setUndoPoint;
-    // Draws the document again: 1 edit view, 2 print view, 3 resize preview.
-    std::function<void(int mode)> diagDraw;
+    // Draws the document again in a render mode.
+    std::function<void(RenderMode mode)> diagDraw;
     // Show or hide the "MenuBar" band, the "ToolBar" band and the status bar.
     std::function<void(bool visible)> showMenuBar;
     std::function<void(bool visible)> showToolBar;

@@ -282,7 +282,7 @@ void DiagramCanvas::updateChangedPicture()
         m_canvas->update(changed);
 }
 
-void DiagramCanvas::diagDraw(int mode)
+void DiagramCanvas::diagDraw(RenderMode mode)
 {
     struct Drawing {
         int &depth;
@@ -321,7 +321,7 @@ void DiagramCanvas::diagDraw(int mode)
             options.showDummies = m_state->showDummies;
             options.showNodeIds = m_state->showNodeIds;
         }
-        if (mode != PrintView) {
+        if (mode != RenderMode::PrintView) {
             m_inViewPrint = false;
             options.guidelines = m_services.settings
                 && m_services.settings->readSetting("viewGuidelines", "") == "1";

@@ -7,6 +7,7 @@
 #include "render/canvas/widget_editor.h"
 #include "core/render/in_place_editor.h"
 #include "core/render/paint_surface.h"
+#include "core/render/render_mode.h"
 #include "core/model/twips_per_pixel.h"
 
 #include <QImage>
@@ -45,9 +46,9 @@ public:
                   QObject *parent = nullptr);
     ~DiagramCanvas() override;
 
-    // Draws the whole document: 1 edit view, 2 print view, 3 resize preview. Never throws: a
-    // failing step ends the drawing, which keeps what was drawn so far, and is reported.
-    void diagDraw(int mode);
+    // Draws the whole document in a render mode. Never throws: a failing step ends the
+    // drawing, which keeps what was drawn so far, and is reported.
+    void diagDraw(RenderMode mode);
     // Clears the picture and unloads every editor but the two templates.
     void clearCanvas();
 
@@ -58,7 +59,7 @@ public:
     // stay the same alone. Ending the hold takes the unused ones off the screen.
     void holdUnloadedEditors(bool hold);
 
-    // True while the picture shows the print view (after a mode-2 drawing).
+    // True while the picture shows the print view (after a print-view drawing).
     bool inViewPrint() const { return m_inViewPrint; }
     // True while diagDraw runs: the editors' Change events then come from filling them.
     bool isDrawing() const { return m_drawing > 0; }
@@ -74,7 +75,7 @@ public:
 
 signals:
     // After every drawing, with its mode; the editors of an edit view are in place by then.
-    void drawn(int mode);
+    void drawn(zkr::RenderMode mode);
 
 private:
     InPlaceEditor &loadCaptionEditor() override;

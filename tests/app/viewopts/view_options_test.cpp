@@ -61,7 +61,7 @@ protected:
             log.push_back("undo");
             snapshots.push_back(doc);
         },
-        [this](int mode) { log.push_back("draw " + std::to_string(mode)); },
+        [this](RenderMode mode) { log.push_back("draw " + std::to_string(static_cast<int>(mode))); },
         [this](bool v) { log.push_back(std::string("show MenuBar=") + (v ? "1" : "0")); },
         [this](bool v) { log.push_back(std::string("show ToolBar=") + (v ? "1" : "0")); },
         [this](bool v) { log.push_back(std::string("show StatusBar=") + (v ? "1" : "0")); },
