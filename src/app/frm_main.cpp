@@ -171,7 +171,7 @@ void FrmMain::buildMenusAndBars()
 void FrmMain::createDocumentParts()
 {
     const TwipsPerPixel tpp = screenTwipsPerPixel();
-    CanvasServices canvasServices{m_statusBar, m_reporter.get(), &m_settings, m_menuStates.get()};
+    CanvasServices canvasServices{m_statusBar, m_reporter.get()};
     m_canvas = std::make_unique<DiagramCanvas>(m_picCanvas, &m_document, &m_state, canvasServices,
                                                captionEditorFactory(), probabilityEditorFactory(), tpp);
     // Any edit view ends the print view, whichever command drew it.
@@ -202,7 +202,12 @@ void FrmMain::createDocumentParts()
         [this](bool visible) { m_cReBar->setBandVisible(QStringLiteral("MenuBar"), visible); },
         [this](bool visible) { m_cReBar->setBandVisible(QStringLiteral("ToolBar"), visible); },
         [this](bool visible) { m_statusBar->setVisible(visible); },
-        [this] { m_layout->layOut(); }});
+        [this] { m_layout->layOut(); },
+        [this](bool shown) { m_canvas->setGuidelines(shown); }});
+    connect(m_canvas.get(), &DiagramCanvas::drawn, this, [this] {
+        if (m_canvas->drawingCompleted())
+            m_viewOptions->drawingEnded();
+    });
 }
 
 void FrmMain::connectCommands()

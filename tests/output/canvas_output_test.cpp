@@ -37,7 +37,7 @@ protected:
     test::ScriptedOutputDialogs dialogs;
     QWidget window;
     PicCanvas *canvas = new PicCanvas(&window);
-    DiagramCanvas view{canvas, &doc, &state, CanvasServices{&status, &reporter, nullptr, nullptr},
+    DiagramCanvas view{canvas, &doc, &state, CanvasServices{&status, &reporter},
                        captionEditorFactory(), probabilityEditorFactory(), TwipsPerPixel{}};
     CanvasOutput canvasOutput{view, doc};
     DiagramOutput output{OutputServices{canvasOutput, status, reporter, dialogs, state}};

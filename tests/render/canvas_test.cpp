@@ -26,11 +26,9 @@
 namespace zkr {
 namespace {
 
-struct Recorder : StatusLine, ProblemReporter, SettingsStore, MenuItemStates {
+struct Recorder : StatusLine, ProblemReporter {
     std::vector<std::pair<int, std::string>> statuses;
     std::vector<std::pair<int, std::string>> errors;  // number, source
-    std::map<std::string, std::string> settings;
-    std::map<std::string, bool> checks;
     void statusHandler(std::int32_t code, const std::string &m) override { statuses.emplace_back(code, m); }
     std::int16_t reportError(ProblemKind kind, std::int32_t n, const std::string &, const std::string &src) override
     {
@@ -38,16 +36,6 @@ struct Recorder : StatusLine, ProblemReporter, SettingsStore, MenuItemStates {
         errors.emplace_back(n, src);
         return 0;
     }
-    std::string readSetting(const std::string &n, const std::string &d) override
-    {
-        auto it = settings.find(n);
-        return it == settings.end() ? d : it->second;
-    }
-    void writeSetting(const std::string &n, const std::string &v) override { settings[n] = v; }
-    void menubarItemStateSet(const std::string &k, bool c) override { checks[k] = c; }
-    bool menubarItemStateGet(const std::string &k) override { return checks[k]; }
-    void setItemEnabled(const std::string &, bool) override {}
-    bool itemEnabled(const std::string &) override { return true; }
 };
 
 class CanvasTest : public ::testing::Test {
@@ -57,7 +45,7 @@ protected:
     Recorder host;
     QWidget window;
     PicCanvas *canvas = new PicCanvas(&window);
-    DiagramCanvas view{canvas, &doc, &state, CanvasServices{&host, &host, &host, &host},
+    DiagramCanvas view{canvas, &doc, &state, CanvasServices{&host, &host},
                        captionEditorFactory(), probabilityEditorFactory(), TwipsPerPixel{}};
 
     void SetUp() override { window.show(); }
@@ -109,9 +97,7 @@ TEST_F(CanvasTest, EditViewOfTheDefaultDocument)
         {StatusClr, "Clearing canvas..."}, {StatusDrw, "Rendering tree diagram. Please wait..."}, {StatusOk, ""}};
     EXPECT_EQ(host.statuses, expected);
     EXPECT_TRUE(host.errors.empty());
-    const std::map<std::string, bool> checks = {{"mnuCaptionsHide", false}, {"mnuProbabilitiesHide", false},
-        {"mnuCaptionsBorder", true}, {"mnuProbabilitiesBorder", false}, {"mnuRTL", true}};
-    EXPECT_EQ(host.checks, checks);
+    EXPECT_TRUE(view.drawingCompleted());
     EXPECT_EQ(canvas->image().pixel(480, 250) & 0xFFFFFF, 0u) << "root dot, mirrored";
 }
 
@@ -131,10 +117,10 @@ TEST_F(CanvasTest, InViewPrintFollowsTheMode)
 
 TEST_F(CanvasTest, GuidelinesFollowTheSetting)
 {
-    host.settings["viewGuidelines"] = "1";
+    view.setGuidelines(true);
     view.diagDraw(RenderMode::EditView);
     EXPECT_EQ(canvas->image().pixel(20, 420), qRgb(194, 194, 194));
-    host.settings["viewGuidelines"] = "0";
+    view.setGuidelines(false);
     view.diagDraw(RenderMode::EditView);
     EXPECT_EQ(canvas->image().pixel(20, 420), qRgb(255, 255, 255));
 }
@@ -420,7 +406,7 @@ TEST_F(CanvasTest, AFailingStepEndsTheRenderWithAReportAndNoThrow)
     EXPECT_EQ(host.errors[0].first, 9);
     ASSERT_FALSE(host.statuses.empty());
     EXPECT_EQ(host.statuses.back().first, StatusDrw) << "no OK after a failure";
-    EXPECT_TRUE(host.checks.empty()) << "the render ended before the check marks";
+    EXPECT_FALSE(view.drawingCompleted()) << "the render ended before the check marks";
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ void ViewOptions::invertHorizontally()
 {
     m_services.document.invertHorizontally = !m_services.document.invertHorizontally;
     recordChange(true);
-    // The drawing sets the check mark of mnuRTL from the document.
+    // The check mark of mnuRTL follows the document when the drawing ends.
     redraw();
 }
 
@@ -154,6 +154,8 @@ void ViewOptions::viewGuidelines()
 {
     const bool on = flipSetting(viewsetting::viewGuidelines, "");
     m_services.menu.menubarItemStateSet("mnuViewGuidelines", on);
+    // What the store holds now, as before: a setting that could not be written draws as it was.
+    showGuidelines();
     redraw();
 }
 
@@ -192,7 +194,24 @@ void ViewOptions::restoreViewOptions()
     }
     m_services.menu.menubarItemStateSet("mnuViewGuidelines", settingIsOn(viewsetting::viewGuidelines, ""));
     m_services.menu.menubarItemStateSet("mnuViewGetStart", settingIsOn(viewsetting::showGetStart, "1"));
+    showGuidelines();
     layOut();
+}
+
+void ViewOptions::showGuidelines()
+{
+    if (m_services.showGuidelines)
+        m_services.showGuidelines(settingIsOn(viewsetting::viewGuidelines, ""));
+}
+
+void ViewOptions::drawingEnded()
+{
+    const DiagramDocument &doc = m_services.document;
+    m_services.menu.menubarItemStateSet("mnuCaptionsHide", doc.captionStyle.hidden);
+    m_services.menu.menubarItemStateSet("mnuProbabilitiesHide", doc.probabilityStyle.hidden);
+    m_services.menu.menubarItemStateSet("mnuCaptionsBorder", doc.captionStyle.bordered);
+    m_services.menu.menubarItemStateSet("mnuProbabilitiesBorder", doc.probabilityStyle.bordered);
+    m_services.menu.menubarItemStateSet("mnuRTL", doc.invertHorizontally);
 }
 
 std::map<std::string, std::function<void()>> ViewOptions::commandHandlers()

@@ -20,12 +20,10 @@ namespace zkr {
 
 class PicCanvas;
 
-// What the canvas reports to and reads from the application. Any of them may be null.
+// What the canvas reports to the application. Either may be null.
 struct CanvasServices {
     StatusLine *status = nullptr;
     ProblemReporter *problems = nullptr;
-    SettingsStore *settings = nullptr;
-    MenuItemStates *menu = nullptr;
 };
 
 // Draws the current document on picCanvas in a render mode and owns the in-place editors of
@@ -49,6 +47,9 @@ public:
     // Draws the whole document in a render mode. Never throws: a failing step ends the
     // drawing, which keeps what was drawn so far, and is reported.
     void diagDraw(RenderMode mode);
+    // Whether the edit view and the resize preview draw the guidelines (the "viewGuidelines"
+    // preference, which the view options own).
+    void setGuidelines(bool shown) { m_guidelines = shown; }
     // Clears the picture and unloads every editor but the two templates.
     void clearCanvas();
 
@@ -61,6 +62,8 @@ public:
 
     // True while the picture shows the print view (after a print-view drawing).
     bool inViewPrint() const { return m_inViewPrint; }
+    // True when the last drawing ran to its end, false when a failing step ended it.
+    bool drawingCompleted() const { return m_drawingCompleted; }
     // True while diagDraw runs: the editors' Change events then come from filling them.
     bool isDrawing() const { return m_drawing > 0; }
 
@@ -101,6 +104,8 @@ private:
     WidgetEditor m_captionEditor;
     WidgetEditor m_probabilityEditor;
     bool m_inViewPrint = false;
+    bool m_guidelines = false;
+    bool m_drawingCompleted = false;
     int m_drawing = 0;
 
     // The redraw under way: its editors in load order, and whether the whole canvas is to be

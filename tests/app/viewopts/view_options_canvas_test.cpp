@@ -85,7 +85,7 @@ protected:
     CanvasWindow window;
     QWidget host;
     PicCanvas *pic = new PicCanvas(&host);
-    DiagramCanvas canvas{pic, &doc, &state, CanvasServices{&status, &problems, &settings, &menu},
+    DiagramCanvas canvas{pic, &doc, &state, CanvasServices{&status, &problems},
                          captionEditorFactory(), probabilityEditorFactory(), TwipsPerPixel{}};
     std::unique_ptr<DocumentCommands> commands;
     std::unique_ptr<ViewOptions> options;
@@ -106,7 +106,12 @@ protected:
         options = std::make_unique<ViewOptions>(ViewOptionsServices{
             doc, state, settings, menu, [this] { return &dialogs; },
             [this] { commands->history().setUndoPoint(); }, [this](RenderMode mode) { canvas.diagDraw(mode); },
-            {}, {}, {}, {}});
+            {}, {}, {}, {}, [this](bool shown) { canvas.setGuidelines(shown); }});
+        // As the main window wires them: the check marks follow every complete drawing.
+        QObject::connect(&canvas, &DiagramCanvas::drawn, [this] {
+            if (canvas.drawingCompleted())
+                options->drawingEnded();
+        });
         host.resize(PicCanvas::kSize, PicCanvas::kSize);
         host.show();
         commands->startDocument("");
