@@ -65,6 +65,10 @@ public:
 
     void diagDraw(int mode);
 
+    // Ends the edit in the focused in-place editor as leaving it would (its undo point, the
+    // document changed); every command runs this first.
+    void endCurrentEdit();
+
     // Refresh (F5): leaves the print view and draws the edit view.
     void refresh();
     // Preview as output: the print view, with its status message and check mark.

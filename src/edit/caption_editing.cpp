@@ -87,6 +87,16 @@ void CaptionEditing::lostFocus(QWidget *editor)
     step([&] { m_context.state().docSaved = false; });
 }
 
+void CaptionEditing::endEdit()
+{
+    QWidget *editor = EditContext::focusedElement(m_context.capText());
+    if (!editor)
+        return;
+    lostFocus(editor);
+    // The focus stays: leaving the editor later records only what is typed from now on.
+    step([&] { m_remembered = editorText(editor); });
+}
+
 void CaptionEditing::menuClicked(QWidget *editor)
 {
     int n = 0;
