@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/find_window_like.h"
 #include "app/frm_main.h"
+#include "app/information_options.h"
 #include "services/guarded.h"
 #include "app/mdl_identifiers.h"
 #include "app/single_instance.h"
@@ -13,6 +14,8 @@
 
 #include <QApplication>
 #include <QDir>
+
+#include <iostream>
 
 #include <memory>
 #include <string>
@@ -36,9 +39,16 @@ void bringFirstMainWindowForward()
 
 int runProgram(int argc, char **argv)
 {
+    // Answered without a display, a window or the single-copy check.
+    if (const auto status = answerInformationRequest({argv + 1, argv + argc}, std::cout))
+        return *status;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelkora"));
     QApplication::setApplicationVersion(QStringLiteral(ZKR_VERSION));
+    // The desktop entry's name; on X11 the window class is the application name, "Zelkora",
+    // which the entry's StartupWMClass names.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zelkora"));
 
     // 1. Single copy.
     SingleInstance singleInstance;
