@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/find_window_like.h"
 #include "app/frm_main.h"
+#include "app/information_options.h"
 #include "services/guarded.h"
 #include "app/mdl_identifiers.h"
 #include "app/single_instance.h"
@@ -14,6 +15,8 @@
 
 #include <QApplication>
 #include <QDir>
+
+#include <iostream>
 
 #include <memory>
 #include <string>
@@ -37,9 +40,16 @@ void bringFirstMainWindowForward()
 
 int runProgram(int argc, char **argv)
 {
+    // Answered without a display, a window or the single-copy check.
+    if (const auto status = answerInformationRequest({argv + 1, argv + argc}, std::cout))
+        return *status;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelkora"));
     QApplication::setApplicationVersion(QStringLiteral(ZKR_VERSION));
+    // The desktop entry's name; on X11 the window class is the application name, "Zelkora",
+    // which the entry's StartupWMClass names.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zelkora"));
     registerFontSubstitutes();
 
     // 1. Single copy.
@@ -62,9 +72,9 @@ int runProgram(int argc, char **argv)
     // 3. Command line.
     std::string fileName;
     guarded([&] {
-        std::vector<std::string> arguments;
-        for (const QString &a : QApplication::arguments().mid(1))
-            arguments.push_back(a.toStdString());
+        // The bytes as given (QApplication has taken its own options out of argv): a file name
+        // that is not UTF-8 still names its file.
+        std::vector<std::string> arguments(argv + 1, argv + argc);
         fileName = parseCommandLine(joinCommandLine(arguments), state);
     });
 

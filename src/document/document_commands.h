@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/debug_snapshot_writer.h"
+#include "core/format/file_access.h"
 #include "document/document_window.h"
 #include "document/snapshot_io.h"
 #include "core/model/twips_per_pixel.h"
@@ -67,6 +68,8 @@ private:
     bool saveSnapshot(const std::string &path) override;
     bool openSnapshot(const std::string &path) override;
     void resetToEmpty();
+    // A file that exists but cannot be read: the report and the status line, with the reason.
+    void reportOpenFailure(const std::string &filename, const FileFailure &failure);
 
     DocumentServices m_services;
     UndoHistory m_history;
