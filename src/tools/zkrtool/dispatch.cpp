@@ -31,7 +31,8 @@ namespace {
 
 void printHelp(std::ostream &stream)
 {
-    stream << "usage: zkrtool COMMAND ARGS...\n";
+    stream << "usage: zkrtool COMMAND ARGS...\n"
+              "       zkrtool --help | --version\n";
     for (const Subcommand &command : subcommands())
         stream << "  zkrtool " << command.name << ' ' << command.usage << "\n      " << command.summary
                << '\n';
@@ -47,6 +48,10 @@ int dispatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
     }
     if (args[0] == "help" || args[0] == "--help" || args[0] == "-h") {
         printHelp(out);
+        return ExitOk;
+    }
+    if (args[0] == "--version") {
+        out << "zkrtool (Zelkora) " << ZKR_VERSION << '\n';
         return ExitOk;
     }
     for (const Subcommand &command : subcommands()) {
