@@ -25,7 +25,8 @@ TextWidths::Font &TextWidths::forFont(const QFont &font, const QPaintDevice *dev
 PaintSurface::PaintSurface(QPainter &painter, SurfaceState &state, TwipsPerPixel tpp,
                            TextWidths *widths)
     : m_painter(painter), m_state(state), m_tpp(tpp), m_font(painter.font()),
-      m_widths(widths ? widths : &m_ownWidths), m_measures(&m_widths->forFont(m_font, painter.device()))
+      m_widths(widths ? widths : &m_ownWidths), m_measures(&m_widths->forFont(m_font, painter.device())),
+      m_vectors(painter.paintEngine() && painter.paintEngine()->type() != QPaintEngine::Raster)
 {
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -63,7 +64,9 @@ void PaintSurface::usePen(const QColor &colour, bool dotted)
     if (m_penSet && m_pen.color() == colour
         && (m_pen.style() == Qt::CustomDashLine) == dotted)
         return;
-    m_pen = QPen(colour, 0);  // cosmetic: one pixel whatever the transformation
+    // A picture's lines are one pixel whatever the transformation. A vector file or a printer
+    // page gets lines one display pixel wide, not the thinnest line the device can draw.
+    m_pen = QPen(colour, m_vectors ? 1 : 0);
     if (dotted)
         m_pen.setDashPattern({1.0, 1.0});
     m_painter.setPen(m_pen);
@@ -165,8 +168,7 @@ void PaintSurface::printText(const QString &text, double x, double y)
     const QPoint baseline(px(x), py(y) + m_measures->ascent);
     // Pictures get the text laid out once; vector outputs (SVG) need the characters, which
     // glyphs no longer carry.
-    const QPaintEngine *engine = m_painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster) {
+    if (m_vectors) {
         m_painter.drawText(baseline, text);
         return;
     }

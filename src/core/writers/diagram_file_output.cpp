@@ -5,20 +5,16 @@
 #include "core/render/diagram_renderer.h"
 #include "core/writers/image_file.h"
 #include "core/render/print_image.h"
+#include "core/render/render_failure.h"
 #include "core/writers/tikz_picture.h"
+#include "core/writers/vector_picture.h"
 
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include <cmath>
 
 namespace zkr {
 
 namespace {
-constexpr double kTwipsPerInch = 1440.0;
-constexpr double kTwipsPerPoint = 20.0;
 
 std::string lowerExtension(const std::string &path)
 {
@@ -35,40 +31,6 @@ std::string lowerExtension(const std::string &path)
 QSize pixelSize(const DiagramDocument &doc, TwipsPerPixel tpp)
 {
     return {static_cast<int>(std::lround(doc.width / tpp.x)), static_cast<int>(std::lround(doc.height / tpp.y))};
-}
-
-// The print view in device pixels of the display: the device's resolution is set so that one
-// unit is one display pixel, and the diagram keeps its nominal size.
-void paintPrintView(QPaintDevice &device, const DiagramDocument &doc, TwipsPerPixel tpp, QSize size)
-{
-    QPainter painter(&device);
-    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-    SurfaceState state;
-    paintDiagram(painter, doc, RenderMode::PrintView, RenderOptions{}, tpp, state);
-}
-
-std::string writeSvg(const DiagramDocument &doc, const std::string &path, TwipsPerPixel tpp, QSize size)
-{
-    QSvgGenerator svg;
-    svg.setFileName(QString::fromStdString(path));
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setResolution(static_cast<int>(std::lround(kTwipsPerInch / tpp.x)));
-    svg.setTitle("Tree Diagram");
-    paintPrintView(svg, doc, tpp, size);
-    return {};
-}
-
-std::string writePdf(const DiagramDocument &doc, const std::string &path, TwipsPerPixel tpp, QSize size)
-{
-    QPdfWriter pdf(QString::fromStdString(path));
-    pdf.setTitle("Tree Diagram");
-    pdf.setPageSize(QPageSize(QSizeF(doc.width / kTwipsPerPoint, doc.height / kTwipsPerPoint), QPageSize::Point,
-                              QString(), QPageSize::ExactMatch));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setResolution(static_cast<int>(std::lround(kTwipsPerInch / tpp.x)));
-    paintPrintView(pdf, doc, tpp, size);
-    return {};
 }
 
 std::string writeJpeg(const DiagramDocument &doc, const std::string &path, TwipsPerPixel tpp)
@@ -92,10 +54,17 @@ std::string writeDiagramFile(const DiagramDocument &document, const std::string 
         ext != ".tex")
         return "The output name must end in .png, .bmp, .jpg, .svg, .pdf or .tex: " + path;
     if (ext == ".svg" || ext == ".pdf") {
-        // Both writers only say that something failed after the fact; check the file can be made.
-        if (const auto failure = writeWholeFile(path, QByteArray(), "zkrtool"))
+        const auto slash = path.rfind('/');
+        const QString name = QString::fromStdString(path.substr(slash == std::string::npos ? 0 : slash + 1));
+        QByteArray bytes;
+        try {
+            bytes = ext == ".svg" ? printViewSvg(document, tpp, name) : printViewPdf(document, tpp, name);
+        } catch (const RenderFailure &failure) {
+            return std::string(failure.what()) + " (" + std::to_string(failure.number()) + ")";
+        }
+        if (const auto failure = writeWholeFile(path, bytes, "zkrtool"))
             return failure->description;
-        return ext == ".svg" ? writeSvg(document, path, tpp, size) : writePdf(document, path, tpp, size);
+        return {};
     }
     if (ext == ".jpg" || ext == ".jpeg")
         return writeJpeg(document, path, tpp);

@@ -317,11 +317,7 @@ void DiagramCanvas::diagDraw(RenderMode mode)
         unloadEditors();
         status(StatusDrw, "Rendering tree diagram. Please wait...");
         m_inViewPrint = true;
-        RenderOptions options;
-        if (m_state) {
-            options.showDummies = m_state->showDummies;
-            options.showNodeIds = m_state->showNodeIds;
-        }
+        RenderOptions options = printViewOptions();
         if (mode != RenderMode::PrintView) {
             m_inViewPrint = false;
             options.guidelines = m_guidelines;
@@ -348,6 +344,16 @@ void DiagramCanvas::diagDraw(RenderMode mode)
     finishEditors();
     endScreenChanges(!m_holdSpares);
     emit drawn(mode);
+}
+
+RenderOptions DiagramCanvas::printViewOptions() const
+{
+    RenderOptions options;
+    if (m_state) {
+        options.showDummies = m_state->showDummies;
+        options.showNodeIds = m_state->showNodeIds;
+    }
+    return options;
 }
 
 QWidget *DiagramCanvas::editorByTag(const ControlArray &array, const QString &tag) const

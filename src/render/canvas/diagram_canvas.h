@@ -5,6 +5,7 @@
 #include "services/host_services.h"
 #include "render/canvas/control_array.h"
 #include "render/canvas/widget_editor.h"
+#include "core/render/diagram_renderer.h"
 #include "core/render/in_place_editor.h"
 #include "core/render/paint_surface.h"
 #include "core/render/render_mode.h"
@@ -50,6 +51,8 @@ public:
     // Whether the edit view and the resize preview draw the guidelines (the "viewGuidelines"
     // preference, which the view options own).
     void setGuidelines(bool shown) { m_guidelines = shown; }
+    // The options of a print-view drawing: the debug displays of the start-up switches.
+    RenderOptions printViewOptions() const;
     // Clears the picture and unloads every editor but the two templates.
     void clearCanvas();
 
