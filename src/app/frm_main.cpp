@@ -29,6 +29,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScrollArea>
+#include <QTimer>
+
+#include <utility>
 
 namespace zkr {
 
@@ -309,8 +312,35 @@ void FrmMain::bringToFront()
     activateWindow();
 }
 
+void FrmMain::laterStartRequest(const std::string &file)
+{
+    bringToFront();
+    if (file.empty())
+        return;
+    m_waitingFile = file;  // the latest request wins
+    openWaitingFile();
+}
+
+void FrmMain::openWaitingFile()
+{
+    if (m_waitingFile.empty())
+        return;
+    if (!m_documentStarted || QApplication::activeModalWidget()) {
+        // Not now: start-up is still making its document, or a dialog is waiting for an answer.
+        QTimer::singleShot(250, this, [this] { openWaitingFile(); });
+        return;
+    }
+    const std::string file = std::exchange(m_waitingFile, std::string());
+    endCurrentEdit();
+    if (m_documents)
+        m_documents->openDiag2(file, true, false);
+}
+
 void FrmMain::startDocument(const std::string &commandLineFile)
 {
+    // Set first, so that a failure below cannot hold requests back for ever; a message box
+    // shown meanwhile is modal, and requests wait for it.
+    m_documentStarted = true;
     if (m_documents)
         m_documents->startDocument(commandLineFile.empty() ? commandLineFile : longPathName(commandLineFile));
 }
