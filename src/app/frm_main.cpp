@@ -4,6 +4,7 @@
 #include "services/guarded.h"
 #include "app/main_status_bar.h"
 #include "app/mdl_identifiers.h"
+#include "app/registry_store.h"
 #include "app/shellui/band_container.h"
 #include "app/shellui/button_toolbar.h"
 #include "app/shellui/icon_strip.h"
@@ -98,6 +99,7 @@ FrmMain::FrmMain(AppState &state, DiagramDocument &document, QWidget *parent)
 
     m_statusBar = new MainStatusBar(m_client);
     m_statusBar->setObjectName(QStringLiteral("StatusBar"));
+    RegistryStore::setNoticeHandler([this](const std::string &text) { statusHandler(StatusOk, text); });
 
     m_picHandler = new QScrollArea(m_client);
     m_picHandler->setObjectName(QStringLiteral("picHandler"));
@@ -108,7 +110,10 @@ FrmMain::FrmMain(AppState &state, DiagramDocument &document, QWidget *parent)
     m_picCanvas->setObjectName(QStringLiteral("picCanvas"));
 }
 
-FrmMain::~FrmMain() = default;
+FrmMain::~FrmMain()
+{
+    RegistryStore::setNoticeHandler({});
+}
 
 void FrmMain::setDialogs(CommonDialogs *dialogs)
 {
