@@ -26,11 +26,9 @@
 namespace zkr {
 namespace {
 
-struct Recorder : StatusLine, ProblemReporter, SettingsStore, MenuItemStates {
+struct Recorder : StatusLine, ProblemReporter {
     std::vector<std::pair<int, std::string>> statuses;
     std::vector<std::pair<int, std::string>> errors;  // number, source
-    std::map<std::string, std::string> settings;
-    std::map<std::string, bool> checks;
     void statusHandler(std::int32_t code, const std::string &m) override { statuses.emplace_back(code, m); }
     std::int16_t reportError(ProblemKind kind, std::int32_t n, const std::string &, const std::string &src) override
     {
@@ -38,16 +36,6 @@ struct Recorder : StatusLine, ProblemReporter, SettingsStore, MenuItemStates {
         errors.emplace_back(n, src);
         return 0;
     }
-    std::string readSetting(const std::string &n, const std::string &d) override
-    {
-        auto it = settings.find(n);
-        return it == settings.end() ? d : it->second;
-    }
-    void writeSetting(const std::string &n, const std::string &v) override { settings[n] = v; }
-    void menubarItemStateSet(const std::string &k, bool c) override { checks[k] = c; }
-    bool menubarItemStateGet(const std::string &k) override { return checks[k]; }
-    void setItemEnabled(const std::string &, bool) override {}
-    bool itemEnabled(const std::string &) override { return true; }
 };
 
 class CanvasTest : public ::testing::Test {
@@ -57,7 +45,7 @@ protected:
     Recorder host;
     QWidget window;
     PicCanvas *canvas = new PicCanvas(&window);
-    DiagramCanvas view{canvas, &doc, &state, CanvasServices{&host, &host, &host, &host},
+    DiagramCanvas view{canvas, &doc, &state, CanvasServices{&host, &host},
                        captionEditorFactory(), probabilityEditorFactory(), TwipsPerPixel{}};
 
     void SetUp() override { window.show(); }
@@ -87,7 +75,7 @@ TEST_F(CanvasTest, EditViewOfTheDefaultDocument)
 {
     doc.captionStyle.bordered = true;
     doc.invertHorizontally = true;
-    view.diagDraw(EditView);
+    view.diagDraw(RenderMode::EditView);
     ASSERT_EQ(view.capText().upperBound(), 2);
     ASSERT_EQ(view.probText().upperBound(), 2);
     EXPECT_TRUE(view.editorByTag(view.capText(), "1S"));
@@ -109,40 +97,38 @@ TEST_F(CanvasTest, EditViewOfTheDefaultDocument)
         {StatusClr, "Clearing canvas..."}, {StatusDrw, "Rendering tree diagram. Please wait..."}, {StatusOk, ""}};
     EXPECT_EQ(host.statuses, expected);
     EXPECT_TRUE(host.errors.empty());
-    const std::map<std::string, bool> checks = {{"mnuCaptionsHide", false}, {"mnuProbabilitiesHide", false},
-        {"mnuCaptionsBorder", true}, {"mnuProbabilitiesBorder", false}, {"mnuRTL", true}};
-    EXPECT_EQ(host.checks, checks);
+    EXPECT_TRUE(view.drawingCompleted());
     EXPECT_EQ(canvas->image().pixel(480, 250) & 0xFFFFFF, 0u) << "root dot, mirrored";
 }
 
 TEST_F(CanvasTest, InViewPrintFollowsTheMode)
 {
     EXPECT_FALSE(view.inViewPrint());
-    view.diagDraw(PrintView);
+    view.diagDraw(RenderMode::PrintView);
     EXPECT_TRUE(view.inViewPrint());
     EXPECT_EQ(view.capText().upperBound(), 0) << "print view has no editors";
     EXPECT_EQ(view.probText().upperBound(), 0);
-    view.diagDraw(EditView);
+    view.diagDraw(RenderMode::EditView);
     EXPECT_FALSE(view.inViewPrint());
-    view.diagDraw(PrintView);
-    view.diagDraw(ResizePreview);
+    view.diagDraw(RenderMode::PrintView);
+    view.diagDraw(RenderMode::ResizePreview);
     EXPECT_FALSE(view.inViewPrint());
 }
 
 TEST_F(CanvasTest, GuidelinesFollowTheSetting)
 {
-    host.settings["viewGuidelines"] = "1";
-    view.diagDraw(EditView);
+    view.setGuidelines(true);
+    view.diagDraw(RenderMode::EditView);
     EXPECT_EQ(canvas->image().pixel(20, 420), qRgb(194, 194, 194));
-    host.settings["viewGuidelines"] = "0";
-    view.diagDraw(EditView);
+    view.setGuidelines(false);
+    view.diagDraw(RenderMode::EditView);
     EXPECT_EQ(canvas->image().pixel(20, 420), qRgb(255, 255, 255));
 }
 
 TEST_F(CanvasTest, EditorsOfARedrawBehaveAsFreshOnes)
 {
     doc = test::coinToss();
-    view.diagDraw(EditView);
+    view.diagDraw(RenderMode::EditView);
     QWidget *first = view.editorByTag(view.capText(), "3S");
     const QRect fresh = first->geometry();
     // A user's changes on the editors of one redraw: typing, a wider box, the menu button.
@@ -153,7 +139,7 @@ TEST_F(CanvasTest, EditorsOfARedrawBehaveAsFreshOnes)
         invokeControlMethod(e, "MenuShow");
     }
     doc.node(3).caption = "Edge";
-    view.diagDraw(EditView);
+    view.diagDraw(RenderMode::EditView);
     EXPECT_EQ(view.capText().upperBound(), 14);
     EXPECT_EQ(view.probText().upperBound(), 18) << "fractions have two editors";
     QWidget *again = view.editorByTag(view.capText(), "3S");
@@ -172,7 +158,7 @@ TEST_F(CanvasTest, EditorsOfARedrawBehaveAsFreshOnes)
     EXPECT_EQ(events.last().at(1).toByteArray(), "Change");
 
     doc = test::defaultDiagram();
-    view.diagDraw(EditView);
+    view.diagDraw(RenderMode::EditView);
     events.clear();
     for (QWidget *w : canvas->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (view.capText().indexOf(w) < 0 && view.probText().indexOf(w) < 0)
@@ -248,7 +234,7 @@ std::vector<std::string> editorState(DiagramCanvas &view)
 }
 
 // The events the handlers receive during a redraw.
-std::vector<std::string> recordEvents(DiagramCanvas &view, int mode)
+std::vector<std::string> recordEvents(DiagramCanvas &view, RenderMode mode)
 {
     std::vector<std::string> events;
     auto record = [&events](const QString &array) {
@@ -273,7 +259,7 @@ TEST_F(CanvasTest, AReusedCanvasMatchesANewOneAfterEveryRedraw)
 {
     doc = test::coinToss();
     window.resize(560, 560);
-    view.diagDraw(EditView);
+    view.diagDraw(RenderMode::EditView);
 
     struct Step {
         const char *what;
@@ -374,14 +360,14 @@ TEST_F(CanvasTest, AReusedCanvasMatchesANewOneAfterEveryRedraw)
         if (step.document)
             step.document(doc);
         if (step.how == Step::PrintViewFirst) {
-            view.diagDraw(PrintView);
+            view.diagDraw(RenderMode::PrintView);
             QApplication::processEvents();
         }
         if (step.how == Step::HeldCopy) {
             view.holdUnloadedEditors(true);
-            view.diagDraw(PrintView);
+            view.diagDraw(RenderMode::PrintView);
         }
-        const std::vector<std::string> events = recordEvents(view, EditView);
+        const std::vector<std::string> events = recordEvents(view, RenderMode::EditView);
         if (step.how == Step::HeldCopy)
             view.holdUnloadedEditors(false);
         // What the screen shows after the partial repaints is a complete picture. No blinking
@@ -400,7 +386,7 @@ TEST_F(CanvasTest, AReusedCanvasMatchesANewOneAfterEveryRedraw)
         DiagramCanvas fresh(freshCanvas, &doc, &state, CanvasServices{}, captionEditorFactory(),
                             probabilityEditorFactory(), TwipsPerPixel{});
         freshWindow.show();
-        EXPECT_EQ(recordEvents(fresh, EditView), events) << "the same events during the redraw";
+        EXPECT_EQ(recordEvents(fresh, RenderMode::EditView), events) << "the same events during the redraw";
         const std::vector<std::string> expected = editorState(fresh), actual = editorState(view);
         ASSERT_EQ(expected.size(), actual.size());
         for (std::size_t i = 0; i < expected.size(); ++i)
@@ -415,12 +401,12 @@ TEST_F(CanvasTest, AReusedCanvasMatchesANewOneAfterEveryRedraw)
 TEST_F(CanvasTest, AFailingStepEndsTheRenderWithAReportAndNoThrow)
 {
     doc.node(6).parent = 99;
-    EXPECT_NO_THROW(view.diagDraw(EditView));
+    EXPECT_NO_THROW(view.diagDraw(RenderMode::EditView));
     ASSERT_EQ(host.errors.size(), 1u);
     EXPECT_EQ(host.errors[0].first, 9);
     ASSERT_FALSE(host.statuses.empty());
     EXPECT_EQ(host.statuses.back().first, StatusDrw) << "no OK after a failure";
-    EXPECT_TRUE(host.checks.empty()) << "the render ended before the check marks";
+    EXPECT_FALSE(view.drawingCompleted()) << "the render ended before the check marks";
 }
 
 }  // namespace

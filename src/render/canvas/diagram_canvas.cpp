@@ -282,7 +282,7 @@ void DiagramCanvas::updateChangedPicture()
         m_canvas->update(changed);
 }
 
-void DiagramCanvas::diagDraw(int mode)
+void DiagramCanvas::diagDraw(RenderMode mode)
 {
     struct Drawing {
         int &depth;
@@ -290,6 +290,7 @@ void DiagramCanvas::diagDraw(int mode)
         ~Drawing() { --depth; }
     } drawing(m_drawing);
     m_loadOrder.clear();
+    m_drawingCompleted = false;
     beginScreenChanges();
     // The picture as the screen shows it: before this redraw, or before the first redraw of
     // a hold, whose pictures reach the screen only at its end.
@@ -321,10 +322,9 @@ void DiagramCanvas::diagDraw(int mode)
             options.showDummies = m_state->showDummies;
             options.showNodeIds = m_state->showNodeIds;
         }
-        if (mode != PrintView) {
+        if (mode != RenderMode::PrintView) {
             m_inViewPrint = false;
-            options.guidelines = m_services.settings
-                && m_services.settings->readSetting("viewGuidelines", "") == "1";
+            options.guidelines = m_guidelines;
         }
         if (m_doc) {
             const std::vector<NodePoint> positions = nodePositions(*m_doc);
@@ -333,14 +333,8 @@ void DiagramCanvas::diagDraw(int mode)
                 PaintSurface surface(painter, m_canvas->surfaceState(), m_tpp, &m_textWidths);
                 DiagramRenderer(surface, *m_doc, positions, options, this).draw(mode);
             }
-            if (m_services.menu) {
-                m_services.menu->menubarItemStateSet("mnuCaptionsHide", m_doc->captionStyle.hidden);
-                m_services.menu->menubarItemStateSet("mnuProbabilitiesHide", m_doc->probabilityStyle.hidden);
-                m_services.menu->menubarItemStateSet("mnuCaptionsBorder", m_doc->captionStyle.bordered);
-                m_services.menu->menubarItemStateSet("mnuProbabilitiesBorder", m_doc->probabilityStyle.bordered);
-                m_services.menu->menubarItemStateSet("mnuRTL", m_doc->invertHorizontally);
-            }
         }
+        m_drawingCompleted = true;
         status(StatusOk, "");
     } catch (const RenderFailure &failure) {
         report(failure.number(), failure.what(), failure.source());

@@ -7,6 +7,7 @@
 #include "render/canvas/widget_editor.h"
 #include "core/render/in_place_editor.h"
 #include "core/render/paint_surface.h"
+#include "core/render/render_mode.h"
 #include "core/model/twips_per_pixel.h"
 
 #include <QImage>
@@ -19,12 +20,10 @@ namespace zkr {
 
 class PicCanvas;
 
-// What the canvas reports to and reads from the application. Any of them may be null.
+// What the canvas reports to the application. Either may be null.
 struct CanvasServices {
     StatusLine *status = nullptr;
     ProblemReporter *problems = nullptr;
-    SettingsStore *settings = nullptr;
-    MenuItemStates *menu = nullptr;
 };
 
 // Draws the current document on picCanvas in a render mode and owns the in-place editors of
@@ -45,9 +44,12 @@ public:
                   QObject *parent = nullptr);
     ~DiagramCanvas() override;
 
-    // Draws the whole document: 1 edit view, 2 print view, 3 resize preview. Never throws: a
-    // failing step ends the drawing, which keeps what was drawn so far, and is reported.
-    void diagDraw(int mode);
+    // Draws the whole document in a render mode. Never throws: a failing step ends the
+    // drawing, which keeps what was drawn so far, and is reported.
+    void diagDraw(RenderMode mode);
+    // Whether the edit view and the resize preview draw the guidelines (the "viewGuidelines"
+    // preference, which the view options own).
+    void setGuidelines(bool shown) { m_guidelines = shown; }
     // Clears the picture and unloads every editor but the two templates.
     void clearCanvas();
 
@@ -58,8 +60,10 @@ public:
     // stay the same alone. Ending the hold takes the unused ones off the screen.
     void holdUnloadedEditors(bool hold);
 
-    // True while the picture shows the print view (after a mode-2 drawing).
+    // True while the picture shows the print view (after a print-view drawing).
     bool inViewPrint() const { return m_inViewPrint; }
+    // True when the last drawing ran to its end, false when a failing step ended it.
+    bool drawingCompleted() const { return m_drawingCompleted; }
     // True while diagDraw runs: the editors' Change events then come from filling them.
     bool isDrawing() const { return m_drawing > 0; }
 
@@ -74,7 +78,7 @@ public:
 
 signals:
     // After every drawing, with its mode; the editors of an edit view are in place by then.
-    void drawn(int mode);
+    void drawn(zkr::RenderMode mode);
 
 private:
     InPlaceEditor &loadCaptionEditor() override;
@@ -100,6 +104,8 @@ private:
     WidgetEditor m_captionEditor;
     WidgetEditor m_probabilityEditor;
     bool m_inViewPrint = false;
+    bool m_guidelines = false;
+    bool m_drawingCompleted = false;
     int m_drawing = 0;
 
     // The redraw under way: its editors in load order, and whether the whole canvas is to be
