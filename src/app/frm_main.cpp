@@ -243,8 +243,8 @@ void FrmMain::createOutcomeParts()
 {
     m_outcomeTracker = std::make_unique<OutcomeTracker>(m_document);
     // Every change of the document ends in a redraw; a resize preview changes no text.
-    connect(m_canvas.get(), &DiagramCanvas::drawn, this, [this](int mode) {
-        if (mode != 3)
+    connect(m_canvas.get(), &DiagramCanvas::drawn, this, [this](RenderMode mode) {
+        if (mode != RenderMode::ResizePreview)
             m_outcomeTracker->documentChanged();
     });
     m_statusBar->addPermanentWidget(new BranchCheckPanel(*m_outcomeTracker, m_statusBar));
