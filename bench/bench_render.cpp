@@ -1,9 +1,9 @@
 // Redraw speed: diagDraw in edit view with real editors, and the print view into an image.
 #include "../tests/render/diagrams.h"
 
-#include "render/canvas/diagram_canvas.h"
-#include "render/canvas/editor_factories.h"
-#include "render/canvas/pic_canvas.h"
+#include "view/diagram_canvas.h"
+#include "view/editor_factories.h"
+#include "view/pic_canvas.h"
 #include "render/diagram_renderer.h"
 #include "render/print_image.h"
 

@@ -20,9 +20,9 @@
 #include "document/document_window.h"
 #include "output/canvas_output.h"
 #include "output/diagram_output.h"
-#include "render/canvas/diagram_canvas.h"
-#include "render/canvas/editor_factories.h"
-#include "render/canvas/pic_canvas.h"
+#include "view/diagram_canvas.h"
+#include "view/editor_factories.h"
+#include "view/pic_canvas.h"
 
 #include <QApplication>
 #include <QCloseEvent>

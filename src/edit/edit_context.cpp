@@ -2,8 +2,8 @@
 
 #include "model/debug_snapshots.h"
 #include "model/tree_editor.h"
-#include "render/canvas/control_properties.h"
-#include "render/canvas/diagram_canvas.h"
+#include "view/control_properties.h"
+#include "view/diagram_canvas.h"
 
 #include <QLineEdit>
 #include <QWidget>

@@ -1,10 +1,10 @@
 // Widget tests of diagDraw on picCanvas with the real editor controls.
 #include "diagrams.h"
 
-#include "render/canvas/control_properties.h"
-#include "render/canvas/diagram_canvas.h"
-#include "render/canvas/editor_factories.h"
-#include "render/canvas/pic_canvas.h"
+#include "view/control_properties.h"
+#include "view/diagram_canvas.h"
+#include "view/editor_factories.h"
+#include "view/pic_canvas.h"
 #include "render/diagram_renderer.h"
 
 #include <QApplication>
