@@ -3,7 +3,7 @@
 #include "app/command_line.h"
 #include "app/find_window_like.h"
 #include "app/frm_main.h"
-#include "model/guarded.h"
+#include "services/guarded.h"
 #include "app/mdl_identifiers.h"
 #include "app/single_instance.h"
 #include "app/windows/frm_about.h"
@@ -60,9 +60,9 @@ int runProgram(int argc, char **argv)
     // 3. Command line.
     std::string fileName;
     guarded([&] {
-        std::vector<std::string> arguments;
-        for (const QString &a : QApplication::arguments().mid(1))
-            arguments.push_back(a.toStdString());
+        // The bytes as given (QApplication has taken its own options out of argv): a file name
+        // that is not UTF-8 still names its file.
+        std::vector<std::string> arguments(argv + 1, argv + argc);
         fileName = parseCommandLine(joinCommandLine(arguments), state);
     });
 

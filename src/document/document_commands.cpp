@@ -1,7 +1,7 @@
 #include "document/document_commands.h"
 
 #include "document/diagram_file.h"
-#include "document/empty_document.h"
+#include "core/format/empty_document.h"
 
 namespace zkr {
 
@@ -99,13 +99,19 @@ void DocumentCommands::openDiag()
 
 bool DocumentCommands::openDiag2(const std::string &filename, bool confirm, bool silent)
 {
-    if (!diagramFileExists(filename)) {
+    const PathKind kind = pathKind(filename);
+    if (kind == PathKind::Missing) {
         MessageBoxRequest request;
         request.text = "File " + filename + " does not exist.";
         request.title = "Open Diagram";
         request.icon = MessageIcon::Critical;
         request.buttons = MessageButtons::Ok;
         m_services.dialogs.messageBox(request);
+        return false;
+    }
+    if (kind != PathKind::RegularFile) {
+        // Said before the prompt: nothing the user answers there could make it readable.
+        reportOpenFailure(filename, readRegularFile(filename, 0).failure.value_or(FileFailure{}));
         return false;
     }
     if (confirm && !saveChangesPrompt())
@@ -118,6 +124,10 @@ bool DocumentCommands::openDiag2(const std::string &filename, bool confirm, bool
     // Read into a fresh document: a rejected file leaves the current one exactly as it was.
     ReadOutcome outcome =
         readDiagramFile(filename, emptyDocument(m_services.twipsPerPixel), m_services.twipsPerPixel);
+    if (outcome.problem == ReadProblem::Unreadable) {
+        reportOpenFailure(filename, outcome.failure);
+        return false;
+    }
     if (!outcome.ok()) {
         const ReadProblemReport report = readProblemReport(outcome.problem);
         m_services.problems.reportError(ProblemKind::Foreseen, report.number, report.description,
@@ -139,6 +149,14 @@ bool DocumentCommands::openDiag2(const std::string &filename, bool confirm, bool
         m_services.status.statusHandler(StatusOk, "");
     }
     return true;
+}
+
+void DocumentCommands::reportOpenFailure(const std::string &filename, const FileFailure &failure)
+{
+    const std::string description = filename + ": " + failure.description;
+    m_services.problems.reportError(ProblemKind::Unexpected, failure.number, description,
+                                    "frmMain.openDiag2");
+    m_services.status.statusHandler(StatusErr, "Error opening file: " + description);
 }
 
 bool DocumentCommands::saveDiag(bool saveAs)

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "document/debug_snapshot_writer.h"
+#include "core/format/file_access.h"
 #include "document/document_window.h"
 #include "document/snapshot_io.h"
-#include "document/twips_per_pixel.h"
+#include "core/model/twips_per_pixel.h"
 #include "document/undo_history.h"
-#include "model/app_state.h"
-#include "model/diagram_document.h"
-#include "model/host_services.h"
+#include "services/app_state.h"
+#include "core/model/diagram_document.h"
+#include "services/host_services.h"
 
 #include <cstdint>
 #include <string>
@@ -67,6 +68,8 @@ private:
     bool saveSnapshot(const std::string &path) override;
     bool openSnapshot(const std::string &path) override;
     void resetToEmpty();
+    // A file that exists but cannot be read: the report and the status line, with the reason.
+    void reportOpenFailure(const std::string &filename, const FileFailure &failure);
 
     DocumentServices m_services;
     UndoHistory m_history;

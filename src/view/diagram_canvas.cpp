@@ -1,7 +1,7 @@
 #include "view/diagram_canvas.h"
 
-#include "render/diagram_renderer.h"
-#include "render/render_failure.h"
+#include "core/render/diagram_renderer.h"
+#include "core/render/render_failure.h"
 #include "view/editor_templates.h"
 #include "view/label_stamps.h"
 #include "view/pic_canvas.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "model/app_state.h"
-#include "model/diagram_document.h"
-#include "model/host_services.h"
-#include "render/in_place_editor.h"
-#include "render/paint_surface.h"
-#include "render/twips.h"
+#include "services/app_state.h"
+#include "core/model/diagram_document.h"
+#include "services/host_services.h"
+#include "core/render/in_place_editor.h"
+#include "core/render/paint_surface.h"
+#include "core/model/twips_per_pixel.h"
 #include "view/control_array.h"
 #include "view/label_slot.h"
 #include "view/slot_recorder.h"

@@ -1,7 +1,7 @@
 #include "view/editor_templates.h"
 
 #include "view/control_properties.h"
-#include "render/qt_style.h"
+#include "core/render/qt_style.h"
 
 #include <QApplication>
 #include <QFont>

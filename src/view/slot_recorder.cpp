@@ -1,6 +1,6 @@
 #include "view/slot_recorder.h"
 
-#include "render/qt_style.h"
+#include "core/render/qt_style.h"
 #include "view/control_array.h"
 
 #include <cmath>

@@ -22,6 +22,10 @@ TEST(LongPathName, MakesRelativePathsAbsoluteAndDropsQuotes)
     EXPECT_EQ(longPathName("trees/coin.zkr"), cwd + "/trees/coin.zkr");
     EXPECT_EQ(longPathName("./a/../b.zkr"), cwd + "/b.zkr");
     EXPECT_EQ(longPathName(""), "");
+    EXPECT_EQ(longPathName("/a//b/./c/../d.zkr"), "/a/b/d.zkr");
+    EXPECT_EQ(longPathName("/../x.zkr"), "/x.zkr");
+    // The bytes of a name that is not UTF-8 are kept, so it still names its file.
+    EXPECT_EQ(longPathName("bad\xff.zkr"), cwd + "/bad\xff.zkr");
 }
 
 TEST(TempFolder, LivesInTheUsersRuntimeFolder)

@@ -1,12 +1,13 @@
 // New, Open, Save, Save As and close with the save-changes prompt.
 
 #include "document/diagram_file.h"
-#include "document/diagram_writer.h"
-#include "document/mdl_crypt.h"
+#include "core/format/diagram_writer.h"
+#include "core/format/mdl_crypt.h"
 #include "document_fixture.h"
 
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace zkr::test {
 namespace {
@@ -236,6 +237,56 @@ TEST_F(Commands, RejectedFileLeavesEverythingAsItWas)
     }
 }
 
+TEST_F(Commands, AFileThatCannotBeReadSaysWhy)
+{
+    const std::string good = saveAs("good.zkr");
+    edit("work in progress");
+    const DiagramDocument before = doc;
+    const std::string fifo = docPath("fifo.zkr");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = docPath("folder.zkr");
+    fs::create_directory(folder);
+    const struct { std::string path; std::string reason; } cases[] = {
+        {fifo, "Not a regular file (a pipe, device or socket)"},  // never waits for a writer
+        {folder, "Is a folder"},
+    };
+    for (const auto &c : cases) {
+        problems.reports.clear();
+        status.calls.clear();
+        dialogs.messageRequests.clear();
+        EXPECT_FALSE(commands->openDiag2(c.path, true, false));
+        EXPECT_TRUE(dialogs.messageRequests.empty()) << "no prompt for a file that cannot be opened";
+        const std::string description = c.path + ": " + c.reason;
+        ASSERT_EQ(problems.reports.size(), 1u);
+        EXPECT_EQ(problems.reports[0], (RecordingProblemReporter::Report{
+                                           ProblemKind::Unexpected, problems.reports[0].number,
+                                           description, "frmMain.openDiag2"}));
+        EXPECT_NE(problems.reports[0].number, 0);
+        EXPECT_EQ(status.calls.back(), (RecordingStatusLine::Call{2, "Error opening file: " + description}));
+        EXPECT_EQ(doc, before);
+        EXPECT_EQ(commands->docFileName(), good);
+    }
+}
+
+TEST_F(Commands, ANameThatIsNotUtf8OpensAndSavesItsOwnFile)
+{
+    DiagramDocument stored = kDefault;
+    stored.node(1).caption = "stored";
+    const std::string name = docPath("bad\xff.zkr");
+    ASSERT_FALSE(saveDiagramFile(name, stored, {}));
+    commands->startDocument(name);
+    EXPECT_EQ(doc, stored);
+    EXPECT_EQ(commands->docFileName(), name);
+
+    edit("saved back");
+    ASSERT_TRUE(commands->saveDiag(false));
+    EXPECT_EQ(readDiagramFile(name, kDefault, {}).document.node(1).caption, "saved back");
+    std::vector<std::string> names;
+    for (const auto &entry : fs::directory_iterator(docs))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"bad\xff.zkr"});
+}
+
 TEST_F(Commands, SaveWritesToTheDocumentsFileWithoutADialog)
 {
     commands->startDocument("");
@@ -404,6 +455,15 @@ TEST_F(Commands, CloseOnASavedDocumentRemovesTheTemporaryFolder)
     EXPECT_TRUE(commands->closeDiag());
     EXPECT_TRUE(dialogs.messageRequests.empty());
     EXPECT_FALSE(fs::exists(state.tempFolder));
+
+    // An editor that loses the focus as the window goes still calls for a snapshot: the folder
+    // stays gone and nothing is reported.
+    edit("y");
+    commands->history().setUndoPoint();
+    commands->history().undo();
+    EXPECT_FALSE(fs::exists(state.tempFolder));
+    EXPECT_TRUE(problems.reports.empty());
+    EXPECT_EQ(doc.node(1).caption, "y");
 }
 
 }  // namespace

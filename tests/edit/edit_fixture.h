@@ -10,7 +10,7 @@
 #include "scripted_dialogs.h"
 
 #include "controls/menu/keyed_menu.h"
-#include "model/default_document.h"
+#include "core/model/default_document.h"
 #include "view/control_properties.h"
 #include "view/diagram_canvas.h"
 #include "view/editor_factories.h"

@@ -5,7 +5,7 @@
 #include "view/diagram_canvas.h"
 #include "view/editor_factories.h"
 #include "view/pic_canvas.h"
-#include "render/diagram_renderer.h"
+#include "core/render/diagram_renderer.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -5,12 +5,12 @@
 
 namespace zkr::zkrtool {
 
-// The verdict goes to standard output either way, so that batch checks can collect it.
+// "OK" on standard output; a problem on standard error, with a non-zero status.
 int runCheck(const Invocation &call)
 {
     if (!expectArgs(call, "check", 1))
         return ExitUsage;
-    if (!readForTool(call.args[0], call.out))
+    if (!readForTool(call.args[0], call.err))
         return ExitFailed;
     call.out << "OK\n";
     return ExitOk;
