@@ -63,6 +63,8 @@ DiagramCanvas::DiagramCanvas(PicCanvas *canvas, const DiagramDocument *document,
                 scheduleHandBack();
             }
         });
+        connect(array, &ControlArray::editorCreated, this,
+                [this](QWidget *editor) { editor->installEventFilter(this); });
         connect(array, &ControlArray::elementEvent, this, [this](int, const QByteArray &event) {
             if (event == "LostFocus")
                 scheduleHandBack();
@@ -221,10 +223,38 @@ QWidget *DiagramCanvas::liveEditor(SlotRef slot)
     if (!slot)
         return nullptr;
     try {
-        return slot.array->makeLive(slot.index);
+        QWidget *editor = slot.array->makeLive(slot.index);
+        maskCovered(editor);
+        return editor;
     } catch (...) {
         return nullptr;
     }
+}
+
+// The labels drawn after a label lie over it, as they did when every label was a control: a
+// live editor leaves the parts they cover to the picture, which shows them.
+void DiagramCanvas::maskCovered(QWidget *editor)
+{
+    ControlArray *array = m_capText->indexOf(editor) > 0 ? m_capText.get()
+        : m_probText->indexOf(editor) > 0               ? m_probText.get()
+                                                         : nullptr;
+    if (!array)
+        return;
+    const int at = orderOf({array, array->indexOf(editor)});
+    const QRect place = editor->geometry();
+    QRegion shown(QRect(QPoint(0, 0), place.size()));
+    bool covered = false;
+    for (std::size_t i = std::size_t(at) + 1; at >= 0 && i < m_order.size(); ++i) {
+        const LabelSlot &s = m_order[i].array->slot(m_order[i].index);
+        if (s.visible && s.rect.intersects(place)) {
+            shown -= s.rect.translated(-place.topLeft());
+            covered = true;
+        }
+    }
+    if (covered)
+        editor->setMask(shown);
+    else if (!editor->mask().isEmpty())
+        editor->clearMask();
 }
 
 QWidget *DiagramCanvas::focusSlot(SlotRef slot, Qt::FocusReason reason)
@@ -345,8 +375,12 @@ bool DiagramCanvas::pressOnLabel(QObject *, QEvent *event)
 
 bool DiagramCanvas::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_canvas)
+    if (watched != m_canvas) {
+        // A live editor that grows (the menu button, a refit) or moves is covered anew.
+        if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && watched->isWidgetType())
+            maskCovered(static_cast<QWidget *>(watched));
         return QObject::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

@@ -115,6 +115,7 @@ private:
     void scheduleHandBack();
     void handBackIdle();
     void tabFrom(SlotRef from, bool backward);
+    void maskCovered(QWidget *editor);
     int orderOf(SlotRef slot) const;
     bool pressOnLabel(QObject *watched, QEvent *event);
     void updateChangedPicture();

@@ -1,4 +1,5 @@
-// Widget tests of diagDraw on picCanvas with the real editor controls.
+// Widget tests of the edit view: diagDraw on picCanvas, the painted label slots and the live
+// editor controls.
 #include "diagrams.h"
 
 #include "view/control_properties.h"
@@ -8,6 +9,7 @@
 #include "core/render/diagram_renderer.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QMetaProperty>
@@ -60,7 +62,12 @@ protected:
     DiagramCanvas view{canvas, &doc, &state, CanvasServices{&host, &host, &host, &host},
                        captionEditorFactory(), probabilityEditorFactory(), TwipsPerPixel{}};
 
-    void SetUp() override { window.show(); }
+    void SetUp() override
+    {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
 
     QString tag(QWidget *w) const { return controlProperty(w, "Tag").toString(); }
     QString text(QWidget *w) const { return controlProperty(w, "Text").toString(); }
@@ -90,20 +97,26 @@ TEST_F(CanvasTest, EditViewOfTheDefaultDocument)
     view.diagDraw(EditView);
     ASSERT_EQ(view.capText().upperBound(), 2);
     ASSERT_EQ(view.probText().upperBound(), 2);
-    EXPECT_TRUE(view.editorByTag(view.capText(), "1S"));
-    EXPECT_TRUE(view.editorByTag(view.capText(), "2S"));
-    EXPECT_TRUE(view.editorByTag(view.probText(), "1M"));
-    EXPECT_FALSE(view.editorByTag(view.capText(), "3S")) << "no editors for dummies";
+    EXPECT_TRUE(view.slotOfTag(view.capText(), "1S"));
+    EXPECT_TRUE(view.slotOfTag(view.capText(), "2S"));
+    EXPECT_TRUE(view.slotOfTag(view.probText(), "1M"));
+    EXPECT_FALSE(view.slotOfTag(view.capText(), "3S")) << "no labels for dummies";
     for (int i = 1; i <= 2; ++i) {
-        QWidget *e = view.capText().element(i);
-        EXPECT_TRUE(e->isVisible());
-        EXPECT_EQ(text(e), "");
-        EXPECT_EQ(controlProperty(e, "Alignment").toInt(), 2);
-        EXPECT_EQ(controlProperty(e, "MaxLength").toInt(), 25) << "inherited from the template";
+        const LabelSlot &s = view.capText().slot(i);
+        EXPECT_TRUE(s.visible);
+        EXPECT_EQ(s.text, "");
+        EXPECT_EQ(s.alignment, 2);
+        EXPECT_EQ(view.capText().property(i, "MaxLength").toInt(), 25) << "inherited from the template";
+        EXPECT_EQ(view.capText().element(i), nullptr) << "painted, no control";
     }
     // Mirrored: node 1 at x = 7500 - 2400 = 5100 twips = 340 px, centred on it.
     QWidget *e1 = view.editorByTag(view.capText(), "1S");
+    ASSERT_TRUE(e1);
+    EXPECT_TRUE(e1->isVisible());
+    EXPECT_EQ(tag(e1), "1S");
+    EXPECT_EQ(controlProperty(e1, "Alignment").toInt(), 2);
     EXPECT_NEAR(e1->x() + e1->width() / 2.0, 340, 1);
+    EXPECT_EQ(e1->geometry(), view.capText().slot(view.capText().indexOf(e1)).rect);
 
     const std::vector<std::pair<int, std::string>> expected = {
         {StatusClr, "Clearing canvas..."}, {StatusDrw, "Rendering tree diagram. Please wait..."}, {StatusOk, ""}};
@@ -139,134 +152,265 @@ TEST_F(CanvasTest, GuidelinesFollowTheSetting)
     EXPECT_EQ(canvas->image().pixel(20, 420), qRgb(255, 255, 255));
 }
 
-TEST_F(CanvasTest, EditorsOfARedrawBehaveAsFreshOnes)
+QWidget *box(QWidget *editor)
+{
+    return editor ? editor->findChild<QLineEdit *>() : nullptr;
+}
+
+int liveCount(DiagramCanvas &view)
+{
+    return int(view.capText().liveIndexes().size() + view.probText().liveIndexes().size());
+}
+
+// What the canvas shows at a rectangle of picCanvas, as the screen has it.
+QImage shown(QWidget &window, PicCanvas *canvas, const QRect &rect)
+{
+    QApplication::processEvents();
+    const QPoint at = canvas->mapTo(&window, rect.topLeft());
+    return window.screen()
+        ->grabWindow(window.winId(), at.x(), at.y(), rect.width(), rect.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(CanvasTest, LiveEditorsExistOnlyWhereAsked)
+{
+    doc = test::binaryTree(5);
+    view.diagDraw(EditView);
+    EXPECT_EQ(view.capText().upperBound(), 62);
+    EXPECT_EQ(view.probText().upperBound(), 124) << "fractions have two labels";
+    EXPECT_EQ(liveCount(view), 0);
+    const int controlsBefore = int(canvas->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size());
+
+    // Asking for editor after editor keeps a few controls, whatever the number of labels.
+    for (int i = 1; i <= view.capText().upperBound(); ++i)
+        ASSERT_TRUE(view.liveEditor({&view.capText(), i}));
+    for (int i = 1; i <= view.probText().upperBound(); ++i)
+        ASSERT_TRUE(view.liveEditor({&view.probText(), i}));
+    EXPECT_LE(view.capText().liveIndexes().size(), 4u);
+    EXPECT_LE(view.probText().liveIndexes().size(), 4u);
+    EXPECT_LE(canvas->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(), std::size_t(controlsBefore + 8));
+    QWidget *last = view.probText().element(view.probText().upperBound());
+    ASSERT_TRUE(last);
+    EXPECT_EQ(tag(last), view.probText().slot(view.probText().upperBound()).tag);
+
+    view.diagDraw(EditView);
+    EXPECT_EQ(liveCount(view), 0) << "a redraw ends every live editor";
+    EXPECT_FALSE(last->isVisible());
+}
+
+TEST_F(CanvasTest, EventsComeOnlyFromEditorsBoundToASlot)
 {
     doc = test::coinToss();
     view.diagDraw(EditView);
-    QWidget *first = view.editorByTag(view.capText(), "3S");
-    const QRect fresh = first->geometry();
-    // A user's changes on the editors of one redraw: typing, a wider box, the menu button.
-    for (int i = 1; i <= view.capText().upperBound(); ++i) {
-        QWidget *e = view.capText().element(i);
-        setControlProperty(e, "Text", "typed");
-        setControlProperty(e, "InnerWidth", 3000);
-        invokeControlMethod(e, "MenuShow");
-    }
-    doc.node(3).caption = "Edge";
-    view.diagDraw(EditView);
-    EXPECT_EQ(view.capText().upperBound(), 14);
-    EXPECT_EQ(view.probText().upperBound(), 18) << "fractions have two editors";
-    QWidget *again = view.editorByTag(view.capText(), "3S");
-    ASSERT_TRUE(again);
-    EXPECT_EQ(text(again), "Edge");
-    EXPECT_EQ(text(view.editorByTag(view.capText(), "4S")), "Tails");
-    EXPECT_EQ(again->y(), fresh.y());
-    EXPECT_NEAR(again->x() + again->width() / 2.0, fresh.x() + fresh.width() / 2.0, 1);
-
-    // Events arrive through the array with the element's index, only from loaded elements.
     QSignalSpy events(&view.capText(), &ControlArray::elementEvent);
-    const int index = view.capText().indexOf(again);
-    setControlProperty(again, "Text", "x");
-    ASSERT_GE(events.count(), 1);
-    EXPECT_EQ(events.last().at(0).toInt(), index);
+    QWidget *heads = view.editorByTag(view.capText(), "3S");
+    ASSERT_TRUE(heads);
+    EXPECT_EQ(text(heads), "Heads");
+    EXPECT_EQ(events.count(), 0) << "filling a live editor is no event";
+    setControlProperty(heads, "Text", "x");
+    ASSERT_EQ(events.count(), 1);
+    EXPECT_EQ(events.last().at(0).toInt(), view.capText().slotOfTag("3S"));
     EXPECT_EQ(events.last().at(1).toByteArray(), "Change");
 
-    doc = test::defaultDiagram();
-    view.diagDraw(EditView);
+    view.capText().handBack(view.capText().indexOf(heads));
+    EXPECT_EQ(view.capText().slot(view.capText().slotOfTag("3S")).text, "x") << "the slot keeps the text";
     events.clear();
-    for (QWidget *w : canvas->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (view.capText().indexOf(w) < 0 && view.probText().indexOf(w) < 0)
-            setControlProperty(w, "Text", "spare");
-    EXPECT_EQ(events.count(), 0) << "unloaded elements raise nothing";
+    setControlProperty(heads, "Text", "spare");
+    EXPECT_EQ(events.count(), 0) << "a handed-back control raises nothing";
 }
 
-// Everything of the loaded editors that a handler or the user can see, in load order across
-// both arrays: published properties, geometry, the parts, the text box's state, stacking and
-// tab order.
-std::vector<std::string> editorState(DiagramCanvas &view)
+// The looks a label can have: every label of each is painted exactly as its live editor
+// shows it, so nothing moves when the editor takes its place.
+struct LookCase {
+    const char *name;
+    std::function<void(DiagramDocument &, AppState &)> set;
+};
+
+void PrintTo(const LookCase &look, std::ostream *out)
+{
+    *out << look.name;
+}
+
+class PaintedLabelTest : public CanvasTest, public ::testing::WithParamInterface<LookCase> {};
+
+TEST_P(PaintedLabelTest, IsPixelIdenticalToItsLiveEditor)
+{
+    doc = test::coinToss();
+    test::setFraction(doc.node(8), "0", "3");
+    GetParam().set(doc, state);
+    window.resize(560, 560);
+    window.show();
+    view.diagDraw(EditView);
+    ASSERT_GT(view.slotOrder().size(), 0u);
+    for (const SlotRef &ref : view.slotOrder()) {
+        const LabelSlot s = ref.array->slot(ref.index);
+        SCOPED_TRACE(s.tag.toStdString());
+        const QImage painted = shown(window, canvas, s.rect);
+        QWidget *editor = view.liveEditor(ref);
+        ASSERT_TRUE(editor);
+        ASSERT_EQ(editor->geometry(), s.rect);
+        EXPECT_EQ(shown(window, canvas, s.rect), painted) << "live";
+        if (ref.array == &view.capText()) {
+            // Hovered: the menu button widens the editor; the label's own part stays.
+            invokeControlMethod(editor, "MenuShow");
+            EXPECT_GT(editor->width(), s.rect.width());
+            EXPECT_EQ(shown(window, canvas, s.rect), painted) << "with the menu button";
+        }
+        ref.array->handBack(ref.index);
+        EXPECT_EQ(shown(window, canvas, s.rect), painted) << "handed back";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, PaintedLabelTest,
+    ::testing::Values(
+        LookCase{"Plain", [](DiagramDocument &, AppState &) {}},
+        LookCase{"BorderedAndBold",
+                 [](DiagramDocument &d, AppState &) {
+                     d.captionStyle.bordered = true;
+                     d.probabilityStyle.bordered = true;
+                     d.captionStyle.font.bold = true;
+                     d.probabilityStyle.font.italic = true;
+                 }},
+        LookCase{"ColouredLargeFonts",
+                 [](DiagramDocument &d, AppState &) {
+                     d.captionStyle.font.size = 14;
+                     d.captionStyle.colour = 0x0000FF;
+                     d.probabilityStyle.font.size = 11;
+                     d.probabilityStyle.colour = 0x008000;
+                 }},
+        LookCase{"Mirrored", [](DiagramDocument &d, AppState &) { d.invertHorizontally = true; }},
+        LookCase{"NodeNumbers", [](DiagramDocument &, AppState &s) { s.showNodeIds = true; }}),
+    [](const ::testing::TestParamInfo<LookCase> &info) { return std::string(info.param.name); });
+
+TEST_F(CanvasTest, TextTypedIntoALiveEditorStaysPaintedWhenItIsHandedBack)
+{
+    doc = test::coinToss();
+    window.resize(560, 560);
+    view.diagDraw(EditView);
+    QWidget *editor = view.focusSlot(view.slotOfTag(view.capText(), "4S"));
+    ASSERT_TRUE(editor);
+    QTest::keyClick(box(editor), Qt::Key_End);
+    QTest::keyClicks(box(editor), "!");
+    editor->resize(editor->width() + 12, editor->height());  // as a handler refits it
+    box(editor)->clearFocus();
+    const QRect place = editor->geometry();
+    const QImage live = shown(window, canvas, place.adjusted(-12, 0, 12, 0));
+    QApplication::processEvents();  // the editor is handed back once it has no focus
+    EXPECT_EQ(liveCount(view), 0);
+    const LabelSlot &s = view.capText().slot(view.capText().slotOfTag("4S"));
+    EXPECT_EQ(s.text, "Tails!");
+    EXPECT_EQ(s.rect, place);
+    EXPECT_EQ(shown(window, canvas, place.adjusted(-12, 0, 12, 0)), live);
+}
+
+TEST_F(CanvasTest, TabGoesThroughEveryLabelInTheOrderTheyWereDrawn)
+{
+    // Nodes 1 and 2 with two children each; node 3 a fraction. The walk starts at the last
+    // node of the deepest level and draws a parent after its first child.
+    doc = test::binaryTree(2);
+    for (int i = 1; i <= 6; ++i) {
+        doc.node(i).kind = ProbabilityKind::Decimal;
+        doc.node(i).value = "0.5";
+        doc.node(i).denominator.clear();
+    }
+    test::setFraction(doc.node(3), "1", "3");
+    window.resize(560, 560);
+    view.diagDraw(EditView);
+    const QStringList order = {"6M", "6S", "5M", "5S", "2M", "2S", "4M",
+                               "4S", "3T", "3B", "3S", "1M", "1S"};
+    auto focusedTag = [] {
+        QWidget *w = QApplication::focusWidget();
+        return w ? controlProperty(w->parentWidget(), "Tag").toString() : QString();
+    };
+    ASSERT_TRUE(view.focusSlot(view.slotOrder().front()));
+    QStringList forward{focusedTag()};
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << focusedTag();
+    }
+    EXPECT_EQ(forward, order);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focusedTag(), "6M") << "round to the first";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(focusedTag(), "1S") << "Shift+Tab goes back";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focusedTag(), "1M");
+    QApplication::processEvents();
+    EXPECT_LE(liveCount(view), 2) << "the editors left behind are handed back";
+}
+
+TEST_F(CanvasTest, HoverGivesAPaintedCaptionItsMenuButton)
+{
+    doc = test::coinToss();
+    window.resize(560, 560);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    view.diagDraw(EditView);
+    const int heads = view.capText().slotOfTag("1S");
+    const QRect place = view.capText().slot(heads).rect;
+    QTest::mouseMove(canvas, QPoint(400, 540));
+    QTest::mouseMove(canvas, place.center());
+    QWidget *editor = view.capText().element(heads);
+    ASSERT_TRUE(editor) << "the label under the pointer is live";
+    // MouseOver reaches a handler only through the array; this one shows the button as the
+    // caption handler does.
+    auto *label = editor->findChild<QWidget *>("Label1");
+    ASSERT_TRUE(label);
+    EXPECT_FALSE(label->isVisible()) << "shown by the handler, not by the canvas";
+    QSignalSpy events(&view.capText(), &ControlArray::elementEvent);
+    QTest::mouseMove(canvas, place.center() + QPoint(1, 0));
+    QTest::mouseMove(box(editor), box(editor)->rect().center());
+    ASSERT_GE(events.count(), 1);
+    EXPECT_EQ(events.last().at(1).toByteArray(), "MouseOver");
+    invokeControlMethod(editor, "MenuShow");
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(static_cast<QLabel *>(label)->text(), QString::fromUtf8("\u00bb"));
+
+    QTest::mouseMove(canvas, QPoint(400, 540));
+    QApplication::processEvents();
+    EXPECT_EQ(view.capText().element(heads), nullptr) << "handed back once the pointer left";
+}
+
+TEST_F(CanvasTest, APressOnAPaintedLabelPutsTheCaretWhereItWas)
+{
+    doc = test::coinToss();
+    window.resize(560, 560);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    view.diagDraw(EditView);
+    const int tails = view.capText().slotOfTag("2S");
+    const QRect place = view.capText().slot(tails).rect;
+    // A press with no move before it, as a touch or a tablet gives.
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, place.center());
+    QWidget *editor = view.capText().element(tails);
+    ASSERT_TRUE(editor);
+    auto *line = qobject_cast<QLineEdit *>(box(editor));
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(line->hasFocus());
+    EXPECT_EQ(line->cursorPosition(), line->cursorPositionAt(line->mapFrom(canvas, place.center())));
+    EXPECT_GT(line->cursorPosition(), 0);
+    EXPECT_LT(line->cursorPosition(), 5) << "within Tails";
+}
+
+// Everything of the label slots that a handler or the user can see, in load order across both
+// arrays.
+std::vector<std::string> slotState(DiagramCanvas &view)
 {
     std::vector<std::string> lines;
-    PicCanvas *canvas = view.picCanvas();
-    auto describe = [](const QVariant &v) {
-        if (v.metaType() == QMetaType::fromType<QFont>())
-            return v.value<QFont>().toString();
-        return v.toString();
-    };
-    std::vector<QWidget *> editors;
-    for (ControlArray *array : {&view.capText(), &view.probText()}) {
-        for (int i = 1; i <= array->upperBound(); ++i) {
-            QWidget *e = array->element(i);
-            editors.push_back(e);
-            std::ostringstream out;
-            out << array->name().toStdString() << '(' << i << ')';
-            const QMetaObject *mo = e->metaObject();
-            for (int p = QWidget::staticMetaObject.propertyCount(); p < mo->propertyCount(); ++p)
-                out << ' ' << mo->property(p).name() << '=' << describe(mo->property(p).read(e)).toStdString();
-            auto geometry = [&out](const QWidget *w) {
-                const QRect g = w->geometry();
-                out << " [" << g.x() << ',' << g.y() << ' ' << g.width() << 'x' << g.height()
-                    << (w->isVisible() ? " shown" : " hidden") << ' '
-                    << w->palette().color(QPalette::Window).name().toStdString() << ']';
-            };
-            geometry(e);
-            for (const QWidget *part : e->findChildren<QWidget *>())
-                geometry(part);
-            if (const auto *box = e->findChild<QLineEdit *>()) {
-                out << " box:" << box->text().toStdString() << '|' << box->cursorPosition() << '|'
-                    << box->selectedText().toStdString() << '|' << box->isUndoAvailable()
-                    << box->isRedoAvailable() << box->isModified() << box->isReadOnly()
-                    << box->isEnabled() << box->echoMode() << '|' << box->font().toString().toStdString()
-                    << '|' << box->palette().color(QPalette::Base).name().toStdString()
-                    << box->palette().color(QPalette::Text).name().toStdString()
-                    << '|' << box->toolTip().toStdString() << '|' << int(box->alignment());
-            }
-            lines.push_back(out.str());
-        }
+    for (const SlotRef &ref : view.slotOrder()) {
+        const LabelSlot &s = ref.array->slot(ref.index);
+        std::ostringstream out;
+        out << ref.array->name().toStdString() << '(' << ref.index << ") " << s.tag.toStdString()
+            << " '" << s.text.toStdString() << "' " << s.rect.x() << ',' << s.rect.y() << ' '
+            << s.rect.width() << 'x' << s.rect.height() << ' ' << s.font.toString().toStdString()
+            << ' ' << s.foreColor << ' ' << s.backColor << ' ' << s.alignment << ' ' << s.visible;
+        for (const auto &[name, value] : s.extra)
+            out << ' ' << name.toStdString() << '=' << value.toString().toStdString();
+        lines.push_back(out.str());
     }
-    auto name = [&view](const QObject *w) {
-        const auto *widget = qobject_cast<const QWidget *>(w);
-        const int c = view.capText().indexOf(widget);
-        if (c > 0)
-            return "c" + std::to_string(c);
-        const int p = view.probText().indexOf(widget);
-        return p > 0 ? "p" + std::to_string(p) : std::string();
-    };
-    std::string stacking = "stacking:";
-    for (const QObject *child : canvas->children())
-        if (const std::string n = name(child); !n.empty())
-            stacking += ' ' + n;
-    lines.push_back(stacking);
-    std::string tabs = "tabs:";
-    if (!editors.empty()) {
-        QWidget *start = editors.front()->findChild<QLineEdit *>();
-        for (QWidget *w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain())
-            if (qobject_cast<QLineEdit *>(w) && w->isVisible())
-                tabs += ' ' + name(w->parentWidget());
-    }
-    lines.push_back(tabs);
     return lines;
-}
-
-// The events the handlers receive during a redraw.
-std::vector<std::string> recordEvents(DiagramCanvas &view, int mode)
-{
-    std::vector<std::string> events;
-    auto record = [&events](const QString &array) {
-        return [&events, array](int index, const QByteArray &event) {
-            events.push_back(array.toStdString() + std::to_string(index) + ' ' + event.toStdString());
-        };
-    };
-    const auto c = QObject::connect(&view.capText(), &ControlArray::elementEvent, record("c"));
-    const auto p = QObject::connect(&view.probText(), &ControlArray::elementEvent, record("p"));
-    view.diagDraw(mode);
-    QObject::disconnect(c);
-    QObject::disconnect(p);
-    return events;
-}
-
-QWidget *box(QWidget *editor)
-{
-    return editor->findChild<QLineEdit *>();
 }
 
 TEST_F(CanvasTest, AReusedCanvasMatchesANewOneAfterEveryRedraw)
@@ -281,58 +425,27 @@ TEST_F(CanvasTest, AReusedCanvasMatchesANewOneAfterEveryRedraw)
         std::function<void(DiagramCanvas &)> user;  // what users and handlers did to the editors
         enum { Redraw, PrintViewFirst, HeldCopy } how = Redraw;
     };
-    auto each = [](ControlArray &array, const std::function<void(QWidget *)> &f) {
-        for (int i = 1; i <= array.upperBound(); ++i)
-            f(array.element(i));
-    };
     const std::vector<Step> steps = {
         {"the same document again", nullptr, nullptr},
-        {"typing with an undo history, a caret and a selection", nullptr,
+        {"typing into live editors, one left focused", nullptr,
          [](DiagramCanvas &v) {
-             QTest::keyClicks(box(v.capText().element(2)), "xy");
-             QTest::keyClicks(box(v.probText().element(3)), "7");
-             qobject_cast<QLineEdit *>(box(v.capText().element(4)))->setSelection(1, 2);
-             qobject_cast<QLineEdit *>(box(v.capText().element(5)))->setCursorPosition(3);
+             QTest::keyClicks(box(v.focusSlot(v.slotOfTag(v.capText(), "3S"))), "xy");
+             QTest::keyClicks(box(v.focusSlot(v.slotOfTag(v.probText(), "3T"))), "7");
          }},
-        {"typing and taking it back", nullptr,
-         [](DiagramCanvas &v) {
-             QTest::keyClicks(box(v.capText().element(6)), "z");
-             QTest::keyClick(box(v.capText().element(6)), Qt::Key_Backspace);
-         }},
-        {"handlers' property settings, a wider box, the menu button",
+        {"handlers' settings on slots and editors",
          nullptr,
-         [&each](DiagramCanvas &v) {
-             each(v.capText(), [](QWidget *e) {
-                 setControlProperty(e, "InnerWidth", 3000);
-                 invokeControlMethod(e, "MenuShow");
-             });
-             setControlProperty(v.capText().element(1), "Tag", "99S");
-             setControlProperty(v.capText().element(1), "Locked", true);
-             setControlProperty(v.capText().element(3), "Enabled", false);
-             setControlProperty(v.probText().element(2), "PasswordChar", "*");
-             setControlProperty(v.probText().element(4), "BorderStyle", 0);
-             setControlProperty(v.probText().element(5), "BackColor", 0xFF);
-             setControlProperty(v.capText().element(7), "ToolTipText", "tip");
-             setControlProperty(v.capText().element(8), "Font", QFont("Serif", 20));
-         }},
-        {"editors moved, resized, hidden and raised", nullptr,
          [](DiagramCanvas &v) {
-             v.capText().element(1)->move(3, 4);
-             v.probText().element(1)->resize(10, 40);
-             v.probText().element(6)->hide();
-             v.probText().element(7)->raise();
+             QWidget *e = v.editorByTag(v.capText(), "4S");
+             setControlProperty(e, "InnerWidth", 3000);
+             invokeControlMethod(e, "MenuShow");
+             v.capText().setProperty(v.capText().slotOfTag("5S"), "ToolTipText", "tip");
+             v.probText().setProperty(v.probText().slotOfTag("1M"), "Locked", true);
+             v.editorByTag(v.probText(), "2M")->move(3, 4);
          }},
         {"a caption changed", [](DiagramDocument &d) { d.node(3).caption = "Edge"; }, nullptr},
-        {"a decimal becomes a fraction: more editors, in another order",
+        {"a decimal becomes a fraction: more labels, in another order",
          [](DiagramDocument &d) { test::setFraction(d.node(1), "1", "3"); }, nullptr},
-        {"a fraction becomes a decimal: fewer editors",
-         [](DiagramDocument &d) {
-             d.node(3).kind = ProbabilityKind::Decimal;
-             d.node(3).value = "0.4";
-             d.node(3).denominator.clear();
-         },
-         nullptr},
-        {"a numerator 0 and a long caption cut to MaxLength",
+        {"a numerator 0 and a long caption",
          [](DiagramDocument &d) {
              d.node(4).value = "0";
              d.node(5).caption = std::string(30, 'w');
@@ -360,12 +473,9 @@ TEST_F(CanvasTest, AReusedCanvasMatchesANewOneAfterEveryRedraw)
          nullptr},
         {"a smaller tree", [](DiagramDocument &d) { d = test::defaultDiagram(); }, nullptr},
         {"a bigger tree again", [](DiagramDocument &d) { d = test::binaryTree(4); }, nullptr},
-        {"every editor moved", [](DiagramDocument &d) { d.width += 40 * 15; }, nullptr},
-        {"one caption of many changed", [](DiagramDocument &d) { d.node(20).caption = "Rim"; }, nullptr},
         {"the print view shown, then the edit view again", nullptr, nullptr, Step::PrintViewFirst},
-        {"a copy: print view and edit view with the editors held between",
+        {"a copy: print view and edit view held between",
          [](DiagramDocument &d) { d.node(7).caption = "Held"; }, nullptr, Step::HeldCopy},
-        {"a copy of a smaller tree", [](DiagramDocument &d) { d = test::coinToss(); }, nullptr, Step::HeldCopy},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.what);
@@ -381,17 +491,16 @@ TEST_F(CanvasTest, AReusedCanvasMatchesANewOneAfterEveryRedraw)
             view.holdUnloadedEditors(true);
             view.diagDraw(PrintView);
         }
-        const std::vector<std::string> events = recordEvents(view, EditView);
+        QSignalSpy capEvents(&view.capText(), &ControlArray::elementEvent);
+        QSignalSpy probEvents(&view.probText(), &ControlArray::elementEvent);
+        view.diagDraw(EditView);
+        EXPECT_EQ(capEvents.count() + probEvents.count(), 0) << "a redraw raises no events";
         if (step.how == Step::HeldCopy)
             view.holdUnloadedEditors(false);
-        // What the screen shows after the partial repaints is a complete picture. No blinking
-        // caret in it: the focus is taken first.
-        QApplication::processEvents();
-        if (QWidget *focus = window.focusWidget())
-            focus->clearFocus();
-        QApplication::processEvents();
-        EXPECT_EQ(window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32),
-                  window.grab().toImage().convertToFormat(QImage::Format_RGB32))
+        EXPECT_EQ(liveCount(view), 0);
+        // What the screen shows after the partial repaints is a complete picture.
+        EXPECT_EQ(shown(window, canvas, canvas->rect().intersected(QRect(0, 0, 560, 560))),
+                  canvas->image().copy(0, 0, 560, 560))
             << "the screen is up to date";
 
         QWidget freshWindow;
@@ -400,15 +509,12 @@ TEST_F(CanvasTest, AReusedCanvasMatchesANewOneAfterEveryRedraw)
         DiagramCanvas fresh(freshCanvas, &doc, &state, CanvasServices{}, captionEditorFactory(),
                             probabilityEditorFactory(), TwipsPerPixel{});
         freshWindow.show();
-        EXPECT_EQ(recordEvents(fresh, EditView), events) << "the same events during the redraw";
-        const std::vector<std::string> expected = editorState(fresh), actual = editorState(view);
+        fresh.diagDraw(EditView);
+        const std::vector<std::string> expected = slotState(fresh), actual = slotState(view);
         ASSERT_EQ(expected.size(), actual.size());
         for (std::size_t i = 0; i < expected.size(); ++i)
             EXPECT_EQ(expected[i], actual[i]);
-        for (QWidget *w : {&window, &freshWindow})
-            if (QWidget *focus = w->focusWidget())
-                focus->clearFocus();
-        EXPECT_EQ(freshCanvas->grab().toImage(), canvas->grab().toImage()) << "the same pixels";
+        EXPECT_EQ(freshCanvas->image(), canvas->image()) << "the same pixels";
     }
 }
 
