@@ -35,7 +35,7 @@ struct Host {
     {
         window.resize(PicCanvas::kSize, PicCanvas::kSize);  // every editor on the screen
         window.show();
-        view.diagDraw(EditView);  // the editors exist, as they do in the running program
+        view.diagDraw(RenderMode::EditView);  // the editors exist, as they do in the running program
     }
 
     DiagramDocument doc;
@@ -55,7 +55,7 @@ struct Host {
 struct PaintedCanvas : OutputCanvas {
     DiagramDocument doc = bigTree();
     QImage image = printViewImage(doc, TwipsPerPixel{});
-    void diagDraw(int) override {}
+    void diagDraw(RenderMode) override {}
     const QImage &canvasImage() const override { return image; }
     const DiagramDocument &document() const override { return doc; }
     TwipsPerPixel twipsPerPixel() const override { return {}; }

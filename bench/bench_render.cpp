@@ -45,7 +45,7 @@ struct ShownCanvas {
     {
         window.resize(PicCanvas::kSize, PicCanvas::kSize);
         window.show();
-        view.diagDraw(EditView);
+        view.diagDraw(RenderMode::EditView);
         QApplication::processEvents();
     }
     AppState app;
@@ -60,7 +60,7 @@ void editView(benchmark::State &state)
     ShownCanvas shown(&doc);
     DiagramCanvas &view = shown.view;
     for (auto _ : state) {
-        view.diagDraw(EditView);
+        view.diagDraw(RenderMode::EditView);
         // Between two keys the event loop runs and the window repaints: part of the frame.
         QApplication::processEvents();
     }
@@ -122,7 +122,7 @@ void editViewChanging(benchmark::State &state)
         view.setDocument(flip ? &b : &a);
         QElapsedTimer clock;
         clock.start();
-        view.diagDraw(EditView);
+        view.diagDraw(RenderMode::EditView);
         drawing += clock.nsecsElapsed();
         QApplication::processEvents();
     }

@@ -41,7 +41,7 @@ const char *const kPrintViewMessage =
 class FrmMain::DocumentWindowAdapter : public DocumentWindow {
 public:
     explicit DocumentWindowAdapter(FrmMain &window) : m_window(window) {}
-    void diagDraw(int mode) override { m_window.diagDraw(mode); }
+    void diagDraw(RenderMode mode) override { m_window.diagDraw(mode); }
     void clearCanvas() override
     {
         if (m_window.m_canvas)
@@ -171,12 +171,12 @@ void FrmMain::buildMenusAndBars()
 void FrmMain::createDocumentParts()
 {
     const TwipsPerPixel tpp = screenTwipsPerPixel();
-    CanvasServices canvasServices{m_statusBar, m_reporter.get(), &m_settings, m_menuStates.get()};
+    CanvasServices canvasServices{m_statusBar, m_reporter.get()};
     m_canvas = std::make_unique<DiagramCanvas>(m_picCanvas, &m_document, &m_state, canvasServices,
                                                captionEditorFactory(), probabilityEditorFactory(), tpp);
     // Any edit view ends the print view, whichever command drew it.
-    connect(m_canvas.get(), &DiagramCanvas::drawn, this, [this](int mode) {
-        if (mode == 1)
+    connect(m_canvas.get(), &DiagramCanvas::drawn, this, [this](RenderMode mode) {
+        if (mode == RenderMode::EditView)
             menubarItemStateSet("mnuViewPrint", false);
     });
 
@@ -198,11 +198,16 @@ void FrmMain::createDocumentParts()
         m_document, m_state, m_settings, *m_menuStates,
         [this]() -> CommonDialogs * { return &m_dialogs; },
         [this] { m_documents->history().setUndoPoint(); },
-        [this](int mode) { diagDraw(mode); },
+        [this](RenderMode mode) { diagDraw(mode); },
         [this](bool visible) { m_cReBar->setBandVisible(QStringLiteral("MenuBar"), visible); },
         [this](bool visible) { m_cReBar->setBandVisible(QStringLiteral("ToolBar"), visible); },
         [this](bool visible) { m_statusBar->setVisible(visible); },
-        [this] { m_layout->layOut(); }});
+        [this] { m_layout->layOut(); },
+        [this](bool shown) { m_canvas->setGuidelines(shown); }});
+    connect(m_canvas.get(), &DiagramCanvas::drawn, this, [this] {
+        if (m_canvas->drawingCompleted())
+            m_viewOptions->drawingEnded();
+    });
 }
 
 void FrmMain::connectCommands()
@@ -288,12 +293,12 @@ void FrmMain::refresh()
 {
     if (m_canvas && m_canvas->inViewPrint())
         menubarItemStateSet("mnuViewPrint", false);
-    diagDraw(1);
+    diagDraw(RenderMode::EditView);
 }
 
 void FrmMain::viewPrint()
 {
-    diagDraw(2);
+    diagDraw(RenderMode::PrintView);
     if (m_statusBar->codeText() == "OK") {
         statusHandler(StatusOk, kPrintViewMessage);
         menubarItemStateSet("mnuViewPrint", true);
@@ -349,7 +354,7 @@ bool FrmMain::menubarItemStateGet(const std::string &itemName)
     return m_menuStates && m_menuStates->menubarItemStateGet(itemName);
 }
 
-void FrmMain::diagDraw(int mode)
+void FrmMain::diagDraw(RenderMode mode)
 {
     if (m_canvas)
         m_canvas->diagDraw(mode);

@@ -9,6 +9,7 @@
 #include "app/shellui/recent_files.h"
 #include "services/app_state.h"
 #include "core/model/diagram_document.h"
+#include "core/render/render_mode.h"
 
 #include <QMainWindow>
 
@@ -63,7 +64,7 @@ public:
     // The menu component's click event: runs the item's command; failures stop here.
     void m_cMenu_Click(int itemNumber);
 
-    void diagDraw(int mode);
+    void diagDraw(RenderMode mode);
 
     // Ends the edit in the focused in-place editor as leaving it would (its undo point, the
     // document changed); every command runs this first.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstdlib>
@@ -65,6 +66,17 @@ std::string longPathName(const std::string &path)
         p = std::string(buffer.data()) + "/" + p;
     }
     return cleanAbsolutePath(p);
+}
+
+std::string documentsFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    std::string path = QDir::fromNativeSeparators(QDir::cleanPath(folder)).toStdString();
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    return path;
 }
 
 std::string tempPath()

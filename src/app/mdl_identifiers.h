@@ -8,6 +8,11 @@ namespace zkr {
 // a relative path made absolute against the current folder. Symbolic links are kept as named.
 std::string longPathName(const std::string &path);
 
+// Where the open, save and export dialogs first start, ending in "/": the user's documents
+// folder (XDG_DOCUMENTS_DIR of the user's folders file, else ~/Documents) when it exists,
+// otherwise the home folder. The program's own folder is a system folder the user cannot write.
+std::string documentsFolder();
+
 // The base of the per-user temporary folders, ending in "/": $XDG_RUNTIME_DIR when it is set,
 // otherwise the system temporary folder.
 std::string tempPath();

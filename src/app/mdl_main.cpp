@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/find_window_like.h"
 #include "app/frm_main.h"
+#include "app/information_options.h"
 #include "services/guarded.h"
 #include "app/mdl_identifiers.h"
 #include "app/single_instance.h"
@@ -10,9 +11,12 @@
 #include "app/windows/frm_get_start.h"
 #include "app/windows/help_file.h"
 #include "app/windows/help_window.h"
+#include "core/render/font_substitutes.h"
 
 #include <QApplication>
 #include <QDir>
+
+#include <iostream>
 
 #include <memory>
 #include <string>
@@ -36,9 +40,17 @@ void bringFirstMainWindowForward()
 
 int runProgram(int argc, char **argv)
 {
+    // Answered without a display, a window or the single-copy check.
+    if (const auto status = answerInformationRequest({argv + 1, argv + argc}, std::cout))
+        return *status;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelkora"));
     QApplication::setApplicationVersion(QStringLiteral(ZKR_VERSION));
+    // The desktop entry's name; on X11 the window class is the application name, "Zelkora",
+    // which the entry's StartupWMClass names.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zelkora"));
+    registerFontSubstitutes();
 
     // 1. Single copy.
     SingleInstance singleInstance;
@@ -51,7 +63,7 @@ int runProgram(int argc, char **argv)
     DiagramDocument document;
     guarded([&] {
         state.programFolder = QDir::fromNativeSeparators(QApplication::applicationDirPath()).toStdString();
-        state.lastFolder = state.programFolder;
+        state.lastFolder = documentsFolder();
         state.docSaved = true;
         state.tempFolder = defaultTempFolder();
         document.nodes.clear();

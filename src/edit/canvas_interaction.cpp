@@ -122,7 +122,7 @@ void CanvasInteraction::pointerPressed(QPointF at)
             if (MenuItemStates *menu = m_context.services().menu)
                 menu->menubarItemStateSet("mnuViewPrint", false);
         });
-        step([&] { m_context.diagDraw(kEditView); });
+        step([&] { m_context.diagDraw(RenderMode::EditView); });
         return;
     }
 
@@ -147,7 +147,7 @@ void CanvasInteraction::pointerPressed(QPointF at)
             // A refused operation (a full table) has changed nothing and has said why.
             if (changed) {
                 step([&] { m_context.setUndoPoint(); });
-                step([&] { m_context.diagDraw(kEditView); });
+                step([&] { m_context.diagDraw(RenderMode::EditView); });
             }
         }
         step([&] { m_selectionBox->hide(); });
@@ -200,7 +200,7 @@ void CanvasInteraction::pointerMoved(QPointF at)
         // The preview first: its drawing ends with "OK", which would wipe the size off the
         // status line for the rest of this move.
         if (previewDue) {
-            step([&] { m_context.diagDraw(kResizePreview); });
+            step([&] { m_context.diagDraw(RenderMode::ResizePreview); });
             m_accumulatedX = m_accumulatedY = 0;
         }
         step([&] { sizeStatus(x, y); });
@@ -256,7 +256,7 @@ void CanvasInteraction::pointerReleased()
             QApplication::restoreOverrideCursor();
         showDefaultPointer();
     });
-    step([&] { m_context.diagDraw(kEditView); });
+    step([&] { m_context.diagDraw(RenderMode::EditView); });
 }
 
 }  // namespace zkr::edit

@@ -139,7 +139,7 @@ void CaptionEditing::menuClicked(QWidget *editor)
     if (!changed)
         return;
     step([&] { m_context.setUndoPoint(); });
-    step([&] { m_context.diagDraw(kEditView); });
+    step([&] { m_context.diagDraw(RenderMode::EditView); });
 }
 
 }  // namespace zkr::edit

@@ -69,7 +69,7 @@ DiagramNode *EditContext::node(int index)
     return index >= 1 && index <= doc.nodeCount() ? &doc.node(index) : nullptr;
 }
 
-void EditContext::diagDraw(int mode)
+void EditContext::diagDraw(RenderMode mode)
 {
     m_services.canvas->diagDraw(mode);
 }

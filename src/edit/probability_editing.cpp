@@ -81,7 +81,7 @@ void ProbabilityEditing::changed(QWidget *editor)
             node->kind = ProbabilityKind::Fraction;
             node->value = split.value(0).toStdString();
             node->denominator = split.value(1).toStdString();
-            m_context.diagDraw(kEditView);  // replaces every editor, this one too
+            m_context.diagDraw(RenderMode::EditView);  // replaces every editor, this one too
         });
         step([&] { focusEditor(findProbEditor(n, QStringLiteral("B"))); });
     } else if (t.contains(QLatin1Char('.'))) {
@@ -92,7 +92,7 @@ void ProbabilityEditing::changed(QWidget *editor)
             node->value = text;
             node->denominator.clear();
             const int caret = controlProperty(editor, "SelStart").toInt();
-            m_context.diagDraw(kEditView);  // replaces every editor, this one too
+            m_context.diagDraw(RenderMode::EditView);  // replaces every editor, this one too
             if (QWidget *decimal = findProbEditor(n, QStringLiteral("M")))
                 setControlProperty(decimal, "SelStart", caret);
         });

@@ -10,7 +10,7 @@ CanvasOutput::CanvasOutput(DiagramCanvas &canvas, const DiagramDocument &documen
 {
 }
 
-void CanvasOutput::diagDraw(int mode)
+void CanvasOutput::diagDraw(RenderMode mode)
 {
     m_canvas.diagDraw(mode);
 }

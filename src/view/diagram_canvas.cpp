@@ -461,13 +461,14 @@ void DiagramCanvas::updateChangedPicture()
         m_canvas->update(changed);
 }
 
-void DiagramCanvas::diagDraw(int mode)
+void DiagramCanvas::diagDraw(RenderMode mode)
 {
     struct Drawing {
         int &depth;
         explicit Drawing(int &d) : depth(d) { ++depth; }
         ~Drawing() { --depth; }
     } drawing(m_drawing);
+    m_drawingCompleted = false;
     // The picture as the screen shows it: before this redraw, or before the first redraw of
     // a hold, whose pictures reach the screen only at its end.
     if (!m_holdSpares || !m_heldPicture) {
@@ -498,10 +499,9 @@ void DiagramCanvas::diagDraw(int mode)
             options.showDummies = m_state->showDummies;
             options.showNodeIds = m_state->showNodeIds;
         }
-        if (mode != PrintView) {
+        if (mode != RenderMode::PrintView) {
             m_inViewPrint = false;
-            options.guidelines = m_services.settings
-                && m_services.settings->readSetting("viewGuidelines", "") == "1";
+            options.guidelines = m_guidelines;
         }
         if (m_doc) {
             const std::vector<NodePoint> positions = nodePositions(*m_doc);
@@ -510,14 +510,8 @@ void DiagramCanvas::diagDraw(int mode)
                 PaintSurface surface(painter, m_canvas->surfaceState(), m_tpp, &m_textWidths);
                 DiagramRenderer(surface, *m_doc, positions, options, this).draw(mode);
             }
-            if (m_services.menu) {
-                m_services.menu->menubarItemStateSet("mnuCaptionsHide", m_doc->captionStyle.hidden);
-                m_services.menu->menubarItemStateSet("mnuProbabilitiesHide", m_doc->probabilityStyle.hidden);
-                m_services.menu->menubarItemStateSet("mnuCaptionsBorder", m_doc->captionStyle.bordered);
-                m_services.menu->menubarItemStateSet("mnuProbabilitiesBorder", m_doc->probabilityStyle.bordered);
-                m_services.menu->menubarItemStateSet("mnuRTL", m_doc->invertHorizontally);
-            }
         }
+        m_drawingCompleted = true;
         status(StatusOk, "");
     } catch (const RenderFailure &failure) {
         report(failure.number(), failure.what(), failure.source());
@@ -529,7 +523,7 @@ void DiagramCanvas::diagDraw(int mode)
         report(0, "Unknown failure", "frmMain.diagDraw");
     }
     // The labels placed so far are painted even when the drawing ended early.
-    if (mode == EditView && m_doc) {
+    if (mode == RenderMode::EditView && m_doc) {
         try {
             m_base = m_canvas->image().copy();
             m_editView = true;

@@ -5,6 +5,7 @@
 #include "services/host_services.h"
 #include "core/render/in_place_editor.h"
 #include "core/render/paint_surface.h"
+#include "core/render/render_mode.h"
 #include "core/model/twips_per_pixel.h"
 #include "view/control_array.h"
 #include "view/label_slot.h"
@@ -25,12 +26,10 @@ namespace zkr {
 class LabelStamps;
 class PicCanvas;
 
-// What the canvas reports to and reads from the application. Any of them may be null.
+// What the canvas reports to the application. Either may be null.
 struct CanvasServices {
     StatusLine *status = nullptr;
     ProblemReporter *problems = nullptr;
-    SettingsStore *settings = nullptr;
-    MenuItemStates *menu = nullptr;
 };
 
 // The edit view: draws the current document on picCanvas in a render mode, and keeps the
@@ -53,9 +52,12 @@ public:
                   QObject *parent = nullptr);
     ~DiagramCanvas() override;
 
-    // Draws the whole document: 1 edit view, 2 print view, 3 resize preview. Never throws: a
-    // failing step ends the drawing, which keeps what was drawn so far, and is reported.
-    void diagDraw(int mode);
+    // Draws the whole document in a render mode. Never throws: a failing step ends the
+    // drawing, which keeps what was drawn so far, and is reported.
+    void diagDraw(RenderMode mode);
+    // Whether the edit view and the resize preview draw the guidelines (the "viewGuidelines"
+    // preference, which the view options own).
+    void setGuidelines(bool shown) { m_guidelines = shown; }
     // Clears the picture and removes every label slot; the two templates stay.
     void clearCanvas();
 
@@ -64,8 +66,10 @@ public:
     // copy of the print view followed by the edit view.
     void holdUnloadedEditors(bool hold);
 
-    // True while the picture shows the print view (after a mode-2 drawing).
+    // True while the picture shows the print view (after a print-view drawing).
     bool inViewPrint() const { return m_inViewPrint; }
+    // True when the last drawing ran to its end, false when a failing step ended it.
+    bool drawingCompleted() const { return m_drawingCompleted; }
     // True while diagDraw runs: the editors' Change events then come from filling them.
     bool isDrawing() const { return m_drawing > 0; }
 
@@ -99,7 +103,7 @@ public:
 signals:
     // After every drawing, with its mode; the label slots of an edit view are in place by
     // then.
-    void drawn(int mode);
+    void drawn(zkr::RenderMode mode);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -134,6 +138,8 @@ private:
     SlotRecorder m_recorder;
     Decorations m_decorations;
     bool m_inViewPrint = false;
+    bool m_guidelines = false;
+    bool m_drawingCompleted = false;
     bool m_editView = false;  // the picture shows the edit view with its label slots
     int m_drawing = 0;
 

@@ -39,7 +39,7 @@ protected:
         window->load();
         window->startDocument("");
         document.node(1).caption = "Heads";
-        window->diagDraw(1);
+        window->diagDraw(RenderMode::EditView);
         ASSERT_TRUE(window->documents().saveDiag2(file, false));
         window->show();
         window->activateWindow();

@@ -51,7 +51,7 @@ protected:
     ScriptedDialogs dialogs;
     QWidget window;
     PicCanvas *canvas = new PicCanvas(&window);
-    DiagramCanvas view{canvas, &doc, &state, CanvasServices{&status, &problems, nullptr, &menu},
+    DiagramCanvas view{canvas, &doc, &state, CanvasServices{&status, &problems},
                        captionEditorFactory(), probabilityEditorFactory(), TwipsPerPixel{}};
     QSignalSpy drawn{&view, &DiagramCanvas::drawn};
 
@@ -92,7 +92,7 @@ protected:
         redraw();
     }
 
-    void redraw(int mode = 1)
+    void redraw(RenderMode mode = RenderMode::EditView)
     {
         view.diagDraw(mode);
         drawn.clear();

@@ -240,7 +240,7 @@ TEST_F(Zkrtool, UnknownCommandShowsTheUsage)
 {
     const ToolRun run = zkrtool({"frobnicate"});
     EXPECT_EQ(run.code, zkrtool::ExitUsage);
-    EXPECT_NE(run.err.find("zkrtool check FILE"), std::string::npos);
+    EXPECT_NE(run.err.find("zkrtool check [--sums] FILE"), std::string::npos);
     EXPECT_EQ(zkrtool({}).code, zkrtool::ExitUsage);
     EXPECT_EQ(zkrtool({"help"}).code, 0);
 }

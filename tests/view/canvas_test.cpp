@@ -28,11 +28,9 @@
 namespace zkr {
 namespace {
 
-struct Recorder : StatusLine, ProblemReporter, SettingsStore, MenuItemStates {
+struct Recorder : StatusLine, ProblemReporter {
     std::vector<std::pair<int, std::string>> statuses;
     std::vector<std::pair<int, std::string>> errors;  // number, source
-    std::map<std::string, std::string> settings;
-    std::map<std::string, bool> checks;
     void statusHandler(std::int32_t code, const std::string &m) override { statuses.emplace_back(code, m); }
     std::int16_t reportError(ProblemKind kind, std::int32_t n, const std::string &, const std::string &src) override
     {
@@ -40,16 +38,6 @@ struct Recorder : StatusLine, ProblemReporter, SettingsStore, MenuItemStates {
         errors.emplace_back(n, src);
         return 0;
     }
-    std::string readSetting(const std::string &n, const std::string &d) override
-    {
-        auto it = settings.find(n);
-        return it == settings.end() ? d : it->second;
-    }
-    void writeSetting(const std::string &n, const std::string &v) override { settings[n] = v; }
-    void menubarItemStateSet(const std::string &k, bool c) override { checks[k] = c; }
-    bool menubarItemStateGet(const std::string &k) override { return checks[k]; }
-    void setItemEnabled(const std::string &, bool) override {}
-    bool itemEnabled(const std::string &) override { return true; }
 };
 
 class CanvasTest : public ::testing::Test {
@@ -59,7 +47,7 @@ protected:
     Recorder host;
     QWidget window;
     PicCanvas *canvas = new PicCanvas(&window);
-    DiagramCanvas view{canvas, &doc, &state, CanvasServices{&host, &host, &host, &host},
+    DiagramCanvas view{canvas, &doc, &state, CanvasServices{&host, &host},
                        captionEditorFactory(), probabilityEditorFactory(), TwipsPerPixel{}};
 
     void SetUp() override
@@ -94,7 +82,7 @@ TEST_F(CanvasTest, EditViewOfTheDefaultDocument)
 {
     doc.captionStyle.bordered = true;
     doc.invertHorizontally = true;
-    view.diagDraw(EditView);
+    view.diagDraw(RenderMode::EditView);
     ASSERT_EQ(view.capText().upperBound(), 2);
     ASSERT_EQ(view.probText().upperBound(), 2);
     EXPECT_TRUE(view.slotOfTag(view.capText(), "1S"));
@@ -122,33 +110,31 @@ TEST_F(CanvasTest, EditViewOfTheDefaultDocument)
         {StatusClr, "Clearing canvas..."}, {StatusDrw, "Rendering tree diagram. Please wait..."}, {StatusOk, ""}};
     EXPECT_EQ(host.statuses, expected);
     EXPECT_TRUE(host.errors.empty());
-    const std::map<std::string, bool> checks = {{"mnuCaptionsHide", false}, {"mnuProbabilitiesHide", false},
-        {"mnuCaptionsBorder", true}, {"mnuProbabilitiesBorder", false}, {"mnuRTL", true}};
-    EXPECT_EQ(host.checks, checks);
+    EXPECT_TRUE(view.drawingCompleted());
     EXPECT_EQ(canvas->image().pixel(480, 250) & 0xFFFFFF, 0u) << "root dot, mirrored";
 }
 
 TEST_F(CanvasTest, InViewPrintFollowsTheMode)
 {
     EXPECT_FALSE(view.inViewPrint());
-    view.diagDraw(PrintView);
+    view.diagDraw(RenderMode::PrintView);
     EXPECT_TRUE(view.inViewPrint());
     EXPECT_EQ(view.capText().upperBound(), 0) << "print view has no editors";
     EXPECT_EQ(view.probText().upperBound(), 0);
-    view.diagDraw(EditView);
+    view.diagDraw(RenderMode::EditView);
     EXPECT_FALSE(view.inViewPrint());
-    view.diagDraw(PrintView);
-    view.diagDraw(ResizePreview);
+    view.diagDraw(RenderMode::PrintView);
+    view.diagDraw(RenderMode::ResizePreview);
     EXPECT_FALSE(view.inViewPrint());
 }
 
 TEST_F(CanvasTest, GuidelinesFollowTheSetting)
 {
-    host.settings["viewGuidelines"] = "1";
-    view.diagDraw(EditView);
+    view.setGuidelines(true);
+    view.diagDraw(RenderMode::EditView);
     EXPECT_EQ(canvas->image().pixel(20, 420), qRgb(194, 194, 194));
-    host.settings["viewGuidelines"] = "0";
-    view.diagDraw(EditView);
+    view.setGuidelines(false);
+    view.diagDraw(RenderMode::EditView);
     EXPECT_EQ(canvas->image().pixel(20, 420), qRgb(255, 255, 255));
 }
 
@@ -176,7 +162,7 @@ QImage shown(QWidget &window, PicCanvas *canvas, const QRect &rect)
 TEST_F(CanvasTest, LiveEditorsExistOnlyWhereAsked)
 {
     doc = test::binaryTree(5);
-    view.diagDraw(EditView);
+    view.diagDraw(RenderMode::EditView);
     EXPECT_EQ(view.capText().upperBound(), 62);
     EXPECT_EQ(view.probText().upperBound(), 124) << "fractions have two labels";
     EXPECT_EQ(liveCount(view), 0);
@@ -194,7 +180,7 @@ TEST_F(CanvasTest, LiveEditorsExistOnlyWhereAsked)
     ASSERT_TRUE(last);
     EXPECT_EQ(tag(last), view.probText().slot(view.probText().upperBound()).tag);
 
-    view.diagDraw(EditView);
+    view.diagDraw(RenderMode::EditView);
     EXPECT_EQ(liveCount(view), 0) << "a redraw ends every live editor";
     EXPECT_FALSE(last->isVisible());
 }
@@ -202,7 +188,7 @@ TEST_F(CanvasTest, LiveEditorsExistOnlyWhereAsked)
 TEST_F(CanvasTest, EventsComeOnlyFromEditorsBoundToASlot)
 {
     doc = test::coinToss();
-    view.diagDraw(EditView);
+    view.diagDraw(RenderMode::EditView);
     QSignalSpy events(&view.capText(), &ControlArray::elementEvent);
     QWidget *heads = view.editorByTag(view.capText(), "3S");
     ASSERT_TRUE(heads);
@@ -241,7 +227,7 @@ TEST_P(PaintedLabelTest, IsPixelIdenticalToItsLiveEditor)
     GetParam().set(doc, state);
     window.resize(560, 560);
     window.show();
-    view.diagDraw(EditView);
+    view.diagDraw(RenderMode::EditView);
     ASSERT_GT(view.slotOrder().size(), 0u);
     for (const SlotRef &ref : view.slotOrder()) {
         const LabelSlot s = ref.array->slot(ref.index);
@@ -288,7 +274,7 @@ TEST_F(CanvasTest, TextTypedIntoALiveEditorStaysPaintedWhenItIsHandedBack)
 {
     doc = test::coinToss();
     window.resize(560, 560);
-    view.diagDraw(EditView);
+    view.diagDraw(RenderMode::EditView);
     QWidget *editor = view.focusSlot(view.slotOfTag(view.capText(), "4S"));
     ASSERT_TRUE(editor);
     QTest::keyClick(box(editor), Qt::Key_End);
@@ -317,7 +303,7 @@ TEST_F(CanvasTest, TabGoesThroughEveryLabelInTheOrderTheyWereDrawn)
     }
     test::setFraction(doc.node(3), "1", "3");
     window.resize(560, 560);
-    view.diagDraw(EditView);
+    view.diagDraw(RenderMode::EditView);
     const QStringList order = {"6M", "6S", "5M", "5S", "2M", "2S", "4M",
                                "4S", "3T", "3B", "3S", "1M", "1S"};
     auto focusedTag = [] {
@@ -347,7 +333,7 @@ TEST_F(CanvasTest, HoverGivesAPaintedCaptionItsMenuButton)
     window.resize(560, 560);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    view.diagDraw(EditView);
+    view.diagDraw(RenderMode::EditView);
     const int heads = view.capText().slotOfTag("1S");
     const QRect place = view.capText().slot(heads).rect;
     QTest::mouseMove(canvas, QPoint(400, 540));
@@ -379,7 +365,7 @@ TEST_F(CanvasTest, APressOnAPaintedLabelPutsTheCaretWhereItWas)
     window.resize(560, 560);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    view.diagDraw(EditView);
+    view.diagDraw(RenderMode::EditView);
     const int tails = view.capText().slotOfTag("2S");
     const QRect place = view.capText().slot(tails).rect;
     // A press with no move before it, as a touch or a tablet gives.
@@ -417,7 +403,7 @@ TEST_F(CanvasTest, AReusedCanvasMatchesANewOneAfterEveryRedraw)
 {
     doc = test::coinToss();
     window.resize(560, 560);
-    view.diagDraw(EditView);
+    view.diagDraw(RenderMode::EditView);
 
     struct Step {
         const char *what;
@@ -484,16 +470,16 @@ TEST_F(CanvasTest, AReusedCanvasMatchesANewOneAfterEveryRedraw)
         if (step.document)
             step.document(doc);
         if (step.how == Step::PrintViewFirst) {
-            view.diagDraw(PrintView);
+            view.diagDraw(RenderMode::PrintView);
             QApplication::processEvents();
         }
         if (step.how == Step::HeldCopy) {
             view.holdUnloadedEditors(true);
-            view.diagDraw(PrintView);
+            view.diagDraw(RenderMode::PrintView);
         }
         QSignalSpy capEvents(&view.capText(), &ControlArray::elementEvent);
         QSignalSpy probEvents(&view.probText(), &ControlArray::elementEvent);
-        view.diagDraw(EditView);
+        view.diagDraw(RenderMode::EditView);
         EXPECT_EQ(capEvents.count() + probEvents.count(), 0) << "a redraw raises no events";
         if (step.how == Step::HeldCopy)
             view.holdUnloadedEditors(false);
@@ -509,7 +495,7 @@ TEST_F(CanvasTest, AReusedCanvasMatchesANewOneAfterEveryRedraw)
         DiagramCanvas fresh(freshCanvas, &doc, &state, CanvasServices{}, captionEditorFactory(),
                             probabilityEditorFactory(), TwipsPerPixel{});
         freshWindow.show();
-        fresh.diagDraw(EditView);
+        fresh.diagDraw(RenderMode::EditView);
         const std::vector<std::string> expected = slotState(fresh), actual = slotState(view);
         ASSERT_EQ(expected.size(), actual.size());
         for (std::size_t i = 0; i < expected.size(); ++i)
@@ -521,12 +507,12 @@ TEST_F(CanvasTest, AReusedCanvasMatchesANewOneAfterEveryRedraw)
 TEST_F(CanvasTest, AFailingStepEndsTheRenderWithAReportAndNoThrow)
 {
     doc.node(6).parent = 99;
-    EXPECT_NO_THROW(view.diagDraw(EditView));
+    EXPECT_NO_THROW(view.diagDraw(RenderMode::EditView));
     ASSERT_EQ(host.errors.size(), 1u);
     EXPECT_EQ(host.errors[0].first, 9);
     ASSERT_FALSE(host.statuses.empty());
     EXPECT_EQ(host.statuses.back().first, StatusDrw) << "no OK after a failure";
-    EXPECT_TRUE(host.checks.empty()) << "the render ended before the check marks";
+    EXPECT_FALSE(view.drawingCompleted()) << "the render ended before the check marks";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/windows/splash_picture.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -99,6 +100,14 @@ QImage splashPicture(const QString &version, const DiagramPicturePainter &diagra
 
     p.setPen(QPen(kLeafGreen, 2));
     p.drawLine(QPointF(0, 250), QPointF(kSplashWidth, 250));
+
+    QFont licenceFont(QStringLiteral("Verdana"));
+    licenceFont.setPixelSize(11);
+    p.setFont(licenceFont);
+    p.setPen(QColor(0x33, 0x33, 0x33));
+    p.drawText(QRectF(20, 276, 510, 16), Qt::AlignLeft | Qt::AlignVCenter,
+               QCoreApplication::translate("zkr::SplashPicture",
+                                           "Free software under the GNU General Public License, version 3 or later."));
     return image;
 }
 

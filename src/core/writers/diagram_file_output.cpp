@@ -43,7 +43,7 @@ void paintPrintView(QPaintDevice &device, const DiagramDocument &doc, TwipsPerPi
     QPainter painter(&device);
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     SurfaceState state;
-    paintDiagram(painter, doc, PrintView, RenderOptions{}, tpp, state);
+    paintDiagram(painter, doc, RenderMode::PrintView, RenderOptions{}, tpp, state);
 }
 
 std::string writeSvg(const DiagramDocument &doc, const std::string &path, TwipsPerPixel tpp, QSize size)
