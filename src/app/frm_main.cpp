@@ -4,6 +4,7 @@
 #include "services/guarded.h"
 #include "app/main_status_bar.h"
 #include "app/mdl_identifiers.h"
+#include "app/registry_store.h"
 #include "app/shellui/band_container.h"
 #include "app/shellui/button_toolbar.h"
 #include "app/shellui/icon_strip.h"
@@ -20,15 +21,18 @@
 #include "document/document_window.h"
 #include "output/canvas_output.h"
 #include "output/diagram_output.h"
-#include "render/canvas/diagram_canvas.h"
-#include "render/canvas/editor_factories.h"
-#include "render/canvas/pic_canvas.h"
+#include "view/diagram_canvas.h"
+#include "view/editor_factories.h"
+#include "view/pic_canvas.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QScrollArea>
+#include <QTimer>
+
+#include <utility>
 
 namespace zkr {
 
@@ -95,6 +99,7 @@ FrmMain::FrmMain(AppState &state, DiagramDocument &document, QWidget *parent)
 
     m_statusBar = new MainStatusBar(m_client);
     m_statusBar->setObjectName(QStringLiteral("StatusBar"));
+    RegistryStore::setNoticeHandler([this](const std::string &text) { statusHandler(StatusOk, text); });
 
     m_picHandler = new QScrollArea(m_client);
     m_picHandler->setObjectName(QStringLiteral("picHandler"));
@@ -105,7 +110,10 @@ FrmMain::FrmMain(AppState &state, DiagramDocument &document, QWidget *parent)
     m_picCanvas->setObjectName(QStringLiteral("picCanvas"));
 }
 
-FrmMain::~FrmMain() = default;
+FrmMain::~FrmMain()
+{
+    RegistryStore::setNoticeHandler({});
+}
 
 void FrmMain::setDialogs(CommonDialogs *dialogs)
 {
@@ -314,8 +322,35 @@ void FrmMain::bringToFront()
     activateWindow();
 }
 
+void FrmMain::laterStartRequest(const std::string &file)
+{
+    bringToFront();
+    if (file.empty())
+        return;
+    m_waitingFile = file;  // the latest request wins
+    openWaitingFile();
+}
+
+void FrmMain::openWaitingFile()
+{
+    if (m_waitingFile.empty())
+        return;
+    if (!m_documentStarted || QApplication::activeModalWidget()) {
+        // Not now: start-up is still making its document, or a dialog is waiting for an answer.
+        QTimer::singleShot(250, this, [this] { openWaitingFile(); });
+        return;
+    }
+    const std::string file = std::exchange(m_waitingFile, std::string());
+    endCurrentEdit();
+    if (m_documents)
+        m_documents->openDiag2(file, true, false);
+}
+
 void FrmMain::startDocument(const std::string &commandLineFile)
 {
+    // Set first, so that a failure below cannot hold requests back for ever; a message box
+    // shown meanwhile is modal, and requests wait for it.
+    m_documentStarted = true;
     if (m_documents)
         m_documents->startDocument(commandLineFile.empty() ? commandLineFile : longPathName(commandLineFile));
 }

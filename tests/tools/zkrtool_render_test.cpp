@@ -70,6 +70,7 @@ TEST_F(ZkrtoolRender, WritesThePrintViewInEveryFormat)
         {"coin.jpg", "\xFF\xD8", false},
         {"coin.svg", "<?xml", false},
         {"coin.pdf", "%PDF", false},
+        {"coin.tex", "% coin.tex", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,7 +98,7 @@ TEST_F(ZkrtoolRender, FullDiskFailsInEveryFormatAndKeepsTheOldFile)
     if (!disk.mounted())
         GTEST_SKIP() << disk.whyNot();
     ASSERT_FALSE(saveDiagramFile(folder + "coin.zkr", test::coinToss(), kTool));
-    const char *const formats[] = {"png", "bmp", "jpg", "svg", "pdf"};
+    const char *const formats[] = {"png", "bmp", "jpg", "svg", "pdf", "tex"};
     const QByteArray old("the picture that was there before");
     for (const char *format : formats) {
         QFile file(QString::fromStdString(disk.folder() + "old." + format));
@@ -128,7 +129,7 @@ TEST_F(ZkrtoolRender, FullDiskFailsInEveryFormatAndKeepsTheOldFile)
     for (const auto &entry : fs::directory_iterator(disk.folder()))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"filler", "old.bmp", "old.jpg", "old.pdf", "old.png", "old.svg"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"filler", "old.bmp", "old.jpg", "old.pdf", "old.png", "old.svg", "old.tex"}));
 }
 
 TEST_F(ZkrtoolRender, RejectedFilesGiveTheReadersTextAndNoPicture)
@@ -152,6 +153,14 @@ TEST_F(ZkrtoolRender, RejectedFilesGiveTheReadersTextAndNoPicture)
     const ToolRun missing = zkrtool({"render", path("nowhere.zkr"), path("out.png")});
     EXPECT_NE(missing.code, 0);
     EXPECT_NE(missing.err.indexOf("does not exist"), -1);
+    for (const char *name : {"out.gif", "out", "out.png.txt"}) {
+        const ToolRun other = zkrtool({"render", path("coin.zkr"), path(name)});
+        EXPECT_NE(other.code, 0) << name;
+        EXPECT_EQ(other.err.toStdString(), "zkrtool render: The output name must end in .png, .bmp, .jpg, .svg, .pdf or .tex: " +
+                                               folder + name + "\n");
+        EXPECT_FALSE(fs::exists(folder + name));
+    }
+
     const ToolRun usage = zkrtool({"render", path("nowhere.zkr")});
     EXPECT_EQ(usage.code, 2);
     EXPECT_TRUE(usage.err.startsWith("usage: zkrtool render"));

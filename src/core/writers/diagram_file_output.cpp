@@ -6,6 +6,7 @@
 #include "core/writers/file_output.h"
 #include "core/writers/jpeg_encoder.h"
 #include "core/writers/png_file.h"
+#include "core/writers/tikz_picture.h"
 
 #include <QBuffer>
 #include <QPageSize>
@@ -138,8 +139,11 @@ Encoded encode(const std::string &path, const DiagramFileRequest &request, const
 {
     const std::optional<DiagramFileFormat> format = request.format ? request.format : diagramFileFormatFor(path);
     if (!format)
-        return failed(DiagramFileStage::Format, "The output name must end in .png or .bmp: " + path, source);
-    if (!request.picture || *format == DiagramFileFormat::Svg || *format == DiagramFileFormat::Pdf) {
+        return failed(DiagramFileStage::Format,
+                      "The output name must end in .png, .bmp, .jpg, .svg, .pdf or .tex: " + path, source);
+    const bool vector = *format == DiagramFileFormat::Svg || *format == DiagramFileFormat::Pdf
+        || *format == DiagramFileFormat::Tex;
+    if (!request.picture || vector) {
         if (!request.document)
             return failed(DiagramFileStage::Picture, "There is no diagram to write.", source);
         const QSize size = pixelSize(*request.document, request.tpp);
@@ -149,6 +153,11 @@ Encoded encode(const std::string &path, const DiagramFileRequest &request, const
             return encodeSvg(*request.document, request.tpp, size);
         if (*format == DiagramFileFormat::Pdf)
             return encodePdf(*request.document, request.tpp, size);
+        if (*format == DiagramFileFormat::Tex) {
+            const auto slash = path.rfind('/');
+            return QByteArray::fromStdString(
+                tikzDocument(*request.document, path.substr(slash == std::string::npos ? 0 : slash + 1)));
+        }
     }
     auto picture = pictureFor(request, source);
     if (auto *problem = std::get_if<DiagramFileFailure>(&picture))
@@ -170,6 +179,8 @@ std::optional<DiagramFileFormat> diagramFileFormatFor(const std::string &path)
         return DiagramFileFormat::Svg;
     if (ext == ".pdf")
         return DiagramFileFormat::Pdf;
+    if (ext == ".tex")
+        return DiagramFileFormat::Tex;
     return std::nullopt;
 }
 

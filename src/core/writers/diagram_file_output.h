@@ -12,14 +12,14 @@
 namespace zkr {
 
 // The files a diagram can be written as.
-enum class DiagramFileFormat { Png, Bmp, Jpeg, Svg, Pdf };
+enum class DiagramFileFormat { Png, Bmp, Jpeg, Svg, Pdf, Tex };
 
-// The format a path's extension names, case ignored: .png, .bmp, .jpg or .jpeg, .svg, .pdf.
+// The format a path's extension names, case ignored: .png, .bmp, .jpg or .jpeg, .svg, .pdf, .tex.
 std::optional<DiagramFileFormat> diagramFileFormatFor(const std::string &path);
 
 // What to write. Pictures show the print view of the document at its own size, drawn afresh
 // unless a finished one is given; vector files (SVG by Qt's SVG generator, PDF by Qt's PDF
-// writer) are always drawn from the document. JPEG goes through FreeImage with quality 100,
+// writer, a LaTeX file with a TikZ picture) are always drawn from the document. JPEG goes through FreeImage with quality 100,
 // PNG through the fast line-art encoder, BMP through Qt.
 struct DiagramFileRequest {
     const DiagramDocument *document = nullptr;

@@ -159,16 +159,17 @@ TEST_F(DiagramFileOutputTest, FileThatCannotBeMadeSaysWhy)
     QFile(QString::fromStdString(pathOf("plain"))).open(QIODevice::WriteOnly);
     for (const char *name : {"plain/x.svg", "plain/x.pdf", "plain/x.jpg", "plain/x.png", "plain/x.bmp"})
         EXPECT_EQ(write(pathOf(name)), std::strerror(ENOTDIR)) << name;
-    EXPECT_EQ(write(pathOf("x.gif")), "The output name must end in .png or .bmp: " + pathOf("x.gif"));
+    EXPECT_EQ(write(pathOf("x.gif")), "The output name must end in .png, .bmp, .jpg, .svg, .pdf or .tex: " + pathOf("x.gif"));
 }
 
-const char *const kEveryFormat[] = {"a.png", "a.bmp", "a.jpg", "a.svg", "a.pdf"};
+const char *const kEveryFormat[] = {"a.png", "a.bmp", "a.jpg", "a.svg", "a.pdf", "a.tex"};
 
 TEST_F(DiagramFileOutputTest, FullDiskFailsInEveryFormatAndKeepsTheOldFile)
 {
     test::SmallFileSystem disk(test::sandboxFolder() + "/full-disk-writers");
     if (!disk.mounted())
         GTEST_SKIP() << disk.whyNot();
+    doc = test::binaryTree(4);
     const QByteArray old("the picture that was there before");
     std::vector<std::string> expectedNames = {"filler"};
     for (const char *name : kEveryFormat) {
