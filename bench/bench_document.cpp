@@ -99,7 +99,7 @@ public:
 
 class NoWindow : public DocumentWindow {
 public:
-    void diagDraw(int) override {}
+    void diagDraw(RenderMode) override {}
     void clearCanvas() override {}
     void setWindowTitle(const std::string &) override {}
     void setWaitPointer(bool) override {}

@@ -5,6 +5,7 @@
 #include "services/guarded.h"
 #include "app/main_status_bar.h"
 #include "app/mdl_identifiers.h"
+#include "app/registry_store.h"
 #include "app/shellui/band_container.h"
 #include "app/shellui/button_toolbar.h"
 #include "app/shellui/icon_strip.h"
@@ -21,15 +22,18 @@
 #include "document/document_window.h"
 #include "output/canvas_output.h"
 #include "output/diagram_output.h"
-#include "render/canvas/diagram_canvas.h"
-#include "render/canvas/editor_factories.h"
-#include "render/canvas/pic_canvas.h"
+#include "view/diagram_canvas.h"
+#include "view/editor_factories.h"
+#include "view/pic_canvas.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QScrollArea>
+#include <QTimer>
+
+#include <utility>
 
 namespace zkr {
 
@@ -42,7 +46,7 @@ const char *const kPrintViewMessage =
 class FrmMain::DocumentWindowAdapter : public DocumentWindow {
 public:
     explicit DocumentWindowAdapter(FrmMain &window) : m_window(window) {}
-    void diagDraw(int mode) override { m_window.diagDraw(mode); }
+    void diagDraw(RenderMode mode) override { m_window.diagDraw(mode); }
     void clearCanvas() override
     {
         if (m_window.m_canvas)
@@ -92,6 +96,7 @@ FrmMain::FrmMain(AppState &state, DiagramDocument &document, QWidget *parent)
 
     m_statusBar = new MainStatusBar(m_client);
     m_statusBar->setObjectName(QStringLiteral("StatusBar"));
+    RegistryStore::setNoticeHandler([this](const std::string &text) { statusHandler(StatusOk, text); });
 
     m_picHandler = new QScrollArea(m_client);
     m_picHandler->setObjectName(QStringLiteral("picHandler"));
@@ -103,7 +108,10 @@ FrmMain::FrmMain(AppState &state, DiagramDocument &document, QWidget *parent)
     m_picCanvas->setObjectName(QStringLiteral("picCanvas"));
 }
 
-FrmMain::~FrmMain() = default;
+FrmMain::~FrmMain()
+{
+    RegistryStore::setNoticeHandler({});
+}
 
 void FrmMain::setDialogs(CommonDialogs *dialogs)
 {
@@ -169,12 +177,12 @@ void FrmMain::buildMenusAndBars()
 void FrmMain::createDocumentParts()
 {
     const TwipsPerPixel tpp = screenTwipsPerPixel();
-    CanvasServices canvasServices{m_statusBar, m_reporter.get(), &m_settings, m_menuStates.get()};
+    CanvasServices canvasServices{m_statusBar, m_reporter.get()};
     m_canvas = std::make_unique<DiagramCanvas>(m_picCanvas, &m_document, &m_state, canvasServices,
                                                captionEditorFactory(), probabilityEditorFactory(), tpp);
     // Any edit view ends the print view, whichever command drew it.
-    connect(m_canvas.get(), &DiagramCanvas::drawn, this, [this](int mode) {
-        if (mode == 1)
+    connect(m_canvas.get(), &DiagramCanvas::drawn, this, [this](RenderMode mode) {
+        if (mode == RenderMode::EditView)
             menubarItemStateSet("mnuViewPrint", false);
     });
 
@@ -196,11 +204,16 @@ void FrmMain::createDocumentParts()
         m_document, m_state, m_settings, *m_menuStates,
         [this]() -> CommonDialogs * { return &m_dialogs; },
         [this] { m_documents->history().setUndoPoint(); },
-        [this](int mode) { diagDraw(mode); },
+        [this](RenderMode mode) { diagDraw(mode); },
         [this](bool visible) { m_cReBar->setBandVisible(QStringLiteral("MenuBar"), visible); },
         [this](bool visible) { m_cReBar->setBandVisible(QStringLiteral("ToolBar"), visible); },
         [this](bool visible) { m_statusBar->setVisible(visible); },
-        [this] { m_layout->layOut(); }});
+        [this] { m_layout->layOut(); },
+        [this](bool shown) { m_canvas->setGuidelines(shown); }});
+    connect(m_canvas.get(), &DiagramCanvas::drawn, this, [this] {
+        if (m_canvas->drawingCompleted())
+            m_viewOptions->drawingEnded();
+    });
 }
 
 void FrmMain::connectCommands()
@@ -286,12 +299,12 @@ void FrmMain::refresh()
 {
     if (m_canvas && m_canvas->inViewPrint())
         menubarItemStateSet("mnuViewPrint", false);
-    diagDraw(1);
+    diagDraw(RenderMode::EditView);
 }
 
 void FrmMain::viewPrint()
 {
-    diagDraw(2);
+    diagDraw(RenderMode::PrintView);
     if (m_statusBar->codeText() == "OK") {
         statusHandler(StatusOk, kPrintViewMessage);
         menubarItemStateSet("mnuViewPrint", true);
@@ -307,8 +320,35 @@ void FrmMain::bringToFront()
     activateWindow();
 }
 
+void FrmMain::laterStartRequest(const std::string &file)
+{
+    bringToFront();
+    if (file.empty())
+        return;
+    m_waitingFile = file;  // the latest request wins
+    openWaitingFile();
+}
+
+void FrmMain::openWaitingFile()
+{
+    if (m_waitingFile.empty())
+        return;
+    if (!m_documentStarted || QApplication::activeModalWidget()) {
+        // Not now: start-up is still making its document, or a dialog is waiting for an answer.
+        QTimer::singleShot(250, this, [this] { openWaitingFile(); });
+        return;
+    }
+    const std::string file = std::exchange(m_waitingFile, std::string());
+    endCurrentEdit();
+    if (m_documents)
+        m_documents->openDiag2(file, true, false);
+}
+
 void FrmMain::startDocument(const std::string &commandLineFile)
 {
+    // Set first, so that a failure below cannot hold requests back for ever; a message box
+    // shown meanwhile is modal, and requests wait for it.
+    m_documentStarted = true;
     if (m_documents)
         m_documents->startDocument(commandLineFile.empty() ? commandLineFile : longPathName(commandLineFile));
 }
@@ -347,7 +387,7 @@ bool FrmMain::menubarItemStateGet(const std::string &itemName)
     return m_menuStates && m_menuStates->menubarItemStateGet(itemName);
 }
 
-void FrmMain::diagDraw(int mode)
+void FrmMain::diagDraw(RenderMode mode)
 {
     if (m_canvas)
         m_canvas->diagDraw(mode);

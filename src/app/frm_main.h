@@ -9,6 +9,7 @@
 #include "app/shellui/recent_files.h"
 #include "services/app_state.h"
 #include "core/model/diagram_document.h"
+#include "core/render/render_mode.h"
 
 #include <QMainWindow>
 
@@ -51,6 +52,11 @@ public:
     // The first document: the file named on the command line, or the default diagram.
     void startDocument(const std::string &commandLineFile);
 
+    // A later start of the program asked this copy to come to the front and, when file is not
+    // empty, to open it as a recent file opens (the save-changes prompt first). While a modal
+    // window is up, or before the first document is made, the file waits its turn.
+    void laterStartRequest(const std::string &file);
+
     // Status line and error report, used by every command.
     void statusHandler(std::int32_t code, const std::string &message);
     std::int16_t reportError(ProblemKind kind, std::int32_t number, const std::string &description,
@@ -63,7 +69,7 @@ public:
     // The menu component's click event: runs the item's command; failures stop here.
     void m_cMenu_Click(int itemNumber);
 
-    void diagDraw(int mode);
+    void diagDraw(RenderMode mode);
 
     // Ends the edit in the focused in-place editor as leaving it would (its undo point, the
     // document changed); every command runs this first.
@@ -110,8 +116,12 @@ private:
     void fillDataMenus();
     std::string examplesFolder() const;
 
+    void openWaitingFile();
+
     AppState &m_state;
     DiagramDocument &m_document;
+    bool m_documentStarted = false;
+    std::string m_waitingFile;
     std::string m_workingFolderProblem;
 
     RegistrySettings m_settings;

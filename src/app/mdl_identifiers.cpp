@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstdlib>
@@ -67,6 +68,17 @@ std::string longPathName(const std::string &path)
     return cleanAbsolutePath(p);
 }
 
+std::string documentsFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    std::string path = QDir::fromNativeSeparators(QDir::cleanPath(folder)).toStdString();
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    return path;
+}
+
 std::string tempPath()
 {
     const char *runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -82,6 +94,13 @@ std::string defaultTempFolder()
     if (runtime && *runtime)
         return tempPath() + "ZKR/";
     return tempPath() + "ZKR-" + std::to_string(getuid()) + "/";
+}
+
+std::string ownTempFolder()
+{
+    std::string folder = defaultTempFolder();
+    folder.pop_back();
+    return folder + "-" + std::to_string(getpid()) + "/";
 }
 
 std::string ensurePrivateFolder(const std::string &folder)

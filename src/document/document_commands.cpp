@@ -65,7 +65,7 @@ void DocumentCommands::resetToEmpty()
 {
     m_services.document = emptyDocument(m_services.twipsPerPixel);
     m_services.window.clearCanvas();
-    m_services.window.diagDraw(1);
+    m_services.window.diagDraw(RenderMode::EditView);
 }
 
 void DocumentCommands::newDiag()
@@ -136,7 +136,7 @@ bool DocumentCommands::openDiag2(const std::string &filename, bool confirm, bool
         return false;
     }
     m_services.document = std::move(outcome.document);
-    m_services.window.diagDraw(1);
+    m_services.window.diagDraw(RenderMode::EditView);
 
     if (!silent) {
         m_history.clearHistory();
@@ -215,11 +215,14 @@ bool DocumentCommands::closeDiag()
 
 void DocumentCommands::startDocument(const std::string &commandLineFile)
 {
-    if (!commandLineFile.empty() && diagramFileExists(commandLineFile) &&
-        openDiag2(commandLineFile, false, false))
+    const bool missing = !commandLineFile.empty() && !diagramFileExists(commandLineFile);
+    if (!commandLineFile.empty() && !missing && openDiag2(commandLineFile, false, false))
         return;
     resetToEmpty();
     m_history.setUndoPoint();
+    // No message box at start-up, but the user learns why the diagram is empty.
+    if (missing)
+        m_services.status.statusHandler(StatusErr, "File " + commandLineFile + " does not exist.");
 }
 
 bool DocumentCommands::saveSnapshot(const std::string &path)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/render/render_mode.h"
+
 #include <string>
 
 namespace zkr {
@@ -9,8 +11,8 @@ namespace zkr {
 class DocumentWindow {
 public:
     virtual ~DocumentWindow() = default;
-    // Draws the current document again (1 edit view, 2 print view, 3 resize preview).
-    virtual void diagDraw(int mode) = 0;
+    // Draws the current document again in a render mode.
+    virtual void diagDraw(RenderMode mode) = 0;
     virtual void clearCanvas() = 0;
     virtual void setWindowTitle(const std::string &title) = 0;
     // The wait pointer while a file is read or written. Calls nest (a silent snapshot inside an

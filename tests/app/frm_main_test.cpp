@@ -1,5 +1,6 @@
 #include "app/frm_main.h"
 #include "app/main_status_bar.h"
+#include "scripted_dialogs.h"
 #include "test_env.h"
 
 #include <QApplication>
@@ -88,6 +89,21 @@ TEST_F(FrmMainLoad, RefusesAWorkingFolderThatIsALink)
     EXPECT_NE(window.workingFolderProblem(), "");
     EXPECT_TRUE(fs::exists(elsewhere / "keep.txt")) << "nothing behind the link is deleted";
     fs::remove(temp);
+}
+
+TEST_F(FrmMainLoad, AMissingFileOnTheCommandLineIsNamedOnTheStatusLine)
+{
+    FrmMain window(state, document);
+    test::ScriptedDialogs dialogs;
+    window.setDialogs(&dialogs);
+    window.load();
+    const std::string missing = test::sandboxFolder() + "/no such.zkr";
+    window.startDocument(missing);
+    EXPECT_EQ(window.statusBarPanels()->codePanelText(), "ERR");
+    EXPECT_EQ(window.statusBarPanels()->messagePanelText().toStdString(), "File " + missing + " does not exist.");
+    EXPECT_TRUE(dialogs.messageRequests.empty()) << "no modal box at start-up";
+    EXPECT_EQ(window.windowTitle(), "Zelkora");
+    EXPECT_EQ(document.nodeCount(), 6) << "the default diagram";
 }
 
 TEST_F(FrmMainLoad, MenuStatesIgnoreUnknownKeys)

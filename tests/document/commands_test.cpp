@@ -32,7 +32,7 @@ TEST_F(Commands, NewOnAnUnchangedDocumentAsksNothing)
     EXPECT_FALSE(undoEnabled());
     EXPECT_FALSE(redoEnabled());
     EXPECT_EQ(window.clears, 2);
-    EXPECT_EQ(window.draws.back(), 1);
+    EXPECT_EQ(window.draws.back(), RenderMode::EditView);
 }
 
 // The prompt on a changed document, for each command that replaces it.

@@ -11,7 +11,7 @@ namespace zkr::test {
 
 class RecordingDocumentWindow : public DocumentWindow {
 public:
-    void diagDraw(int mode) override { draws.push_back(mode); }
+    void diagDraw(RenderMode mode) override { draws.push_back(mode); }
     void clearCanvas() override { ++clears; }
     void setWindowTitle(const std::string &text) override { title = text; }
     void setWaitPointer(bool on) override
@@ -27,7 +27,7 @@ public:
         ++buttonUpdates;
     }
 
-    std::vector<int> draws;
+    std::vector<RenderMode> draws;
     int clears = 0;
     std::string title = "Zelkora";
     int waitDepth = 0;

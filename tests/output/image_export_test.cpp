@@ -116,7 +116,7 @@ TEST_F(ImageExportTest, DefaultDocumentBecomesA500Pixel24BitJpeg)
     EXPECT_TRUE(near(image.pixelColor(35, 300), Qt::white));     // below the square: rows not flipped
     EXPECT_EQ(appState.lastFolder, folderPath());
     EXPECT_TRUE(picture.isEmpty());
-    EXPECT_EQ(canvas.modes, (std::vector<int>{2, 1}));
+    EXPECT_EQ(canvas.modes, (std::vector<RenderMode>{RenderMode::PrintView, RenderMode::EditView}));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 

@@ -66,6 +66,7 @@ TEST_F(ZkrtoolRender, WritesThePrintViewInEveryFormat)
         {"coin.jpg", "\xFF\xD8", false},
         {"coin.svg", "<?xml", false},
         {"coin.pdf", "%PDF", false},
+        {"coin.tex", "% coin.tex", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,6 +109,14 @@ TEST_F(ZkrtoolRender, RejectedFilesGiveTheReadersTextAndNoPicture)
     const ToolRun missing = zkrtool({"render", path("nowhere.zkr"), path("out.png")});
     EXPECT_NE(missing.code, 0);
     EXPECT_NE(missing.err.indexOf("does not exist"), -1);
+    for (const char *name : {"out.gif", "out", "out.png.txt"}) {
+        const ToolRun other = zkrtool({"render", path("coin.zkr"), path(name)});
+        EXPECT_NE(other.code, 0) << name;
+        EXPECT_EQ(other.err.toStdString(), "zkrtool render: The output name must end in .png, .bmp, .jpg, .svg, .pdf or .tex: " +
+                                               folder + name + "\n");
+        EXPECT_FALSE(fs::exists(folder + name));
+    }
+
     const ToolRun usage = zkrtool({"render", path("nowhere.zkr")});
     EXPECT_EQ(usage.code, 2);
     EXPECT_TRUE(usage.err.startsWith("usage: zkrtool render"));

@@ -5,6 +5,7 @@
 #include "core/render/diagram_renderer.h"
 #include "core/writers/image_file.h"
 #include "core/render/print_image.h"
+#include "core/writers/tikz_picture.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -43,7 +44,7 @@ void paintPrintView(QPaintDevice &device, const DiagramDocument &doc, TwipsPerPi
     QPainter painter(&device);
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     SurfaceState state;
-    paintDiagram(painter, doc, PrintView, RenderOptions{}, tpp, state);
+    paintDiagram(painter, doc, RenderMode::PrintView, RenderOptions{}, tpp, state);
 }
 
 std::string writeSvg(const DiagramDocument &doc, const std::string &path, TwipsPerPixel tpp, QSize size)
@@ -87,6 +88,9 @@ std::string writeDiagramFile(const DiagramDocument &document, const std::string 
     if (size.isEmpty())
         return "the diagram has no size";
     const std::string ext = lowerExtension(path);
+    if (ext != ".png" && ext != ".bmp" && ext != ".jpg" && ext != ".jpeg" && ext != ".svg" && ext != ".pdf" &&
+        ext != ".tex")
+        return "The output name must end in .png, .bmp, .jpg, .svg, .pdf or .tex: " + path;
     if (ext == ".svg" || ext == ".pdf") {
         // Both writers only say that something failed after the fact; check the file can be made.
         if (const auto failure = writeWholeFile(path, QByteArray(), "zkrtool"))
@@ -95,6 +99,13 @@ std::string writeDiagramFile(const DiagramDocument &document, const std::string 
     }
     if (ext == ".jpg" || ext == ".jpeg")
         return writeJpeg(document, path, tpp);
+    if (ext == ".tex") {
+        const auto slash = path.rfind('/');
+        const QByteArray tex = QByteArray::fromStdString(tikzDocument(document, path.substr(slash == std::string::npos ? 0 : slash + 1)));
+        if (const auto failure = writeWholeFile(path, tex, "zkrtool"))
+            return failure->description;
+        return {};
+    }
     return writePrintViewImage(document, path, tpp);
 }
 

@@ -1,3 +1,4 @@
+#include "core/render/font_substitutes.h"
 #include "core/writers/diagram_file_output.h"
 #include "subcommand.h"
 #include "tool_files.h"
@@ -30,6 +31,7 @@ int runRender(const Invocation &call)
         static int argc = 3;
         app.emplace(argc, argv);
     }
+    registerFontSubstitutes();
     const std::string failure = writeDiagramFile(*doc, call.args[1], kToolTwipsPerPixel);
     if (!failure.empty()) {
         call.err << "zkrtool render: " << failure << '\n';
