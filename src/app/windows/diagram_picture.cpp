@@ -59,7 +59,7 @@ DiagramPicturePainter exampleDiagramPainter()
         SurfaceState state;
         RenderOptions options;
         options.guidelines = false;
-        paintDiagram(painter, sized, PrintView, options, tpp, state);
+        paintDiagram(painter, sized, RenderMode::PrintView, options, tpp, state);
         painter.restore();
     };
 }
