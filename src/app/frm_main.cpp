@@ -1,4 +1,5 @@
 #include "app/frm_main.h"
+#include "app/paper_palette.h"
 
 #include "app/association/file_association.h"
 #include "services/guarded.h"
@@ -83,10 +84,6 @@ FrmMain::FrmMain(AppState &state, DiagramDocument &document, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Zelkora"));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
 
     m_qtDialogs = std::make_unique<QtCommonDialogs>(this);
     m_dialogs.setTarget(m_qtDialogs.get());
@@ -104,7 +101,8 @@ FrmMain::FrmMain(AppState &state, DiagramDocument &document, QWidget *parent)
     m_picHandler = new QScrollArea(m_client);
     m_picHandler->setObjectName(QStringLiteral("picHandler"));
     m_picHandler->setFrameShape(QFrame::NoFrame);
-    m_picHandler->viewport()->setPalette(white);
+    // Only the diagram area is paper; bars and status line keep the desktop's colours.
+    m_picHandler->viewport()->setPalette(paperPalette(palette()));
     m_picHandler->viewport()->setAutoFillBackground(true);
     m_picCanvas = new PicCanvas(m_picHandler->viewport());
     m_picCanvas->setObjectName(QStringLiteral("picCanvas"));
