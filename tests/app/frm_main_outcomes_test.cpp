@@ -8,7 +8,7 @@
 #include "core/model/outcome_table.h"
 #include "document/document_commands.h"
 #include "document/undo_history.h"
-#include "render/canvas/diagram_canvas.h"
+#include "view/diagram_canvas.h"
 #include "scripted_dialogs.h"
 #include "test_env.h"
 
