@@ -1,4 +1,5 @@
 #include "app/frm_main.h"
+#include "app/paper_palette.h"
 
 #include "app/association/file_association.h"
 #include "services/guarded.h"
@@ -21,9 +22,9 @@
 #include "document/document_window.h"
 #include "output/canvas_output.h"
 #include "output/diagram_output.h"
-#include "render/canvas/diagram_canvas.h"
-#include "render/canvas/editor_factories.h"
-#include "render/canvas/pic_canvas.h"
+#include "view/diagram_canvas.h"
+#include "view/editor_factories.h"
+#include "view/pic_canvas.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -84,10 +85,6 @@ FrmMain::FrmMain(AppState &state, DiagramDocument &document, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Zelkora"));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
 
     m_qtDialogs = std::make_unique<QtCommonDialogs>(this);
     m_dialogs.setTarget(m_qtDialogs.get());
@@ -105,7 +102,8 @@ FrmMain::FrmMain(AppState &state, DiagramDocument &document, QWidget *parent)
     m_picHandler = new QScrollArea(m_client);
     m_picHandler->setObjectName(QStringLiteral("picHandler"));
     m_picHandler->setFrameShape(QFrame::NoFrame);
-    m_picHandler->viewport()->setPalette(white);
+    // Only the diagram area is paper; bars and status line keep the desktop's colours.
+    m_picHandler->viewport()->setPalette(paperPalette(palette()));
     m_picHandler->viewport()->setAutoFillBackground(true);
     m_picCanvas = new PicCanvas(m_picHandler->viewport());
     m_picCanvas->setObjectName(QStringLiteral("picCanvas"));

@@ -6,10 +6,10 @@
 #include "edit/node_menu.h"
 #include "core/model/number_format.h"
 #include "core/model/probability.h"
-#include "render/canvas/control_array.h"
-#include "render/canvas/control_properties.h"
-#include "render/canvas/diagram_canvas.h"
-#include "render/canvas/pic_canvas.h"
+#include "view/control_array.h"
+#include "view/control_properties.h"
+#include "view/diagram_canvas.h"
+#include "view/pic_canvas.h"
 #include "core/render/geometry.h"
 
 #include <QFont>

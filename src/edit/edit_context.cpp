@@ -2,9 +2,9 @@
 
 #include "core/model/debug_snapshots.h"
 #include "core/model/tree_editor.h"
-#include "render/canvas/control_array.h"
-#include "render/canvas/control_properties.h"
-#include "render/canvas/diagram_canvas.h"
+#include "view/control_array.h"
+#include "view/control_properties.h"
+#include "view/diagram_canvas.h"
 
 #include <QApplication>
 #include <QLineEdit>
