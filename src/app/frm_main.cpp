@@ -80,6 +80,7 @@ public:
         if (m_window.m_toolBar)
             m_window.m_toolBar->setUndoRedoEnabled(undoEnabled, redoEnabled);
     }
+    void notice(std::int32_t code, const std::string &text) override { m_window.noticeLater(code, text); }
 
 private:
     FrmMain &m_window;
@@ -102,7 +103,7 @@ FrmMain::FrmMain(AppState &state, DiagramDocument &document, QWidget *parent)
 
     m_statusBar = new MainStatusBar(m_client);
     m_statusBar->setObjectName(QStringLiteral("StatusBar"));
-    RegistryStore::setNoticeHandler([this](const std::string &text) { statusHandler(StatusOk, text); });
+    RegistryStore::setNoticeHandler([this](const std::string &text) { noticeLater(StatusOk, text); });
 
     m_picHandler = new QScrollArea(m_client);
     m_picHandler->setObjectName(QStringLiteral("picHandler"));
@@ -417,6 +418,12 @@ void FrmMain::closeEvent(QCloseEvent *event)
     guarded([&] { m_recentFiles.saveRecentFiles(); });
     stopFollowingOutcomePanel();
     event->accept();
+}
+
+void FrmMain::noticeLater(std::int32_t code, const std::string &message)
+{
+    // After the command that is running now, whose redraw ends with "OK".
+    QTimer::singleShot(0, this, [this, code, message] { statusHandler(code, message); });
 }
 
 void FrmMain::statusHandler(std::int32_t code, const std::string &message)

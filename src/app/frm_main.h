@@ -62,6 +62,8 @@ public:
 
     // Status line and error report, used by every command.
     void statusHandler(std::int32_t code, const std::string &message);
+    // The same, once the command running now has ended, so that its redraw does not hide it.
+    void noticeLater(std::int32_t code, const std::string &message);
     std::int16_t reportError(ProblemKind kind, std::int32_t number, const std::string &description,
                              const std::string &source);
 

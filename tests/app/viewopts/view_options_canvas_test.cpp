@@ -68,6 +68,7 @@ public:
     void setWaitPointer(bool) override {}
     void recentFileUsed(const std::string &) override {}
     void undoButtonsEnabled(bool, bool) override {}
+    void notice(std::int32_t, const std::string &) override {}
 };
 
 int g_fixture = 0;
