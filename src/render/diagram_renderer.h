@@ -2,17 +2,20 @@
 
 #include "model/diagram_document.h"
 #include "render/geometry.h"
+#include "render/label_measure.h"
 #include "render/paint_surface.h"
 
 #include <QFont>
 #include <QString>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace zkr {
 
 class EditorLoader;
+class LabelLayout;
 
 // Render modes of diagDraw.
 enum RenderMode : int { EditView = 1, PrintView = 2, ResizePreview = 3 };
@@ -35,13 +38,14 @@ public:
     DiagramRenderer(PaintSurface &surface, const DiagramDocument &document,
                     const std::vector<NodePoint> &positions, RenderOptions options,
                     EditorLoader *editors);
+    ~DiagramRenderer();
 
     // Frame, grip and guidelines (not in print view), then the tree and the root dot (not in
     // the resize preview).
     void draw(int mode);
 
-    // The branch into a node, its probability and the node; then its parent when the node is
-    // the first of its siblings, and so on up.
+    // The branch into a node, its probability (at its place of the label layout) and the
+    // node; then its parent when the node is the first of its siblings, and so on up.
     void lineDraw(int index, double x, double y, int mode);
     void drawProbability(int index, double x, double y, int mode);
     void placeProbability(const char *kind, const std::string &text, double x, double y,
@@ -61,8 +65,8 @@ private:
     const std::vector<NodePoint> &m_positions;
     RenderOptions m_options;
     EditorLoader *m_editors;
-    QFont m_captionFont;
-    QFont m_probabilityFont;
+    LabelMeasure m_measure;
+    std::unique_ptr<LabelLayout> m_layout;  // of the tree being drawn
     std::vector<int> m_depth;       // depth of every node, 0 for the root
     std::vector<int> m_firstChild;  // first child of every node, 0 for none
 };

@@ -94,6 +94,18 @@ bool anyPixelOf(const QImage &image, QRect area, QRgb colour)
     return anyPixelWhere(image, area, [colour](QRgb c) { return c == colour; });
 }
 
+// Smoothed strokes that cross the pixel grid (slanted branches, rings) cover their pixels in
+// part: they show as dark shades rather than pure black.
+bool dark(QRgb c)
+{
+    return qGray(c) < 128;
+}
+
+bool anyDarkPixel(const QImage &image, QRect area)
+{
+    return anyPixelWhere(image, area, dark);
+}
+
 // Text is smoothed, so its pixels are shades of the label colour.
 bool reddish(QRgb c)
 {
@@ -121,11 +133,11 @@ TEST(EditView, DefaultDocumentHasDottedFrameGripRootAndTwoEmptyBranches)
     // Root dot at the left margin (20 px) and mid-height (250 px).
     EXPECT_EQ(p.at(20, 250), kBlack);
     // Branches from the root to nodes 1 (160, 125) and 2 (160, 375); no node dots in edit view.
-    EXPECT_TRUE(anyPixelOf(p.image, QRect(90, 186, 1, 4), kBlack));
-    EXPECT_TRUE(anyPixelOf(p.image, QRect(90, 310, 1, 4), kBlack));
+    EXPECT_TRUE(anyDarkPixel(p.image, QRect(90, 186, 1, 4)));
+    EXPECT_TRUE(anyDarkPixel(p.image, QRect(90, 310, 1, 4)));
     EXPECT_EQ(p.at(162, 125), kWhite);
     // Nothing towards the dummy columns.
-    EXPECT_FALSE(anyPixelOf(p.image, QRect(200, 20, 280, 460), kBlack));
+    EXPECT_FALSE(anyDarkPixel(p.image, QRect(200, 20, 280, 460)));
 
     ASSERT_EQ(p.editors.captions.size(), 2u);
     ASSERT_EQ(p.editors.probabilities.size(), 2u);
@@ -201,7 +213,7 @@ TEST(EditView, HiddenLabelsLoadNoEditorsButNodeIdsStillShow)
         const Painted p(doc, EditView);
         EXPECT_TRUE(p.editors.captions.empty());
         EXPECT_TRUE(p.editors.probabilities.empty());
-        EXPECT_TRUE(anyPixelOf(p.image, QRect(90, 186, 1, 4), kBlack)) << "branch lines stay";
+        EXPECT_TRUE(anyDarkPixel(p.image, QRect(90, 186, 1, 4))) << "branch lines stay";
     }
     const Painted ids(doc, EditView, RenderOptions{false, true, false});
     ASSERT_EQ(ids.editors.captions.size(), 2u);
@@ -259,7 +271,7 @@ TEST(PrintView, NodeDotTakesTheFillThePreviousStepLeft)
     doc.node(2).caption = "Tails";
     const Painted p(doc, PrintView);
     EXPECT_EQ(p.at(160, 125), kWhite);
-    EXPECT_TRUE(anyPixelOf(p.image, QRect(156, 121, 9, 9), kBlack));
+    EXPECT_TRUE(anyDarkPixel(p.image, QRect(156, 121, 9, 9)));
 }
 
 TEST(PrintView, BorderedCaptionBoxIsThreePixelsWiderOnEverySide)
@@ -323,8 +335,8 @@ TEST(PrintView, BorderedFractionIsRingedByOneCircleDrawnWithTheNumerator)
 {
     const FractionPrint f = printFraction("1", "3", true);
     const int r = f.h + 3;
-    EXPECT_EQ(f.image.pixel(f.midX, f.midY - r), kBlack) << "top of the ring";
-    EXPECT_EQ(f.image.pixel(f.midX, f.midY + r), kBlack) << "bottom of the ring";
+    EXPECT_TRUE(dark(f.image.pixel(f.midX, f.midY - r))) << "top of the ring";
+    EXPECT_TRUE(dark(f.image.pixel(f.midX, f.midY + r))) << "bottom of the ring";
     EXPECT_EQ(f.image.pixel(f.midX - r + 2, f.midY), kWhite) << "the branch hidden inside";
     EXPECT_EQ(f.image.pixel(f.midX - r - 2, f.midY), kBlack) << "the branch outside";
 }

@@ -2,8 +2,6 @@
 #include "subcommand.h"
 #include "tool_files.h"
 
-#include <QGuiApplication>
-
 #include <ostream>
 
 namespace zkr::zkrtool {
@@ -19,17 +17,7 @@ int runRender(const Invocation &call)
     if (!doc)
         return ExitFailed;
 
-    // Text needs Qt's fonts, and they need a QGuiApplication: on the offscreen platform, which
-    // wants no display and loads nothing else.
-    std::optional<QGuiApplication> app;
-    if (!QGuiApplication::instance()) {
-        static char name[] = "zkrtool";
-        static char platformOption[] = "-platform";
-        static char platform[] = "offscreen";
-        static char *argv[] = {name, platformOption, platform, nullptr};
-        static int argc = 3;
-        app.emplace(argc, argv);
-    }
+    const FontAccess fonts;
     const std::string failure = writeDiagramFile(*doc, call.args[1], kToolTwipsPerPixel);
     if (!failure.empty()) {
         call.err << "zkrtool render: " << failure << '\n';

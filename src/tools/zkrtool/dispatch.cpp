@@ -11,7 +11,7 @@ const std::vector<Subcommand> &subcommands()
         {"check", "FILE", "read FILE as the program does; print OK or the problem", runCheck},
         {"dump", "FILE", "print the decoded record lines", runDump},
         {"info", "FILE", "print one tab-separated line per node, the root first", runInfo},
-        {"edit", "IN OUT OP...", "apply add:N, remove:N, caption:N=TEXT, prob:N=TEXT and write OUT",
+        {"edit", "IN OUT OP...", "apply add:N, remove:N, caption:N=TEXT, prob:N=TEXT, fit (size to the labels) and write OUT",
          runEdit},
         {"render", "IN.zkr OUT", "write the print view as OUT: .png, .bmp, .jpg (pictures), .svg, .pdf (vectors)",
          runRender},

@@ -42,4 +42,16 @@ bool writeForTool(const std::string &path, const DiagramDocument &doc, std::ostr
     return true;
 }
 
+FontAccess::FontAccess()
+{
+    if (QGuiApplication::instance())
+        return;
+    static char name[] = "zkrtool";
+    static char platformOption[] = "-platform";
+    static char platform[] = "offscreen";
+    static char *argv[] = {name, platformOption, platform, nullptr};
+    static int argc = 3;
+    m_app.emplace(argc, argv);
+}
+
 }  // namespace zkr::zkrtool
