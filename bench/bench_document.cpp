@@ -1,9 +1,9 @@
 // Reading and writing the largest documents, and one undo snapshot of a large one.
 
 #include "document/diagram_file.h"
-#include "document/diagram_reader.h"
-#include "document/diagram_writer.h"
-#include "document/empty_document.h"
+#include "core/format/diagram_reader.h"
+#include "core/format/diagram_writer.h"
+#include "core/format/empty_document.h"
 #include "document/undo_history.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 
 #include "bench_trees.h"
 
-#include "render/geometry.h"
+#include "core/render/geometry.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,9 +5,9 @@
 
 #include "bench_trees.h"
 
-#include "model/probability.h"
-#include "model/tree_editor.h"
-#include "model/tree_queries.h"
+#include "core/model/probability.h"
+#include "core/model/tree_editor.h"
+#include "core/model/tree_queries.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,16 +1,16 @@
 // Output speed on a 2,046-node diagram at 1200 x 1200 pixels: the off-screen picture, the
 // FreeImage JPEG path alone, and whole exports and copies through the real canvas.
 #include "../tests/output/output_doubles.h"
-#include "../tests/render/diagrams.h"
+#include "../tests/support/diagrams.h"
 
 #include "output/canvas_output.h"
 #include "output/diagram_output.h"
-#include "output/jpeg_encoder.h"
+#include "core/writers/jpeg_encoder.h"
 #include "render/canvas/diagram_canvas.h"
 #include "render/canvas/editor_factories.h"
 #include "render/canvas/pic_canvas.h"
-#include "render/diagram_renderer.h"
-#include "render/print_image.h"
+#include "core/render/diagram_renderer.h"
+#include "core/render/print_image.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

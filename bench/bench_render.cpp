@@ -1,13 +1,13 @@
 // Redraw speed: diagDraw in edit view with real editors, and the print view into an image.
-#include "../tests/render/diagrams.h"
+#include "../tests/support/diagrams.h"
 
 #include "render/canvas/diagram_canvas.h"
 #include "render/canvas/editor_factories.h"
 #include "render/canvas/pic_canvas.h"
-#include "render/diagram_renderer.h"
-#include "render/print_image.h"
+#include "core/render/diagram_renderer.h"
+#include "core/render/print_image.h"
 
-#include "model/tree_editor.h"
+#include "core/model/tree_editor.h"
 #include "recording_problem_reporter.h"
 #include "scripted_dialogs.h"
 

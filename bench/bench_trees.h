@@ -3,7 +3,7 @@
 // The trees the benchmarks measure, built directly in level order (building them through
 // addNode would take longer than the measurements).
 
-#include "model/diagram_document.h"
+#include "core/model/diagram_document.h"
 
 #include <random>
 #include <string>

@@ -1,9 +1,9 @@
 #include "reader_check.h"
 
-#include "document/diagram_reader.h"
-#include "document/diagram_writer.h"
-#include "document/empty_document.h"
-#include "document/mdl_crypt.h"
+#include "core/format/diagram_reader.h"
+#include "core/format/diagram_writer.h"
+#include "core/format/empty_document.h"
+#include "core/format/mdl_crypt.h"
 
 #include <cstdlib>
 

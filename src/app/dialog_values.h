@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/diagram_document.h"
-#include "model/host_services.h"
+#include "core/model/diagram_document.h"
+#include "services/host_services.h"
 
 #include <QColor>
 #include <QFont>

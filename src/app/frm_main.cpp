@@ -1,7 +1,7 @@
 #include "app/frm_main.h"
 
 #include "app/association/file_association.h"
-#include "model/guarded.h"
+#include "services/guarded.h"
 #include "app/main_status_bar.h"
 #include "app/mdl_identifiers.h"
 #include "app/shellui/band_container.h"
@@ -249,8 +249,10 @@ void FrmMain::connectCommands()
         *handler = styles[key];
 
     connect(m_cMenu, &KeyedMenu::clicked, this, &FrmMain::m_cMenu_Click);
-    connect(m_toolBar, &ButtonToolbar::buttonClicked, this,
-            [this](int position) { toolbarButtonClick(position, m_commands); });
+    connect(m_toolBar, &ButtonToolbar::buttonClicked, this, [this](int position) {
+        endCurrentEdit();
+        toolbarButtonClick(position, m_commands);
+    });
 }
 
 void FrmMain::fillDataMenus()
@@ -269,8 +271,15 @@ std::string FrmMain::examplesFolder() const
     return QDir::cleanPath(program.filePath(QStringLiteral("../" ZKR_DATA_SUBDIR "/examples"))).toStdString();
 }
 
+void FrmMain::endCurrentEdit()
+{
+    if (m_editing)
+        guarded([&] { m_editing->endCurrentEdit(); });
+}
+
 void FrmMain::m_cMenu_Click(int itemNumber)
 {
+    endCurrentEdit();
     if (m_cMenu)
         dispatchMenuClick(*m_cMenu, itemNumber, m_commands);
 }
@@ -309,6 +318,7 @@ void FrmMain::startDocument(const std::string &commandLineFile)
 void FrmMain::closeEvent(QCloseEvent *event)
 {
     // The prompt may keep the window open; closing also removes the working folder.
+    endCurrentEdit();
     if (m_documents && !m_documents->closeDiag()) {
         event->ignore();
         return;

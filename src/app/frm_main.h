@@ -7,8 +7,8 @@
 #include "app/registry_settings.h"
 #include "app/shellui/command_dispatch.h"
 #include "app/shellui/recent_files.h"
-#include "model/app_state.h"
-#include "model/diagram_document.h"
+#include "services/app_state.h"
+#include "core/model/diagram_document.h"
 
 #include <QMainWindow>
 
@@ -64,6 +64,10 @@ public:
     void m_cMenu_Click(int itemNumber);
 
     void diagDraw(int mode);
+
+    // Ends the edit in the focused in-place editor as leaving it would (its undo point, the
+    // document changed); every command runs this first.
+    void endCurrentEdit();
 
     // Refresh (F5): leaves the print view and draws the edit view.
     void refresh();

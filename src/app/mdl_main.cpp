@@ -3,7 +3,7 @@
 #include "app/command_line.h"
 #include "app/find_window_like.h"
 #include "app/frm_main.h"
-#include "model/guarded.h"
+#include "services/guarded.h"
 #include "app/mdl_identifiers.h"
 #include "app/single_instance.h"
 #include "app/windows/frm_about.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialog_values.h"
-#include "model/host_services.h"
+#include "services/host_services.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "document/twips_per_pixel.h"
-#include "model/app_state.h"
-#include "model/debug_snapshots.h"
-#include "model/diagram_document.h"
-#include "model/host_services.h"
+#include "core/model/twips_per_pixel.h"
+#include "services/app_state.h"
+#include "core/model/debug_snapshots.h"
+#include "core/model/diagram_document.h"
+#include "services/host_services.h"
 
 #include <string>
 

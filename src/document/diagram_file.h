@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/diagram_reader.h"
-#include "document/diagram_writer.h"
+#include "core/format/diagram_reader.h"
+#include "core/format/diagram_writer.h"
 
 #include <optional>
 #include <string>

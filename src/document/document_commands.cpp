@@ -1,7 +1,7 @@
 #include "document/document_commands.h"
 
 #include "document/diagram_file.h"
-#include "document/empty_document.h"
+#include "core/format/empty_document.h"
 
 namespace zkr {
 

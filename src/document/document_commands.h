@@ -3,11 +3,11 @@
 #include "document/debug_snapshot_writer.h"
 #include "document/document_window.h"
 #include "document/snapshot_io.h"
-#include "document/twips_per_pixel.h"
+#include "core/model/twips_per_pixel.h"
 #include "document/undo_history.h"
-#include "model/app_state.h"
-#include "model/diagram_document.h"
-#include "model/host_services.h"
+#include "services/app_state.h"
+#include "core/model/diagram_document.h"
+#include "services/host_services.h"
 
 #include <cstdint>
 #include <string>

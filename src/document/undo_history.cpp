@@ -33,6 +33,8 @@ std::string UndoHistory::snapshotPath(int number) const
 
 void UndoHistory::setUndoPoint()
 {
+    if (m_removed)
+        return;
     if (m_state.tempFolder.empty()) {
         // Without the private folder a snapshot would land in the working folder.
         checkUndoPoints();
@@ -48,6 +50,8 @@ void UndoHistory::setUndoPoint()
 
 void UndoHistory::undo()
 {
+    if (m_removed)
+        return;
     if (m_position > 1) {
         --m_position;
         m_io.openSnapshot(snapshotPath(m_position));
@@ -57,6 +61,8 @@ void UndoHistory::undo()
 
 void UndoHistory::redo()
 {
+    if (m_removed)
+        return;
     // Only offered while a later snapshot exists; a stray call (a shortcut racing the menu
     // state) must not move the position past the last snapshot.
     const auto count = snapshotCount();
@@ -93,6 +99,8 @@ void UndoHistory::checkUndoPoints()
 
 void UndoHistory::clearHistory()
 {
+    if (m_removed)
+        return;
     m_position = 0;
     if (!m_state.tempFolder.empty()) {
         std::error_code ec;
@@ -107,6 +115,7 @@ void UndoHistory::clearHistory()
 
 void UndoHistory::removeFolder()
 {
+    m_removed = true;
     if (m_state.tempFolder.empty())
         return;
     std::error_code ec;

@@ -2,8 +2,8 @@
 
 #include "document/document_window.h"
 #include "document/snapshot_io.h"
-#include "model/app_state.h"
-#include "model/host_services.h"
+#include "services/app_state.h"
+#include "services/host_services.h"
 
 #include <optional>
 #include <string>
@@ -37,6 +37,7 @@ public:
     // Deletes every snapshot; position 0.
     void clearHistory();
     // Deletes the snapshots and the folder itself (the window is closing). Failures ignored.
+    // From then on the history records and reads nothing: the folder is gone for good.
     void removeFolder();
 
     int undoPosition() const { return m_position; }
@@ -54,6 +55,7 @@ private:
     DocumentWindow &m_window;
     HistoryLimits m_limits;
     int m_position = 0;
+    bool m_removed = false;
 };
 
 // The value of the digits at the start of a file name ("12.tmp" gives 12, "x" gives 0).

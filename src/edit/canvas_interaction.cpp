@@ -3,12 +3,12 @@
 #include "edit/edit_context.h"
 #include "edit/handler_step.h"
 #include "edit/node_menu.h"
-#include "model/number_format.h"
+#include "core/model/number_format.h"
 #include "render/canvas/control_array.h"
 #include "render/canvas/control_properties.h"
 #include "render/canvas/diagram_canvas.h"
 #include "render/canvas/pic_canvas.h"
-#include "render/geometry.h"
+#include "core/render/geometry.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -4,13 +4,13 @@
 #include "edit/editor_tags.h"
 #include "edit/handler_step.h"
 #include "edit/node_menu.h"
-#include "model/number_format.h"
-#include "model/probability.h"
+#include "core/model/number_format.h"
+#include "core/model/probability.h"
 #include "render/canvas/control_array.h"
 #include "render/canvas/control_properties.h"
 #include "render/canvas/diagram_canvas.h"
 #include "render/canvas/pic_canvas.h"
-#include "render/geometry.h"
+#include "core/render/geometry.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -85,6 +85,16 @@ void CaptionEditing::lostFocus(QWidget *editor)
         return;
     step([&] { m_context.setUndoPoint(); });
     step([&] { m_context.state().docSaved = false; });
+}
+
+void CaptionEditing::endEdit()
+{
+    QWidget *editor = EditContext::focusedElement(m_context.capText());
+    if (!editor)
+        return;
+    lostFocus(editor);
+    // The focus stays: leaving the editor later records only what is typed from now on.
+    step([&] { m_remembered = editorText(editor); });
 }
 
 void CaptionEditing::menuClicked(QWidget *editor)

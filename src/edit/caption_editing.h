@@ -22,6 +22,10 @@ public:
     // An event of the element with that index ("Change", "GotFocus", ...).
     void handle(int index, const QByteArray &event);
 
+    // Ends the edit of the caption editor that holds the focus as leaving it would, while the
+    // focus stays: a changed text becomes an undo point and marks the document changed.
+    void endEdit();
+
 private:
     void changed(QWidget *editor);
     void lostFocus(QWidget *editor);

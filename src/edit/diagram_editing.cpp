@@ -23,6 +23,12 @@ DiagramEditing::DiagramEditing(EditServices services, QObject *parent)
 
 DiagramEditing::~DiagramEditing() = default;
 
+void DiagramEditing::endCurrentEdit()
+{
+    m_captions->endEdit();
+    m_probabilities->endEdit();
+}
+
 void DiagramEditing::filterEditorInput()
 {
     for (ControlArray *editors : {&m_context->capText(), &m_context->probText()})

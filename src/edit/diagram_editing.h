@@ -22,6 +22,11 @@ public:
     explicit DiagramEditing(EditServices services, QObject *parent = nullptr);
     ~DiagramEditing() override;
 
+    // Ends the edit in the focused caption or probability editor as leaving it would, and
+    // keeps the focus there. Every command that saves, prompts, moves in the history or
+    // redraws calls it first, so what was typed is never lost or merged into another step.
+    void endCurrentEdit();
+
     CanvasInteraction &canvasInteraction() { return *m_canvas; }
     CaptionEditing &captionEditing() { return *m_captions; }
     ProbabilityEditing &probabilityEditing() { return *m_probabilities; }

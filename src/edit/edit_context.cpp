@@ -1,10 +1,12 @@
 #include "edit/edit_context.h"
 
-#include "model/debug_snapshots.h"
-#include "model/tree_editor.h"
+#include "core/model/debug_snapshots.h"
+#include "core/model/tree_editor.h"
+#include "render/canvas/control_array.h"
 #include "render/canvas/control_properties.h"
 #include "render/canvas/diagram_canvas.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -50,6 +52,15 @@ ControlArray &EditContext::capText()
 ControlArray &EditContext::probText()
 {
     return m_services.canvas->probText();
+}
+
+QWidget *EditContext::focusedElement(ControlArray &editors)
+{
+    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (editors.indexOf(w) > 0)
+            return w;
+    }
+    return nullptr;
 }
 
 DiagramNode *EditContext::node(int index)

@@ -28,6 +28,9 @@ public:
     ControlArray &capText();
     ControlArray &probText();
 
+    // The element of editors that holds the keyboard focus, or nullptr when none does.
+    static QWidget *focusedElement(ControlArray &editors);
+
     // The node with that index, or nullptr when the table has none (a tag that names no node).
     DiagramNode *node(int index);
 

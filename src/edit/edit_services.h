@@ -1,9 +1,9 @@
 #pragma once
 
 #include "edit/node_menu.h"
-#include "model/app_state.h"
-#include "model/diagram_document.h"
-#include "model/host_services.h"
+#include "services/app_state.h"
+#include "core/model/diagram_document.h"
+#include "services/host_services.h"
 
 #include <functional>
 #include <string>

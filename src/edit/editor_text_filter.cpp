@@ -1,6 +1,6 @@
 #include "edit/editor_text_filter.h"
 
-#include "document/windows1252.h"
+#include "core/format/windows1252.h"
 
 #include <QLineEdit>
 #include <QWidget>

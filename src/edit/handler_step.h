@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/guarded.h"
+#include "services/guarded.h"
 
 #include <utility>
 

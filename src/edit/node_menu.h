@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/twips_per_pixel.h"
+#include "core/model/twips_per_pixel.h"
 
 #include <QIcon>
 #include <QList>

@@ -28,6 +28,8 @@ void ProbabilityEditing::handle(int index, const QByteArray &event)
         changed(editor);
     else if (event == "LostFocus")
         lostFocus(editor);
+    else if (event == "GotFocus")
+        m_ended = false;
 }
 
 QWidget *ProbabilityEditing::findProbEditor(int n, const QString &role)
@@ -67,6 +69,7 @@ void ProbabilityEditing::changed(QWidget *editor)
     if (field == text || (text.empty() && field == "0"))
         return;
     step([&] { field = text; });
+    m_changed = true;
 
     if (t.contains(QLatin1Char('/'))) {
         step([&] {
@@ -97,8 +100,25 @@ void ProbabilityEditing::changed(QWidget *editor)
     }
 }
 
+void ProbabilityEditing::endEdit()
+{
+    if (!EditContext::focusedElement(m_context.probText()))
+        return;
+    if (m_changed) {
+        step([&] { m_context.setUndoPoint(); });
+        step([&] { m_context.state().docSaved = false; });
+    }
+    m_changed = false;
+    m_ended = true;
+}
+
 void ProbabilityEditing::lostFocus(QWidget *editor)
 {
+    const bool recorded = m_ended && !m_changed;
+    m_ended = false;
+    m_changed = false;
+    if (recorded)
+        return;
     bool empty = true;
     step([&] { empty = editorText(editor).isEmpty(); });
     if (empty)

@@ -21,6 +21,10 @@ public:
 
     void handle(int index, const QByteArray &event);
 
+    // Ends the edit of the probability editor that holds the focus as leaving it would, while
+    // the focus stays: a changed text becomes an undo point and marks the document changed.
+    void endEdit();
+
     // The shown editor of node n in the role "M", "T" or "B"; nullptr when there is none.
     QWidget *findProbEditor(int n, const QString &role);
 
@@ -29,6 +33,12 @@ private:
     void lostFocus(QWidget *editor);
 
     EditContext &m_context;
+    // Text was stored since the edit last ended. A change of form moves the focus to a new
+    // editor within the same edit, so this is kept across the editors of one node.
+    bool m_changed = false;
+    // endEdit has ended the edit and the focus stayed: leaving the editor without typing more
+    // has nothing left to record.
+    bool m_ended = false;
 };
 
 }  // namespace zkr::edit

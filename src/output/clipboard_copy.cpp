@@ -1,6 +1,6 @@
 #include "output/clipboard_copy.h"
 
-#include "output/output_failure.h"
+#include "core/writers/output_failure.h"
 #include "output/wait_pointer.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/output_failure.h"
+#include "core/writers/output_failure.h"
 
 #include <optional>
 #include <string>

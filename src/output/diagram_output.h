@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/app_state.h"
-#include "model/host_services.h"
+#include "services/app_state.h"
+#include "services/host_services.h"
 #include "output/clipboard_copy.h"
 #include "output/diagram_print.h"
 #include "output/image_export.h"

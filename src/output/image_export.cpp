@@ -1,9 +1,9 @@
 #include "output/image_export.h"
 
-#include "output/bmp_encoder.h"
+#include "core/writers/bmp_encoder.h"
 #include "output/export_format.h"
-#include "output/file_output.h"
-#include "output/jpeg_encoder.h"
+#include "core/writers/file_output.h"
+#include "core/writers/jpeg_encoder.h"
 #include "output/wait_pointer.h"
 
 namespace zkr {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/app_state.h"
-#include "model/host_services.h"
+#include "services/app_state.h"
+#include "services/host_services.h"
 #include "output/offscreen_picture.h"
 
 namespace zkr {

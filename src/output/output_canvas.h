@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/diagram_document.h"
-#include "model/twips_per_pixel.h"
+#include "core/model/diagram_document.h"
+#include "core/model/twips_per_pixel.h"
 
 class QImage;
 

@@ -1,8 +1,8 @@
 // New, Open, Save, Save As and close with the save-changes prompt.
 
 #include "document/diagram_file.h"
-#include "document/diagram_writer.h"
-#include "document/mdl_crypt.h"
+#include "core/format/diagram_writer.h"
+#include "core/format/mdl_crypt.h"
 #include "document_fixture.h"
 
 #include <cstring>
@@ -404,6 +404,15 @@ TEST_F(Commands, CloseOnASavedDocumentRemovesTheTemporaryFolder)
     EXPECT_TRUE(commands->closeDiag());
     EXPECT_TRUE(dialogs.messageRequests.empty());
     EXPECT_FALSE(fs::exists(state.tempFolder));
+
+    // An editor that loses the focus as the window goes still calls for a snapshot: the folder
+    // stays gone and nothing is reported.
+    edit("y");
+    commands->history().setUndoPoint();
+    commands->history().undo();
+    EXPECT_FALSE(fs::exists(state.tempFolder));
+    EXPECT_TRUE(problems.reports.empty());
+    EXPECT_EQ(doc.node(1).caption, "y");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/document_commands.h"
-#include "document/empty_document.h"
+#include "core/format/empty_document.h"
 #include "document_fakes.h"
 #include "fake_menu_item_states.h"
 #include "recording_problem_reporter.h"

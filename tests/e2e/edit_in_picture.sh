@@ -9,21 +9,6 @@ start_zkr
 wid=$zkr_wid
 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
 
-# The root is the only filled black dot of the edit view: the one black pixel whose neighbours
-# two pixels away in all four directions are black too. Prints its window coordinates.
-find_root() {
-  convert "$1" txt:- | awk -F'[,: ]+' '
-    /#000000/ { black[$1 "," $2] = 1 }
-    END {
-      for (p in black) {
-        split(p, c, ",")
-        x = c[1]; y = c[2]
-        if (black[(x-2) "," y] && black[(x+2) "," y] && black[x "," (y-2)] && black[x "," (y+2)]) {
-          print x, y; exit
-        }
-      }
-    }'
-}
 shot="$shots/edit_start.png"
 root_found() { import -window "$wid" "$shot" && [ -n "$(find_root "$shot")" ]; }
 wait_until 20 root_found || fail "no root dot in the picture"

@@ -60,3 +60,19 @@ settle_start() {
     wait_until 10 no_window_titled 'Getting Started' || fail "Getting Started did not close"
   fi
 }
+
+# The root is the only filled black dot of the edit view: the one black pixel whose neighbours
+# two pixels away in all four directions are black too. Prints its window coordinates.
+find_root() {
+  convert "$1" txt:- | awk -F'[,: ]+' '
+    /#000000/ { black[$1 "," $2] = 1 }
+    END {
+      for (p in black) {
+        split(p, c, ",")
+        x = c[1]; y = c[2]
+        if (black[(x-2) "," y] && black[(x+2) "," y] && black[x "," (y-2)] && black[x "," (y+2)]) {
+          print x, y; exit
+        }
+      }
+    }'
+}

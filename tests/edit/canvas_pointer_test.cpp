@@ -4,9 +4,9 @@
 
 #include "edit/canvas_interaction.h"
 #include "edit/node_menu.h"
-#include "model/tree_editor.h"
-#include "model/tree_queries.h"
-#include "render/geometry.h"
+#include "core/model/tree_editor.h"
+#include "core/model/tree_queries.h"
+#include "core/render/geometry.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -2,7 +2,7 @@
 // undo point when an editor is left after a real change.
 #include "edit_fixture.h"
 
-#include "render/geometry.h"
+#include "core/render/geometry.h"
 
 #include <QFontMetrics>
 

@@ -10,7 +10,7 @@
 #include "scripted_dialogs.h"
 
 #include "controls/menu/keyed_menu.h"
-#include "model/default_document.h"
+#include "core/model/default_document.h"
 #include "render/canvas/control_properties.h"
 #include "render/canvas/diagram_canvas.h"
 #include "render/canvas/editor_factories.h"

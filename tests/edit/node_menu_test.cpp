@@ -2,7 +2,7 @@
 #include "edit_fixture.h"
 
 #include "edit/node_menu.h"
-#include "model/tree_queries.h"
+#include "core/model/tree_queries.h"
 
 #include <QLabel>
 

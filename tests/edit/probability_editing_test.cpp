@@ -163,5 +163,30 @@ TEST_F(ProbabilityEditingTest, RedrawingAStoredTextIsNoEdit)
     EXPECT_EQ(drawn.count(), 0);
 }
 
+TEST_F(ProbabilityEditingTest, EndingTheEditRecordsItOnceAcrossAChangeOfForm)
+{
+    clickInto(probability("1M"));
+    QTest::keyClicks(focusedBox(), "3/");  // the focus moves to the new denominator editor
+    editing->endCurrentEdit();
+    EXPECT_EQ(undoPoints, 1);
+    EXPECT_FALSE(state.docSaved);
+    EXPECT_EQ(focusedBox(), boxOf("1B")) << "the focus stays where the user types";
+
+    state.docSaved = true;
+    editing->endCurrentEdit();
+    QTest::keyClick(focusedBox(), Qt::Key_Tab);
+    EXPECT_EQ(undoPoints, 1) << "nothing typed since: nothing more to record";
+    EXPECT_TRUE(state.docSaved);
+
+    // Typing after the end is an edit of its own, recorded when the editor is left.
+    clickInto(probability("1B"));
+    QTest::keyClicks(focusedBox(), "4");
+    editing->endCurrentEdit();
+    QTest::keyClicks(focusedBox(), "0");
+    QTest::keyClick(focusedBox(), Qt::Key_Tab);
+    EXPECT_EQ(undoPoints, 3);
+    EXPECT_EQ(doc.node(1).denominator, "40");
+}
+
 }  // namespace
 }  // namespace zkr::test

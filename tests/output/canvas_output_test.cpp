@@ -1,14 +1,14 @@
 // The output commands on the real canvas and renderer.
 #include "output_doubles.h"
 
-#include "../render/diagrams.h"
+#include "diagrams.h"
 
 #include "output/canvas_output.h"
 #include "output/diagram_output.h"
 #include "render/canvas/diagram_canvas.h"
 #include "render/canvas/editor_factories.h"
 #include "render/canvas/pic_canvas.h"
-#include "render/print_image.h"
+#include "core/render/print_image.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #include "fake_canvas.h"
 #include "output_doubles.h"
 
-#include "output/dib_from_image.h"
-#include "output/freeimage_session.h"
+#include "core/writers/dib_from_image.h"
+#include "core/writers/freeimage_session.h"
 #include "output/image_export.h"
 
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "render/canvas/diagram_canvas.h"
 #include "render/canvas/editor_factories.h"
 #include "render/canvas/pic_canvas.h"
-#include "render/diagram_renderer.h"
+#include "core/render/diagram_renderer.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/host_services.h"
+#include "services/host_services.h"
 
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/twips_per_pixel.h"
+#include "core/model/twips_per_pixel.h"
 
 #include <QObject>
 #include <QPointer>

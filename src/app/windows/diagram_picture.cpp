@@ -1,8 +1,8 @@
 #include "app/windows/diagram_picture.h"
 
-#include "document/diagram_reader.h"
-#include "document/empty_document.h"
-#include "render/print_image.h"
+#include "core/format/diagram_reader.h"
+#include "core/format/empty_document.h"
+#include "core/render/print_image.h"
 
 #include <QFile>
 #include <QImage>

@@ -2,7 +2,7 @@
 
 #include "app/windows/about_mode.h"
 #include "app/windows/diagram_picture.h"
-#include "model/app_state.h"
+#include "services/app_state.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/app_state.h"
+#include "services/app_state.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/diagram_document.h"
+#include "core/model/diagram_document.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "render/canvas/control_properties.h"
 
-#include "render/qt_style.h"
+#include "core/render/qt_style.h"
 
 #include <QColor>
 #include <QMetaMethod>

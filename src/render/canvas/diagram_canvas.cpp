@@ -3,8 +3,8 @@
 #include "render/canvas/control_properties.h"
 #include "render/canvas/editor_templates.h"
 #include "render/canvas/pic_canvas.h"
-#include "render/diagram_renderer.h"
-#include "render/render_failure.h"
+#include "core/render/diagram_renderer.h"
+#include "core/render/render_failure.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "model/app_state.h"
-#include "model/diagram_document.h"
-#include "model/host_services.h"
+#include "services/app_state.h"
+#include "core/model/diagram_document.h"
+#include "services/host_services.h"
 #include "render/canvas/control_array.h"
 #include "render/canvas/widget_editor.h"
-#include "render/in_place_editor.h"
-#include "render/paint_surface.h"
-#include "render/twips.h"
+#include "core/render/in_place_editor.h"
+#include "core/render/paint_surface.h"
+#include "core/model/twips_per_pixel.h"
 
 #include <QImage>
 #include <QObject>

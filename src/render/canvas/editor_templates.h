@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/twips.h"
+#include "core/model/twips_per_pixel.h"
 
 #include <QSize>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/paint_surface.h"
+#include "core/render/paint_surface.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "render/canvas/widget_editor.h"
 
 #include "render/canvas/control_array.h"
-#include "render/qt_style.h"
+#include "core/render/qt_style.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "render/in_place_editor.h"
-#include "render/twips.h"
+#include "core/render/in_place_editor.h"
+#include "core/model/twips_per_pixel.h"
 
 #include <QFont>
 

@@ -1,5 +1,5 @@
-#include "document/mdl_crypt.h"
-#include "document/windows1252.h"
+#include "core/format/mdl_crypt.h"
+#include "core/format/windows1252.h"
 #include "subcommand.h"
 #include "tool_files.h"
 

@@ -1,10 +1,10 @@
-#include "document/windows1252.h"
+#include "core/format/windows1252.h"
 #include "edit_ops.h"
 #include "subcommand.h"
 #include "tool_files.h"
-#include "model/app_state.h"
-#include "model/tree_editor.h"
-#include "render/fit_size.h"
+#include "services/app_state.h"
+#include "core/model/tree_editor.h"
+#include "core/render/fit_size.h"
 
 #include <ostream>
 

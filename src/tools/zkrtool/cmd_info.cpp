@@ -1,7 +1,7 @@
-#include "model/number_format.h"
-#include "model/probability.h"
-#include "model/tree_queries.h"
-#include "render/geometry.h"
+#include "core/model/number_format.h"
+#include "core/model/probability.h"
+#include "core/model/tree_queries.h"
+#include "core/render/geometry.h"
 #include "subcommand.h"
 #include "tool_files.h"
 

@@ -1,4 +1,4 @@
-#include "document/empty_document.h"
+#include "core/format/empty_document.h"
 #include "subcommand.h"
 #include "tool_files.h"
 

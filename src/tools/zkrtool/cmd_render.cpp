@@ -1,4 +1,4 @@
-#include "output/diagram_file_output.h"
+#include "core/writers/diagram_file_output.h"
 #include "subcommand.h"
 #include "tool_files.h"
 

@@ -1,6 +1,6 @@
 #include "edit_ops.h"
 
-#include "model/diagram_document.h"
+#include "core/model/diagram_document.h"
 
 #include <charconv>
 

@@ -1,7 +1,7 @@
 #include "tool_files.h"
 
 #include "document/diagram_file.h"
-#include "document/empty_document.h"
+#include "core/format/empty_document.h"
 
 #include <ostream>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/diagram_reader.h"
-#include "document/twips_per_pixel.h"
+#include "core/format/diagram_reader.h"
+#include "core/model/twips_per_pixel.h"
 #include "subcommand.h"
 
 #include <QGuiApplication>

@@ -1,15 +1,15 @@
 // The view and style commands with the real canvas, document commands, undo history and
 // settings store: what the user sees and gets back after undo, redo, New, Open and a restart.
-#include "render/geometry.h"
+#include "core/render/geometry.h"
 #include "app/registry_settings.h"
 #include "app/viewopts/view_options.h"
 #include "document/document_commands.h"
-#include "document/empty_document.h"
+#include "core/format/empty_document.h"
 #include "render/canvas/diagram_canvas.h"
 #include "render/canvas/editor_factories.h"
 #include "render/canvas/pic_canvas.h"
-#include "render/diagram_renderer.h"
-#include "render/qt_style.h"
+#include "core/render/diagram_renderer.h"
+#include "core/render/qt_style.h"
 
 #include "fake_menu_item_states.h"
 #include "memory_settings_store.h"

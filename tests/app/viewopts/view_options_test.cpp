@@ -1,7 +1,7 @@
 // The view and style commands against recording services: what each changes, and in which
 // order it records the undo point, sets the check mark, redraws, shows a bar and lays out.
 #include "app/viewopts/view_options.h"
-#include "document/empty_document.h"
+#include "core/format/empty_document.h"
 
 #include "fake_menu_item_states.h"
 #include "memory_settings_store.h"

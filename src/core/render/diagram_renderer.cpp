@@ -1,0 +1,330 @@
+#include "core/render/diagram_renderer.h"
+
+#include "core/render/in_place_editor.h"
+#include "core/render/label_layout.h"
+#include "core/render/qt_style.h"
+#include "core/render/render_failure.h"
+
+#include <cstring>
+
+namespace zkr {
+
+namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kLightGrey(192, 192, 192);  // frame of the resize preview
+const QColor kPaleGrey(225, 225, 225);   // guidelines through nodes
+const QColor kRootGrey(194, 194, 194);   // guidelines through the root
+const QColor kRed(255, 0, 0);            // dummy branches (debug display)
+constexpr ColourRef kWhiteRef = 0xFFFFFF;
+constexpr double kDotRadius = LabelMeasure::kDotRadius;  // twips, not scaled by the display
+constexpr int kCentred = 2;
+
+// Runs one step of a label; a failing step is skipped and the next one runs.
+template <typename Step>
+void attempt(Step &&step)
+{
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+DiagramRenderer::DiagramRenderer(PaintSurface &surface, const DiagramDocument &document,
+                                 const std::vector<NodePoint> &positions, RenderOptions options,
+                                 EditorLoader *editors)
+    : m_surface(surface), m_doc(document), m_positions(positions), m_options(options),
+      m_editors(editors), m_measure(surface, document)
+{
+    const int n = document.nodeCount();
+    m_depth.assign(std::size_t(n) + 1, 0);
+    m_firstChild.assign(std::size_t(n) + 1, 0);
+    for (int i = 1; i <= n; ++i) {
+        const int p = document.node(i).parent;
+        if (p >= 0 && p < i) {
+            m_depth[i] = m_depth[p] + 1;
+        } else {
+            // Out of level order: count the steps up as depthOf does, stopping at a node that
+            // names itself and at a link that leaves the table.
+            int depth = 0, at = i;
+            while (at > 0 && at <= n && depth <= n) {
+                ++depth;
+                const int up = document.node(at).parent;
+                if (up == at)
+                    break;
+                at = up;
+            }
+            m_depth[i] = depth;
+        }
+        if (p >= 0 && p <= n && m_firstChild[p] == 0)
+            m_firstChild[p] = i;
+    }
+}
+
+DiagramRenderer::~DiagramRenderer() = default;
+
+const NodePoint &DiagramRenderer::position(int index) const
+{
+    if (index < 0 || std::size_t(index) >= m_positions.size())
+        throw RenderFailure(9, "Subscript out of range", "frmMain.lineDraw");
+    return m_positions[std::size_t(index)];
+}
+
+int DiagramRenderer::checkedParent(int index) const
+{
+    const int p = m_doc.node(index).parent;
+    if (p < 0 || p > m_doc.nodeCount())
+        throw RenderFailure(9, "Subscript out of range", "frmMain.lineDraw");
+    return p;
+}
+
+void DiagramRenderer::draw(int mode)
+{
+    if (mode != PrintView)
+        drawFrame(mode);
+    if (mode != ResizePreview)
+        drawTree(mode);
+}
+
+void DiagramRenderer::drawFrame(int mode)
+{
+    const TwipsPerPixel tpp = m_surface.twipsPerPixel();
+    m_surface.setFillColor(kWhite);
+    m_surface.setForeColor(mode == ResizePreview ? kLightGrey : kBlack);
+    m_surface.setDotted(true);
+    m_surface.box(0, 0, m_doc.width, m_doc.height, m_surface.state().foreColor);
+    m_surface.setDotted(false);
+    m_surface.setForeColor(kBlack);
+    m_surface.box(m_doc.width - 3 * tpp.x, m_doc.height - 3 * tpp.y, 6 * tpp.x, 6 * tpp.y, kBlack);
+    m_surface.setFillColor(kBlack);
+    if (m_options.guidelines)
+        drawGuidelines();
+}
+
+void DiagramRenderer::drawGuidelines()
+{
+    m_surface.setForeColor(kPaleGrey);
+    for (int i = 1; i <= m_doc.nodeCount(); ++i) {
+        if (m_doc.node(i).dummy && !m_options.showDummies)
+            continue;
+        const NodePoint &p = position(i);
+        m_surface.line(p.x, 0, p.x, m_doc.height);
+        m_surface.line(0, p.y, m_doc.width, p.y);
+    }
+    m_surface.setForeColor(kRootGrey);
+    const NodePoint &root = position(0);
+    m_surface.line(root.x, 0, root.x, m_doc.height);
+    m_surface.line(0, root.y, m_doc.width, root.y);
+    m_surface.setForeColor(kBlack);
+}
+
+void DiagramRenderer::drawTree(int mode)
+{
+    m_layout = std::make_unique<LabelLayout>(m_measure, m_doc, m_positions, m_options);
+    const int n = m_doc.nodeCount();
+    if (n > 0) {
+        const int deepest = m_depth[std::size_t(n)];
+        for (int i = n; i >= 1 && m_depth[std::size_t(i)] == deepest; --i) {
+            const NodePoint &p = position(i);
+            lineDraw(i, p.x, p.y, mode);
+        }
+    }
+    m_surface.setFillColor(kBlack);
+    m_surface.setFillSolid(true);
+    const NodePoint &root = position(0);
+    drawNode(0, root.x, root.y, EditView, false);
+}
+
+void DiagramRenderer::lineDraw(int index, double x, double y, int mode)
+{
+    // Each node draws its parent after itself when it is the parent's first child; walked as
+    // a loop so that a deep chain cannot exhaust the stack. A walk longer than the table means
+    // the parent links run in a circle.
+    for (int steps = 0; index > 0 && mode != ResizePreview; ++steps) {
+        if (steps > m_doc.nodeCount())
+            throw RenderFailure(28, "Out of stack space", "frmMain.lineDraw");
+        const DiagramNode &node = m_doc.node(index);
+        const int parent = checkedParent(index);
+        const NodePoint &p = position(parent);
+        if (!node.dummy) {
+            m_surface.setForeColor(kBlack);
+            m_surface.line(x, y, p.x, p.y);
+            const NodePoint centre = m_layout ? m_layout->probabilityCentre(index)
+                                              : NodePoint{(x + p.x) / 2, (y + p.y) / 2};
+            drawProbability(index, centre.x, centre.y, mode);
+            drawNode(index, x, y, mode, m_options.showNodeIds);
+        } else if (m_options.showDummies) {
+            m_surface.line(x, y, p.x, p.y, kRed);
+            if (m_options.showNodeIds)
+                drawNode(index, x, y, mode, true);
+        }
+        if (m_firstChild[std::size_t(parent)] != index)
+            return;
+        index = parent;
+        x = p.x;
+        y = p.y;
+    }
+}
+
+void DiagramRenderer::drawProbability(int index, double x, double y, int mode)
+{
+    if (m_doc.probabilityStyle.hidden)
+        return;
+    const DiagramNode &node = m_doc.node(index);
+    auto shown = [](const std::string &text) { return shownProbability(text).toStdString(); };
+    if (node.kind == ProbabilityKind::Fraction) {
+        placeProbability("Prob-Top", shown(node.value), x, y, index, mode);
+        placeProbability("Prob-Bot", shown(node.denominator), x, y, index, mode);
+    } else {
+        placeProbability("Prob-Mid", shown(node.value), x, y, index, mode);
+    }
+}
+
+void DiagramRenderer::placeProbability(const char *kind, const std::string &text, double x,
+                                       double y, int index, int mode)
+{
+    const TwipsPerPixel tpp = m_surface.twipsPerPixel();
+    const LabelStyle &style = m_doc.probabilityStyle;
+    const QString label = QString::fromStdString(text);
+    const char letter = std::strlen(kind) >= 6 ? kind[5] : 'M';
+    ProbabilityBoxes boxes;
+    attempt([&] { boxes = m_measure.probabilityPart(letter, label, x, y); });
+    const LabelBox editorBox = letter == 'T' ? boxes.top : letter == 'B' ? boxes.bottom : boxes.mid;
+
+    if (mode == EditView) {
+        if (!m_editors)
+            return;
+        InPlaceEditor *editor = nullptr;
+        attempt([&] {
+            InPlaceEditor &e = m_editors->loadProbabilityEditor();
+            editor = &e;
+            e.setFont(style.font);
+            e.setForeColor(style.colour);
+            e.setBackColor(kWhiteRef);
+            e.setAlignment(kCentred);
+            e.setTag(std::to_string(index) + letter);
+        });
+        if (!editor)
+            return;  // every later step works on the editor that could not be loaded
+        attempt([&] {
+            editor->setWidth(editorBox.width());
+            editor->setHeight(editorBox.height());
+        });
+        attempt([&] {
+            editor->setLeft(x - editor->width() / 2);
+            editor->setTop(editorBox.top);
+        });
+        attempt([&] {
+            editor->setText(text);
+            editor->setVisible(true);
+        });
+    } else if (mode == PrintView) {
+        double w = 0, h = 0;
+        attempt([&] {
+            m_surface.setFont(m_measure.probabilityFont());
+            w = m_surface.textWidth(label);
+            h = m_surface.textHeight();
+        });
+        const double cx = x - w / 2, cy = editorBox.top;
+        attempt([&] {
+            if (label.isEmpty())
+                return;
+            if (!style.bordered) {
+                m_surface.solidBox(cx - 2 * tpp.x, cy, w + 4 * tpp.x, h + 2 * tpp.y, kWhite);
+            } else if (letter != 'B') {
+                m_surface.setFillColor(kWhite);
+                m_surface.setFillSolid(true);
+                m_surface.circle(x, y, h + 3 * tpp.y, kBlack);
+            }
+        });
+        attempt([&] {
+            if (letter == 'T' || letter == 'B')
+                m_surface.line(cx, y, cx + w, y);
+        });
+        attempt([&] {
+            m_surface.setFont(m_measure.probabilityFont());
+            m_surface.setForeColor(toQColor(style.colour));
+            m_surface.printText(label, cx, cy);
+        });
+    }
+}
+
+void DiagramRenderer::drawNode(int index, double x, double y, int mode, bool showIds)
+{
+    if (showIds) {
+        placeCaption(std::to_string(index), x, y, index, mode);
+        return;
+    }
+    if (index == 0 || mode == PrintView) {
+        const NodePoint &p = position(index);
+        m_surface.circle(p.x, p.y, kDotRadius, kBlack);
+    }
+    if (index <= 0)
+        return;
+    if (!m_doc.captionStyle.hidden && !m_doc.node(index).dummy)
+        placeCaption(m_doc.node(index).caption, x, y, index, mode);
+}
+
+void DiagramRenderer::placeCaption(const std::string &text, double x, double y, int index, int mode)
+{
+    const TwipsPerPixel tpp = m_surface.twipsPerPixel();
+    const LabelStyle &style = m_doc.captionStyle;
+    const QString label = QString::fromStdString(text);
+
+    if (mode == EditView) {
+        if (!m_editors)
+            return;
+        InPlaceEditor *editor = nullptr;
+        attempt([&] {
+            InPlaceEditor &e = m_editors->loadCaptionEditor();
+            editor = &e;
+            e.setFont(style.font);
+            e.setForeColor(style.colour);
+            e.setBackColor(kWhiteRef);
+            e.setAlignment(kCentred);
+            e.setTag(std::to_string(index) + "S");
+        });
+        if (!editor)
+            return;
+        attempt([&] {
+            const LabelBox box = m_measure.caption(label, x, y).editor;
+            editor->setWidth(box.width());
+            editor->setHeight(box.height());
+            editor->setLeft(x - editor->width() / 2);
+            editor->setTop(box.top);
+        });
+        attempt([&] {
+            editor->setText(text);
+            editor->setVisible(true);
+        });
+    } else if (mode == PrintView) {
+        double w = 0, h = 0;
+        attempt([&] {
+            m_surface.setFont(m_measure.captionFont());
+            m_surface.setForeColor(toQColor(style.colour));
+        });
+        attempt([&] {
+            w = m_surface.textWidth(label);
+            h = m_surface.textHeight();
+        });
+        const double cx = x - w / 2, cy = y - h / 2;
+        attempt([&] {
+            if (label.isEmpty())
+                return;
+            m_surface.setFillSolid(true);
+            m_surface.setFillColor(kWhite);
+            if (style.bordered) {
+                const double m = 3 * tpp.x;
+                m_surface.box(cx - m, cy - m, w + 2 * m, h + 2 * m, kBlack);
+            } else {
+                m_surface.box(cx, cy, w, h, kWhite);
+            }
+        });
+        attempt([&] { m_surface.printText(label, cx, cy); });
+    }
+}
+
+}  // namespace zkr

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/model/diagram_document.h"
+#include "core/render/geometry.h"
+#include "core/render/label_measure.h"
+#include "core/render/paint_surface.h"
+
+#include <QFont>
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zkr {
+
+class EditorLoader;
+class LabelLayout;
+
+// Render modes of diagDraw.
+enum RenderMode : int { EditView = 1, PrintView = 2, ResizePreview = 3 };
+
+struct RenderOptions {
+    bool showDummies = false;  // debug: dummy nodes get guidelines and red branches
+    bool showNodeIds = false;  // debug: nodes show their index instead of their caption
+    bool guidelines = false;   // the "viewGuidelines" preference (edit view and preview only)
+};
+
+// Paints one document on a surface in a render mode: everything of a redraw after the canvas
+// has been cleared. In edit view the labels become editors loaded from an EditorLoader; in
+// print view they are painted. The drawing keeps its exact order and the pen and fill settings
+// that one step leaves for the next, so the picture is the same on every device.
+//
+// positions holds nodeX and nodeY of every node, index 0 being the root (nodePositions). A document whose
+// parent links leave the table or run in a circle ends the render with a RenderFailure.
+class DiagramRenderer {
+public:
+    DiagramRenderer(PaintSurface &surface, const DiagramDocument &document,
+                    const std::vector<NodePoint> &positions, RenderOptions options,
+                    EditorLoader *editors);
+    ~DiagramRenderer();
+
+    // Frame, grip and guidelines (not in print view), then the tree and the root dot (not in
+    // the resize preview).
+    void draw(int mode);
+
+    // The branch into a node, its probability (at its place of the label layout) and the
+    // node; then its parent when the node is the first of its siblings, and so on up.
+    void lineDraw(int index, double x, double y, int mode);
+    void drawProbability(int index, double x, double y, int mode);
+    void placeProbability(const char *kind, const std::string &text, double x, double y,
+                          int index, int mode);
+    void drawNode(int index, double x, double y, int mode, bool showIds);
+    void placeCaption(const std::string &text, double x, double y, int index, int mode);
+
+private:
+    void drawFrame(int mode);
+    void drawGuidelines();
+    void drawTree(int mode);
+    int checkedParent(int index) const;
+    const NodePoint &position(int index) const;
+
+    PaintSurface &m_surface;
+    const DiagramDocument &m_doc;
+    const std::vector<NodePoint> &m_positions;
+    RenderOptions m_options;
+    EditorLoader *m_editors;
+    LabelMeasure m_measure;
+    std::unique_ptr<LabelLayout> m_layout;  // of the tree being drawn
+    std::vector<int> m_depth;       // depth of every node, 0 for the root
+    std::vector<int> m_firstChild;  // first child of every node, 0 for none
+};
+
+}  // namespace zkr

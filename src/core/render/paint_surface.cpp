@@ -1,0 +1,220 @@
+#include "core/render/paint_surface.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+#include <QString>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace zkr {
+
+TextWidths::Font &TextWidths::forFont(const QFont &font, const QPaintDevice *device)
+{
+    for (const auto &entry : m_fonts) {
+        if (entry->font == font)
+            return *entry;
+    }
+    if (m_fonts.size() >= 8)
+        m_fonts.erase(m_fonts.begin());  // the oldest font: a document uses two at a time
+    QFontMetrics metrics(font, device);
+    m_fonts.push_back(std::make_unique<Font>(Font{font, metrics, metrics.height(), metrics.ascent(), {}, {}}));
+    return *m_fonts.back();
+}
+
+PaintSurface::PaintSurface(QPainter &painter, SurfaceState &state, TwipsPerPixel tpp,
+                           TextWidths *widths)
+    : m_painter(painter), m_state(state), m_tpp(tpp), m_font(painter.font()),
+      m_widths(widths ? widths : &m_ownWidths), m_measures(&m_widths->forFont(m_font, painter.device()))
+{
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+QPointF PaintSurface::centreOf(QPoint pixel)
+{
+    return {pixel.x() + 0.5, pixel.y() + 0.5};
+}
+
+int PaintSurface::px(double twipsX) const
+{
+    return int(std::lround(twipsX / m_tpp.x));
+}
+
+int PaintSurface::py(double twipsY) const
+{
+    return int(std::lround(twipsY / m_tpp.y));
+}
+
+PaintSurface::~PaintSurface()
+{
+    try {
+        drawHeldLines();
+    } catch (...) {
+    }
+}
+
+void PaintSurface::drawHeldLines()
+{
+    if (m_heldLines.empty())
+        return;
+    usePen(m_heldColour, false);
+    m_painter.drawLines(m_heldLines.data(), int(m_heldLines.size()));
+    m_heldLines.clear();
+}
+
+void PaintSurface::usePen(const QColor &colour, bool dotted)
+{
+    if (m_penSet && m_pen.color() == colour
+        && (m_pen.style() == Qt::CustomDashLine) == dotted)
+        return;
+    // One pixel wide in the painter's own pixels, so a device at scale 2 draws two. Mitred
+    // corners keep the corners of boxes as square as the pixels.
+    m_pen = QPen(QBrush(colour), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    if (dotted) {
+        m_pen.setDashPattern({1.0, 1.0});
+        m_pen.setCapStyle(Qt::FlatCap);  // a square cap would close the gaps
+    }
+    m_painter.setPen(m_pen);
+    // Dotted strokes run along the pixel rows and columns (the frame): smoothing them would only
+    // blur the dots.
+    m_painter.setRenderHint(QPainter::Antialiasing, !dotted);
+    m_penSet = true;
+}
+
+void PaintSurface::line(double x1, double y1, double x2, double y2)
+{
+    line(x1, y1, x2, y2, m_state.foreColor);
+}
+
+void PaintSurface::line(double x1, double y1, double x2, double y2, const QColor &colour)
+{
+    const QPoint a(px(x1), py(y1));
+    const QPoint b(px(x2), py(y2));
+    if (a == b)
+        return;  // a line of no length leaves no mark
+    if (m_state.dotted) {
+        // A dotted line's pattern depends on what the painter drew before: one at a time.
+        drawHeldLines();
+        usePen(colour, true);
+        m_painter.drawLine(a, b);
+        return;
+    }
+    if (!m_heldLines.empty() && colour != m_heldColour)
+        drawHeldLines();
+    m_heldColour = colour;
+    m_heldLines.emplace_back(centreOf(a), centreOf(b));
+}
+
+void PaintSurface::box(double left, double top, double width, double height, const QColor &outline)
+{
+    const int l = px(left), t = py(top);
+    const int w = px(left + width) - l, h = py(top + height) - t;
+    if (w <= 0 || h <= 0)
+        return;
+    drawHeldLines();
+    if (m_state.fillSolid)
+        m_painter.fillRect(QRect(l, t, w, h), m_state.fillColor);
+    if (m_state.dotted) {
+        usePen(outline, true);
+        m_painter.setBrush(Qt::NoBrush);
+        m_painter.drawRect(QRect(l, t, w - 1, h - 1));
+        return;
+    }
+    // A solid outline covers whole pixels along the edges, whatever the smoothing.
+    m_painter.fillRect(QRect(l, t, w, 1), outline);
+    m_painter.fillRect(QRect(l, t + h - 1, w, 1), outline);
+    m_painter.fillRect(QRect(l, t, 1, h), outline);
+    m_painter.fillRect(QRect(l + w - 1, t, 1, h), outline);
+}
+
+void PaintSurface::solidBox(double left, double top, double width, double height, const QColor &colour)
+{
+    const int l = px(left), t = py(top);
+    const int w = px(left + width) - l, h = py(top + height) - t;
+    if (w > 0 && h > 0) {
+        drawHeldLines();
+        m_painter.fillRect(QRect(l, t, w, h), colour);
+    }
+}
+
+void PaintSurface::circle(double cx, double cy, double radius, const QColor &outline)
+{
+    drawHeldLines();
+    usePen(outline, m_state.dotted);
+    m_painter.setBrush(m_state.fillSolid ? QBrush(m_state.fillColor) : QBrush(Qt::NoBrush));
+    const double r = radius / m_tpp.x;
+    m_painter.drawEllipse(centreOf(QPoint(px(cx), py(cy))), r, r);
+    m_painter.setBrush(Qt::NoBrush);
+}
+
+void PaintSurface::setFont(const QFont &font)
+{
+    if (font == m_font)
+        return;
+    m_font = font;
+    m_measures = &m_widths->forFont(m_font, m_painter.device());
+    m_painter.setFont(m_font);
+}
+
+double PaintSurface::textWidth(const QString &text) const
+{
+    QHash<QString, int> &widths = m_measures->widths;
+    auto known = widths.constFind(text);
+    if (known == widths.cend()) {
+        if (widths.size() > 4096)
+            widths.clear();
+        known = widths.insert(text, m_measures->metrics.horizontalAdvance(text));
+    }
+    return *known * m_tpp.x;
+}
+
+double PaintSurface::textHeight() const
+{
+    return m_measures->height * m_tpp.y;
+}
+
+void PaintSurface::printText(const QString &text, double x, double y)
+{
+    if (text.isEmpty())
+        return;
+    drawHeldLines();
+    if (m_painter.font() != m_font)
+        m_painter.setFont(m_font);
+    usePen(m_state.foreColor, m_state.dotted);
+    const QPoint baseline(px(x), py(y) + m_measures->ascent);
+    // Pictures get the text laid out once; vector outputs (SVG) need the characters, which
+    // glyphs no longer carry.
+    const QPaintEngine *engine = m_painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster) {
+        m_painter.drawText(baseline, text);
+        return;
+    }
+    for (const QGlyphRun &run : glyphsOf(text))
+        m_painter.drawGlyphRun(baseline, run);
+}
+
+const QList<QGlyphRun> &PaintSurface::glyphsOf(const QString &text)
+{
+    QHash<QString, QList<QGlyphRun>> &known = m_measures->glyphs;
+    auto at = known.find(text);
+    if (at != known.end())
+        return *at;
+    if (known.size() > 4096)
+        known.clear();
+    QTextLayout layout(text, m_font, m_painter.device());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    // Positions relative to the baseline, as drawText places a text.
+    for (QGlyphRun &run : runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF &p : positions)
+            p.ry() -= line.ascent();
+        run.setPositions(positions);
+    }
+    return *known.insert(text, std::move(runs));
+}
+
+}  // namespace zkr

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/model/diagram_document.h"
+#include "core/render/diagram_renderer.h"
+#include "core/model/twips_per_pixel.h"
+
+#include <QImage>
+
+namespace zkr {
+
+// Paints a document on any painter from scratch: white background over the diagram area is
+// the caller's, then the drawing of the mode. Used wherever no canvas is involved.
+void paintDiagram(QPainter &painter, const DiagramDocument &document, int mode,
+                  RenderOptions options, TwipsPerPixel tpp, SurfaceState &state,
+                  EditorLoader *editors = nullptr);
+
+// The print view of a document in a white image of the document's own size in pixels. A size
+// that cannot be allocated gives a null image.
+QImage printViewImage(const DiagramDocument &document, TwipsPerPixel tpp, RenderOptions options = {});
+
+}  // namespace zkr

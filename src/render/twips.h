@@ -1,3 +1,0 @@
-#pragma once
-
-#include "model/twips_per_pixel.h"

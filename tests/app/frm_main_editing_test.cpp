@@ -1,0 +1,155 @@
+// Commands given while an in-place editor still holds an edit: the edit is ended first, as
+// leaving the editor would, so the typed text is saved, asked about and undone as its own step.
+#include "app/frm_main.h"
+#include "document/diagram_file.h"
+#include "document/document_commands.h"
+#include "render/canvas/control_properties.h"
+#include "render/canvas/diagram_canvas.h"
+#include "scripted_dialogs.h"
+#include "test_env.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace zkr {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EditThenCommand : public testing::Test {
+protected:
+    fs::path temp = fs::path(test::sandboxFolder()) / "ZKR";
+    std::string file = (fs::path(test::sandboxFolder()) / "coin.zkr").string();
+    AppState state;
+    DiagramDocument document;
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<FrmMain> window;
+
+    void SetUp() override
+    {
+        fs::remove_all(temp);
+        fs::remove(file);
+        state.tempFolder = temp.string() + "/";
+        window = std::make_unique<FrmMain>(state, document);
+        window->setDialogs(&dialogs);
+        window->load();
+        window->startDocument("");
+        document.node(1).caption = "Heads";
+        window->diagDraw(1);
+        ASSERT_TRUE(window->documents().saveDiag2(file, false));
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void TearDown() override
+    {
+        // Whatever a test left unsaved is not asked about again.
+        state.docSaved = true;
+        window.reset();
+    }
+
+    QLineEdit *captionBox(int node)
+    {
+        QWidget *editor =
+            window->canvas().editorByTag(window->canvas().capText(), QString::number(node) + "S");
+        return editor ? editor->findChild<QLineEdit *>() : nullptr;
+    }
+
+    // Clicks at the end of node's caption and types text there, as a person would.
+    QLineEdit *typeInto(int node, const QString &text)
+    {
+        QLineEdit *box = captionBox(node);
+        if (!box)
+            return nullptr;
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 2, box->height() / 2));
+        box->end(false);
+        QTest::keyClicks(box, text);
+        return box;
+    }
+
+    static void press(QLineEdit *box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+    {
+        QTest::keyClick(box, key, modifiers);
+    }
+
+    std::string captionInFile(int node)
+    {
+        ReadOutcome read = readDiagramFile(file, DiagramDocument{}, TwipsPerPixel{});
+        return read.ok() && node <= read.document.nodeCount() ? read.document.node(node).caption : "?";
+    }
+};
+
+TEST_F(EditThenCommand, CloseWhileTypingAsksSavesAndShowsNoError)
+{
+    QLineEdit *box = typeInto(1, " first");
+    ASSERT_NE(box, nullptr);
+    dialogs.messageAnswers = {MessageAnswer::Yes};
+    press(box, Qt::Key_X);  // Exit
+    ASSERT_EQ(dialogs.messageRequests.size(), 1u) << "the prompt, and no error box after it";
+    EXPECT_EQ(dialogs.messageRequests[0].title, "Closing...");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(captionInFile(1), "Heads first");
+    EXPECT_FALSE(fs::exists(temp)) << "nothing was written into the folder after it went";
+}
+
+TEST_F(EditThenCommand, SaveWhileTypingSavesTheTextAndLeavesNothingToAsk)
+{
+    QLineEdit *box = typeInto(1, " first");
+    ASSERT_NE(box, nullptr);
+    press(box, Qt::Key_S);
+    EXPECT_EQ(captionInFile(1), "Heads first");
+    EXPECT_TRUE(state.docSaved);
+    EXPECT_TRUE(box->hasFocus()) << "typing can go on";
+
+    // Leaving the editor without typing more is no new edit; closing asks nothing.
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_TRUE(state.docSaved);
+    window->close();
+    EXPECT_TRUE(dialogs.messageRequests.empty());
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(EditThenCommand, UndoWhileTypingTakesBackExactlyTheTypedText)
+{
+    QLineEdit *box = typeInto(2, "Tails");
+    QTest::keyClick(box, Qt::Key_Tab);  // the earlier edit, ended by leaving the editor
+    box = typeInto(1, "x");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(document.node(1).caption, "Headsx");
+
+    press(box, Qt::Key_Z);
+    EXPECT_EQ(document.node(1).caption, "Heads");
+    EXPECT_EQ(document.node(2).caption, "Tails") << "only the typed text is undone";
+    press(captionBox(1), Qt::Key_Y);
+    EXPECT_EQ(document.node(1).caption, "Headsx");
+    EXPECT_EQ(document.node(2).caption, "Tails");
+    EXPECT_FALSE(state.docSaved);
+}
+
+TEST_F(EditThenCommand, CommandsThatRedrawRecordTheTypedTextFirst)
+{
+    // Refresh (F5) and the way out for the picture (Copy, F4) both unload the editors; the typed text must still
+    // become an undo point and mark the document changed.
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Case c : {Case{Qt::Key_F5, Qt::NoModifier}, Case{Qt::Key_F4, Qt::NoModifier}}) {
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
+        state.docSaved = true;
+        const int before = window->documents().history().undoPosition();
+        QLineEdit *box = typeInto(1, "y");
+        ASSERT_NE(box, nullptr);
+        press(box, c.key, c.modifiers);
+        EXPECT_EQ(window->documents().history().undoPosition(), before + 1);
+        EXPECT_FALSE(state.docSaved);
+    }
+}
+
+}  // namespace
+}  // namespace zkr
