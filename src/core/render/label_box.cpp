@@ -14,12 +14,6 @@ LabelBox LabelBox::united(const LabelBox &other) const
             std::max(bottom, other.bottom)};
 }
 
-bool labelsOverlap(const LabelBox &a, const LabelBox &b)
-{
-    return !a.isEmpty() && !b.isEmpty() && a.left < b.right && b.left < a.right && a.top < b.bottom
-           && b.top < a.bottom;
-}
-
 bool insideArea(const LabelBox &box, double width, double height)
 {
     return box.left >= 0 && box.top >= 0 && box.right <= width && box.bottom <= height;

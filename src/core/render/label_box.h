@@ -23,7 +23,11 @@ struct LabelBox {
 
 // Whether two labels cover a common point: the one test behind placement, the fit of the
 // diagram's size and the checks of both. Boxes that only touch, and empty boxes, do not overlap.
-bool labelsOverlap(const LabelBox &a, const LabelBox &b);
+inline bool labelsOverlap(const LabelBox &a, const LabelBox &b)
+{
+    return !a.isEmpty() && !b.isEmpty() && a.left < b.right && b.left < a.right && a.top < b.bottom
+           && b.top < a.bottom;
+}
 
 // Whether a box lies wholly inside the diagram area (0, 0) to (width, height).
 bool insideArea(const LabelBox &box, double width, double height);

@@ -72,9 +72,12 @@ std::vector<PlacedLabel> crowdedLabels(const LabelLayout &layout, const DiagramD
 {
     const std::vector<PlacedLabel> &labels = layout.labels();
     double cell = 0;
-    for (const PlacedLabel &l : labels)
+    LabelBox area;
+    for (const PlacedLabel &l : labels) {
         cell += std::max(l.box.width(), l.box.height());
-    BoxIndex index(labels.empty() ? 1 : cell / double(labels.size()));
+        area = area.united(l.box);
+    }
+    BoxIndex index(area, labels.empty() ? 1 : cell / double(labels.size()));
     for (std::size_t i = 0; i < labels.size(); ++i)
         index.add(int(i), labels[i].box);
     std::vector<PlacedLabel> crowded;
