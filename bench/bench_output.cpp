@@ -6,9 +6,9 @@
 #include "output/canvas_output.h"
 #include "output/diagram_output.h"
 #include "core/writers/jpeg_encoder.h"
-#include "render/canvas/diagram_canvas.h"
-#include "render/canvas/editor_factories.h"
-#include "render/canvas/pic_canvas.h"
+#include "view/diagram_canvas.h"
+#include "view/editor_factories.h"
+#include "view/pic_canvas.h"
 #include "core/render/diagram_renderer.h"
 #include "core/render/print_image.h"
 
@@ -35,7 +35,7 @@ struct Host {
     {
         window.resize(PicCanvas::kSize, PicCanvas::kSize);  // every editor on the screen
         window.show();
-        view.diagDraw(EditView);  // the editors exist, as they do in the running program
+        view.diagDraw(RenderMode::EditView);  // the editors exist, as they do in the running program
     }
 
     DiagramDocument doc;
@@ -55,7 +55,7 @@ struct Host {
 struct PaintedCanvas : OutputCanvas {
     DiagramDocument doc = bigTree();
     QImage image = printViewImage(doc, TwipsPerPixel{});
-    void diagDraw(int) override {}
+    void diagDraw(RenderMode) override {}
     const QImage &canvasImage() const override { return image; }
     const DiagramDocument &document() const override { return doc; }
     TwipsPerPixel twipsPerPixel() const override { return {}; }

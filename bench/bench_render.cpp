@@ -1,9 +1,9 @@
 // Redraw speed: diagDraw in edit view with real editors, and the print view into an image.
 #include "../tests/support/diagrams.h"
 
-#include "render/canvas/diagram_canvas.h"
-#include "render/canvas/editor_factories.h"
-#include "render/canvas/pic_canvas.h"
+#include "view/diagram_canvas.h"
+#include "view/editor_factories.h"
+#include "view/pic_canvas.h"
 #include "core/render/diagram_renderer.h"
 #include "core/render/print_image.h"
 
@@ -45,7 +45,7 @@ struct ShownCanvas {
     {
         window.resize(PicCanvas::kSize, PicCanvas::kSize);
         window.show();
-        view.diagDraw(EditView);
+        view.diagDraw(RenderMode::EditView);
         QApplication::processEvents();
     }
     AppState app;
@@ -60,7 +60,7 @@ void editView(benchmark::State &state)
     ShownCanvas shown(&doc);
     DiagramCanvas &view = shown.view;
     for (auto _ : state) {
-        view.diagDraw(EditView);
+        view.diagDraw(RenderMode::EditView);
         // Between two keys the event loop runs and the window repaints: part of the frame.
         QApplication::processEvents();
     }
@@ -122,7 +122,7 @@ void editViewChanging(benchmark::State &state)
         view.setDocument(flip ? &b : &a);
         QElapsedTimer clock;
         clock.start();
-        view.diagDraw(EditView);
+        view.diagDraw(RenderMode::EditView);
         drawing += clock.nsecsElapsed();
         QApplication::processEvents();
     }

@@ -7,8 +7,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6-dev qt6-tools-dev qt6-tools-dev-tools
+  qt6-l10n-tools qt6-translations-l10n
   libgl-dev
-  libfreeimage-dev libcups2-dev zlib1g-dev
+  libfreeimage-dev libcups2-dev zlib1g-dev libgmp-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool openbox x11-utils imagemagick
   xdg-utils shared-mime-info desktop-file-utils libfile-mimeinfo-perl
@@ -16,7 +17,9 @@ packages=(
   clang libclang-rt-14-dev
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(cups-daemon cups-client printer-driver-cups-pdf poppler-utils xclip)
+  packages+=(cups-daemon cups-client printer-driver-cups-pdf poppler-utils xclip
+    appstream man-db at-spi2-core python3-pyatspi qt6ct
+    libxml2-utils texlive-latex-base texlive-pictures)
 fi
 
 missing=()

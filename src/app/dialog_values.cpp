@@ -1,5 +1,7 @@
 #include "dialog_values.h"
 
+#include "core/render/font_substitutes.h"
+
 #include <cmath>
 
 namespace zkr {
@@ -54,7 +56,7 @@ ColourRef refFromColour(const QColor &colour)
 
 QFont fontFromSpec(const FontSpec &spec)
 {
-    QFont font(QString::fromStdString(spec.face));
+    QFont font(drawnFamily(QString::fromStdString(spec.face)));
     if (spec.size > 0)
         font.setPointSizeF(spec.size);
     font.setBold(spec.bold);
@@ -71,6 +73,18 @@ FontChoice fontChoiceFromFont(const QFont &font)
     choice.weight = font.weight();
     choice.bold = font.weight() >= QFont::DemiBold;
     choice.italic = font.italic();
+    return choice;
+}
+
+FontChoice fontChoiceFromDialog(const FontSpec &current, const QFont &shown, const QFont &selected)
+{
+    FontChoice choice = fontChoiceFromFont(selected);
+    if (selected.family() == shown.family())
+        choice.face = current.face;
+    if (selected.pointSize() == shown.pointSize() && current.size > 0)
+        choice.sizeTenths = int(std::lround(current.size * 10));
+    if (choice.bold == current.bold)
+        choice.weight = current.weight;
     return choice;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstdlib>
@@ -11,7 +12,38 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 namespace zkr {
+
+namespace {
+
+// "." and ".." resolved by name and doubled "/" dropped, as QDir::cleanPath does, but on the
+// bytes of the name, so that a name that is not UTF-8 keeps naming its file.
+std::string cleanAbsolutePath(const std::string &absolute)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= absolute.size()) {
+        std::size_t end = absolute.find('/', start);
+        if (end == std::string::npos)
+            end = absolute.size();
+        const std::string part = absolute.substr(start, end - start);
+        if (part == "..") {
+            if (!parts.empty())
+                parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = end + 1;
+    }
+    std::string out;
+    for (const std::string &part : parts)
+        out += "/" + part;
+    return out.empty() ? std::string("/") : out;
+}
+
+}  // namespace
 
 std::string longPathName(const std::string &path)
 {
@@ -22,8 +54,29 @@ std::string longPathName(const std::string &path)
         p.pop_back();
     if (p.empty())
         return p;
-    const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(QString::fromStdString(p)));
-    return QDir::fromNativeSeparators(absolute).toStdString();
+    if (p.front() != '/') {
+        std::vector<char> buffer(4096);
+        while (!getcwd(buffer.data(), buffer.size())) {
+            if (errno != ERANGE) {
+                buffer[0] = '\0';  // no current folder: the name is taken from the root
+                break;
+            }
+            buffer.resize(buffer.size() * 2);
+        }
+        p = std::string(buffer.data()) + "/" + p;
+    }
+    return cleanAbsolutePath(p);
+}
+
+std::string documentsFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    std::string path = QDir::fromNativeSeparators(QDir::cleanPath(folder)).toStdString();
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    return path;
 }
 
 std::string tempPath()
@@ -41,6 +94,13 @@ std::string defaultTempFolder()
     if (runtime && *runtime)
         return tempPath() + "ZKR/";
     return tempPath() + "ZKR-" + std::to_string(getuid()) + "/";
+}
+
+std::string ownTempFolder()
+{
+    std::string folder = defaultTempFolder();
+    folder.pop_back();
+    return folder + "-" + std::to_string(getpid()) + "/";
 }
 
 std::string ensurePrivateFolder(const std::string &folder)

@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/find_window_like.h"
 #include "app/frm_main.h"
+#include "app/information_options.h"
 #include "services/guarded.h"
 #include "app/mdl_identifiers.h"
 #include "app/single_instance.h"
@@ -10,9 +11,13 @@
 #include "app/windows/frm_get_start.h"
 #include "app/windows/help_file.h"
 #include "app/windows/help_window.h"
+#include "core/render/font_substitutes.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
+
+#include <iostream>
 
 #include <memory>
 #include <string>
@@ -22,48 +27,60 @@ namespace zkr {
 
 namespace {
 
-void bringFirstMainWindowForward()
+FrmMain *firstMainWindow()
 {
     QList<QWidget *> found;
     if (findWindowLike(found, nullptr, QStringLiteral("Zelkora*"),
-                       QString::fromLatin1(FrmMain::staticMetaObject.className())) > 0) {
-        if (auto *window = qobject_cast<FrmMain *>(found.first()))
-            window->bringToFront();
-    }
+                       QString::fromLatin1(FrmMain::staticMetaObject.className())) > 0)
+        return qobject_cast<FrmMain *>(found.first());
+    return nullptr;
 }
 
 }  // namespace
 
 int runProgram(int argc, char **argv)
 {
+    // Answered without a display, a window or the single-copy check.
+    if (const auto status = answerInformationRequest({argv + 1, argv + argc}, std::cout))
+        return *status;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelkora"));
     QApplication::setApplicationVersion(QStringLiteral(ZKR_VERSION));
+    // The desktop entry's name; on X11 the window class is the application name, "Zelkora",
+    // which the entry's StartupWMClass names.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zelkora"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/packaging/zelkora.svg")));
+    registerFontSubstitutes();
 
-    // 1. Single copy.
+    // The command line is read first, so that a file named there can be handed to a copy that
+    // is already running.
+    AppState state;
+    std::string fileName;
+    guarded([&] {
+        // The bytes as given (QApplication has taken its own options out of argv): a file name
+        // that is not UTF-8 still names its file.
+        std::vector<std::string> arguments(argv + 1, argv + argc);
+        fileName = parseCommandLine(joinCommandLine(arguments), state);
+    });
+
+    // 1. Single copy. The copy that takes the lock runs; a later one hands its request over
+    // and ends. One that finds the lock taken but nobody answering runs on its own.
     SingleInstance singleInstance;
-    if (singleInstance.askRunningCopyToShow())
+    const bool runningCopy = singleInstance.acquire();
+    if (!runningCopy &&
+        singleInstance.handOver(CopyRequest{fileName.empty() ? std::string() : longPathName(fileName)}))
         return 0;
-    guarded([&] { singleInstance.listen(bringFirstMainWindowForward); });
 
     // 2. Application state and the empty node table.
-    AppState state;
     DiagramDocument document;
     guarded([&] {
         state.programFolder = QDir::fromNativeSeparators(QApplication::applicationDirPath()).toStdString();
-        state.lastFolder = state.programFolder;
+        state.lastFolder = documentsFolder();
         state.docSaved = true;
-        state.tempFolder = defaultTempFolder();
+        // Two copies never share one history.
+        state.tempFolder = runningCopy ? defaultTempFolder() : ownTempFolder();
         document.nodes.clear();
-    });
-
-    // 3. Command line.
-    std::string fileName;
-    guarded([&] {
-        std::vector<std::string> arguments;
-        for (const QString &a : QApplication::arguments().mid(1))
-            arguments.push_back(a.toStdString());
-        fileName = parseCommandLine(joinCommandLine(arguments), state);
     });
 
     // 4. The main window.
@@ -72,6 +89,14 @@ int runProgram(int argc, char **argv)
         window->load();
         window->showMaximized();
     });
+    // Listening once the window is there to take requests; a later start waits for it.
+    if (runningCopy)
+        guarded([&] {
+            singleInstance.listen([](const CopyRequest &request) {
+                if (FrmMain *running = firstMainWindow())
+                    running->laterStartRequest(request.file);
+            });
+        });
 
     // 5. The splash, modal; it closes itself.
     guarded([&] { showSplash(window.get(), state); });

@@ -166,9 +166,11 @@ std::optional<FontChoice> QtCommonDialogs::chooseFont(const FontSpec &current)
         if (auto *group = qobject_cast<QGroupBox *>(box->parentWidget()))
             group->hide();
     }
+    // The font as the dialog shows it at first: what the user leaves as it stands is no choice.
+    const QFont shown = dialog.currentFont();
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return fontChoiceFromFont(dialog.selectedFont());
+    return fontChoiceFromDialog(current, shown, dialog.selectedFont());
 }
 
 MessageAnswer QtCommonDialogs::messageBox(const MessageBoxRequest &request)

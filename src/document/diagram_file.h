@@ -2,6 +2,7 @@
 
 #include "core/format/diagram_reader.h"
 #include "core/format/diagram_writer.h"
+#include "core/format/file_access.h"
 
 #include <optional>
 #include <string>
@@ -9,17 +10,19 @@
 namespace zkr {
 
 // Writes doc to path. A regular file is replaced atomically (a new file in the same folder,
-// flushed, then renamed over the old one), so a failed write leaves the old file as it was.
-// A device such as /dev/full is written directly. Returns the failure, or nothing on success.
+// flushed, then renamed over the old one, keeping its permission bits), so a failed write leaves
+// the old file as it was. A device such as /dev/full is written directly. Returns the failure,
+// or nothing on success.
 std::optional<WriteFailure> saveDiagramFile(const std::string &path, const DiagramDocument &doc,
                                             const TwipsPerPixel &twipsPerPixel);
 
-// Reads the diagram file at path into fresh (see readDiagram). A file that cannot be read, or
-// is larger than any document can be, is invalid; it is never read past that size.
+// Reads the diagram file at path into fresh (see readDiagram). Anything but a regular file is
+// refused without waiting on it (Unreadable, with the reason); a file larger than any document
+// can be is invalid and never read past that size.
 ReadOutcome readDiagramFile(const std::string &path, DiagramDocument fresh,
                             const TwipsPerPixel &twipsPerPixel);
 
-// True when path names an existing file (not a folder).
+// True when path names something that exists (a file, folder, pipe, ...).
 bool diagramFileExists(const std::string &path);
 
 // The folder of path with its trailing "/" ("" when path has no folder).

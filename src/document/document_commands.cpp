@@ -25,7 +25,7 @@ private:
 
 DocumentCommands::DocumentCommands(DocumentServices services, HistoryLimits limits)
     : m_services(services),
-      m_history(services.state, *this, services.menus, services.window, limits),
+      m_history(services.state, *this, services.menus, services.window, services.problems, limits),
       m_debug(services.document, services.state, services.status, services.twipsPerPixel)
 {
 }
@@ -65,7 +65,7 @@ void DocumentCommands::resetToEmpty()
 {
     m_services.document = emptyDocument(m_services.twipsPerPixel);
     m_services.window.clearCanvas();
-    m_services.window.diagDraw(1);
+    m_services.window.diagDraw(RenderMode::EditView);
 }
 
 void DocumentCommands::newDiag()
@@ -99,13 +99,19 @@ void DocumentCommands::openDiag()
 
 bool DocumentCommands::openDiag2(const std::string &filename, bool confirm, bool silent)
 {
-    if (!diagramFileExists(filename)) {
+    const PathKind kind = pathKind(filename);
+    if (kind == PathKind::Missing) {
         MessageBoxRequest request;
         request.text = "File " + filename + " does not exist.";
         request.title = "Open Diagram";
         request.icon = MessageIcon::Critical;
         request.buttons = MessageButtons::Ok;
         m_services.dialogs.messageBox(request);
+        return false;
+    }
+    if (kind != PathKind::RegularFile) {
+        // Said before the prompt: nothing the user answers there could make it readable.
+        reportOpenFailure(filename, readRegularFile(filename, 0).failure.value_or(FileFailure{}));
         return false;
     }
     if (confirm && !saveChangesPrompt())
@@ -118,6 +124,10 @@ bool DocumentCommands::openDiag2(const std::string &filename, bool confirm, bool
     // Read into a fresh document: a rejected file leaves the current one exactly as it was.
     ReadOutcome outcome =
         readDiagramFile(filename, emptyDocument(m_services.twipsPerPixel), m_services.twipsPerPixel);
+    if (outcome.problem == ReadProblem::Unreadable) {
+        reportOpenFailure(filename, outcome.failure);
+        return false;
+    }
     if (!outcome.ok()) {
         const ReadProblemReport report = readProblemReport(outcome.problem);
         m_services.problems.reportError(ProblemKind::Foreseen, report.number, report.description,
@@ -126,7 +136,7 @@ bool DocumentCommands::openDiag2(const std::string &filename, bool confirm, bool
         return false;
     }
     m_services.document = std::move(outcome.document);
-    m_services.window.diagDraw(1);
+    m_services.window.diagDraw(RenderMode::EditView);
 
     if (!silent) {
         m_history.clearHistory();
@@ -139,6 +149,14 @@ bool DocumentCommands::openDiag2(const std::string &filename, bool confirm, bool
         m_services.status.statusHandler(StatusOk, "");
     }
     return true;
+}
+
+void DocumentCommands::reportOpenFailure(const std::string &filename, const FileFailure &failure)
+{
+    const std::string description = filename + ": " + failure.description;
+    m_services.problems.reportError(ProblemKind::Unexpected, failure.number, description,
+                                    "frmMain.openDiag2");
+    m_services.status.statusHandler(StatusErr, "Error opening file: " + description);
 }
 
 bool DocumentCommands::saveDiag(bool saveAs)
@@ -197,16 +215,39 @@ bool DocumentCommands::closeDiag()
 
 void DocumentCommands::startDocument(const std::string &commandLineFile)
 {
-    if (!commandLineFile.empty() && diagramFileExists(commandLineFile) &&
-        openDiag2(commandLineFile, false, false))
+    const bool missing = !commandLineFile.empty() && !diagramFileExists(commandLineFile);
+    if (!commandLineFile.empty() && !missing && openDiag2(commandLineFile, false, false))
         return;
     resetToEmpty();
     m_history.setUndoPoint();
+    // No message box at start-up, but the user learns why the diagram is empty.
+    if (missing)
+        m_services.status.statusHandler(StatusErr, "File " + commandLineFile + " does not exist.");
 }
 
-bool DocumentCommands::saveSnapshot(const std::string &path)
+std::optional<FileFailure> DocumentCommands::saveSnapshot(const std::string &path)
 {
-    return saveDiag2(path, true);
+    // Reported by the history, which knows it is an undo step that failed, not a save.
+    WaitPointer wait(m_services.window);
+    if (const auto failure = saveDiagramFile(path, m_services.document, m_services.twipsPerPixel))
+        return FileFailure{failure->number, failure->description};
+    return std::nullopt;
+}
+
+std::string DocumentCommands::snapshotContent()
+{
+    return writeDiagram(m_services.document, m_services.twipsPerPixel).bytes;
+}
+
+bool DocumentCommands::openSnapshotContent(const std::string &content)
+{
+    ReadOutcome outcome =
+        readDiagram(content, emptyDocument(m_services.twipsPerPixel), m_services.twipsPerPixel);
+    if (!outcome.ok())
+        return false;
+    m_services.document = std::move(outcome.document);
+    m_services.window.diagDraw(RenderMode::EditView);
+    return true;
 }
 
 bool DocumentCommands::openSnapshot(const std::string &path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/debug_snapshot_writer.h"
+#include "core/format/file_access.h"
 #include "document/document_window.h"
 #include "document/snapshot_io.h"
 #include "core/model/twips_per_pixel.h"
@@ -64,9 +65,13 @@ public:
     std::int16_t Flag2 = 0;
 
 private:
-    bool saveSnapshot(const std::string &path) override;
+    std::optional<FileFailure> saveSnapshot(const std::string &path) override;
     bool openSnapshot(const std::string &path) override;
+    std::string snapshotContent() override;
+    bool openSnapshotContent(const std::string &content) override;
     void resetToEmpty();
+    // A file that exists but cannot be read: the report and the status line, with the reason.
+    void reportOpenFailure(const std::string &filename, const FileFailure &failure);
 
     DocumentServices m_services;
     UndoHistory m_history;

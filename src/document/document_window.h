@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/render/render_mode.h"
+
+#include <cstdint>
 #include <string>
 
 namespace zkr {
@@ -9,8 +12,8 @@ namespace zkr {
 class DocumentWindow {
 public:
     virtual ~DocumentWindow() = default;
-    // Draws the current document again (1 edit view, 2 print view, 3 resize preview).
-    virtual void diagDraw(int mode) = 0;
+    // Draws the current document again in a render mode.
+    virtual void diagDraw(RenderMode mode) = 0;
     virtual void clearCanvas() = 0;
     virtual void setWindowTitle(const std::string &title) = 0;
     // The wait pointer while a file is read or written. Calls nest (a silent snapshot inside an
@@ -20,6 +23,9 @@ public:
     virtual void recentFileUsed(const std::string &path) = 0;
     // The toolbar's Undo and Redo buttons take the states the menu entries now have.
     virtual void undoButtonsEnabled(bool undoEnabled, bool redoEnabled) = 0;
+    // A status line message that must outlast the redraw of the command now running: shown
+    // once the command has ended (status code and text as for statusHandler).
+    virtual void notice(std::int32_t code, const std::string &text) = 0;
 };
 
 }  // namespace zkr

@@ -4,10 +4,10 @@
 #include "edit/handler_step.h"
 #include "edit/node_menu.h"
 #include "core/model/number_format.h"
-#include "render/canvas/control_array.h"
-#include "render/canvas/control_properties.h"
-#include "render/canvas/diagram_canvas.h"
-#include "render/canvas/pic_canvas.h"
+#include "view/control_array.h"
+#include "view/control_properties.h"
+#include "view/diagram_canvas.h"
+#include "view/pic_canvas.h"
 #include "core/render/geometry.h"
 
 #include <QApplication>
@@ -72,8 +72,10 @@ bool CanvasInteraction::eventFilter(QObject *watched, QEvent *event)
         return false;
     const auto *mouse = static_cast<QMouseEvent *>(event);
     const QPointF pixels = mouse->position();
-    // Events an editor let through to the canvas are still the editor's.
-    const bool overEditor = canvas->childAt(pixels.toPoint()) != nullptr;
+    // Events an editor let through to the canvas are still the editor's, and so are those on
+    // a painted label, which the edit view hands to a live editor.
+    const bool overEditor = canvas->childAt(pixels.toPoint()) != nullptr
+        || m_context.canvas().slotAt(pixels.toPoint());
     const TwipsPerPixel tpp = m_context.twipsPerPixel();
     const QPointF twips(pixels.x() * tpp.x, pixels.y() * tpp.y);
     switch (type) {
@@ -120,7 +122,7 @@ void CanvasInteraction::pointerPressed(QPointF at)
             if (MenuItemStates *menu = m_context.services().menu)
                 menu->menubarItemStateSet("mnuViewPrint", false);
         });
-        step([&] { m_context.diagDraw(kEditView); });
+        step([&] { m_context.diagDraw(RenderMode::EditView); });
         return;
     }
 
@@ -145,7 +147,7 @@ void CanvasInteraction::pointerPressed(QPointF at)
             // A refused operation (a full table) has changed nothing and has said why.
             if (changed) {
                 step([&] { m_context.setUndoPoint(); });
-                step([&] { m_context.diagDraw(kEditView); });
+                step([&] { m_context.diagDraw(RenderMode::EditView); });
             }
         }
         step([&] { m_selectionBox->hide(); });
@@ -198,7 +200,7 @@ void CanvasInteraction::pointerMoved(QPointF at)
         // The preview first: its drawing ends with "OK", which would wipe the size off the
         // status line for the rest of this move.
         if (previewDue) {
-            step([&] { m_context.diagDraw(kResizePreview); });
+            step([&] { m_context.diagDraw(RenderMode::ResizePreview); });
             m_accumulatedX = m_accumulatedY = 0;
         }
         step([&] { sizeStatus(x, y); });
@@ -254,7 +256,7 @@ void CanvasInteraction::pointerReleased()
             QApplication::restoreOverrideCursor();
         showDefaultPointer();
     });
-    step([&] { m_context.diagDraw(kEditView); });
+    step([&] { m_context.diagDraw(RenderMode::EditView); });
 }
 
 }  // namespace zkr::edit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/render/render_mode.h"
 #include "edit/edit_services.h"
 
 #include <QString>
@@ -34,10 +35,11 @@ public:
     // The node with that index, or nullptr when the table has none (a tag that names no node).
     DiagramNode *node(int index);
 
-    void diagDraw(int mode);
+    void diagDraw(RenderMode mode);
     void status(std::int32_t code, const std::string &message);
     std::string statusCode() const;
     void setUndoPoint();
+    void textEdited();
     void setDebugPoint(const std::string &label);
     bool addNode(int index);
     bool removeNode(int index);
@@ -45,10 +47,6 @@ public:
 private:
     EditServices m_services;
 };
-
-// Render modes of diagDraw used here.
-inline constexpr int kEditView = 1;
-inline constexpr int kResizePreview = 3;
 
 // Reading and writing the editor controls through their published properties.
 QString editorText(QWidget *editor);

@@ -1,7 +1,7 @@
 #include "output/canvas_output.h"
 
-#include "render/canvas/diagram_canvas.h"
-#include "render/canvas/pic_canvas.h"
+#include "view/diagram_canvas.h"
+#include "view/pic_canvas.h"
 
 namespace zkr {
 
@@ -10,7 +10,7 @@ CanvasOutput::CanvasOutput(DiagramCanvas &canvas, const DiagramDocument &documen
 {
 }
 
-void CanvasOutput::diagDraw(int mode)
+void CanvasOutput::diagDraw(RenderMode mode)
 {
     m_canvas.diagDraw(mode);
 }

@@ -12,7 +12,7 @@ public:
     // Both must outlive this object; the document may be replaced in place.
     CanvasOutput(DiagramCanvas &canvas, const DiagramDocument &document);
 
-    void diagDraw(int mode) override;
+    void diagDraw(RenderMode mode) override;
     const QImage &canvasImage() const override;
     const DiagramDocument &document() const override { return m_document; }
     TwipsPerPixel twipsPerPixel() const override;

@@ -8,11 +8,6 @@
 
 namespace zkr {
 
-namespace {
-constexpr int kEditView = 1;
-constexpr int kPrintView = 2;
-}  // namespace
-
 OffscreenPicture::OffscreenPicture(OutputCanvas &canvas, StatusLine &status, ProblemReporter &reporter)
     : m_canvas(canvas), m_status(status), m_reporter(reporter)
 {
@@ -35,7 +30,7 @@ void OffscreenPicture::copyDiag()
     m_canvas.beginRedraws();
     bool drawn = false;
     try {
-        m_canvas.diagDraw(kPrintView);
+        m_canvas.diagDraw(RenderMode::PrintView);
         m_picTemp = QImage();
         const QSize size = pixelSize();
         if (!size.isEmpty()) {
@@ -58,7 +53,7 @@ void OffscreenPicture::copyDiag()
 
     // The canvas goes back to the edit view also after a failure: the user keeps editing there.
     try {
-        m_canvas.diagDraw(kEditView);
+        m_canvas.diagDraw(RenderMode::EditView);
     } catch (const std::exception &) {
     }
     m_canvas.endRedraws();

@@ -2,6 +2,7 @@
 
 #include "core/model/diagram_document.h"
 #include "core/model/twips_per_pixel.h"
+#include "core/render/render_mode.h"
 
 class QImage;
 
@@ -12,8 +13,8 @@ namespace zkr {
 class OutputCanvas {
 public:
     virtual ~OutputCanvas() = default;
-    // Redraws the whole diagram on the canvas (1 edit view, 2 print view).
-    virtual void diagDraw(int mode) = 0;
+    // Redraws the whole diagram on the canvas (edit view or print view).
+    virtual void diagDraw(RenderMode mode) = 0;
     // The canvas image as the last drawing left it.
     virtual const QImage &canvasImage() const = 0;
     virtual const DiagramDocument &document() const = 0;

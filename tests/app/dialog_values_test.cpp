@@ -1,4 +1,7 @@
 #include "app/dialog_values.h"
+#include "core/render/font_substitutes.h"
+
+#include <QFontDatabase>
 
 #include <gtest/gtest.h>
 
@@ -40,18 +43,60 @@ TEST(DialogValuesTest, FontChoiceGivesTenthsOfAPointAndTheWeight)
     EXPECT_FALSE(plain.italic);
 }
 
-TEST(DialogValuesTest, DialogStartsFromTheCurrentFont)
+TEST(DialogValuesTest, DialogStartsFromTheCurrentFontAsItIsDrawn)
 {
+    registerFontSubstitutes();
     FontSpec spec;
     spec.face = "Verdana";
     spec.size = 12.0;
     spec.bold = true;
     spec.italic = false;
     const QFont font = fontFromSpec(spec);
-    EXPECT_EQ(font.family(), QStringLiteral("Verdana"));
+    // A face that is not installed shows as the family it is drawn with.
+    EXPECT_EQ(font.family(), QFontDatabase::hasFamily(QStringLiteral("Verdana")) ? QStringLiteral("Verdana")
+                                                                                 : QStringLiteral("DejaVu Sans"));
     EXPECT_DOUBLE_EQ(font.pointSizeF(), 12.0);
     EXPECT_TRUE(font.bold());
     EXPECT_FALSE(font.italic());
+}
+
+TEST(DialogValuesTest, WhatTheDialogLeftAloneKeepsTheDocumentsValue)
+{
+    FontSpec current;
+    current.face = "Verdana";
+    current.size = 8.25;
+    current.bold = true;
+    current.weight = 600;
+    QFont shown(QStringLiteral("DejaVu Sans"));
+    shown.setPointSize(8);
+    shown.setBold(true);
+
+    struct Case {
+        const char *what;
+        QString family;
+        int points;
+        bool bold;
+        std::string face;
+        int tenths;
+        int weight;
+    };
+    const Case cases[] = {
+        {"nothing changed", "DejaVu Sans", 8, true, "Verdana", 83, 600},
+        {"another face", "DejaVu Serif", 8, true, "DejaVu Serif", 83, 600},
+        {"another size", "DejaVu Sans", 11, true, "Verdana", 110, 600},
+        {"bold taken off", "DejaVu Sans", 8, false, "Verdana", 83, 400},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFont selected(c.family);
+        selected.setPointSize(c.points);
+        selected.setBold(c.bold);
+        const FontChoice choice = fontChoiceFromDialog(current, shown, selected);
+        EXPECT_EQ(choice.face, c.face);
+        EXPECT_EQ(choice.sizeTenths, c.tenths);
+        EXPECT_EQ(choice.bold, c.bold);
+        EXPECT_EQ(choice.weight, c.weight);
+    }
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "app/frm_main.h"
 #include "document/diagram_file.h"
 #include "document/document_commands.h"
-#include "render/canvas/control_properties.h"
-#include "render/canvas/diagram_canvas.h"
+#include "view/control_properties.h"
+#include "view/diagram_canvas.h"
 #include "scripted_dialogs.h"
 #include "test_env.h"
 
@@ -39,7 +39,7 @@ protected:
         window->load();
         window->startDocument("");
         document.node(1).caption = "Heads";
-        window->diagDraw(1);
+        window->diagDraw(RenderMode::EditView);
         ASSERT_TRUE(window->documents().saveDiag2(file, false));
         window->show();
         window->activateWindow();

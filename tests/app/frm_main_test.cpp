@@ -1,9 +1,14 @@
 #include "app/frm_main.h"
 #include "app/main_status_bar.h"
+#include "scripted_dialogs.h"
 #include "test_env.h"
+
+#include <QApplication>
+#include <QScrollArea>
 
 #include <filesystem>
 #include <fstream>
+
 #include <gtest/gtest.h>
 
 namespace zkr {
@@ -29,12 +34,36 @@ TEST_F(FrmMainLoad, ShowsTheEmptyWindowReadyForWork)
     FrmMain window(state, document);
     window.load();
     EXPECT_EQ(window.windowTitle(), "Zelkora");
-    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(Qt::white));
+    const auto *viewport = window.findChild<QScrollArea *>(QStringLiteral("picHandler"))->viewport();
+    EXPECT_EQ(viewport->palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_EQ(window.statusBarPanels()->codePanelText(), "OK");
     EXPECT_EQ(window.statusBarPanels()->messagePanelText(), "");
     EXPECT_EQ(state.errorReportFlags, 15);
     EXPECT_TRUE(fs::is_directory(temp));
     EXPECT_EQ(window.workingFolderProblem(), "");
+}
+
+TEST_F(FrmMainLoad, KeepsTheDiagramAreaPaperWhileTheRestFollowsADarkDesktop)
+{
+    const QPalette desktop = QApplication::palette();
+    QPalette dark(QColor(0x30, 0x30, 0x30), QColor(0x22, 0x20, 0x20));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    QApplication::setPalette(dark);
+    {
+        FrmMain window(state, document);
+        window.load();
+        const auto *viewport = window.findChild<QScrollArea *>(QStringLiteral("picHandler"))->viewport();
+        EXPECT_EQ(viewport->palette().color(QPalette::Window), QColor(Qt::white));
+        EXPECT_EQ(viewport->palette().color(QPalette::WindowText), QColor(Qt::black));
+        EXPECT_EQ(viewport->palette().color(QPalette::Base), QColor(Qt::white));
+        for (const char *name : {"StatusBar", "MenuBar", "ToolBar"}) {
+            const auto *part = window.findChild<QWidget *>(QString::fromLatin1(name));
+            ASSERT_NE(part, nullptr) << name;
+            EXPECT_EQ(part->palette().color(QPalette::Window), dark.color(QPalette::Window)) << name;
+            EXPECT_EQ(part->palette().color(QPalette::WindowText), dark.color(QPalette::WindowText)) << name;
+        }
+    }
+    QApplication::setPalette(desktop);
 }
 
 TEST_F(FrmMainLoad, RemovesLeftoverSnapshotsOfAnEarlierRun)
@@ -60,6 +89,21 @@ TEST_F(FrmMainLoad, RefusesAWorkingFolderThatIsALink)
     EXPECT_NE(window.workingFolderProblem(), "");
     EXPECT_TRUE(fs::exists(elsewhere / "keep.txt")) << "nothing behind the link is deleted";
     fs::remove(temp);
+}
+
+TEST_F(FrmMainLoad, AMissingFileOnTheCommandLineIsNamedOnTheStatusLine)
+{
+    FrmMain window(state, document);
+    test::ScriptedDialogs dialogs;
+    window.setDialogs(&dialogs);
+    window.load();
+    const std::string missing = test::sandboxFolder() + "/no such.zkr";
+    window.startDocument(missing);
+    EXPECT_EQ(window.statusBarPanels()->codePanelText(), "ERR");
+    EXPECT_EQ(window.statusBarPanels()->messagePanelText().toStdString(), "File " + missing + " does not exist.");
+    EXPECT_TRUE(dialogs.messageRequests.empty()) << "no modal box at start-up";
+    EXPECT_EQ(window.windowTitle(), "Zelkora");
+    EXPECT_EQ(document.nodeCount(), 6) << "the default diagram";
 }
 
 TEST_F(FrmMainLoad, MenuStatesIgnoreUnknownKeys)

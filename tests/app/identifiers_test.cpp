@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +23,29 @@ TEST(LongPathName, MakesRelativePathsAbsoluteAndDropsQuotes)
     EXPECT_EQ(longPathName("trees/coin.zkr"), cwd + "/trees/coin.zkr");
     EXPECT_EQ(longPathName("./a/../b.zkr"), cwd + "/b.zkr");
     EXPECT_EQ(longPathName(""), "");
+    EXPECT_EQ(longPathName("/a//b/./c/../d.zkr"), "/a/b/d.zkr");
+    EXPECT_EQ(longPathName("/../x.zkr"), "/x.zkr");
+    // The bytes of a name that is not UTF-8 are kept, so it still names its file.
+    EXPECT_EQ(longPathName("bad\xff.zkr"), cwd + "/bad\xff.zkr");
+}
+
+TEST(DocumentsFolder, IsTheUsersDocumentsFolderElseHome)
+{
+    const fs::path home = QDir::homePath().toStdString();
+    const fs::path config = std::getenv("XDG_CONFIG_HOME");
+    fs::remove_all(home / "Documents");
+    fs::remove(config / "user-dirs.dirs");
+    EXPECT_EQ(documentsFolder(), home.string() + "/") << "no documents folder yet";
+
+    fs::create_directories(home / "Documents");
+    EXPECT_EQ(documentsFolder(), (home / "Documents").string() + "/");
+
+    // A documents folder named in the user's folders file, as a localised desktop sets it.
+    fs::create_directories(home / "Dokumente");
+    fs::create_directories(config);
+    std::ofstream(config / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n";
+    EXPECT_EQ(documentsFolder(), (home / "Dokumente").string() + "/");
+    fs::remove(config / "user-dirs.dirs");
 }
 
 TEST(TempFolder, LivesInTheUsersRuntimeFolder)

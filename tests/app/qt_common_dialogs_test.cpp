@@ -1,4 +1,5 @@
 #include "app/qt_common_dialogs.h"
+#include "core/render/font_substitutes.h"
 #include "test_env.h"
 
 #include <QAbstractButton>
@@ -7,6 +8,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QDeadlineTimer>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QMainWindow>
@@ -16,6 +18,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -216,6 +219,48 @@ TEST_F(QtCommonDialogsTest, FontDialogGivesTheChoiceWithoutEffects)
 
     whenShown<QFontDialog>([](QFontDialog *dialog) { dialog->reject(); });
     EXPECT_FALSE(dialogs_.chooseFont(current));
+}
+
+TEST_F(QtCommonDialogsTest, FontDialogOpensOnTheStyleAndOkAloneKeepsIt)
+{
+    registerFontSubstitutes();
+    const bool verdanaInstalled = QFontDatabase::hasFamily(QStringLiteral("Verdana"));
+    struct Case {
+        std::string face;
+        double size;
+        bool bold, italic;
+        QString shownFamily;
+    };
+    const Case cases[] = {
+        // The default diagram's caption and probability styles, whatever is installed.
+        {"Verdana", 10, true, false, verdanaInstalled ? "Verdana" : "DejaVu Sans"},
+        {"Verdana", 8, false, true, verdanaInstalled ? "Verdana" : "DejaVu Sans"},
+        {"DejaVu Sans", 8.25, true, true, "DejaVu Sans"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.face + " " + std::to_string(c.size));
+        QFont shown;
+        whenShown<QFontDialog>([&](QFontDialog *dialog) {
+            shown = dialog->currentFont();
+            dialog->accept();
+        });
+        FontSpec current;
+        current.face = c.face;
+        current.size = c.size;
+        current.bold = c.bold;
+        current.weight = c.bold ? 700 : 400;
+        current.italic = c.italic;
+        const auto choice = dialogs_.chooseFont(current);
+        EXPECT_EQ(shown.family(), c.shownFamily);
+        EXPECT_EQ(shown.bold(), c.bold);
+        EXPECT_EQ(shown.italic(), c.italic);
+        EXPECT_EQ(shown.pointSize(), int(c.size));
+        ASSERT_TRUE(choice);
+        EXPECT_EQ(choice->face, c.face);
+        EXPECT_EQ(choice->sizeTenths, int(std::lround(c.size * 10)));
+        EXPECT_EQ(choice->bold, c.bold);
+        EXPECT_EQ(choice->italic, c.italic);
+    }
 }
 
 TEST_F(QtCommonDialogsTest, CancelledPrintDialogChoosesNoPrinter)

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace zkr::test {
 namespace {
@@ -31,7 +32,7 @@ TEST_F(Commands, NewOnAnUnchangedDocumentAsksNothing)
     EXPECT_FALSE(undoEnabled());
     EXPECT_FALSE(redoEnabled());
     EXPECT_EQ(window.clears, 2);
-    EXPECT_EQ(window.draws.back(), 1);
+    EXPECT_EQ(window.draws.back(), RenderMode::EditView);
 }
 
 // The prompt on a changed document, for each command that replaces it.
@@ -234,6 +235,56 @@ TEST_F(Commands, RejectedFileLeavesEverythingAsItWas)
         EXPECT_EQ(snapshotNames(), snapshotsBefore);
         EXPECT_EQ(window.waitDepth, 0);
     }
+}
+
+TEST_F(Commands, AFileThatCannotBeReadSaysWhy)
+{
+    const std::string good = saveAs("good.zkr");
+    edit("work in progress");
+    const DiagramDocument before = doc;
+    const std::string fifo = docPath("fifo.zkr");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = docPath("folder.zkr");
+    fs::create_directory(folder);
+    const struct { std::string path; std::string reason; } cases[] = {
+        {fifo, "Not a regular file (a pipe, device or socket)"},  // never waits for a writer
+        {folder, "Is a folder"},
+    };
+    for (const auto &c : cases) {
+        problems.reports.clear();
+        status.calls.clear();
+        dialogs.messageRequests.clear();
+        EXPECT_FALSE(commands->openDiag2(c.path, true, false));
+        EXPECT_TRUE(dialogs.messageRequests.empty()) << "no prompt for a file that cannot be opened";
+        const std::string description = c.path + ": " + c.reason;
+        ASSERT_EQ(problems.reports.size(), 1u);
+        EXPECT_EQ(problems.reports[0], (RecordingProblemReporter::Report{
+                                           ProblemKind::Unexpected, problems.reports[0].number,
+                                           description, "frmMain.openDiag2"}));
+        EXPECT_NE(problems.reports[0].number, 0);
+        EXPECT_EQ(status.calls.back(), (RecordingStatusLine::Call{2, "Error opening file: " + description}));
+        EXPECT_EQ(doc, before);
+        EXPECT_EQ(commands->docFileName(), good);
+    }
+}
+
+TEST_F(Commands, ANameThatIsNotUtf8OpensAndSavesItsOwnFile)
+{
+    DiagramDocument stored = kDefault;
+    stored.node(1).caption = "stored";
+    const std::string name = docPath("bad\xff.zkr");
+    ASSERT_FALSE(saveDiagramFile(name, stored, {}));
+    commands->startDocument(name);
+    EXPECT_EQ(doc, stored);
+    EXPECT_EQ(commands->docFileName(), name);
+
+    edit("saved back");
+    ASSERT_TRUE(commands->saveDiag(false));
+    EXPECT_EQ(readDiagramFile(name, kDefault, {}).document.node(1).caption, "saved back");
+    std::vector<std::string> names;
+    for (const auto &entry : fs::directory_iterator(docs))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"bad\xff.zkr"});
 }
 
 TEST_F(Commands, SaveWritesToTheDocumentsFileWithoutADialog)

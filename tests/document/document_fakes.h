@@ -11,7 +11,7 @@ namespace zkr::test {
 
 class RecordingDocumentWindow : public DocumentWindow {
 public:
-    void diagDraw(int mode) override { draws.push_back(mode); }
+    void diagDraw(RenderMode mode) override { draws.push_back(mode); }
     void clearCanvas() override { ++clears; }
     void setWindowTitle(const std::string &text) override { title = text; }
     void setWaitPointer(bool on) override
@@ -26,8 +26,9 @@ public:
         redoButton = redo;
         ++buttonUpdates;
     }
+    void notice(std::int32_t code, const std::string &text) override { notices.push_back({code, text}); }
 
-    std::vector<int> draws;
+    std::vector<RenderMode> draws;
     int clears = 0;
     std::string title = "Zelkora";
     int waitDepth = 0;
@@ -36,6 +37,12 @@ public:
     bool undoButton = false;
     bool redoButton = false;
     int buttonUpdates = 0;
+    struct Notice {
+        std::int32_t code;
+        std::string text;
+        bool operator==(const Notice &) const = default;
+    };
+    std::vector<Notice> notices;
 };
 
 }  // namespace zkr::test

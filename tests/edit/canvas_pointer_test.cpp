@@ -26,11 +26,11 @@ protected:
         QTest::mousePress(canvas, Qt::LeftButton, {}, from);
         QTest::mouseMove(canvas, to);
     }
-    int drawnInMode(int mode)
+    int drawnInMode(RenderMode mode)
     {
         int count = 0;
         for (const QList<QVariant> &call : drawn)
-            count += call.at(0).toInt() == mode;
+            count += call.at(0).value<RenderMode>() == mode;
         return count;
     }
 };
@@ -73,7 +73,7 @@ TEST_F(CanvasPointerTest, AddNodeFromTheRootMenu)
 
     EXPECT_EQ(children(doc, 0, 0), 3);
     EXPECT_EQ(undoPoints, 1);
-    EXPECT_EQ(drawnInMode(1), 1);
+    EXPECT_EQ(drawnInMode(RenderMode::EditView), 1);
     EXPECT_EQ(view.capText().upperBound(), 3);
     EXPECT_FALSE(marker()->isVisible());
     EXPECT_EQ(status.panel1, "OK");
@@ -171,15 +171,15 @@ TEST_F(CanvasPointerTest, DragResizesWithPreviewsAndRecordsOnRelease)
     EXPECT_EQ(drawn.count(), 0) << "10 pixels are not yet worth a preview";
 
     QTest::mouseMove(canvas, QPoint(521, 505));  // 21 pixels in all
-    EXPECT_EQ(drawnInMode(3), 1);
+    EXPECT_EQ(drawnInMode(RenderMode::ResizePreview), 1);
     QTest::mouseMove(canvas, QPoint(530, 505));  // counted afresh after the preview
-    EXPECT_EQ(drawnInMode(3), 1);
+    EXPECT_EQ(drawnInMode(RenderMode::ResizePreview), 1);
     EXPECT_EQ(undoPoints, 0);
 
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(530, 505));
     EXPECT_EQ(pointer().flag3(), 0);
     EXPECT_EQ(undoPoints, 1);
-    EXPECT_EQ(drawn.last().at(0).toInt(), 1);
+    EXPECT_EQ(drawn.last().at(0).value<RenderMode>(), RenderMode::EditView);
     EXPECT_EQ(doc.width, 530 * 15);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(view.capText().upperBound(), 2) << "editors back";
@@ -233,7 +233,7 @@ TEST_F(CanvasPointerTest, DragBelowTheFloorKeepsTheSizeButShowsThePointer)
 TEST_F(CanvasPointerTest, APressInPrintViewOnlyLeavesIt)
 {
     for (const QPoint at : {root(), corner(), QPoint(900, 900)}) {
-        redraw(2);
+        redraw(RenderMode::PrintView);
         menu.menubarItemStateSet("mnuViewPrint", true);
         ASSERT_TRUE(view.inViewPrint());
         popupChoice = "AddNode";

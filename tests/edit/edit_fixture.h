@@ -11,10 +11,10 @@
 
 #include "controls/menu/keyed_menu.h"
 #include "core/model/default_document.h"
-#include "render/canvas/control_properties.h"
-#include "render/canvas/diagram_canvas.h"
-#include "render/canvas/editor_factories.h"
-#include "render/canvas/pic_canvas.h"
+#include "view/control_properties.h"
+#include "view/diagram_canvas.h"
+#include "view/editor_factories.h"
+#include "view/pic_canvas.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -51,7 +51,7 @@ protected:
     ScriptedDialogs dialogs;
     QWidget window;
     PicCanvas *canvas = new PicCanvas(&window);
-    DiagramCanvas view{canvas, &doc, &state, CanvasServices{&status, &problems, nullptr, &menu},
+    DiagramCanvas view{canvas, &doc, &state, CanvasServices{&status, &problems},
                        captionEditorFactory(), probabilityEditorFactory(), TwipsPerPixel{}};
     QSignalSpy drawn{&view, &DiagramCanvas::drawn};
 
@@ -92,7 +92,7 @@ protected:
         redraw();
     }
 
-    void redraw(int mode = 1)
+    void redraw(RenderMode mode = RenderMode::EditView)
     {
         view.diagDraw(mode);
         drawn.clear();

@@ -5,9 +5,9 @@
 
 #include "output/canvas_output.h"
 #include "output/diagram_output.h"
-#include "render/canvas/diagram_canvas.h"
-#include "render/canvas/editor_factories.h"
-#include "render/canvas/pic_canvas.h"
+#include "view/diagram_canvas.h"
+#include "view/editor_factories.h"
+#include "view/pic_canvas.h"
 #include "core/render/print_image.h"
 
 #include <QClipboard>
@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         window.show();
-        view.diagDraw(1);
+        view.diagDraw(RenderMode::EditView);
     }
 
     DiagramDocument doc = test::singleBranch();
@@ -37,7 +37,7 @@ protected:
     test::ScriptedOutputDialogs dialogs;
     QWidget window;
     PicCanvas *canvas = new PicCanvas(&window);
-    DiagramCanvas view{canvas, &doc, &state, CanvasServices{&status, &reporter, nullptr, nullptr},
+    DiagramCanvas view{canvas, &doc, &state, CanvasServices{&status, &reporter},
                        captionEditorFactory(), probabilityEditorFactory(), TwipsPerPixel{}};
     CanvasOutput canvasOutput{view, doc};
     DiagramOutput output{OutputServices{canvasOutput, status, reporter, dialogs, state}};
@@ -45,7 +45,7 @@ protected:
 
 TEST_F(CanvasOutputTest, PictureIsThePaintedPrintViewAndTheEditorsComeBack)
 {
-    view.diagDraw(2);
+    view.diagDraw(RenderMode::PrintView);
     ASSERT_TRUE(view.inViewPrint());
 
     output.copyDiag();
@@ -66,7 +66,7 @@ TEST_F(CanvasOutputTest, ResizedDiagramCopiesAtItsNewSize)
 {
     doc.width = 700 * 15;
     doc.height = 300 * 15;
-    view.diagDraw(1);
+    view.diagDraw(RenderMode::EditView);
 
     output.copyToClipboard();
 
@@ -81,7 +81,7 @@ TEST_F(CanvasOutputTest, ResizedDiagramCopiesAtItsNewSize)
 TEST_F(CanvasOutputTest, JpegOfTheCoinTossMatchesTheRenderer)
 {
     doc = test::coinToss();
-    view.diagDraw(1);
+    view.diagDraw(RenderMode::EditView);
     QTemporaryDir folder;
     const std::string path = folder.path().toStdString() + "/coins.jpg";
     dialogs.saveAnswers.push_back(FileDialogResult{path, 1});

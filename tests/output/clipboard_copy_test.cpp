@@ -47,7 +47,7 @@ TEST_F(ClipboardCopyTest, ClipboardHoldsThePictureAsImageAndPng)
 
     EXPECT_EQ(status.calls, (std::vector<StatusCall>{{StatusCpy, "Copying..."}, {StatusOk, ""}}));
     EXPECT_TRUE(picture.isEmpty());  // the clipboard holds the only copy
-    EXPECT_EQ(canvas.modes.back(), 1);
+    EXPECT_EQ(canvas.modes.back(), RenderMode::EditView);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 

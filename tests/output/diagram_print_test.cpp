@@ -126,7 +126,7 @@ TEST_F(DiagramPrintTest, DefaultDiagramPrintsAs7500TwipSquareAtTopLeftOfPrintabl
               (std::vector<StatusCall>{{StatusPrn, "Printing diagram..."}, {StatusOk, "Finished printing."}}));
     EXPECT_TRUE(reporter.calls.empty());
     EXPECT_TRUE(picture.isEmpty());
-    EXPECT_EQ(canvas.modes, (std::vector<int>{2, 1}));
+    EXPECT_EQ(canvas.modes, (std::vector<RenderMode>{RenderMode::PrintView, RenderMode::EditView}));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
     const PrintedPage page = printedOn(queueName("plain"));

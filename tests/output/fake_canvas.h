@@ -16,7 +16,7 @@ class FakeCanvas : public OutputCanvas {
 public:
     FakeCanvas();
 
-    void diagDraw(int mode) override;
+    void diagDraw(RenderMode mode) override;
     const QImage &canvasImage() const override { return m_image; }
     const DiagramDocument &document() const override { return doc; }
     TwipsPerPixel twipsPerPixel() const override { return {tppX, tppY}; }
@@ -27,7 +27,7 @@ public:
     DiagramDocument doc;
     double tppX = 15;
     double tppY = 15;
-    std::vector<int> modes;  // every diagDraw, in order
+    std::vector<RenderMode> modes;  // every diagDraw, in order
 
     int diagramWidthPx() const { return static_cast<int>(doc.width / tppX); }
     int diagramHeightPx() const { return static_cast<int>(doc.height / tppY); }

@@ -53,12 +53,12 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PictureSizeTest,
 
 TEST_F(OffscreenPictureTest, PictureIsThePrintViewAndTheCanvasEndsInEditView)
 {
-    canvas.diagDraw(2);  // the user is looking at the print view
+    canvas.diagDraw(RenderMode::PrintView);  // the user is looking at the print view
     canvas.modes.clear();
 
     picture.copyDiag();
 
-    EXPECT_EQ(canvas.modes, (std::vector<int>{2, 1}));
+    EXPECT_EQ(canvas.modes, (std::vector<RenderMode>{RenderMode::PrintView, RenderMode::EditView}));
     // No editor and no frame in the picture: it was taken from the print view.
     EXPECT_EQ(picture.picTemp().pixelColor(110, 105), QColor(Qt::white));
     EXPECT_EQ(picture.picTemp().pixelColor(0, 200), QColor(Qt::white));
@@ -82,7 +82,7 @@ TEST_F(OffscreenPictureTest, PictureTooLargeForMemoryIsReportedAndLeavesNoPictur
     EXPECT_EQ(reporter.calls[0].source, "frmMain.copyDiag");
     EXPECT_EQ(status.calls, (std::vector<test::StatusCall>{{StatusErr, "Could not draw temporary image"}}));
     EXPECT_TRUE(picture.isEmpty());
-    EXPECT_EQ(canvas.modes.back(), 1);
+    EXPECT_EQ(canvas.modes.back(), RenderMode::EditView);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zkr {
 namespace {
@@ -75,20 +77,68 @@ TEST_F(Zkrtool, NewWritesTheDefaultDocument)
 TEST_F(Zkrtool, CheckPrintsOkOrTheReadersProblem)
 {
     zkrtool({"new", folder + "good.zkr"});
-    const struct { std::string path; int code; std::string out; } cases[] = {
-        {folder + "good.zkr", 0, "OK\n"},
-        {file("plain.txt", "hello\r\n"), 1, "File format invalid.\n"},
-        {file("other.zkr", mdlCrypt::octalEncode("other|1", 100) + "\r\n"), 1,
+    const std::string good = bytesOf(folder + "good.zkr");
+    ASSERT_EQ(mkfifo((folder + "fifo.zkr").c_str(), 0600), 0);
+    fs::create_directory(folder + "folder.zkr");
+    const std::string cannotRead = "zkrtool: cannot read " + folder;
+    const struct { std::string path; int code; std::string out; std::string err; } cases[] = {
+        {folder + "good.zkr", 0, "OK\n", ""},
+        {file("plain.txt", "hello\r\n"), 1, "", "File format invalid.\n"},
+        {file("other.zkr", mdlCrypt::octalEncode("other|1", 100) + "\r\n"), 1, "",
          "Selected file was not created by the ZKR.\n"},
-        {file("old.zkr", mdlCrypt::octalEncode("zkr.file_format:0|1|1", 100) + "\r\n"), 1,
+        {file("old.zkr", mdlCrypt::octalEncode("zkr.file_format:0|1|1", 100) + "\r\n"), 1, "",
          "Selected file is from an older version of ZKR.\n"},
-        {folder + "none.zkr", 1, "File " + folder + "none.zkr does not exist.\n"},
+        {folder + "none.zkr", 1, "", "File " + folder + "none.zkr does not exist.\n"},
+        // A name that is not UTF-8 still names its file, and is shown as it decodes.
+        {file("bad\xff.zkr", good), 0, "OK\n", ""},
+        {folder + "gone\xff.zkr", 1, "", "File " + folder + "gone\xEF\xBF\xBD.zkr does not exist.\n"},
+        // Read at once, without waiting for a writer that never comes.
+        {folder + "fifo.zkr", 1, "", cannotRead + "fifo.zkr: Not a regular file (a pipe, device or socket)\n"},
+        {folder + "folder.zkr", 1, "", cannotRead + "folder.zkr: Is a folder\n"},
     };
     for (const auto &c : cases) {
         const ToolRun run = zkrtool({"check", c.path});
         EXPECT_EQ(run.code, c.code) << c.path;
         EXPECT_EQ(run.out, c.out) << c.path;
+        EXPECT_EQ(run.err, c.err) << c.path;
     }
+}
+
+TEST_F(Zkrtool, AFileItMayNotReadSaysSo)
+{
+    // Root reads a file of mode 000, so as root the check runs as "nobody", in a folder that
+    // nobody may enter.
+    char open[] = "/tmp/zkrtool-locked-XXXXXX";
+    ASSERT_NE(mkdtemp(open), nullptr);
+    chmod(open, 0755);
+    const std::string locked = std::string(open) + "/locked.zkr";
+    zkrtool({"new", locked});
+    chmod(locked.c_str(), 0);
+    const bool root = geteuid() == 0;
+    if (root)
+        ASSERT_EQ(seteuid(65534), 0);
+    const ToolRun run = zkrtool({"check", locked});
+    if (root)
+        ASSERT_EQ(seteuid(0), 0);
+    fs::remove_all(open);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err, "zkrtool: cannot read " + locked + ": Permission denied\n");
+}
+
+TEST_F(Zkrtool, DumpReadsNoMoreThanAnyDiagramFileHolds)
+{
+    // A device that never ends, and a file one byte past the limit (sparse: nothing is written).
+    const ToolRun zero = zkrtool({"dump", "/dev/zero"});
+    EXPECT_EQ(zero.code, 1);
+    EXPECT_EQ(zero.err, "zkrtool: cannot read /dev/zero: Not a regular file (a pipe, device or socket)\n");
+    {
+        std::ofstream(folder + "huge.zkr");
+    }
+    fs::resize_file(folder + "huge.zkr", kMaxFileBytes + 1);
+    const ToolRun huge = zkrtool({"dump", folder + "huge.zkr"});
+    EXPECT_EQ(huge.code, 1);
+    EXPECT_NE(huge.err.find("File too large"), std::string::npos) << huge.err;
+    EXPECT_EQ(zkrtool({"check", folder + "huge.zkr"}).err, "File format invalid.\n");
 }
 
 TEST_F(Zkrtool, DumpPrintsTheDecodedLines)
@@ -190,7 +240,7 @@ TEST_F(Zkrtool, UnknownCommandShowsTheUsage)
 {
     const ToolRun run = zkrtool({"frobnicate"});
     EXPECT_EQ(run.code, zkrtool::ExitUsage);
-    EXPECT_NE(run.err.find("zkrtool check FILE"), std::string::npos);
+    EXPECT_NE(run.err.find("zkrtool check [--sums] FILE"), std::string::npos);
     EXPECT_EQ(zkrtool({}).code, zkrtool::ExitUsage);
     EXPECT_EQ(zkrtool({"help"}).code, 0);
 }

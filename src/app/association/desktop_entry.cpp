@@ -1,6 +1,23 @@
 #include "app/association/desktop_entry.h"
 
+#include <QFile>
+#include <QStringList>
+
 namespace zkr {
+
+namespace {
+
+// A file of the installed desktop integration, bundled so the per-user registration writes
+// exactly what an installation does.
+QString installedText(const char *resource)
+{
+    QFile file(QString::fromLatin1(resource));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+}  // namespace
 
 std::optional<QString> quotedExecArgument(const QString &argument)
 {
@@ -33,29 +50,25 @@ std::optional<QString> desktopEntryText(const QString &programFile)
     const auto exec = execLine(programFile);
     if (!exec)
         return std::nullopt;
-    return QStringLiteral("[Desktop Entry]\n"
-                          "Type=Application\n"
-                          "Name=Zelkora\n"
-                          "GenericName=Probability Tree Diagram Editor\n"
-                          "Comment=Draw and edit probability tree diagrams\n"
-                          "Exec=%1\n"
-                          "Icon=%2\n"
-                          "Terminal=false\n"
-                          "MimeType=%3;\n"
-                          "Categories=Education;Math;Qt;\n")
-        .arg(*exec, QString::fromLatin1(kDocumentIconName), QString::fromLatin1(kZkrMimeType));
+    // The installed entry with this program's path: same id, same icon, same keys, so the
+    // per-user copy never shows the desktop another program.
+    QStringList lines = installedText(":/packaging/zelkora.desktop").split(QLatin1Char('\n'));
+    for (QString &line : lines) {
+        if (line.startsWith(QLatin1String("Exec=")))
+            line = QStringLiteral("Exec=") + *exec;
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString mimePackageText()
 {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                          "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                          "  <mime-type type=\"%1\">\n"
-                          "    <comment>Tree Diagram</comment>\n"
-                          "    <glob pattern=\"*.zkr\"/>\n"
-                          "  </mime-type>\n"
-                          "</mime-info>\n")
-        .arg(QString::fromLatin1(kZkrMimeType));
+    return installedText(":/packaging/zelkora-mime.xml");
+}
+
+QByteArray applicationIconSvg()
+{
+    QFile file(QStringLiteral(":/packaging/zelkora.svg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace zkr

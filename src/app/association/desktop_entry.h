@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -9,6 +10,7 @@ namespace zkr {
 inline constexpr char kZkrMimeType[] = "application/x-zkr";
 inline constexpr char kDesktopEntryName[] = "zelkora.desktop";
 inline constexpr char kDocumentIconName[] = "application-x-zkr";
+inline constexpr char kApplicationIconName[] = "zelkora";
 
 // One argument of a desktop entry's Exec key, quoted as the desktop entry specification asks:
 // in double quotes, with " ` $ and \ escaped, then the string escapes of the file (backslash
@@ -19,10 +21,14 @@ std::optional<QString> quotedExecArgument(const QString &argument);
 // The Exec line that starts the program with one file: the quoted program and %f.
 std::optional<QString> execLine(const QString &programFile);
 
-// The per-user desktop entry for the program, opening .zkr files.
+// The per-user desktop entry for the program, opening .zkr files: the installed entry with
+// its Exec line starting `programFile`.
 std::optional<QString> desktopEntryText(const QString &programFile);
 
-// The shared-mime-info package that names *.zkr files application/x-zkr.
+// The shared-mime-info package that names *.zkr files application/x-zkr, as installed.
 QString mimePackageText();
+
+// The application icon the desktop entry names, as installed (SVG).
+QByteArray applicationIconSvg();
 
 }  // namespace zkr

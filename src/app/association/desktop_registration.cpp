@@ -132,6 +132,12 @@ bool writeDocumentIcon()
     return file.commit();
 }
 
+QString applicationIconFile()
+{
+    return dataHome() + QStringLiteral("/icons/hicolor/scalable/apps/") + QString::fromLatin1(kApplicationIconName)
+           + QStringLiteral(".svg");
+}
+
 bool registerHandler(const QString &programFile)
 {
     const auto entry = desktopEntryText(programFile);
@@ -141,6 +147,9 @@ bool registerHandler(const QString &programFile)
         return false;
     if (!runTool(QStringLiteral("update-mime-database"), {mimeFolder()}))
         return false;
+    // The entry's icon, for a program that runs from where it was built; the same picture as
+    // an installed one, so it changes nothing where Zelkora is installed.
+    writeFile(applicationIconFile(), applicationIconSvg());
     if (!writeFile(desktopEntryFile(), entry->toUtf8()))
         return false;
     // Only a cache of the entries' MIME types: xdg-mime and the file managers work without it.
@@ -168,6 +177,7 @@ void unregisterHandler()
     if (QFile::remove(mimePackageFile()))
         runTool(QStringLiteral("update-mime-database"), {mimeFolder()});
     QFile::remove(documentIconFile());
+    QFile::remove(applicationIconFile());
 }
 
 }  // namespace zkr::desktopRegistration

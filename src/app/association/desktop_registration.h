@@ -15,6 +15,9 @@ QString documentIconFile();
 // Writes the document icon; false when it cannot be written.
 bool writeDocumentIcon();
 
+// Where the application icon goes: the user's hicolor theme, scalable application icons.
+QString applicationIconFile();
+
 // Registers the MIME type and the desktop entry for programFile and makes it the default
 // application of the type. False at the first step that fails (a folder that cannot be
 // written, a tool that is missing or fails).
@@ -25,7 +28,7 @@ bool registerHandler(const QString &programFile);
 bool isHandler(const QString &programFile);
 
 // Removes the default application (only where it names this program's entry), the desktop
-// entry, the MIME package and the icon. Failures are ignored.
+// entry, the MIME package and the icons. Failures are ignored.
 void unregisterHandler();
 
 }  // namespace desktopRegistration

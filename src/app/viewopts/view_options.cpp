@@ -1,15 +1,10 @@
 #include "app/viewopts/view_options.h"
 
+#include <cmath>
 #include <optional>
 #include <utility>
 
 namespace zkr {
-
-namespace {
-
-constexpr int kEditView = 1;
-
-}  // namespace
 
 ViewOptions::ViewOptions(ViewOptionsServices services) : m_services(std::move(services)) {}
 
@@ -50,7 +45,7 @@ void ViewOptions::invertHorizontally()
 {
     m_services.document.invertHorizontally = !m_services.document.invertHorizontally;
     recordChange(true);
-    // The drawing sets the check mark of mnuRTL from the document.
+    // The check mark of mnuRTL follows the document when the drawing ends.
     redraw();
 }
 
@@ -71,7 +66,9 @@ void ViewOptions::chooseFont(LabelStyle DiagramDocument::*style)
     FontSpec &font = (m_services.document.*style).font;
     const FontSpec before = font;
     font.face = choice->face;
-    font.size = choice->sizeTenths / 10.0;
+    // Tenths of a point cannot hold every size a file may name (8.25): the same tenths keep it.
+    if (choice->sizeTenths != std::lround(font.size * 10))
+        font.size = choice->sizeTenths / 10.0;
     font.bold = choice->bold;
     font.weight = choice->weight;
     font.italic = choice->italic;
@@ -107,7 +104,7 @@ void ViewOptions::recordChange(bool changed)
 void ViewOptions::redraw()
 {
     if (m_services.diagDraw)
-        m_services.diagDraw(kEditView);
+        m_services.diagDraw(RenderMode::EditView);
 }
 
 CommonDialogs *ViewOptions::dialogs()
@@ -160,6 +157,8 @@ void ViewOptions::viewGuidelines()
 {
     const bool on = flipSetting(viewsetting::viewGuidelines, "");
     m_services.menu.menubarItemStateSet("mnuViewGuidelines", on);
+    // What the store holds now, as before: a setting that could not be written draws as it was.
+    showGuidelines();
     redraw();
 }
 
@@ -198,7 +197,24 @@ void ViewOptions::restoreViewOptions()
     }
     m_services.menu.menubarItemStateSet("mnuViewGuidelines", settingIsOn(viewsetting::viewGuidelines, ""));
     m_services.menu.menubarItemStateSet("mnuViewGetStart", settingIsOn(viewsetting::showGetStart, "1"));
+    showGuidelines();
     layOut();
+}
+
+void ViewOptions::showGuidelines()
+{
+    if (m_services.showGuidelines)
+        m_services.showGuidelines(settingIsOn(viewsetting::viewGuidelines, ""));
+}
+
+void ViewOptions::drawingEnded()
+{
+    const DiagramDocument &doc = m_services.document;
+    m_services.menu.menubarItemStateSet("mnuCaptionsHide", doc.captionStyle.hidden);
+    m_services.menu.menubarItemStateSet("mnuProbabilitiesHide", doc.probabilityStyle.hidden);
+    m_services.menu.menubarItemStateSet("mnuCaptionsBorder", doc.captionStyle.bordered);
+    m_services.menu.menubarItemStateSet("mnuProbabilitiesBorder", doc.probabilityStyle.bordered);
+    m_services.menu.menubarItemStateSet("mnuRTL", doc.invertHorizontally);
 }
 
 std::map<std::string, std::function<void()>> ViewOptions::commandHandlers()

@@ -2,6 +2,7 @@
 
 #include "services/app_state.h"
 #include "core/model/diagram_document.h"
+#include "core/render/render_mode.h"
 #include "services/host_services.h"
 
 #include <functional>
@@ -22,14 +23,16 @@ struct ViewOptionsServices {
     std::function<CommonDialogs *()> dialogs;
     // Records the current document as the newest undo snapshot.
     std::function<void()> setUndoPoint;
-    // Draws the document again: 1 edit view, 2 print view, 3 resize preview.
-    std::function<void(int mode)> diagDraw;
+    // Draws the document again in a render mode.
+    std::function<void(RenderMode mode)> diagDraw;
     // Show or hide the "MenuBar" band, the "ToolBar" band and the status bar.
     std::function<void(bool visible)> showMenuBar;
     std::function<void(bool visible)> showToolBar;
     std::function<void(bool visible)> showStatusBar;
     // Lays the main window out again, so the viewport takes up or gives back the bars' space.
     std::function<void()> layOut;
+    // Tells the drawing whether to draw the guidelines.
+    std::function<void(bool shown)> showGuidelines;
 };
 
 // Setting names and their defaults; only the text "1" counts as on.
@@ -71,16 +74,20 @@ public:
     void viewMenuBar();
     void viewToolBar();
     void viewStatusBar();
-    // View > Guidelines (F9): flip "viewGuidelines", check the item, redraw (the drawing reads
-    // the setting itself).
+    // View > Guidelines (F9): flip "viewGuidelines", check the item, tell the drawing, redraw.
     void viewGuidelines();
     // View > 'Getting Started' on launch: flip "showGetStart"; it takes effect at the next start.
     void viewGetStart();
 
     // Loading of the main window, right after the menus are built: bars hidden and items
     // unchecked for a "hide..." setting of "1", shown and checked otherwise; the Guidelines and
-    // Getting Started items checked when their setting is "1".
+    // Getting Started items checked when their setting is "1", and the drawing told whether to
+    // draw the guidelines.
     void restoreViewOptions();
+
+    // After a drawing that ran to its end: the check marks of the Hide and Border items and of
+    // Invert Horizontally follow the document, whichever command replaced or changed it.
+    void drawingEnded();
 
     // Menu key -> command, for the dispatcher ("mnuCaptionsHide", ..., "mnuViewGetStart").
     std::map<std::string, std::function<void()>> commandHandlers();
@@ -99,6 +106,7 @@ private:
     // is recorded after the change.
     void recordChange(bool changed);
     void redraw();
+    void showGuidelines();
     void layOut();
     CommonDialogs *dialogs();
 

@@ -208,6 +208,7 @@ ReadProblemReport readProblemReport(ReadProblem problem)
         return {1, "Selected file is from an older version of ZKR.",
                 "Selected file is from an older version of ZKR"};
     case ReadProblem::Invalid:
+    case ReadProblem::Unreadable:  // its texts come with the outcome's failure
         break;
     }
     return {2, "File format invalid.", "File format invalid"};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/format/file_access.h"
 #include "core/model/twips_per_pixel.h"
 #include "core/model/diagram_document.h"
 
@@ -13,6 +14,7 @@ enum class ReadProblem {
     NotCreatedByZkr,  // the header does not begin with the format name
     OlderVersion,     // the format name with another version
     Invalid,          // anything else that cannot be read
+    Unreadable,       // the file could not be opened or read: see ReadOutcome::failure
 };
 
 // The texts and number of the report of a read problem.
@@ -27,6 +29,7 @@ ReadProblemReport readProblemReport(ReadProblem problem);
 struct ReadOutcome {
     ReadProblem problem = ReadProblem::None;
     DiagramDocument document;  // the document read; meaningless when problem is not None
+    FileFailure failure;       // why, when problem is Unreadable
 
     bool ok() const { return problem == ReadProblem::None; }
 };

@@ -81,19 +81,19 @@ int DiagramRenderer::checkedParent(int index) const
     return p;
 }
 
-void DiagramRenderer::draw(int mode)
+void DiagramRenderer::draw(RenderMode mode)
 {
-    if (mode != PrintView)
+    if (mode != RenderMode::PrintView)
         drawFrame(mode);
-    if (mode != ResizePreview)
+    if (mode != RenderMode::ResizePreview)
         drawTree(mode);
 }
 
-void DiagramRenderer::drawFrame(int mode)
+void DiagramRenderer::drawFrame(RenderMode mode)
 {
     const TwipsPerPixel tpp = m_surface.twipsPerPixel();
     m_surface.setFillColor(kWhite);
-    m_surface.setForeColor(mode == ResizePreview ? kLightGrey : kBlack);
+    m_surface.setForeColor(mode == RenderMode::ResizePreview ? kLightGrey : kBlack);
     m_surface.setDotted(true);
     m_surface.box(0, 0, m_doc.width, m_doc.height, m_surface.state().foreColor);
     m_surface.setDotted(false);
@@ -121,7 +121,7 @@ void DiagramRenderer::drawGuidelines()
     m_surface.setForeColor(kBlack);
 }
 
-void DiagramRenderer::drawTree(int mode)
+void DiagramRenderer::drawTree(RenderMode mode)
 {
     m_layout = std::make_unique<LabelLayout>(m_measure, m_doc, m_positions, m_options);
     const int n = m_doc.nodeCount();
@@ -135,15 +135,15 @@ void DiagramRenderer::drawTree(int mode)
     m_surface.setFillColor(kBlack);
     m_surface.setFillSolid(true);
     const NodePoint &root = position(0);
-    drawNode(0, root.x, root.y, EditView, false);
+    drawNode(0, root.x, root.y, RenderMode::EditView, false);
 }
 
-void DiagramRenderer::lineDraw(int index, double x, double y, int mode)
+void DiagramRenderer::lineDraw(int index, double x, double y, RenderMode mode)
 {
     // Each node draws its parent after itself when it is the parent's first child; walked as
     // a loop so that a deep chain cannot exhaust the stack. A walk longer than the table means
     // the parent links run in a circle.
-    for (int steps = 0; index > 0 && mode != ResizePreview; ++steps) {
+    for (int steps = 0; index > 0 && mode != RenderMode::ResizePreview; ++steps) {
         if (steps > m_doc.nodeCount())
             throw RenderFailure(28, "Out of stack space", "frmMain.lineDraw");
         const DiagramNode &node = m_doc.node(index);
@@ -169,7 +169,7 @@ void DiagramRenderer::lineDraw(int index, double x, double y, int mode)
     }
 }
 
-void DiagramRenderer::drawProbability(int index, double x, double y, int mode)
+void DiagramRenderer::drawProbability(int index, double x, double y, RenderMode mode)
 {
     if (m_doc.probabilityStyle.hidden)
         return;
@@ -184,7 +184,7 @@ void DiagramRenderer::drawProbability(int index, double x, double y, int mode)
 }
 
 void DiagramRenderer::placeProbability(const char *kind, const std::string &text, double x,
-                                       double y, int index, int mode)
+                                       double y, int index, RenderMode mode)
 {
     const TwipsPerPixel tpp = m_surface.twipsPerPixel();
     const LabelStyle &style = m_doc.probabilityStyle;
@@ -194,7 +194,7 @@ void DiagramRenderer::placeProbability(const char *kind, const std::string &text
     attempt([&] { boxes = m_measure.probabilityPart(letter, label, x, y); });
     const LabelBox editorBox = letter == 'T' ? boxes.top : letter == 'B' ? boxes.bottom : boxes.mid;
 
-    if (mode == EditView) {
+    if (mode == RenderMode::EditView) {
         if (!m_editors)
             return;
         InPlaceEditor *editor = nullptr;
@@ -221,7 +221,7 @@ void DiagramRenderer::placeProbability(const char *kind, const std::string &text
             editor->setText(text);
             editor->setVisible(true);
         });
-    } else if (mode == PrintView) {
+    } else if (mode == RenderMode::PrintView) {
         double w = 0, h = 0;
         attempt([&] {
             m_surface.setFont(m_measure.probabilityFont());
@@ -252,13 +252,13 @@ void DiagramRenderer::placeProbability(const char *kind, const std::string &text
     }
 }
 
-void DiagramRenderer::drawNode(int index, double x, double y, int mode, bool showIds)
+void DiagramRenderer::drawNode(int index, double x, double y, RenderMode mode, bool showIds)
 {
     if (showIds) {
         placeCaption(std::to_string(index), x, y, index, mode);
         return;
     }
-    if (index == 0 || mode == PrintView) {
+    if (index == 0 || mode == RenderMode::PrintView) {
         const NodePoint &p = position(index);
         m_surface.circle(p.x, p.y, kDotRadius, kBlack);
     }
@@ -268,13 +268,13 @@ void DiagramRenderer::drawNode(int index, double x, double y, int mode, bool sho
         placeCaption(m_doc.node(index).caption, x, y, index, mode);
 }
 
-void DiagramRenderer::placeCaption(const std::string &text, double x, double y, int index, int mode)
+void DiagramRenderer::placeCaption(const std::string &text, double x, double y, int index, RenderMode mode)
 {
     const TwipsPerPixel tpp = m_surface.twipsPerPixel();
     const LabelStyle &style = m_doc.captionStyle;
     const QString label = QString::fromStdString(text);
 
-    if (mode == EditView) {
+    if (mode == RenderMode::EditView) {
         if (!m_editors)
             return;
         InPlaceEditor *editor = nullptr;
@@ -300,7 +300,7 @@ void DiagramRenderer::placeCaption(const std::string &text, double x, double y, 
             editor->setText(text);
             editor->setVisible(true);
         });
-    } else if (mode == PrintView) {
+    } else if (mode == RenderMode::PrintView) {
         double w = 0, h = 0;
         attempt([&] {
             m_surface.setFont(m_measure.captionFont());

@@ -4,6 +4,7 @@
 #include "core/render/geometry.h"
 #include "core/render/label_measure.h"
 #include "core/render/paint_surface.h"
+#include "core/render/render_mode.h"
 
 #include <QFont>
 #include <QString>
@@ -16,9 +17,6 @@ namespace zkr {
 
 class EditorLoader;
 class LabelLayout;
-
-// Render modes of diagDraw.
-enum RenderMode : int { EditView = 1, PrintView = 2, ResizePreview = 3 };
 
 struct RenderOptions {
     bool showDummies = false;  // debug: dummy nodes get guidelines and red branches
@@ -42,21 +40,21 @@ public:
 
     // Frame, grip and guidelines (not in print view), then the tree and the root dot (not in
     // the resize preview).
-    void draw(int mode);
+    void draw(RenderMode mode);
 
     // The branch into a node, its probability (at its place of the label layout) and the
     // node; then its parent when the node is the first of its siblings, and so on up.
-    void lineDraw(int index, double x, double y, int mode);
-    void drawProbability(int index, double x, double y, int mode);
+    void lineDraw(int index, double x, double y, RenderMode mode);
+    void drawProbability(int index, double x, double y, RenderMode mode);
     void placeProbability(const char *kind, const std::string &text, double x, double y,
-                          int index, int mode);
-    void drawNode(int index, double x, double y, int mode, bool showIds);
-    void placeCaption(const std::string &text, double x, double y, int index, int mode);
+                          int index, RenderMode mode);
+    void drawNode(int index, double x, double y, RenderMode mode, bool showIds);
+    void placeCaption(const std::string &text, double x, double y, int index, RenderMode mode);
 
 private:
-    void drawFrame(int mode);
+    void drawFrame(RenderMode mode);
     void drawGuidelines();
-    void drawTree(int mode);
+    void drawTree(RenderMode mode);
     int checkedParent(int index) const;
     const NodePoint &position(int index) const;
 

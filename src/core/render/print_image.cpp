@@ -6,7 +6,7 @@
 
 namespace zkr {
 
-void paintDiagram(QPainter &painter, const DiagramDocument &document, int mode,
+void paintDiagram(QPainter &painter, const DiagramDocument &document, RenderMode mode,
                   RenderOptions options, TwipsPerPixel tpp, SurfaceState &state,
                   EditorLoader *editors)
 {
@@ -31,7 +31,7 @@ QImage printViewImage(const DiagramDocument &document, TwipsPerPixel tpp, Render
     QPainter painter(&image);
     SurfaceState state;
     options.guidelines = false;
-    paintDiagram(painter, document, PrintView, options, tpp, state);
+    paintDiagram(painter, document, RenderMode::PrintView, options, tpp, state);
     return image;
 }
 

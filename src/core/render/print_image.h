@@ -10,7 +10,7 @@ namespace zkr {
 
 // Paints a document on any painter from scratch: white background over the diagram area is
 // the caller's, then the drawing of the mode. Used wherever no canvas is involved.
-void paintDiagram(QPainter &painter, const DiagramDocument &document, int mode,
+void paintDiagram(QPainter &painter, const DiagramDocument &document, RenderMode mode,
                   RenderOptions options, TwipsPerPixel tpp, SurfaceState &state,
                   EditorLoader *editors = nullptr);
 

@@ -1,11 +1,10 @@
 #include "core/format/mdl_crypt.h"
 #include "core/format/windows1252.h"
+#include "document/diagram_file.h"
 #include "subcommand.h"
 #include "tool_files.h"
 
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 namespace zkr::zkrtool {
 
@@ -16,14 +15,17 @@ int runDump(const Invocation &call)
     if (!expectArgs(call, "dump", 1))
         return ExitUsage;
     const std::string &path = call.args[0];
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        call.err << "File " << path << " does not exist.\n";
+    if (!diagramFileExists(path)) {
+        call.err << "File " << displayName(path) << " does not exist.\n";
         return ExitFailed;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    const std::string bytes = content.str();
+    const FileBytes file = readRegularFile(path, kMaxFileBytes);
+    if (!file.ok()) {
+        call.err << "zkrtool: cannot read " << displayName(path) << ": " << file.failure->description
+                 << (file.failure->tooLarge ? " (no diagram file is larger than 128 MiB)" : "") << '\n';
+        return ExitFailed;
+    }
+    const std::string &bytes = file.bytes;
 
     std::size_t start = 0;
     int lineNumber = 0;
@@ -35,12 +37,12 @@ int runDump(const Invocation &call)
         ++lineNumber;
         const auto decoded = mdlCrypt::octalDecode(std::string_view(bytes).substr(start, end - start));
         if (!decoded) {
-            call.err << "zkrtool: line " << lineNumber << " of " << path << " is not octal text\n";
+            call.err << "zkrtool: line " << lineNumber << " of " << displayName(path) << " is not octal text\n";
             return ExitFailed;
         }
         call.out << windows1252ToUtf8(*decoded) << '\n';
         if (last) {
-            call.err << "zkrtool: line " << lineNumber << " of " << path << " has no CR LF\n";
+            call.err << "zkrtool: line " << lineNumber << " of " << displayName(path) << " has no CR LF\n";
             return ExitFailed;
         }
         start = end + 2;

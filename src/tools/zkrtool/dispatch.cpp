@@ -8,12 +8,20 @@ const std::vector<Subcommand> &subcommands()
 {
     static const std::vector<Subcommand> table = {
         {"new", "OUT.zkr", "write the default diagram", runNew},
-        {"check", "FILE", "read FILE as the program does; print OK or the problem", runCheck},
+        {"check", "[--sums] FILE",
+         "read FILE as the program does; print OK or the problem; with --sums also every group of "
+         "branches that does not add up to 1",
+         runCheck},
         {"dump", "FILE", "print the decoded record lines", runDump},
+        {"outcomes", "FILE [--csv]",
+         "print every outcome with its exact probability and the total; --csv as comma-separated "
+         "values",
+         runOutcomes},
         {"info", "FILE", "print one tab-separated line per node, the root first", runInfo},
         {"edit", "IN OUT OP...", "apply add:N, remove:N, caption:N=TEXT, prob:N=TEXT, fit (size to the labels) and write OUT",
          runEdit},
-        {"render", "IN.zkr OUT", "write the print view as OUT: .png, .bmp, .jpg (pictures), .svg, .pdf (vectors)",
+        {"render", "IN.zkr OUT", "write the print view as OUT: .png, .bmp, .jpg (pictures), .svg, .pdf (vectors), "
+         ".tex (a LaTeX TikZ picture)",
          runRender},
     };
     return table;
@@ -23,7 +31,8 @@ namespace {
 
 void printHelp(std::ostream &stream)
 {
-    stream << "usage: zkrtool COMMAND ARGS...\n";
+    stream << "usage: zkrtool COMMAND ARGS...\n"
+              "       zkrtool --help | --version\n";
     for (const Subcommand &command : subcommands())
         stream << "  zkrtool " << command.name << ' ' << command.usage << "\n      " << command.summary
                << '\n';
@@ -39,6 +48,10 @@ int dispatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
     }
     if (args[0] == "help" || args[0] == "--help" || args[0] == "-h") {
         printHelp(out);
+        return ExitOk;
+    }
+    if (args[0] == "--version") {
+        out << "zkrtool (Zelkora) " << ZKR_VERSION << '\n';
         return ExitOk;
     }
     for (const Subcommand &command : subcommands()) {

@@ -30,6 +30,7 @@ int runDump(const Invocation &call);
 int runInfo(const Invocation &call);
 int runEdit(const Invocation &call);
 int runRender(const Invocation &call);
+int runOutcomes(const Invocation &call);
 
 // The table the dispatcher offers, in the order of the help text.
 const std::vector<Subcommand> &subcommands();

@@ -1,5 +1,7 @@
 #include "tool_files.h"
 
+#include "core/render/font_substitutes.h"
+
 #include "document/diagram_file.h"
 #include "core/format/empty_document.h"
 
@@ -21,11 +23,16 @@ bool expectArgs(const Invocation &call, const char *command, std::size_t count)
 std::optional<DiagramDocument> readForTool(const std::string &path, std::ostream &stream)
 {
     if (!diagramFileExists(path)) {
-        stream << "File " << path << " does not exist.\n";
+        stream << "File " << displayName(path) << " does not exist.\n";
         return std::nullopt;
     }
     ReadOutcome outcome =
         readDiagramFile(path, emptyDocument(kToolTwipsPerPixel), kToolTwipsPerPixel);
+    if (outcome.problem == ReadProblem::Unreadable) {
+        stream << "zkrtool: cannot read " << displayName(path) << ": " << outcome.failure.description
+               << '\n';
+        return std::nullopt;
+    }
     if (!outcome.ok()) {
         stream << readProblemReport(outcome.problem).description << '\n';
         return std::nullopt;
@@ -36,7 +43,7 @@ std::optional<DiagramDocument> readForTool(const std::string &path, std::ostream
 bool writeForTool(const std::string &path, const DiagramDocument &doc, std::ostream &err)
 {
     if (const auto failure = saveDiagramFile(path, doc, kToolTwipsPerPixel)) {
-        err << "zkrtool: cannot write " << path << ": " << failure->description << '\n';
+        err << "zkrtool: cannot write " << displayName(path) << ": " << failure->description << '\n';
         return false;
     }
     return true;
@@ -44,14 +51,17 @@ bool writeForTool(const std::string &path, const DiagramDocument &doc, std::ostr
 
 FontAccess::FontAccess()
 {
-    if (QGuiApplication::instance())
+    if (QGuiApplication::instance()) {
+        registerFontSubstitutes();
         return;
+    }
     static char name[] = "zkrtool";
     static char platformOption[] = "-platform";
     static char platform[] = "offscreen";
     static char *argv[] = {name, platformOption, platform, nullptr};
     static int argc = 3;
     m_app.emplace(argc, argv);
+    registerFontSubstitutes();
 }
 
 }  // namespace zkr::zkrtool

@@ -1,5 +1,6 @@
 #include "app/association/desktop_entry.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -37,22 +38,36 @@ TEST(QuotedExecArgumentRefuses, ControlCharacters)
     EXPECT_FALSE(quotedExecArgument(QStringLiteral("/opt/a\tb/zkr")).has_value());
 }
 
-TEST(DesktopEntry, StartsTheQuotedProgramWithTheFileAndOpensZkrFiles)
+QString packagingFile(const char *name)
+{
+    QFile file(QStringLiteral(ZKR_PACKAGING_DIR "/") + QString::fromLatin1(name));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+TEST(DesktopEntry, IsTheInstalledEntryStartingTheQuotedProgramWithTheFile)
 {
     const auto entry = desktopEntryText(QStringLiteral("/home/sam/my programs/zkr"));
     ASSERT_TRUE(entry.has_value());
-    const QStringList lines = entry->split(QLatin1Char('\n'));
+    QStringList lines = entry->split(QLatin1Char('\n'));
     EXPECT_EQ(lines.first(), QStringLiteral("[Desktop Entry]"));
     EXPECT_TRUE(lines.contains(QStringLiteral("Exec=\"/home/sam/my programs/zkr\" %f")));
     EXPECT_TRUE(lines.contains(QStringLiteral("MimeType=application/x-zkr;")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("Type=Application")));
+    // Same id as the installed entry, so it must not show another icon or drop a key.
+    EXPECT_TRUE(lines.contains(QStringLiteral("Icon=zelkora")));
+    QStringList installed = packagingFile("zelkora.desktop").split(QLatin1Char('\n'));
+    ASSERT_GT(installed.size(), 5);
+    const auto notExec = [](const QString &line) { return !line.startsWith(QLatin1String("Exec=")); };
+    lines.removeIf([&](const QString &line) { return !notExec(line); });
+    installed.removeIf([&](const QString &line) { return !notExec(line); });
+    EXPECT_EQ(lines, installed);
 }
 
-TEST(MimePackage, NamesStarDotZkrApplicationXZkr)
+TEST(MimePackage, IsTheInstalledPackage)
 {
     const QString text = mimePackageText();
     EXPECT_TRUE(text.contains(QStringLiteral("<mime-type type=\"application/x-zkr\">")));
-    EXPECT_TRUE(text.contains(QStringLiteral("<glob pattern=\"*.zkr\"/>")));
+    EXPECT_EQ(text, packagingFile("zelkora-mime.xml"));
+    EXPECT_FALSE(applicationIconSvg().isEmpty());
 }
 
 }  // namespace

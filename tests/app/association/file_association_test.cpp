@@ -98,8 +98,17 @@ TEST_F(FileAssociation, SetWritesTheStoreAndTheDesktopAndRemoveUndoesBothKeeping
     file.write("060061062\n");
     file.close();
     EXPECT_EQ(run(QStringLiteral("xdg-mime"), {"query", "filetype", diagram}), QStringLiteral("application/x-zkr"));
+    // Without the extension the file's first bytes, "zkr.file_format:" in octal, name the type.
+    const QString bare = root + QStringLiteral("/my trees/two coins");
+    QFile bareFile(bare);
+    ASSERT_TRUE(bareFile.open(QIODevice::WriteOnly));
+    bareFile.write("172153162056146151154145137146157162155141164072061174061056060\r\n");
+    bareFile.close();
+    EXPECT_EQ(run(QStringLiteral("xdg-mime"), {"query", "filetype", bare}), QStringLiteral("application/x-zkr"));
+    EXPECT_TRUE(QFileInfo::exists(desktopRegistration::applicationIconFile()));
 
     removeAssociation(state);
+    EXPECT_FALSE(QFileInfo::exists(desktopRegistration::applicationIconFile()));
     EXPECT_FALSE(isAssociated(state, "zkr"));
     EXPECT_FALSE(QFileInfo::exists(icon));
     EXPECT_TRUE(classValue(".zkr").starts_with("Error"));

@@ -5,9 +5,9 @@
 #include "app/viewopts/view_options.h"
 #include "document/document_commands.h"
 #include "core/format/empty_document.h"
-#include "render/canvas/diagram_canvas.h"
-#include "render/canvas/editor_factories.h"
-#include "render/canvas/pic_canvas.h"
+#include "view/diagram_canvas.h"
+#include "view/editor_factories.h"
+#include "view/pic_canvas.h"
 #include "core/render/diagram_renderer.h"
 #include "core/render/qt_style.h"
 
@@ -62,12 +62,13 @@ DiagramDocument coinToss()
 class CanvasWindow : public DocumentWindow {
 public:
     DiagramCanvas *canvas = nullptr;
-    void diagDraw(int mode) override { canvas->diagDraw(mode); }
+    void diagDraw(RenderMode mode) override { canvas->diagDraw(mode); }
     void clearCanvas() override { canvas->clearCanvas(); }
     void setWindowTitle(const std::string &) override {}
     void setWaitPointer(bool) override {}
     void recentFileUsed(const std::string &) override {}
     void undoButtonsEnabled(bool, bool) override {}
+    void notice(std::int32_t, const std::string &) override {}
 };
 
 int g_fixture = 0;
@@ -85,7 +86,7 @@ protected:
     CanvasWindow window;
     QWidget host;
     PicCanvas *pic = new PicCanvas(&host);
-    DiagramCanvas canvas{pic, &doc, &state, CanvasServices{&status, &problems, &settings, &menu},
+    DiagramCanvas canvas{pic, &doc, &state, CanvasServices{&status, &problems},
                          captionEditorFactory(), probabilityEditorFactory(), TwipsPerPixel{}};
     std::unique_ptr<DocumentCommands> commands;
     std::unique_ptr<ViewOptions> options;
@@ -105,8 +106,13 @@ protected:
             doc, state, status, problems, dialogs, menu, window, TwipsPerPixel{}});
         options = std::make_unique<ViewOptions>(ViewOptionsServices{
             doc, state, settings, menu, [this] { return &dialogs; },
-            [this] { commands->history().setUndoPoint(); }, [this](int mode) { canvas.diagDraw(mode); },
-            {}, {}, {}, {}});
+            [this] { commands->history().setUndoPoint(); }, [this](RenderMode mode) { canvas.diagDraw(mode); },
+            {}, {}, {}, {}, [this](bool shown) { canvas.setGuidelines(shown); }});
+        // As the main window wires them: the check marks follow every complete drawing.
+        QObject::connect(&canvas, &DiagramCanvas::drawn, [this] {
+            if (canvas.drawingCompleted())
+                options->drawingEnded();
+        });
         host.resize(PicCanvas::kSize, PicCanvas::kSize);
         host.show();
         commands->startDocument("");
@@ -118,7 +124,7 @@ protected:
         doc = coinToss();
         commands->history().clearHistory();
         commands->history().setUndoPoint();
-        canvas.diagDraw(1);
+        canvas.diagDraw(RenderMode::EditView);
         state.docSaved = true;
     }
 
@@ -249,7 +255,7 @@ TEST_F(ViewOptionsCanvasTest, BoldBlueCaptionsAndBorderedProbabilitiesArePrinted
     auto captionInk = [&](bool bold) {
         dialogs.fontAnswers.push_back(FontChoice{"DejaVu Sans", 100, bold, bold ? 700 : 400, false});
         options->captionsFont();
-        canvas.diagDraw(PrintView);
+        canvas.diagDraw(RenderMode::PrintView);
         const QFontMetrics fm = metrics(doc.captionStyle.font);
         const QPoint c = px(at[captionNode].x, at[captionNode].y);
         const QRect text(c.x() - fm.horizontalAdvance("Heads") / 2, c.y() - fm.height() / 2,
@@ -267,7 +273,7 @@ TEST_F(ViewOptionsCanvasTest, BoldBlueCaptionsAndBorderedProbabilitiesArePrinted
     const QPoint mid = px((at[0].x + at[captionNode].x) / 2, (at[0].y + at[captionNode].y) / 2);
     const int r = metrics(doc.probabilityStyle.font).height() + 3;
     auto ringed = [&] {
-        canvas.diagDraw(PrintView);
+        canvas.diagDraw(RenderMode::PrintView);
         const QImage &img = pic->image();
         // The ring is smoothed: its pixels on the vertical through the centre are dark.
         return qGray(img.pixel(mid.x(), mid.y() - r)) < 128 && qGray(img.pixel(mid.x(), mid.y() + r)) < 128;
@@ -278,16 +284,16 @@ TEST_F(ViewOptionsCanvasTest, BoldBlueCaptionsAndBorderedProbabilitiesArePrinted
 
     // Bordered captions get a box round the text.
     options->captionsBorder();
-    canvas.diagDraw(PrintView);
+    canvas.diagDraw(RenderMode::PrintView);
     const QFontMetrics fm = metrics(doc.captionStyle.font);
     const QPoint c = px(at[captionNode].x, at[captionNode].y);
     const int boxTop = c.y() - fm.height() / 2 - 3;
     EXPECT_GT(countPixels(pic->image(), QRect(c.x() - 10, boxTop - 1, 20, 3),
                           [](QRgb p) { return p == kBlack; }), 15) << "the box's top edge above the caption";
 
-    canvas.diagDraw(EditView);
+    canvas.diagDraw(RenderMode::EditView);
     saveShot("coin_toss_bordered_blue.png");
-    canvas.diagDraw(PrintView);
+    canvas.diagDraw(RenderMode::PrintView);
     saveShot("coin_toss_bordered_blue_print.png");
     options->invertHorizontally();
     saveShot("coin_toss_bordered_blue_mirrored.png");

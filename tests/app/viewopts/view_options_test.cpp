@@ -61,11 +61,12 @@ protected:
             log.push_back("undo");
             snapshots.push_back(doc);
         },
-        [this](int mode) { log.push_back("draw " + std::to_string(mode)); },
+        [this](RenderMode mode) { log.push_back("draw " + std::to_string(static_cast<int>(mode))); },
         [this](bool v) { log.push_back(std::string("show MenuBar=") + (v ? "1" : "0")); },
         [this](bool v) { log.push_back(std::string("show ToolBar=") + (v ? "1" : "0")); },
         [this](bool v) { log.push_back(std::string("show StatusBar=") + (v ? "1" : "0")); },
-        [this] { log.push_back("layout"); }}};
+        [this] { log.push_back("layout"); },
+        [this](bool v) { log.push_back(std::string("guidelines=") + (v ? "1" : "0")); }}};
 
     void SetUp() override
     {
@@ -186,6 +187,15 @@ TEST_F(ViewOptionsTest, FontOkWritesTheChoiceAndKeepsUnderlineAndStrikethrough)
     EXPECT_FALSE(doc.captionStyle.font.bold);
     EXPECT_EQ(doc.captionStyle.font.weight, 400);
     EXPECT_DOUBLE_EQ(doc.captionStyle.font.size, 8.0);
+
+    // A size the tenths cannot hold stays when the dialog gives back its own tenths.
+    doc.captionStyle.font.size = 8.25;
+    dialogs.fontAnswers.push_back(FontChoice{"Verdana", 83, false, 400, false});
+    options.captionsFont();
+    EXPECT_DOUBLE_EQ(doc.captionStyle.font.size, 8.25);
+    dialogs.fontAnswers.push_back(FontChoice{"Verdana", 90, false, 400, false});
+    options.captionsFont();
+    EXPECT_DOUBLE_EQ(doc.captionStyle.font.size, 9.0);
 }
 
 TEST_F(ViewOptionsTest, CancelledOrMissingDialogChangesAndRecordsNothing)
@@ -289,12 +299,34 @@ TEST_F(ViewOptionsTest, GuidelinesToggleWritesChecksAndRedraws)
 {
     options.viewGuidelines();
     EXPECT_EQ(settings.readSetting("viewGuidelines", "?"), "1");
-    EXPECT_EQ(take(), (Events{"check mnuViewGuidelines=1", "draw 1"}));
+    EXPECT_EQ(take(), (Events{"check mnuViewGuidelines=1", "guidelines=1", "draw 1"}));
     options.viewGuidelines();
     EXPECT_EQ(settings.readSetting("viewGuidelines", "?"), "0");
-    EXPECT_EQ(take(), (Events{"check mnuViewGuidelines=0", "draw 1"}));
+    EXPECT_EQ(take(), (Events{"check mnuViewGuidelines=0", "guidelines=0", "draw 1"}));
     EXPECT_TRUE(snapshots.empty());
     EXPECT_TRUE(state.docSaved);
+
+    // The drawing follows what the store holds: a setting it could not take draws as before.
+    settings.writable = false;
+    options.viewGuidelines();
+    EXPECT_EQ(take(), (Events{"check mnuViewGuidelines=1", "guidelines=0", "draw 1"}));
+}
+
+TEST_F(ViewOptionsTest, StyleItemsFollowTheDocumentWhenADrawingEnds)
+{
+    // As New, Open, undo or redo leave it: nothing of this went through a style command.
+    doc.captionStyle.bordered = true;
+    doc.captionStyle.hidden = false;
+    doc.probabilityStyle.hidden = true;
+    doc.invertHorizontally = true;
+    options.drawingEnded();
+    EXPECT_FALSE(checked("mnuCaptionsHide"));
+    EXPECT_TRUE(checked("mnuProbabilitiesHide"));
+    EXPECT_TRUE(checked("mnuCaptionsBorder"));
+    EXPECT_FALSE(checked("mnuProbabilitiesBorder"));
+    EXPECT_TRUE(checked("mnuRTL"));
+    EXPECT_FALSE(checked("mnuViewGuidelines")) << "view items are left alone";
+    EXPECT_TRUE(checked("mnuViewMenuBar"));
 }
 
 TEST_F(ViewOptionsTest, GettingStartedToggleStartsFromOnAndDoesNothingElse)
@@ -346,6 +378,8 @@ TEST_F(ViewOptionsTest, RestoreFollowsTheSettingsWithTheirDefaults)
         EXPECT_TRUE(shown("MenuBar", c.menuBar));
         EXPECT_TRUE(shown("ToolBar", c.toolBar));
         EXPECT_TRUE(shown("StatusBar", c.statusBar));
+        EXPECT_NE(std::find(events.begin(), events.end(), std::string("guidelines=") + (c.guidelines ? "1" : "0")),
+                  events.end());
         EXPECT_EQ(checked("mnuViewMenuBar"), c.menuBar);
         EXPECT_EQ(checked("mnuViewToolBar"), c.toolBar);
         EXPECT_EQ(checked("mnuViewStatusBar"), c.statusBar);

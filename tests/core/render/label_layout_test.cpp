@@ -59,7 +59,7 @@ test::RecordingLoader editorsOf(const DiagramDocument &doc)
     QPainter painter(&image);
     SurfaceState state;
     test::RecordingLoader editors;
-    paintDiagram(painter, doc, EditView, RenderOptions{}, kTpp, state, &editors);
+    paintDiagram(painter, doc, RenderMode::EditView, RenderOptions{}, kTpp, state, &editors);
     return editors;
 }
 

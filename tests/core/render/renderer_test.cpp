@@ -34,7 +34,7 @@ struct Painted {
     RecordingLoader editors;
     SurfaceState state;
 
-    Painted(const DiagramDocument &doc, int mode, RenderOptions options = {})
+    Painted(const DiagramDocument &doc, RenderMode mode, RenderOptions options = {})
     {
         image.setDotsPerMeterX(3780);
         image.setDotsPerMeterY(3780);
@@ -88,7 +88,7 @@ bool reddish(QRgb c)
 
 TEST(EditView, DefaultDocumentHasDottedFrameGripRootAndTwoEmptyBranches)
 {
-    const Painted p(defaultDiagram(), EditView);
+    const Painted p(defaultDiagram(), RenderMode::EditView);
     // The dotted frame covers pixels 0 to 499: black and white alternate along each edge.
     int marks = 0;
     for (int x = 0; x < 500; ++x)
@@ -132,7 +132,7 @@ TEST(EditView, CaptionEditorIsTextPlusMMWideAndCentredOnItsNode)
     DiagramDocument doc = defaultDiagram();
     doc.node(1).caption = "Heads";
     doc.captionStyle.colour = 0x0000FF;
-    const Painted p(doc, EditView);
+    const Painted p(doc, RenderMode::EditView);
     const RecordedEditor &e = p.editors.captions[1];
     ASSERT_EQ(e.tag, "1S");
     const QFontMetrics fm = metrics(doc.captionStyle.font);
@@ -149,7 +149,7 @@ TEST(EditView, DecimalEditorIsFourZerosWideCentredOnTheMidpoint)
 {
     DiagramDocument doc = defaultDiagram();
     doc.node(1).value = "0.25";
-    const Painted p(doc, EditView);
+    const Painted p(doc, RenderMode::EditView);
     const RecordedEditor &e = p.editors.probabilities[1];
     ASSERT_EQ(e.tag, "1M");
     const QFontMetrics fm = metrics(doc.probabilityStyle.font);
@@ -165,7 +165,7 @@ TEST(EditView, FractionGetsNumeratorAboveAndDenominatorAtTheMidpoint)
 {
     DiagramDocument doc = defaultDiagram();
     setFraction(doc.node(1), "0", "3");
-    const Painted p(doc, EditView);
+    const Painted p(doc, RenderMode::EditView);
     ASSERT_EQ(p.editors.probabilities.size(), 3u);
     const RecordedEditor &top = p.editors.probabilities[1], &bottom = p.editors.probabilities[2];
     EXPECT_EQ(top.tag, "1T");
@@ -184,38 +184,38 @@ TEST(EditView, HiddenLabelsLoadNoEditorsButNodeIdsStillShow)
     doc.captionStyle.hidden = true;
     doc.probabilityStyle.hidden = true;
     {
-        const Painted p(doc, EditView);
+        const Painted p(doc, RenderMode::EditView);
         EXPECT_TRUE(p.editors.captions.empty());
         EXPECT_TRUE(p.editors.probabilities.empty());
         EXPECT_TRUE(anyDarkPixel(p.image, QRect(90, 186, 1, 4))) << "branch lines stay";
     }
-    const Painted ids(doc, EditView, RenderOptions{false, true, false});
+    const Painted ids(doc, RenderMode::EditView, RenderOptions{false, true, false});
     ASSERT_EQ(ids.editors.captions.size(), 2u);
     EXPECT_EQ(ids.editors.captions[0].text, "2");
     EXPECT_EQ(ids.editors.captions[1].text, "1");
     EXPECT_EQ(ids.editors.captions[1].tag, "1S");
-    const Painted all(doc, EditView, RenderOptions{true, true, false});
+    const Painted all(doc, RenderMode::EditView, RenderOptions{true, true, false});
     EXPECT_EQ(all.editors.captions.size(), 6u) << "with -dummies the dummies show their ids too";
 }
 
 TEST(EditView, GuidelinesRunThroughRealNodesAndDarkerThroughTheRoot)
 {
     const QRgb pale = qRgb(225, 225, 225), rootGrey = qRgb(194, 194, 194);
-    const Painted p(defaultDiagram(), EditView, RenderOptions{false, false, true});
+    const Painted p(defaultDiagram(), RenderMode::EditView, RenderOptions{false, false, true});
     EXPECT_EQ(p.at(160, 60), pale) << "vertical line through depth 1";
     EXPECT_EQ(p.at(450, 125), pale) << "horizontal line through node 1";
     EXPECT_EQ(p.at(300, 60), kWhite) << "no line through the dummy column";
     EXPECT_EQ(p.at(20, 420), rootGrey);
     EXPECT_EQ(p.at(450, 250), rootGrey);
 
-    const Painted dummies(defaultDiagram(), EditView, RenderOptions{true, false, true});
+    const Painted dummies(defaultDiagram(), RenderMode::EditView, RenderOptions{true, false, true});
     EXPECT_EQ(dummies.at(300, 60), pale);
     EXPECT_EQ(dummies.at(440, 60), pale);
 }
 
 TEST(ResizePreview, DrawsOnlyALightGreyFrameGripAndGuidelines)
 {
-    const Painted p(coinToss(), ResizePreview);
+    const Painted p(coinToss(), RenderMode::ResizePreview);
     EXPECT_TRUE(anyPixelOf(p.image, QRect(0, 0, 3, 1), qRgb(192, 192, 192)));
     EXPECT_EQ(p.at(502, 502), kBlack);
     EXPECT_EQ(p.at(20, 250), kWhite) << "no root dot";
@@ -225,7 +225,7 @@ TEST(ResizePreview, DrawsOnlyALightGreyFrameGripAndGuidelines)
 
 TEST(PrintView, DefaultDocumentShowsDotsAndBranchesOnly)
 {
-    const Painted p(defaultDiagram(), PrintView);
+    const Painted p(defaultDiagram(), RenderMode::PrintView);
     EXPECT_EQ(p.at(0, 0), kWhite);
     EXPECT_EQ(p.at(499, 499), kWhite);
     EXPECT_EQ(p.at(502, 502), kWhite);
@@ -241,9 +241,9 @@ TEST(PrintView, NodeDotTakesTheFillThePreviousStepLeft)
     // Node 2 is drawn before node 1. A caption on node 2 leaves a white fill, so node 1's dot
     // is white inside its black ring; without it the dot is black.
     DiagramDocument doc = defaultDiagram();
-    EXPECT_EQ(Painted(doc, PrintView).at(160, 125), kBlack);
+    EXPECT_EQ(Painted(doc, RenderMode::PrintView).at(160, 125), kBlack);
     doc.node(2).caption = "Tails";
-    const Painted p(doc, PrintView);
+    const Painted p(doc, RenderMode::PrintView);
     EXPECT_EQ(p.at(160, 125), kWhite);
     EXPECT_TRUE(anyDarkPixel(p.image, QRect(156, 121, 9, 9)));
 }
@@ -253,7 +253,7 @@ TEST(PrintView, BorderedCaptionBoxIsThreePixelsWiderOnEverySide)
     DiagramDocument doc = singleBranch();
     doc.node(1).caption = "Heads";
     doc.captionStyle.bordered = true;
-    const Painted p(doc, PrintView);
+    const Painted p(doc, RenderMode::PrintView);
     const QFontMetrics fm = metrics(doc.captionStyle.font);
     const int w = fm.horizontalAdvance("Heads"), h = fm.height();
     const int cx = int(std::lround((2400 - w * 15.0 / 2) / 15)), cy = int(std::lround((3750 - h * 15.0 / 2) / 15));
@@ -279,7 +279,7 @@ FractionPrint printFraction(const std::string &num, const std::string &den, bool
     doc.probabilityStyle.bordered = bordered;
     doc.probabilityStyle.colour = 0x0000FF;  // red labels, so the bar colours differ
     FractionPrint f;
-    f.image = Painted(doc, PrintView).image;
+    f.image = Painted(doc, RenderMode::PrintView).image;
     const QFontMetrics fm = metrics(doc.probabilityStyle.font);
     f.numW = fm.horizontalAdvance(QString::fromStdString(num == "0" ? "" : num));
     f.denW = fm.horizontalAdvance(QString::fromStdString(den));
@@ -328,8 +328,8 @@ TEST(PrintView, NumeratorZeroPaintsNothingButTheDenominatorAndItsBar)
 TEST(PrintView, DummyBranchesAreRedOnlyWithShowDummies)
 {
     const QRgb red = qRgb(255, 0, 0);
-    EXPECT_FALSE(anyPixelOf(Painted(defaultDiagram(), PrintView).image, QRect(170, 100, 260, 300), red));
-    const Painted p(defaultDiagram(), PrintView, RenderOptions{true, false, false});
+    EXPECT_FALSE(anyPixelOf(Painted(defaultDiagram(), RenderMode::PrintView).image, QRect(170, 100, 260, 300), red));
+    const Painted p(defaultDiagram(), RenderMode::PrintView, RenderOptions{true, false, false});
     EXPECT_EQ(p.at(230, 125), red);
     EXPECT_EQ(p.at(370, 375), red);
 }
@@ -357,7 +357,7 @@ TEST(Failure, BrokenParentLinksEndTheRenderWithAFailure)
         QPainter painter(&image);
         SurfaceState state;
         try {
-            paintDiagram(painter, *c.doc, PrintView, {}, TwipsPerPixel{}, state);
+            paintDiagram(painter, *c.doc, RenderMode::PrintView, {}, TwipsPerPixel{}, state);
             ADD_FAILURE() << "no failure for error " << c.number;
         } catch (const RenderFailure &f) {
             EXPECT_EQ(f.number(), c.number);
@@ -375,7 +375,7 @@ TEST(Walk, ALongChainIsDrawnWithoutRecursion)
     QImage image(10, 10, QImage::Format_RGB32);
     QPainter painter(&image);
     SurfaceState state;
-    paintDiagram(painter, doc, EditView, {}, TwipsPerPixel{}, state, &editors);
+    paintDiagram(painter, doc, RenderMode::EditView, {}, TwipsPerPixel{}, state, &editors);
     EXPECT_EQ(editors.captions.size(), 30000u);
     EXPECT_EQ(editors.captions.front().tag, "30000S");
     EXPECT_EQ(editors.captions.back().tag, "1S");

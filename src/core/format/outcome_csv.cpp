@@ -1,0 +1,43 @@
+#include "core/format/outcome_csv.h"
+
+namespace zkr {
+
+std::string csvField(std::string_view text)
+{
+    const bool quote = text.find_first_of(",\"\r\n") != std::string_view::npos ||
+                       (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+    if (!quote)
+        return std::string(text);
+    std::string field = "\"";
+    for (char c : text) {
+        if (c == '"')
+            field += '"';
+        field += c;
+    }
+    return field + '"';
+}
+
+namespace {
+
+void appendRow(std::string &csv, std::string_view outcome, const ExactValue &probability)
+{
+    csv += csvField(outcome);
+    csv += ',';
+    csv += csvField(probability.fractionText());
+    csv += ',';
+    csv += csvField(probability.decimalText("."));
+    csv += "\r\n";
+}
+
+}  // namespace
+
+std::string outcomeCsv(const OutcomeTable &table)
+{
+    std::string csv = "Outcome,Probability,Decimal\r\n";
+    for (const Outcome &row : table.rows)
+        appendRow(csv, row.path, row.probability);
+    appendRow(csv, "Total", table.total);
+    return csv;
+}
+
+}  // namespace zkr

@@ -1,0 +1,20 @@
+#pragma once
+
+// The outcome table as comma-separated values (RFC 4180): UTF-8, a header row, one outcome a
+// row, then the total; lines end with CR LF.
+
+#include "core/model/outcome_table.h"
+
+#include <string>
+#include <string_view>
+
+namespace zkr {
+
+// Columns "Outcome", "Probability" (the reduced fraction, empty when inexact) and "Decimal"
+// (3 significant digits, "." as the separator). The last row is "Total".
+std::string outcomeCsv(const OutcomeTable &table);
+
+// One field, quoted when it holds a comma, a double quote, a line break or edge blanks.
+std::string csvField(std::string_view text);
+
+}  // namespace zkr

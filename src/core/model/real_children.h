@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/model/diagram_document.h"
+
+#include <vector>
+
+namespace zkr {
+
+// The real (not dummy) children of every node, in table order, as lists threaded through two
+// arrays built in one pass: first(parent), then next(child) until 0.
+class RealChildren {
+public:
+    explicit RealChildren(const DiagramDocument &document);
+
+    int first(int parent) const { return m_first[static_cast<std::size_t>(parent)]; }
+    int next(int child) const { return m_next[static_cast<std::size_t>(child)]; }
+
+private:
+    std::vector<int> m_first;
+    std::vector<int> m_next;
+};
+
+}  // namespace zkr

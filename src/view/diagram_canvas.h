@@ -1,0 +1,161 @@
+#pragma once
+
+#include "services/app_state.h"
+#include "core/model/diagram_document.h"
+#include "services/host_services.h"
+#include "core/render/in_place_editor.h"
+#include "core/render/paint_surface.h"
+#include "core/render/render_mode.h"
+#include "core/model/twips_per_pixel.h"
+#include "view/control_array.h"
+#include "view/label_slot.h"
+#include "view/slot_recorder.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+namespace zkr {
+
+class LabelStamps;
+class PicCanvas;
+
+// What the canvas reports to the application. Either may be null.
+struct CanvasServices {
+    StatusLine *status = nullptr;
+    ProblemReporter *problems = nullptr;
+};
+
+// The edit view: draws the current document on picCanvas in a render mode, and keeps the
+// labels of the edit view as the slots of the control arrays capText (captions) and probText
+// (probabilities). Every label is painted into the picture in its editor's look; a real
+// editor control takes a label's place only where the user works: the label with the
+// keyboard focus and the label under the pointer. Tab and Shift+Tab go from label to label in
+// the order the renderer placed them, and a press on a painted label gives it a live editor
+// with the caret where the press was. Every redraw starts from scratch: it clears the
+// picture, ends the live editors and the slots of the previous redraw and makes fresh slots.
+class DiagramCanvas : public QObject, private EditorLoader {
+    Q_OBJECT
+public:
+    // The factories create one control each ("prj_Ovalin.Ovalin", "Framil.Edgeline") with the
+    // canvas as parent. The document and the state must outlive the canvas; the document may
+    // be replaced in place at any time between redraws.
+    DiagramCanvas(PicCanvas *canvas, const DiagramDocument *document, const AppState *state,
+                  CanvasServices services, ControlArray::Factory captionFactory,
+                  ControlArray::Factory probabilityFactory, TwipsPerPixel tpp,
+                  QObject *parent = nullptr);
+    ~DiagramCanvas() override;
+
+    // Draws the whole document in a render mode. Never throws: a failing step ends the
+    // drawing, which keeps what was drawn so far, and is reported.
+    void diagDraw(RenderMode mode);
+    // Whether the edit view and the resize preview draw the guidelines (the "viewGuidelines"
+    // preference, which the view options own).
+    void setGuidelines(bool shown) { m_guidelines = shown; }
+    // Clears the picture and removes every label slot; the two templates stay.
+    void clearCanvas();
+
+    // Between hold true and hold false, redraws reach the screen only at the end: for
+    // redraws in a row with nothing in between that shows the screen or takes input, as the
+    // copy of the print view followed by the edit view.
+    void holdUnloadedEditors(bool hold);
+
+    // True while the picture shows the print view (after a print-view drawing).
+    bool inViewPrint() const { return m_inViewPrint; }
+    // True when the last drawing ran to its end, false when a failing step ended it.
+    bool drawingCompleted() const { return m_drawingCompleted; }
+    // True while diagDraw runs: the editors' Change events then come from filling them.
+    bool isDrawing() const { return m_drawing > 0; }
+
+    void setDocument(const DiagramDocument *document) { m_doc = document; }
+    PicCanvas *picCanvas() const { return m_canvas; }
+    ControlArray &capText() { return *m_capText; }
+    ControlArray &probText() { return *m_probText; }
+    TwipsPerPixel twipsPerPixel() const { return m_tpp; }
+
+    // The label slots of the edit view in the order the renderer placed them, both arrays
+    // together: the tab order.
+    const std::vector<SlotRef> &slotOrder() const { return m_order; }
+    // The topmost label at a point of the canvas in pixels; no slot when there is none.
+    SlotRef slotAt(QPoint pixels) const;
+    // The slot of a label by its array and Tag ("12S", "3B"); no slot when there is none.
+    SlotRef slotOfTag(ControlArray &array, const QString &tag);
+    // Gives a slot its live editor control and returns it (nullptr for no slot).
+    QWidget *liveEditor(SlotRef slot);
+    // Gives a slot its live editor and the keyboard focus.
+    QWidget *focusSlot(SlotRef slot, Qt::FocusReason reason = Qt::OtherFocusReason);
+    // The live editor of the slot whose Tag is the given text, made for it if needed;
+    // nullptr if there is no such slot.
+    QWidget *editorByTag(ControlArray &array, const QString &tag);
+
+    // Paints over the labels after every edit-view drawing and whenever a part of the labels
+    // is painted again (with the painter clipped to it): marks that belong to the edit view
+    // only. Live editors lie over them.
+    using Decorations = std::function<void(QPainter &painter)>;
+    void setDecorations(Decorations paint) { m_decorations = std::move(paint); }
+
+signals:
+    // After every drawing, with its mode; the label slots of an edit view are in place by
+    // then.
+    void drawn(zkr::RenderMode mode);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    InPlaceEditor &loadCaptionEditor() override;
+    InPlaceEditor &loadProbabilityEditor() override;
+    void unloadEditors();
+    void paintLabels();
+    void repaintLabels(const QRect &area);
+    void hoverAt(QPoint pixels);
+    void setHovered(SlotRef slot);
+    void scheduleHandBack();
+    void handBackIdle();
+    void tabFrom(SlotRef from, bool backward);
+    void maskCovered(QWidget *editor);
+    int orderOf(SlotRef slot) const;
+    bool pressOnLabel(QObject *watched, QEvent *event);
+    void updateChangedPicture();
+    void status(std::int32_t code, const std::string &message);
+    void report(int number, const std::string &description, const std::string &source);
+
+    PicCanvas *m_canvas;
+    const DiagramDocument *m_doc;
+    const AppState *m_state;
+    CanvasServices m_services;
+    TwipsPerPixel m_tpp;
+    std::unique_ptr<ControlArray> m_capText;
+    std::unique_ptr<ControlArray> m_probText;
+    std::unique_ptr<LabelStamps> m_captionStamps;
+    std::unique_ptr<LabelStamps> m_probabilityStamps;
+    SlotRecorder m_recorder;
+    Decorations m_decorations;
+    bool m_inViewPrint = false;
+    bool m_guidelines = false;
+    bool m_drawingCompleted = false;
+    bool m_editView = false;  // the picture shows the edit view with its label slots
+    int m_drawing = 0;
+
+    std::vector<SlotRef> m_order;
+    SlotRef m_hovered;
+    QPointer<QWidget> m_pressTarget;  // the part of a live editor a press on a label went to
+    bool m_handBackDue = false;
+
+    bool m_holdSpares = false;
+    bool m_heldPicture = false;  // m_before holds the picture of the start of the hold
+    QImage m_before;  // the picture as the previous redraw left it
+    QImage m_base;    // the edit view without its labels
+    TextWidths m_textWidths;  // measured on the canvas's picture
+};
+
+// The primary screen's twips per pixel on each axis (1440 / its logical dots per inch).
+TwipsPerPixel screenTwipsPerPixel();
+
+}  // namespace zkr

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/render/in_place_editor.h"
+#include "core/model/twips_per_pixel.h"
+
+#include <QFont>
+
+namespace zkr {
+
+class ControlArray;
+
+// The renderer's settings on one newly loaded label slot: properties go into the slot, the
+// placement into its rectangle in whole pixels, rounded as a control's geometry is.
+class SlotRecorder : public InPlaceEditor {
+public:
+    explicit SlotRecorder(TwipsPerPixel tpp) : m_tpp(tpp) {}
+
+    void bind(ControlArray &array, int index)
+    {
+        m_array = &array;
+        m_index = index;
+    }
+
+    void setFont(const FontSpec &font) override;
+    void setForeColor(ColourRef colour) override;
+    void setBackColor(ColourRef colour) override;
+    void setAlignment(int alignment) override;
+    void setTag(const std::string &tag) override;
+    void setText(const std::string &text) override;
+    int maxLength() const override;
+    void setWidth(double width) override;
+    double width() const override;
+    void setHeight(double height) override;
+    void setLeft(double left) override;
+    void setTop(double top) override;
+    void setVisible(bool visible) override;
+
+private:
+    TwipsPerPixel m_tpp;
+    ControlArray *m_array = nullptr;
+    int m_index = 0;
+    // Every label of a redraw gets the same font: made once.
+    FontSpec m_fontSpec;
+    QFont m_font;
+    bool m_fontMade = false;
+};
+
+}  // namespace zkr
