@@ -73,23 +73,7 @@ bool scanDecimal(std::string_view text, DecimalDigits &out)
     }
     if (!anyDigit)
         return false;
-    if (c == 'e' || c == 'E' || c == 'd' || c == 'D') {
-        ++i;
-        c = peek();
-        const bool down = c == '-';
-        if (c == '+' || c == '-') {
-            ++i;
-            c = peek();
-        }
-        long exponent = 0;
-        bool exponentDigits = false;
-        for (; isDigit(c); ++i, c = peek()) {
-            exponent = std::min(exponent * 10 + (c - '0'), 100'000'000L);
-            exponentDigits = true;
-        }
-        if (exponentDigits)  // an "e" without digits is not part of the number
-            out.scale += down ? -exponent : exponent;
-    }
+    // No exponent: a letter ends the number, so "1e2" is 1.
     while (!out.digits.empty() && out.digits.back() == '0') {
         out.digits.pop_back();
         ++out.scale;
