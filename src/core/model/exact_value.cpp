@@ -316,8 +316,9 @@ std::vector<ExactValue> exactPathProbabilities(const DiagramDocument &document,
 {
     std::vector<ExactValue> products(static_cast<std::size_t>(document.nodeCount()) + 1);
     products[0] = ExactValue(mpq_class(1));
-    for (int i = 1; i <= document.nodeCount(); ++i) {
-        const ExactValue &above = products[static_cast<std::size_t>(parentOf(document, i))];
+    const std::vector<int> parents = allParents(document);
+    for (const int i : parentFirstOrder(parents)) {
+        const ExactValue &above = products[static_cast<std::size_t>(parents[static_cast<std::size_t>(i)])];
         const ExactValue &factor = factors[static_cast<std::size_t>(i)];
         // An exact 0 stays 0 whatever else the path holds (dummy chains, blank worksheets).
         if (!isExactZero(above) && !isExactZero(factor))

@@ -316,8 +316,9 @@ std::vector<double> pathProbabilities(const DiagramDocument &document)
         return finishPath(product);
     };
 
-    for (int i = 1; i <= count; ++i) {
-        const int p = parentOf(document, i);
+    const std::vector<int> parents = allParents(document);
+    for (const int i : parentFirstOrder(parents)) {
+        const int p = parents[static_cast<std::size_t>(i)];
         const Path &up = path[p];
         Path &here = path[i];
         const double f = branchFactor(document.node(i));
