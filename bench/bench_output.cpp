@@ -6,9 +6,9 @@
 #include "output/canvas_output.h"
 #include "output/diagram_output.h"
 #include "core/writers/jpeg_encoder.h"
-#include "render/canvas/diagram_canvas.h"
-#include "render/canvas/editor_factories.h"
-#include "render/canvas/pic_canvas.h"
+#include "view/diagram_canvas.h"
+#include "view/editor_factories.h"
+#include "view/pic_canvas.h"
 #include "core/render/diagram_renderer.h"
 #include "core/render/print_image.h"
 

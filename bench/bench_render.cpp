@@ -1,9 +1,9 @@
 // Redraw speed: diagDraw in edit view with real editors, and the print view into an image.
 #include "../tests/support/diagrams.h"
 
-#include "render/canvas/diagram_canvas.h"
-#include "render/canvas/editor_factories.h"
-#include "render/canvas/pic_canvas.h"
+#include "view/diagram_canvas.h"
+#include "view/editor_factories.h"
+#include "view/pic_canvas.h"
 #include "core/render/diagram_renderer.h"
 #include "core/render/print_image.h"
 

@@ -28,6 +28,9 @@ class DiagramOutput;
 class DocumentCommands;
 class KeyedMenu;
 class MainStatusBar;
+class OutcomeExport;
+class OutcomePanel;
+class OutcomeTracker;
 class PicCanvas;
 class ViewOptions;
 class WindowLayout;
@@ -52,8 +55,15 @@ public:
     // The first document: the file named on the command line, or the default diagram.
     void startDocument(const std::string &commandLineFile);
 
+    // A later start of the program asked this copy to come to the front and, when file is not
+    // empty, to open it as a recent file opens (the save-changes prompt first). While a modal
+    // window is up, or before the first document is made, the file waits its turn.
+    void laterStartRequest(const std::string &file);
+
     // Status line and error report, used by every command.
     void statusHandler(std::int32_t code, const std::string &message);
+    // The same, once the command running now has ended, so that its redraw does not hide it.
+    void noticeLater(std::int32_t code, const std::string &message);
     std::int16_t reportError(ProblemKind kind, std::int32_t number, const std::string &description,
                              const std::string &source);
 
@@ -90,6 +100,8 @@ public:
     DocumentCommands &documents() { return *m_documents; }
     DiagramOutput &output() { return *m_output; }
     RecentFiles &recentFiles() { return m_recentFiles; }
+    OutcomeTracker &outcomes() { return *m_outcomeTracker; }
+    OutcomePanel *outcomePanel() const { return m_outcomePanel; }
     const CommandHandlers &commands() const { return m_commands; }
 
     // Why the private working folder was refused at load, or empty when it is in use.
@@ -109,10 +121,17 @@ private:
     void createDocumentParts();
     void connectCommands();
     void fillDataMenus();
+    void createOutcomeParts();
+    void showOutcomePanel(bool shown);
+    void stopFollowingOutcomePanel();
     std::string examplesFolder() const;
+
+    void openWaitingFile();
 
     AppState &m_state;
     DiagramDocument &m_document;
+    bool m_documentStarted = false;
+    std::string m_waitingFile;
     std::string m_workingFolderProblem;
 
     RegistrySettings m_settings;
@@ -138,6 +157,9 @@ private:
     std::unique_ptr<CanvasOutput> m_canvasOutput;
     std::unique_ptr<DiagramOutput> m_output;
     std::unique_ptr<ViewOptions> m_viewOptions;
+    std::unique_ptr<OutcomeTracker> m_outcomeTracker;
+    std::unique_ptr<OutcomeExport> m_outcomeExport;
+    OutcomePanel *m_outcomePanel = nullptr;
     CommandHandlers m_commands;
 };
 

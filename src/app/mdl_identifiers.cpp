@@ -96,6 +96,13 @@ std::string defaultTempFolder()
     return tempPath() + "ZKR-" + std::to_string(getuid()) + "/";
 }
 
+std::string ownTempFolder()
+{
+    std::string folder = defaultTempFolder();
+    folder.pop_back();
+    return folder + "-" + std::to_string(getpid()) + "/";
+}
+
 std::string ensurePrivateFolder(const std::string &folder)
 {
     if (folder.empty())

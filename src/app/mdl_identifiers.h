@@ -21,6 +21,10 @@ std::string tempPath();
 // $XDG_RUNTIME_DIR/ZKR/ when the runtime folder is set, otherwise /tmp/ZKR-<uid>/.
 std::string defaultTempFolder();
 
+// A working folder for this process alone, beside the default one ("ZKR-<pid>/" or
+// "ZKR-<uid>-<pid>/"), for a copy that runs while another holds the default folder.
+std::string ownTempFolder();
+
 // Makes sure `folder` is a private folder of this user: creates it with mode 0700 when it is
 // missing and narrows its mode when it is wider. A folder that is a symbolic link, not a folder,
 // or owned by someone else is refused and left alone. Returns an empty text when the folder can

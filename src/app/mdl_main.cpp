@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 
 #include <iostream>
 
@@ -26,14 +27,13 @@ namespace zkr {
 
 namespace {
 
-void bringFirstMainWindowForward()
+FrmMain *firstMainWindow()
 {
     QList<QWidget *> found;
     if (findWindowLike(found, nullptr, QStringLiteral("Zelkora*"),
-                       QString::fromLatin1(FrmMain::staticMetaObject.className())) > 0) {
-        if (auto *window = qobject_cast<FrmMain *>(found.first()))
-            window->bringToFront();
-    }
+                       QString::fromLatin1(FrmMain::staticMetaObject.className())) > 0)
+        return qobject_cast<FrmMain *>(found.first());
+    return nullptr;
 }
 
 }  // namespace
@@ -50,26 +50,12 @@ int runProgram(int argc, char **argv)
     // The desktop entry's name; on X11 the window class is the application name, "Zelkora",
     // which the entry's StartupWMClass names.
     QGuiApplication::setDesktopFileName(QStringLiteral("zelkora"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/packaging/zelkora.svg")));
     registerFontSubstitutes();
 
-    // 1. Single copy.
-    SingleInstance singleInstance;
-    if (singleInstance.askRunningCopyToShow())
-        return 0;
-    guarded([&] { singleInstance.listen(bringFirstMainWindowForward); });
-
-    // 2. Application state and the empty node table.
+    // The command line is read first, so that a file named there can be handed to a copy that
+    // is already running.
     AppState state;
-    DiagramDocument document;
-    guarded([&] {
-        state.programFolder = QDir::fromNativeSeparators(QApplication::applicationDirPath()).toStdString();
-        state.lastFolder = documentsFolder();
-        state.docSaved = true;
-        state.tempFolder = defaultTempFolder();
-        document.nodes.clear();
-    });
-
-    // 3. Command line.
     std::string fileName;
     guarded([&] {
         // The bytes as given (QApplication has taken its own options out of argv): a file name
@@ -78,12 +64,39 @@ int runProgram(int argc, char **argv)
         fileName = parseCommandLine(joinCommandLine(arguments), state);
     });
 
+    // 1. Single copy. The copy that takes the lock runs; a later one hands its request over
+    // and ends. One that finds the lock taken but nobody answering runs on its own.
+    SingleInstance singleInstance;
+    const bool runningCopy = singleInstance.acquire();
+    if (!runningCopy &&
+        singleInstance.handOver(CopyRequest{fileName.empty() ? std::string() : longPathName(fileName)}))
+        return 0;
+
+    // 2. Application state and the empty node table.
+    DiagramDocument document;
+    guarded([&] {
+        state.programFolder = QDir::fromNativeSeparators(QApplication::applicationDirPath()).toStdString();
+        state.lastFolder = documentsFolder();
+        state.docSaved = true;
+        // Two copies never share one history.
+        state.tempFolder = runningCopy ? defaultTempFolder() : ownTempFolder();
+        document.nodes.clear();
+    });
+
     // 4. The main window.
     auto window = std::make_unique<FrmMain>(state, document);
     guarded([&] {
         window->load();
         window->showMaximized();
     });
+    // Listening once the window is there to take requests; a later start waits for it.
+    if (runningCopy)
+        guarded([&] {
+            singleInstance.listen([](const CopyRequest &request) {
+                if (FrmMain *running = firstMainWindow())
+                    running->laterStartRequest(request.file);
+            });
+        });
 
     // 5. The splash, modal; it closes itself.
     guarded([&] { showSplash(window.get(), state); });

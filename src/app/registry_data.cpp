@@ -282,8 +282,9 @@ std::string RegistryData::toText() const
     return text;
 }
 
-RegistryData RegistryData::fromText(const std::string &text)
+RegistryData RegistryData::fromText(const std::string &text, bool *whole)
 {
+    bool skipped = text.find('\0') != std::string::npos;  // no line of the text form holds one
     RegistryData data;
     std::optional<std::string> currentKey;
     std::istringstream lines(text);
@@ -301,10 +302,13 @@ RegistryData RegistryData::fromText(const std::string &text)
                 else
                     data.createKey(*currentKey);
             }
+            skipped = skipped || !currentKey;
             continue;
         }
-        if (!currentKey)
+        if (!currentKey) {
+            skipped = true;
             continue;
+        }
         size_t pos = 0;
         std::optional<std::string> name;
         if (line.front() == '@') {
@@ -313,14 +317,20 @@ RegistryData RegistryData::fromText(const std::string &text)
         } else {
             name = unquote(line, pos);
         }
-        if (!name || pos >= line.size() || line[pos] != '=')
+        if (!name || pos >= line.size() || line[pos] != '=') {
+            skipped = true;
             continue;
+        }
         ++pos;
         const auto value = unquote(line, pos);
-        if (!value || pos != line.size())
+        if (!value || pos != line.size()) {
+            skipped = true;
             continue;
+        }
         data.setValue(*currentKey, *name, *value);
     }
+    if (whole)
+        *whole = !skipped;
     return data;
 }
 

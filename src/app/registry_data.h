@@ -48,8 +48,9 @@ public:
     std::vector<const Key *> keys() const;
 
     std::string toText() const;
-    // Lines that cannot be read are skipped, so a damaged file still yields what it can.
-    static RegistryData fromText(const std::string &text);
+    // Lines that cannot be read are skipped, so a damaged file still yields what it can;
+    // *whole (when given) tells whether every line could be read.
+    static RegistryData fromText(const std::string &text, bool *whole = nullptr);
 
     bool operator==(const RegistryData &other) const;
 

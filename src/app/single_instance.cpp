@@ -1,72 +1,172 @@
 #include "app/single_instance.h"
 
 #include "app/mdl_identifiers.h"
+#include "core/format/file_access.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QThread>
 
 #include <cstdlib>
+#include <memory>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace zkr {
 
 namespace {
-constexpr int kConnectTimeoutMs = 1000;
-const QByteArray kShowRequest = "show\n";
-}  // namespace
 
-SingleInstance::SingleInstance(QObject *parent) : QObject(parent) {}
+constexpr int kWriteTimeoutMs = 1000;
+constexpr int kRetryMs = 50;
+// No request is longer than a path; anything beyond is not one.
+constexpr qsizetype kMaxMessageBytes = 64 * 1024;
+const QByteArray kShow = "show";
+const QByteArray kOpen = "open\n";
 
-SingleInstance::~SingleInstance() = default;
-
-QString SingleInstance::socketPath()
+// The folder of the socket and lock, ending in "/", or empty when no private one can be had.
+QString runtimeFolder()
 {
     const char *runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime && *runtime)
-        return QString::fromLocal8Bit(runtime) + QStringLiteral("/zelkora.socket");
+        return QFile::decodeName(runtime) + QLatin1Char('/');
     const std::string folder = QDir::tempPath().toStdString() + "/zelkora-" + std::to_string(getuid()) + "/";
     if (!ensurePrivateFolder(folder).empty())
         return {};
-    return QString::fromStdString(folder) + QStringLiteral("zelkora.socket");
+    return QString::fromStdString(folder);
 }
 
-bool SingleInstance::askRunningCopyToShow()
+bool fromThisUser(const QLocalSocket &client)
 {
-    const QString path = socketPath();
+    struct ucred peer {};
+    socklen_t size = sizeof peer;
+    return getsockopt(int(client.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           peer.uid == geteuid();
+}
+
+}  // namespace
+
+QByteArray encodeCopyRequest(const CopyRequest &request)
+{
+    if (request.file.empty())
+        return kShow;
+    return kOpen + QByteArray::fromStdString(request.file);
+}
+
+std::optional<CopyRequest> decodeCopyRequest(const QByteArray &message)
+{
+    if (message == kShow)
+        return CopyRequest{};
+    if (!message.startsWith(kOpen))
+        return std::nullopt;
+    const std::string path = message.mid(kOpen.size()).toStdString();
+    if (path.empty() || path.front() != '/' || path.find('\0') != std::string::npos ||
+        pathKind(path) != PathKind::RegularFile)
+        return std::nullopt;
+    return CopyRequest{path};
+}
+
+SingleInstance::SingleInstance(QObject *parent) : QObject(parent) {}
+
+SingleInstance::~SingleInstance()
+{
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
+}
+
+QString SingleInstance::socketPath()
+{
+    const QString folder = runtimeFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("zelkora.socket");
+}
+
+QString SingleInstance::lockPath()
+{
+    const QString folder = runtimeFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("zelkora.lock");
+}
+
+bool SingleInstance::acquire()
+{
+    if (m_lockFd >= 0)
+        return true;
+    const QString path = lockPath();
     if (path.isEmpty())
         return false;
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(kConnectTimeoutMs))
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (fd < 0)
         return false;
-    socket.write(kShowRequest);
-    socket.waitForBytesWritten(kConnectTimeoutMs);
-    socket.disconnectFromServer();
+    // The kernel drops the lock when the process ends, however it ends.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_lockFd = fd;
     return true;
 }
 
-bool SingleInstance::listen(std::function<void()> onShowRequest)
+bool SingleInstance::handOver(const CopyRequest &request, int waitMs)
 {
     const QString path = socketPath();
     if (path.isEmpty())
         return false;
-    m_onShowRequest = std::move(onShowRequest);
+    const QDeadlineTimer deadline(waitMs);
+    while (true) {
+        QLocalSocket socket;
+        socket.connectToServer(path);
+        if (socket.waitForConnected(int(std::max<qint64>(deadline.remainingTime(), 1)))) {
+            socket.write(encodeCopyRequest(request));
+            const bool written = socket.waitForBytesWritten(kWriteTimeoutMs);
+            socket.disconnectFromServer();
+            if (socket.state() != QLocalSocket::UnconnectedState)
+                socket.waitForDisconnected(kWriteTimeoutMs);
+            return written || socket.bytesToWrite() == 0;
+        }
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(kRetryMs);  // the running copy has the lock but is not listening yet
+    }
+}
+
+bool SingleInstance::listen(std::function<void(const CopyRequest &)> onRequest)
+{
+    if (m_lockFd < 0)
+        return false;
+    const QString path = socketPath();
+    if (path.isEmpty())
+        return false;
+    m_onRequest = std::move(onRequest);
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(path)) {
-        // A socket left behind by a copy that did not end normally: nobody answered on it.
-        QLocalServer::removeServer(path);
-        if (!m_server->listen(path))
-            return false;
-    }
+    // Holding the lock, this is the only copy: a socket there is a leftover nobody answers on.
+    QLocalServer::removeServer(path);
+    if (!m_server->listen(path))
+        return false;
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *client = m_server->nextPendingConnection()) {
-            connect(client, &QLocalSocket::readyRead, client, [this, client] {
-                if (client->readAll().contains("show") && m_onShowRequest)
-                    m_onShowRequest();
-            });
             connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+            if (!fromThisUser(*client)) {
+                client->abort();
+                continue;
+            }
+            // A request is everything the client sent before it hung up.
+            const auto message = std::make_shared<QByteArray>();
+            connect(client, &QLocalSocket::readyRead, client, [client, message] {
+                *message += client->readAll();
+                if (message->size() > kMaxMessageBytes)
+                    client->abort();
+            });
+            connect(client, &QLocalSocket::disconnected, this, [this, client, message] {
+                *message += client->readAll();
+                if (message->size() > kMaxMessageBytes)
+                    return;
+                if (const auto request = decodeCopyRequest(*message); request && m_onRequest)
+                    m_onRequest(*request);
+            });
         }
     });
     return true;

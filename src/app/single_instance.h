@@ -1,17 +1,32 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 class QLocalServer;
 
 namespace zkr {
 
-// Keeps Zelkora to one running copy per user. The first copy listens on a local socket in a
-// private per-user folder; a later copy finds it there, asks it to bring its main window to
-// the front and ends.
+// What a later start asks of the running copy: to come to the front and, when the user named
+// one, to open a file (an absolute path, in the file system's bytes).
+struct CopyRequest {
+    std::string file;  // empty: only come to the front
+};
+
+// The bytes a later start sends for request.
+QByteArray encodeCopyRequest(const CopyRequest &request);
+// The request a message holds, or nothing for a message that is not one. An open request
+// whose path is not absolute or names no regular file is no request either.
+std::optional<CopyRequest> decodeCopyRequest(const QByteArray &message);
+
+// Keeps Zelkora to one running copy per user. A lock file in the private runtime folder decides
+// atomically which start is the running copy; that copy listens on a local socket next to it.
+// A later start finds the lock taken, hands its request over the socket and ends.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -20,16 +35,26 @@ public:
 
     // Where the socket lives: $XDG_RUNTIME_DIR/zelkora.socket, or a private folder under /tmp.
     static QString socketPath();
+    // The lock file beside it.
+    static QString lockPath();
 
-    // True when another copy answered and was asked to come to the front: this copy must end.
-    bool askRunningCopyToShow();
+    // Takes the single-copy lock for the life of this object. False when another copy holds it
+    // (or the private folder cannot be used).
+    bool acquire();
 
-    // Starts listening; `onShowRequest` runs on the user-interface thread for each request.
-    bool listen(std::function<void()> onShowRequest);
+    // Hands request to the copy that holds the lock, waiting up to waitMs for it to listen (it
+    // may have started a moment ago). True when the request was delivered: this copy must end.
+    bool handOver(const CopyRequest &request, int waitMs = 10000);
+
+    // Starts listening; onRequest runs on the user-interface thread for each request of a later
+    // start of this user. Only after acquire(): a socket left by a copy that ended abnormally
+    // is removed, and no live socket can be, since its copy would hold the lock.
+    bool listen(std::function<void(const CopyRequest &)> onRequest);
 
 private:
+    int m_lockFd = -1;
     QLocalServer *m_server = nullptr;
-    std::function<void()> m_onShowRequest;
+    std::function<void(const CopyRequest &)> m_onRequest;
 };
 
 }  // namespace zkr

@@ -4,10 +4,10 @@
 #include "edit/handler_step.h"
 #include "edit/node_menu.h"
 #include "core/model/number_format.h"
-#include "render/canvas/control_array.h"
-#include "render/canvas/control_properties.h"
-#include "render/canvas/diagram_canvas.h"
-#include "render/canvas/pic_canvas.h"
+#include "view/control_array.h"
+#include "view/control_properties.h"
+#include "view/diagram_canvas.h"
+#include "view/pic_canvas.h"
 #include "core/render/geometry.h"
 
 #include <QApplication>
@@ -72,8 +72,10 @@ bool CanvasInteraction::eventFilter(QObject *watched, QEvent *event)
         return false;
     const auto *mouse = static_cast<QMouseEvent *>(event);
     const QPointF pixels = mouse->position();
-    // Events an editor let through to the canvas are still the editor's.
-    const bool overEditor = canvas->childAt(pixels.toPoint()) != nullptr;
+    // Events an editor let through to the canvas are still the editor's, and so are those on
+    // a painted label, which the edit view hands to a live editor.
+    const bool overEditor = canvas->childAt(pixels.toPoint()) != nullptr
+        || m_context.canvas().slotAt(pixels.toPoint());
     const TwipsPerPixel tpp = m_context.twipsPerPixel();
     const QPointF twips(pixels.x() * tpp.x, pixels.y() * tpp.y);
     switch (type) {

@@ -6,10 +6,10 @@
 #include "edit/node_menu.h"
 #include "core/model/number_format.h"
 #include "core/model/probability.h"
-#include "render/canvas/control_array.h"
-#include "render/canvas/control_properties.h"
-#include "render/canvas/diagram_canvas.h"
-#include "render/canvas/pic_canvas.h"
+#include "view/control_array.h"
+#include "view/control_properties.h"
+#include "view/diagram_canvas.h"
+#include "view/pic_canvas.h"
 #include "core/render/geometry.h"
 
 #include <QFont>
@@ -61,6 +61,7 @@ void CaptionEditing::changed(QWidget *editor)
     if (caption == node->caption)
         return;
     step([&] { node->caption = caption; });
+    step([&] { m_context.textEdited(); });
     step([&] {
         const QFont font = controlProperty(editor, "Font").value<QFont>();
         const QFontMetrics metrics(font, &m_picTemp);

@@ -5,8 +5,8 @@
 #include "edit/edit_context.h"
 #include "edit/editor_text_filter.h"
 #include "edit/probability_editing.h"
-#include "render/canvas/control_array.h"
-#include "render/canvas/diagram_canvas.h"
+#include "view/control_array.h"
+#include "view/diagram_canvas.h"
 
 namespace zkr::edit {
 
@@ -17,8 +17,10 @@ DiagramEditing::DiagramEditing(EditServices services, QObject *parent)
     m_captions = std::make_unique<CaptionEditing>(*m_context);
     m_probabilities = std::make_unique<ProbabilityEditing>(*m_context);
     filterEditorInput();
-    // Every drawing may load editors that were never shown before.
-    connect(&m_context->canvas(), &DiagramCanvas::drawn, this, [this] { filterEditorInput(); });
+    // Live editor controls are made as they are first needed.
+    for (ControlArray *editors : {&m_context->capText(), &m_context->probText()})
+        connect(editors, &ControlArray::editorCreated, this,
+                [](QWidget *editor) { installEditorTextFilter(editor); });
 }
 
 DiagramEditing::~DiagramEditing() = default;

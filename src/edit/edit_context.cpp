@@ -2,9 +2,9 @@
 
 #include "core/model/debug_snapshots.h"
 #include "core/model/tree_editor.h"
-#include "render/canvas/control_array.h"
-#include "render/canvas/control_properties.h"
-#include "render/canvas/diagram_canvas.h"
+#include "view/control_array.h"
+#include "view/control_properties.h"
+#include "view/diagram_canvas.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -89,6 +89,12 @@ void EditContext::setUndoPoint()
 {
     if (m_services.setUndoPoint)
         m_services.setUndoPoint();
+}
+
+void EditContext::textEdited()
+{
+    if (m_services.textEdited)
+        m_services.textEdited();
 }
 
 void EditContext::setDebugPoint(const std::string &label)

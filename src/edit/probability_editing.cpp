@@ -3,9 +3,9 @@
 #include "edit/edit_context.h"
 #include "edit/editor_tags.h"
 #include "edit/handler_step.h"
-#include "render/canvas/control_array.h"
-#include "render/canvas/diagram_canvas.h"
-#include "render/canvas/control_properties.h"
+#include "view/control_array.h"
+#include "view/diagram_canvas.h"
+#include "view/control_properties.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -34,12 +34,12 @@ void ProbabilityEditing::handle(int index, const QByteArray &event)
 
 QWidget *ProbabilityEditing::findProbEditor(int n, const QString &role)
 {
+    // The slots hold every editor's Tag; only the one found is given a live control.
     ControlArray &editors = m_context.probText();
     for (int i = 1; i <= editors.upperBound(); ++i) {
-        QWidget *editor = editors.element(i);
-        const QString tag = editorTag(editor);
-        if (editor && tagLeadingNumber(tag) == n && probabilityTagRole(tag) == role)
-            return editor;
+        const QString &tag = editors.slot(i).tag;
+        if (tagLeadingNumber(tag) == n && probabilityTagRole(tag) == role)
+            return m_context.canvas().liveEditor({&editors, i});
     }
     return nullptr;
 }
@@ -70,6 +70,7 @@ void ProbabilityEditing::changed(QWidget *editor)
         return;
     step([&] { field = text; });
     m_changed = true;
+    step([&] { m_context.textEdited(); });
 
     if (t.contains(QLatin1Char('/'))) {
         step([&] {

@@ -1,7 +1,7 @@
 #include "output/canvas_output.h"
 
-#include "render/canvas/diagram_canvas.h"
-#include "render/canvas/pic_canvas.h"
+#include "view/diagram_canvas.h"
+#include "view/pic_canvas.h"
 
 namespace zkr {
 

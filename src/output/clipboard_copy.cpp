@@ -1,6 +1,6 @@
 #include "output/clipboard_copy.h"
 
-#include "core/writers/output_failure.h"
+#include "output/output_report.h"
 #include "output/wait_pointer.h"
 
 #include <QBuffer>

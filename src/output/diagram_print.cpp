@@ -1,7 +1,7 @@
 #include "output/diagram_print.h"
 
 #include "output/cups_job_status.h"
-#include "core/writers/output_failure.h"
+#include "output/output_report.h"
 #include "output/wait_pointer.h"
 
 #include <QPainter>

@@ -3,8 +3,8 @@
 #include "app/frm_main.h"
 #include "document/diagram_file.h"
 #include "document/document_commands.h"
-#include "render/canvas/control_properties.h"
-#include "render/canvas/diagram_canvas.h"
+#include "view/control_properties.h"
+#include "view/diagram_canvas.h"
 #include "scripted_dialogs.h"
 #include "test_env.h"
 

@@ -1,5 +1,6 @@
 #include "app/mdl_registry.h"
 #include "app/registry_data.h"
+#include "app/registry_store.h"
 #include "test_env.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -154,6 +156,44 @@ TEST_F(RegistryTest, StoreThatCannotBeReadIsNeverOverwritten)
     EXPECT_FALSE(write("ZKR.Document", "hideToolBar", "1"));
     EXPECT_TRUE(fs::is_directory(store_));
     EXPECT_EQ(read("ZKR.Document", "hideToolBar"), "Error : Cannot Open Key");
+}
+
+TEST_F(RegistryTest, AStoreReadOnlyInPartIsKeptAsideBeforeTheFirstWrite)
+{
+    std::string noise;
+    std::uint32_t seed = 9;
+    for (int i = 0; i < 3000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        noise += char(seed >> 24);
+    }
+    const struct { const char *name; std::string bytes; const char *keptValue; } cases[] = {
+        {"random", noise, nullptr},
+        {"partly broken", "[HKEY_CLASSES_ROOT\\ZKR.Document]\n\"hideToolBar\"=\"1\"\n\"unclosed=\"1\n", "1"},
+    };
+    for (const auto &c : cases) {
+        fs::remove_all(folder_);
+        fs::create_directories(folder_ / "zelkora");
+        std::ofstream(store_, std::ios::binary) << c.bytes;
+        std::vector<std::string> notices;
+        RegistryStore::setNoticeHandler([&](const std::string &text) { notices.push_back(text); });
+
+        ASSERT_TRUE(write("ZKR.Document", "viewGuidelines", "1")) << c.name;
+        ASSERT_TRUE(write("ZKR.Document", "hideMenuBar", "0")) << c.name;  // moved aside once
+        RegistryStore::setNoticeHandler({});
+
+        std::vector<fs::path> aside;
+        for (const auto &entry : fs::directory_iterator(folder_ / "zelkora")) {
+            if (entry.path().filename().string().starts_with("registry.unreadable-"))
+                aside.push_back(entry.path());
+        }
+        ASSERT_EQ(aside.size(), 1u) << c.name;
+        EXPECT_EQ(readAll(aside[0]), c.bytes) << c.name;
+        ASSERT_EQ(notices.size(), 1u) << c.name;
+        EXPECT_NE(notices[0].find(aside[0].string()), std::string::npos) << notices[0];
+        EXPECT_EQ(read("ZKR.Document", "viewGuidelines"), "1") << c.name;
+        EXPECT_EQ(read("ZKR.Document", "hideToolBar"), c.keptValue ? c.keptValue : kRegCannotRetrieveString)
+            << c.name;
+    }
 }
 
 TEST_F(RegistryTest, DefaultStoreLivesInTheUsersConfigFolder)

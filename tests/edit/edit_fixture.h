@@ -11,10 +11,10 @@
 
 #include "controls/menu/keyed_menu.h"
 #include "core/model/default_document.h"
-#include "render/canvas/control_properties.h"
-#include "render/canvas/diagram_canvas.h"
-#include "render/canvas/editor_factories.h"
-#include "render/canvas/pic_canvas.h"
+#include "view/control_properties.h"
+#include "view/diagram_canvas.h"
+#include "view/editor_factories.h"
+#include "view/pic_canvas.h"
 
 #include <QApplication>
 #include <QLineEdit>

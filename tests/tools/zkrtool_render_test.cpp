@@ -4,6 +4,7 @@
 
 #include "document/diagram_file.h"
 #include "core/render/print_image.h"
+#include "small_file_system.h"
 #include "test_env.h"
 
 #include <QFile>
@@ -11,6 +12,9 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -66,6 +70,7 @@ TEST_F(ZkrtoolRender, WritesThePrintViewInEveryFormat)
         {"coin.jpg", "\xFF\xD8", false},
         {"coin.svg", "<?xml", false},
         {"coin.pdf", "%PDF", false},
+        {"coin.tex", "% coin.tex", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,6 +90,46 @@ TEST_F(ZkrtoolRender, WritesThePrintViewInEveryFormat)
     EXPECT_EQ(jpeg.size(), QSize(640, 480));
     // Line art compresses: a PNG near the size of the raw pixels is stored uncompressed.
     EXPECT_LT(QFile(path("coin.png")).size(), 640 * 480 * 3 / 20);
+}
+
+TEST_F(ZkrtoolRender, FullDiskFailsInEveryFormatAndKeepsTheOldFile)
+{
+    test::SmallFileSystem disk(folder + "full");
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.whyNot();
+    ASSERT_FALSE(saveDiagramFile(folder + "coin.zkr", test::coinToss(), kTool));
+    const char *const formats[] = {"png", "bmp", "jpg", "svg", "pdf", "tex"};
+    const QByteArray old("the picture that was there before");
+    for (const char *format : formats) {
+        QFile file(QString::fromStdString(disk.folder() + "old." + format));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    disk.fill();
+
+    for (const char *format : formats) {
+        for (const std::string name : {"new.", "old."}) {
+            SCOPED_TRACE(name + format);
+            const std::string target = disk.folder() + name + format;
+            const ToolRun run = zkrtool({"render", path("coin.zkr"), QString::fromStdString(target)});
+            EXPECT_EQ(run.code, 1);
+            EXPECT_EQ(run.out, "");
+            EXPECT_TRUE(run.err.startsWith("zkrtool render: ")) << run.err.toStdString();
+            EXPECT_TRUE(run.err.endsWith(QByteArray(std::strerror(ENOSPC)) + "\n")) << run.err.toStdString();
+            if (name == "old.") {
+                QFile kept(QString::fromStdString(target));
+                ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+                EXPECT_EQ(kept.readAll(), old);
+            } else {
+                EXPECT_FALSE(fs::exists(target));
+            }
+        }
+    }
+    std::vector<std::string> names;
+    for (const auto &entry : fs::directory_iterator(disk.folder()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"filler", "old.bmp", "old.jpg", "old.pdf", "old.png", "old.svg", "old.tex"}));
 }
 
 TEST_F(ZkrtoolRender, RejectedFilesGiveTheReadersTextAndNoPicture)
@@ -108,6 +153,14 @@ TEST_F(ZkrtoolRender, RejectedFilesGiveTheReadersTextAndNoPicture)
     const ToolRun missing = zkrtool({"render", path("nowhere.zkr"), path("out.png")});
     EXPECT_NE(missing.code, 0);
     EXPECT_NE(missing.err.indexOf("does not exist"), -1);
+    for (const char *name : {"out.gif", "out", "out.png.txt"}) {
+        const ToolRun other = zkrtool({"render", path("coin.zkr"), path(name)});
+        EXPECT_NE(other.code, 0) << name;
+        EXPECT_EQ(other.err.toStdString(), "zkrtool render: The output name must end in .png, .bmp, .jpg, .svg, .pdf or .tex: " +
+                                               folder + name + "\n");
+        EXPECT_FALSE(fs::exists(folder + name));
+    }
+
     const ToolRun usage = zkrtool({"render", path("nowhere.zkr")});
     EXPECT_EQ(usage.code, 2);
     EXPECT_TRUE(usage.err.startsWith("usage: zkrtool render"));

@@ -1,11 +1,15 @@
 #include "app/shellui/recent_files.h"
 
 #include "controls/menu/keyed_menu.h"
+#include "core/format/file_access.h"
 
 #include <QFontMetrics>
+#include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <memory>
+#include <string_view>
 
 namespace zkr {
 
@@ -13,11 +17,56 @@ namespace {
 const QString section = QStringLiteral("MRUFiles");
 const QString keyPrefix = QStringLiteral("mnuMRU.");
 
+QString defaultSettingsFile()
+{
+    // Where QSettings keeps application "ZKR" of organisation "ZKR" on this platform.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/ZKR/ZKR.conf");
+}
+
+// True when every line of text is one QSettings writes or reads in an INI file: blank, a
+// comment, "[section]" or "key=value", in UTF-8. QSettings itself skips what it cannot parse
+// and does not always say so.
+bool wholeIniText(const std::string &text)
+{
+    if (text.find('\0') != std::string::npos || displayName(text) != text)
+        return false;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string_view line(text.data() + start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        const bool readable = line.empty() || line.front() == ';' || line.front() == '#' ||
+                              (line.front() == '[' && line.back() == ']') ||
+                              line.find('=') != std::string_view::npos;
+        if (!readable)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// The settings, or nothing when they cannot be read whole: a file that is not a regular file
+// (which QSettings would wait on for ever), one that is not INI text, or one QSettings cannot
+// parse. Such a file is never written.
 std::unique_ptr<QSettings> openSettings(const QString &file)
 {
-    if (!file.isEmpty())
-        return std::make_unique<QSettings>(file, QSettings::IniFormat);
-    return std::make_unique<QSettings>(QStringLiteral("ZKR"), QStringLiteral("ZKR"));
+    constexpr std::size_t kMaxSettingsBytes = 16u * 1024u * 1024u;
+    const QString path = file.isEmpty() ? defaultSettingsFile() : file;
+    const std::string name = QFile::encodeName(path).toStdString();
+    if (pathKind(name) != PathKind::Missing) {
+        const FileBytes content = readRegularFile(name, kMaxSettingsBytes);
+        if (!content.ok() || !wholeIniText(content.bytes))
+            return nullptr;
+    }
+    auto settings = file.isEmpty() ? std::make_unique<QSettings>(QStringLiteral("ZKR"), QStringLiteral("ZKR"))
+                                   : std::make_unique<QSettings>(file, QSettings::IniFormat);
+    if (settings->status() != QSettings::NoError)
+        return nullptr;
+    return settings;
 }
 }  // namespace
 
@@ -26,7 +75,7 @@ RecentFiles::RecentFiles(QString settingsFile) : m_settingsFile(std::move(settin
 QString RecentFiles::readRecentFile(std::int16_t k) const
 {
     const auto settings = openSettings(m_settingsFile);
-    if (settings->status() != QSettings::NoError)
+    if (!settings)
         return {};
     return settings->value(section + u'/' + QString::number(k)).toString();
 }
@@ -44,6 +93,8 @@ void RecentFiles::loadRecentFiles()
 void RecentFiles::saveRecentFiles() const
 {
     const auto settings = openSettings(m_settingsFile);
+    if (!settings)
+        return;  // what the file holds is not ours to throw away
     settings->beginGroup(section);
     const int n = count();
     for (int i = n; i >= 1; --i)

@@ -60,9 +60,10 @@ void paintProgramWindow(QPainter &p, const QRectF &frame, const DiagramPicturePa
 
 }  // namespace
 
-QImage splashPicture(const QString &version, const DiagramPicturePainter &diagram)
+QImage splashPicture(const QString &version, const DiagramPicturePainter &diagram, qreal devicePixelRatio)
 {
-    QImage image(kSplashWidth, kSplashHeight, QImage::Format_RGB32);
+    QImage image(QSize(kSplashWidth, kSplashHeight) * devicePixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -70,7 +71,7 @@ QImage splashPicture(const QString &version, const DiagramPicturePainter &diagra
     QLinearGradient sky(0, 0, 0, kSplashHeight);
     sky.setColorAt(0, QColor(0xe8, 0xf2, 0xe4));
     sky.setColorAt(1, QColor(0xfc, 0xfd, 0xfa));
-    p.fillRect(image.rect(), sky);
+    p.fillRect(QRectF(0, 0, kSplashWidth, kSplashHeight), sky);
 
     paintEmblem(p, QPointF(44, 104), 78);
 

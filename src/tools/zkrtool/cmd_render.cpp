@@ -32,12 +32,20 @@ int runRender(const Invocation &call)
         app.emplace(argc, argv);
     }
     registerFontSubstitutes();
-    const std::string failure = writeDiagramFile(*doc, call.args[1], kToolTwipsPerPixel);
-    if (!failure.empty()) {
-        call.err << "zkrtool render: " << failure << '\n';
-        return ExitFailed;
-    }
-    return ExitOk;
+    const std::string &out = call.args[1];
+    DiagramFileRequest request;
+    request.document = &*doc;
+    request.tpp = kToolTwipsPerPixel;
+    const std::optional<DiagramFileFailure> failure = writeDiagramFile(out, request, "zkrtool");
+    if (!failure)
+        return ExitOk;
+    call.err << "zkrtool render: ";
+    const DiagramFileFormat format = diagramFileFormatFor(out).value_or(DiagramFileFormat::Png);
+    if (failure->stage == DiagramFileStage::Writing
+        && (format == DiagramFileFormat::Png || format == DiagramFileFormat::Bmp))
+        call.err << "Cannot write " << out << ": ";
+    call.err << failure->failure.description << '\n';
+    return ExitFailed;
 }
 
 }  // namespace zkr::zkrtool

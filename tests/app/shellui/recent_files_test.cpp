@@ -7,9 +7,14 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sys/stat.h>
 
 using namespace zkr;
 
@@ -112,13 +117,41 @@ TEST_F(Recent, SavingWritesOldestFirstAndDropsStaleValues)
     EXPECT_EQ(loaded().recentFiles(), QStringList({"/d/B.zkr", "/d/A.zkr"}));
 }
 
+TEST_F(Recent, ASettingsFileThatCannotBeReadIsNeverWrittenOver)
+{
+    // 3,000 random bytes, and a pipe that QSettings would wait on for ever.
+    std::string noise;
+    std::uint32_t seed = 18;
+    for (int i = 0; i < 3000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        noise += char(seed >> 24);
+    }
+    {
+        std::ofstream(QFile::encodeName(file()).toStdString(), std::ios::binary) << noise;
+    }
+    RecentFiles list(file());
+    list.loadRecentFiles();
+    list.addRecentFile("/d/new.zkr");
+    list.saveRecentFiles();
+    std::ifstream in(QFile::encodeName(file()).toStdString(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), noise);
+
+    const QString pipe = dir.filePath("pipe.conf");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    RecentFiles piped(pipe);
+    piped.loadRecentFiles();
+    piped.addRecentFile("/d/new.zkr");
+    piped.saveRecentFiles();
+    EXPECT_TRUE(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+}
+
 TEST_F(Recent, TheDefaultStoreIsTheUsersZkrSettings)
 {
     RecentFiles list;
     list.addRecentFile("/d/A.zkr");
     list.saveRecentFiles();
     QSettings zkr("ZKR", "ZKR");
-    EXPECT_TRUE(zkr.fileName().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME"))) << zkr.fileName().toStdString();
+    EXPECT_EQ(zkr.fileName(), qEnvironmentVariable("XDG_CONFIG_HOME") + "/ZKR/ZKR.conf");
     EXPECT_EQ(zkr.value("MRUFiles/1").toString(), "/d/A.zkr");
     RecentFiles again;
     again.loadRecentFiles();

@@ -5,9 +5,9 @@
 #include "app/viewopts/view_options.h"
 #include "document/document_commands.h"
 #include "core/format/empty_document.h"
-#include "render/canvas/diagram_canvas.h"
-#include "render/canvas/editor_factories.h"
-#include "render/canvas/pic_canvas.h"
+#include "view/diagram_canvas.h"
+#include "view/editor_factories.h"
+#include "view/pic_canvas.h"
 #include "core/render/diagram_renderer.h"
 #include "core/render/qt_style.h"
 
@@ -68,6 +68,7 @@ public:
     void setWaitPointer(bool) override {}
     void recentFileUsed(const std::string &) override {}
     void undoButtonsEnabled(bool, bool) override {}
+    void notice(std::int32_t, const std::string &) override {}
 };
 
 int g_fixture = 0;

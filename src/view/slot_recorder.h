@@ -9,12 +9,11 @@ namespace zkr {
 
 class ControlArray;
 
-// An in-place editor over one loaded element of a control array: properties go to the
-// control by their published names, placement to the widget's geometry in whole pixels.
-class WidgetEditor : public InPlaceEditor {
+// The renderer's settings on one newly loaded label slot: properties go into the slot, the
+// placement into its rectangle in whole pixels, rounded as a control's geometry is.
+class SlotRecorder : public InPlaceEditor {
 public:
-    // colourProperty names the text colour: "ForeColor" (Ovalin) or "FontColor" (Edgeline).
-    WidgetEditor(const char *colourProperty, TwipsPerPixel tpp) : m_colour(colourProperty), m_tpp(tpp) {}
+    explicit SlotRecorder(TwipsPerPixel tpp) : m_tpp(tpp) {}
 
     void bind(ControlArray &array, int index)
     {
@@ -37,11 +36,10 @@ public:
     void setVisible(bool visible) override;
 
 private:
-    const char *m_colour;
     TwipsPerPixel m_tpp;
     ControlArray *m_array = nullptr;
     int m_index = 0;
-    // Every editor of a redraw gets the same font: made once.
+    // Every label of a redraw gets the same font: made once.
     FontSpec m_fontSpec;
     QFont m_font;
     bool m_fontMade = false;

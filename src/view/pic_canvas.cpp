@@ -1,4 +1,4 @@
-#include "render/canvas/pic_canvas.h"
+#include "view/pic_canvas.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "render/canvas/editor_templates.h"
+#include "view/editor_templates.h"
 
-#include "render/canvas/control_properties.h"
+#include "view/control_properties.h"
 #include "core/render/qt_style.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "render/canvas/control_properties.h"
+#include "view/control_properties.h"
 
 #include "core/render/qt_style.h"
 

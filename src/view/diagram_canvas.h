@@ -3,21 +3,27 @@
 #include "services/app_state.h"
 #include "core/model/diagram_document.h"
 #include "services/host_services.h"
-#include "render/canvas/control_array.h"
-#include "render/canvas/widget_editor.h"
 #include "core/render/in_place_editor.h"
 #include "core/render/paint_surface.h"
 #include "core/render/render_mode.h"
 #include "core/model/twips_per_pixel.h"
+#include "view/control_array.h"
+#include "view/label_slot.h"
+#include "view/slot_recorder.h"
 
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+class QPainter;
+
 namespace zkr {
 
+class LabelStamps;
 class PicCanvas;
 
 // What the canvas reports to the application. Either may be null.
@@ -26,12 +32,14 @@ struct CanvasServices {
     ProblemReporter *problems = nullptr;
 };
 
-// Draws the current document on picCanvas in a render mode and owns the in-place editors of
-// the edit view: the control arrays capText (caption editors) and probText (probability
-// editors). Every redraw starts from scratch: it clears the picture, unloads every editor of
-// the previous redraw and loads fresh ones. What reaches the screen is only what differs from
-// the previous redraw: the changed parts of the picture and the editors whose settings
-// changed.
+// The edit view: draws the current document on picCanvas in a render mode, and keeps the
+// labels of the edit view as the slots of the control arrays capText (captions) and probText
+// (probabilities). Every label is painted into the picture in its editor's look; a real
+// editor control takes a label's place only where the user works: the label with the
+// keyboard focus and the label under the pointer. Tab and Shift+Tab go from label to label in
+// the order the renderer placed them, and a press on a painted label gives it a live editor
+// with the caret where the press was. Every redraw starts from scratch: it clears the
+// picture, ends the live editors and the slots of the previous redraw and makes fresh slots.
 class DiagramCanvas : public QObject, private EditorLoader {
     Q_OBJECT
 public:
@@ -50,14 +58,12 @@ public:
     // Whether the edit view and the resize preview draw the guidelines (the "viewGuidelines"
     // preference, which the view options own).
     void setGuidelines(bool shown) { m_guidelines = shown; }
-    // Clears the picture and unloads every editor but the two templates.
+    // Clears the picture and removes every label slot; the two templates stay.
     void clearCanvas();
 
-    // Between hold true and hold false, unloaded editors stay where they are instead of
-    // leaving the screen at the end of each redraw; the next redraws take them over. For
+    // Between hold true and hold false, redraws reach the screen only at the end: for
     // redraws in a row with nothing in between that shows the screen or takes input, as the
-    // copy of the print view followed by the edit view: they then leave the editors that
-    // stay the same alone. Ending the hold takes the unused ones off the screen.
+    // copy of the print view followed by the edit view.
     void holdUnloadedEditors(bool hold);
 
     // True while the picture shows the print view (after a print-view drawing).
@@ -73,23 +79,49 @@ public:
     ControlArray &probText() { return *m_probText; }
     TwipsPerPixel twipsPerPixel() const { return m_tpp; }
 
-    // The loaded editor of an array whose Tag is the given text ("12S", "3B"); nullptr if none.
-    QWidget *editorByTag(const ControlArray &array, const QString &tag) const;
+    // The label slots of the edit view in the order the renderer placed them, both arrays
+    // together: the tab order.
+    const std::vector<SlotRef> &slotOrder() const { return m_order; }
+    // The topmost label at a point of the canvas in pixels; no slot when there is none.
+    SlotRef slotAt(QPoint pixels) const;
+    // The slot of a label by its array and Tag ("12S", "3B"); no slot when there is none.
+    SlotRef slotOfTag(ControlArray &array, const QString &tag);
+    // Gives a slot its live editor control and returns it (nullptr for no slot).
+    QWidget *liveEditor(SlotRef slot);
+    // Gives a slot its live editor and the keyboard focus.
+    QWidget *focusSlot(SlotRef slot, Qt::FocusReason reason = Qt::OtherFocusReason);
+    // The live editor of the slot whose Tag is the given text, made for it if needed;
+    // nullptr if there is no such slot.
+    QWidget *editorByTag(ControlArray &array, const QString &tag);
+
+    // Paints over the labels after every edit-view drawing and whenever a part of the labels
+    // is painted again (with the painter clipped to it): marks that belong to the edit view
+    // only. Live editors lie over them.
+    using Decorations = std::function<void(QPainter &painter)>;
+    void setDecorations(Decorations paint) { m_decorations = std::move(paint); }
 
 signals:
-    // After every drawing, with its mode; the editors of an edit view are in place by then.
+    // After every drawing, with its mode; the label slots of an edit view are in place by
+    // then.
     void drawn(zkr::RenderMode mode);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     InPlaceEditor &loadCaptionEditor() override;
     InPlaceEditor &loadProbabilityEditor() override;
     void unloadEditors();
-    void finishEditors();
-    void noteLoad(QWidget *editor);
-    void noteScreenChange();
-    void beginScreenChanges();
-    void endScreenChanges(bool pictureChanged);
-    void keepStackingOrder();
+    void paintLabels();
+    void repaintLabels(const QRect &area);
+    void hoverAt(QPoint pixels);
+    void setHovered(SlotRef slot);
+    void scheduleHandBack();
+    void handBackIdle();
+    void tabFrom(SlotRef from, bool backward);
+    void maskCovered(QWidget *editor);
+    int orderOf(SlotRef slot) const;
+    bool pressOnLabel(QObject *watched, QEvent *event);
     void updateChangedPicture();
     void status(std::int32_t code, const std::string &message);
     void report(int number, const std::string &description, const std::string &source);
@@ -101,22 +133,25 @@ private:
     TwipsPerPixel m_tpp;
     std::unique_ptr<ControlArray> m_capText;
     std::unique_ptr<ControlArray> m_probText;
-    WidgetEditor m_captionEditor;
-    WidgetEditor m_probabilityEditor;
+    std::unique_ptr<LabelStamps> m_captionStamps;
+    std::unique_ptr<LabelStamps> m_probabilityStamps;
+    SlotRecorder m_recorder;
+    Decorations m_decorations;
     bool m_inViewPrint = false;
     bool m_guidelines = false;
     bool m_drawingCompleted = false;
+    bool m_editView = false;  // the picture shows the edit view with its label slots
     int m_drawing = 0;
 
-    // The redraw under way: its editors in load order, and whether the whole canvas is to be
-    // repainted anyway.
-    std::vector<QWidget *> m_loadOrder;
-    std::vector<QWidget *> m_previousOrder;
-    int m_screenChanges = 0;
-    bool m_wholeCanvas = false;
+    std::vector<SlotRef> m_order;
+    SlotRef m_hovered;
+    QPointer<QWidget> m_pressTarget;  // the part of a live editor a press on a label went to
+    bool m_handBackDue = false;
+
     bool m_holdSpares = false;
     bool m_heldPicture = false;  // m_before holds the picture of the start of the hold
     QImage m_before;  // the picture as the previous redraw left it
+    QImage m_base;    // the edit view without its labels
     TextWidths m_textWidths;  // measured on the canvas's picture
 };
 

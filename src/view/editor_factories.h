@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/canvas/control_array.h"
+#include "view/control_array.h"
 
 namespace zkr {
 

@@ -1,4 +1,4 @@
-#include "render/canvas/editor_factories.h"
+#include "view/editor_factories.h"
 
 #include "control_loader.h"
 

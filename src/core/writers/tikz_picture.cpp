@@ -1,0 +1,277 @@
+#include "core/writers/tikz_picture.h"
+
+#include "core/render/geometry.h"
+#include "core/render/qt_style.h"
+#include "core/writers/tex_text.h"
+
+#include <QFontMetrics>
+#include <QImage>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace zkr {
+
+namespace {
+
+constexpr double kTwipsPerUnit = 15;   // one unit: a pixel at 96 dots per inch
+constexpr double kBpPerUnit = 0.75;    // 72 / 96
+constexpr double kDotRadius = 40 / kTwipsPerUnit;
+
+// A length or coordinate in units, with at most two decimals: "12.5", "300".
+std::string number(double value)
+{
+    if (!std::isfinite(value))
+        value = 0;
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    if (ec != std::errc())
+        return "0";
+    std::string text(buffer, end);
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text == "-0" ? "0" : text;
+}
+
+std::string bp(double units)
+{
+    return number(units * kBpPerUnit) + "bp";
+}
+
+std::string point(double xTwips, double yTwips)
+{
+    return "(" + number(xTwips / kTwipsPerUnit) + "," + number(yTwips / kTwipsPerUnit) + ")";
+}
+
+bool containsNoCase(const std::string &text, const char *word)
+{
+    std::string lower = text;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower.find(word) != std::string::npos;
+}
+
+// The family of the host document that stands for a face: typewriter for fixed-pitch faces,
+// roman for the serif ones, sans serif for the rest (Verdana, Arial, Tahoma, MS Sans Serif...).
+const char *familyOf(const std::string &face)
+{
+    for (const char *mono : {"mono", "courier", "consol", "typewriter", "fixed", "terminal"})
+        if (containsNoCase(face, mono))
+            return "\\ttfamily";
+    if (containsNoCase(face, "sans"))
+        return "\\sffamily";
+    for (const char *serif : {"serif", "times", "roman", "georgia", "garamond", "palatino", "book",
+                              "cambria", "bodoni", "baskerville", "century schoolbook", "charter"})
+        if (containsNoCase(face, serif))
+            return "\\rmfamily";
+    return "\\sffamily";
+}
+
+std::string colourOf(ColourRef colour)
+{
+    const QColor c = toQColor(colour);
+    return "{rgb,255:red," + std::to_string(c.red()) + ";green," + std::to_string(c.green()) + ";blue," +
+           std::to_string(c.blue()) + "}";
+}
+
+// What the renderer measures of a label font on a 96-dot-per-inch picture, in units.
+struct FontHeights {
+    int height = 0;
+    int ascent = 0;
+};
+
+FontHeights measured(const FontSpec &font)
+{
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(3780);  // 96 dots per inch
+    device.setDotsPerMeterY(3780);
+    const QFontMetrics metrics(toQFont(font), &device);
+    return {metrics.height(), metrics.ascent()};
+}
+
+// The TikZ options of a label style: font, colour and the box the program blanks behind it.
+std::string fontOptions(const LabelStyle &style)
+{
+    const double size = style.font.size > 0 ? style.font.size : 8.0;
+    std::string font = "\\fontsize{" + number(size) + "bp}{" + number(size * 1.2) + "bp}\\selectfont" +
+                       familyOf(style.font.face);
+    if (style.font.bold)
+        font += "\\bfseries";
+    if (style.font.italic)
+        font += "\\itshape";
+    std::string options = "font=" + font;
+    if ((style.colour & 0xFFFFFF) != 0)
+        options += ", text=" + colourOf(style.colour);
+    return options;
+}
+
+std::string labelText(const LabelStyle &style, const std::string &text)
+{
+    const std::string tex = texText(text);
+    return style.font.underline ? "\\underline{" + tex + "}" : tex;
+}
+
+class TikzWriter {
+public:
+    explicit TikzWriter(const DiagramDocument &doc)
+        : m_doc(doc), m_positions(nodePositions(doc)), m_captionFont(measured(doc.captionStyle.font)),
+          m_probabilityFont(measured(doc.probabilityStyle.font))
+    {
+    }
+
+    std::string picture()
+    {
+        m_out.reserve(std::size_t(m_doc.nodeCount()) * 160 + 1024);
+        openPicture();
+        branches();
+        dots();
+        if (!m_doc.probabilityStyle.hidden)
+            probabilities();
+        if (!m_doc.captionStyle.hidden)
+            captions();
+        m_out += "\\end{tikzpicture}\n";
+        return std::move(m_out);
+    }
+
+private:
+    bool drawn(int index) const
+    {
+        const int parent = m_doc.node(index).parent;
+        return !m_doc.node(index).dummy && parent >= 0 && parent <= m_doc.nodeCount();
+    }
+    const NodePoint &at(int index) const { return m_positions[std::size_t(index)]; }
+
+    void openPicture()
+    {
+        const LabelStyle &caption = m_doc.captionStyle;
+        const LabelStyle &probability = m_doc.probabilityStyle;
+        // The label boxes take the heights of the program's fonts, so that they blank the same
+        // stretch of the branches and sit where the program puts them.
+        auto box = [](const FontHeights &f) {
+            return ", text height=" + bp(f.ascent) + ", text depth=" + bp(f.height - f.ascent);
+        };
+        m_out += "\\begin{tikzpicture}[x=" + bp(1) + ", y=-" + bp(1) + ",\n";
+        m_out += "  branch/.style={draw, line width=" + bp(1) + "},\n";
+        m_out += "  caption/.style={" + fontOptions(caption) + box(m_captionFont) + ", fill=white, " +
+                 (caption.bordered ? "draw, line width=" + bp(1) + ", inner sep=" + bp(3) : std::string("inner sep=0pt")) +
+                 "},\n";
+        m_out += "  probability/.style={" + fontOptions(probability) + ", inner xsep=" + bp(2) + ", inner ysep=" +
+                 bp(1) + (probability.bordered ? std::string() : ", fill=white") + "},\n";
+        m_out += "  decimal/.style={probability" + box(m_probabilityFont) + "},\n";
+        m_out += "  ring/.style={draw, fill=white, line width=" + bp(1) + "}]\n";
+        m_out += "\\useasboundingbox (0,0) rectangle " + point(m_doc.width, m_doc.height) + ";\n";
+    }
+
+    void branches()
+    {
+        for (int i = 1; i <= m_doc.nodeCount(); ++i) {
+            if (!drawn(i))
+                continue;
+            const NodePoint &a = at(i), &b = at(m_doc.node(i).parent);
+            m_out += "\\draw[branch] " + point(b.x, b.y) + " -- " + point(a.x, a.y) + ";\n";
+        }
+    }
+
+    // The root's dot, and the dots that no caption covers.
+    void dots()
+    {
+        const std::string radius = " circle (" + number(kDotRadius) + ");\n";
+        m_out += "\\fill " + point(at(0).x, at(0).y) + radius;
+        for (int i = 1; i <= m_doc.nodeCount(); ++i) {
+            if (drawn(i) && (m_doc.captionStyle.hidden || m_doc.node(i).caption.empty()))
+                m_out += "\\fill " + point(at(i).x, at(i).y) + radius;
+        }
+    }
+
+    void probabilities()
+    {
+        const LabelStyle &style = m_doc.probabilityStyle;
+        auto shown = [](const std::string &text) { return text == "0" ? std::string() : text; };
+        for (int i = 1; i <= m_doc.nodeCount(); ++i) {
+            if (!drawn(i))
+                continue;
+            const DiagramNode &node = m_doc.node(i);
+            const NodePoint &a = at(i), &b = at(node.parent);
+            const std::string mid = point((a.x + b.x) / 2, (a.y + b.y) / 2);
+            const std::string top = shown(node.value);
+            if (node.kind == ProbabilityKind::Fraction) {
+                const std::string bottom = shown(node.denominator);
+                if (top.empty() && bottom.empty())
+                    continue;
+                ring(mid, !top.empty());
+                auto part = [&](const std::string &text) {
+                    // An empty part keeps its room, so the bar stays on the branch's midpoint.
+                    return text.empty() ? std::string("\\phantom{\\mbox{0}}") : "\\mbox{" + labelText(style, text) + "}";
+                };
+                m_out += "\\node[probability] at " + mid + " {$\\displaystyle\\frac{" + part(top) + "}{" +
+                         part(bottom) + "}$};\n";
+            } else if (!top.empty()) {
+                ring(mid, true);
+                m_out += "\\node[decimal] at " + mid + " {" + labelText(style, top) + "};\n";
+            }
+        }
+    }
+
+    // A bordered probability stands in a white circle round the branch's midpoint.
+    void ring(const std::string &mid, bool drawnHere)
+    {
+        if (m_doc.probabilityStyle.bordered && drawnHere)
+            m_out += "\\draw[ring] " + mid + " circle (" + number(m_probabilityFont.height + 3) + ");\n";
+    }
+
+    void captions()
+    {
+        for (int i = 1; i <= m_doc.nodeCount(); ++i) {
+            const DiagramNode &node = m_doc.node(i);
+            if (!drawn(i) || node.caption.empty())
+                continue;
+            m_out += "\\node[caption] at " + point(at(i).x, at(i).y) + " {" +
+                     labelText(m_doc.captionStyle, node.caption) + "};\n";
+        }
+    }
+
+    const DiagramDocument &m_doc;
+    std::vector<NodePoint> m_positions;
+    FontHeights m_captionFont;
+    FontHeights m_probabilityFont;
+    std::string m_out;
+};
+
+}  // namespace
+
+std::string tikzPicture(const DiagramDocument &document)
+{
+    return TikzWriter(document).picture();
+}
+
+std::string tikzDocument(const DiagramDocument &document, const std::string &name)
+{
+    const std::string width = bp(document.width / kTwipsPerUnit);
+    const std::string height = bp(document.height / kTwipsPerUnit);
+    std::string tex;
+    std::string title = texText(name);  // ASCII without line breaks: safe in a comment
+    tex += "% " + (title.empty() ? std::string("Tree diagram") : title) + "\n";
+    tex += "% A tree diagram drawn by Zelkora. Compile it with pdflatex; the tikzpicture alone can\n"
+           "% go into any LaTeX document that loads the tikz package.\n";
+    tex += "\\documentclass{article}\n"
+           "\\usepackage{fix-cm}\n"  // every font size, not only the ten of the old fonts
+           "\\usepackage{tikz}\n"
+           "\\pagestyle{empty}\n";
+    // One page of the diagram's size with the picture in its top-left corner.
+    tex += "\\setlength{\\paperwidth}{" + width + "}\\setlength{\\paperheight}{" + height + "}\n";
+    tex += "\\setlength{\\pdfpagewidth}{\\paperwidth}\\setlength{\\pdfpageheight}{\\paperheight}\n";
+    tex += "\\setlength{\\textwidth}{\\paperwidth}\\setlength{\\textheight}{\\paperheight}\n"
+           "\\setlength{\\hoffset}{-1in}\\setlength{\\voffset}{-1in}\n"
+           "\\setlength{\\oddsidemargin}{0pt}\\setlength{\\evensidemargin}{0pt}\n"
+           "\\setlength{\\topmargin}{0pt}\\setlength{\\headheight}{0pt}\\setlength{\\headsep}{0pt}\n"
+           "\\setlength{\\parindent}{0pt}\\setlength{\\topskip}{0pt}\n";
+    tex += "\\begin{document}\n";
+    tex += tikzPicture(document);
+    tex += "\\end{document}\n";
+    return tex;
+}
+
+}  // namespace zkr

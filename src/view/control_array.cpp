@@ -1,0 +1,408 @@
+#include "view/control_array.h"
+
+#include "view/control_properties.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMetaMethod>
+#include <QWidget>
+
+#include <stdexcept>
+
+namespace zkr {
+
+namespace {
+
+// Controls kept per array: the focused one, the one under the pointer, and a few that
+// handlers asked for in a row (a numerator and its denominator).
+constexpr std::size_t kControls = 4;
+
+}  // namespace
+
+// One control of the array and the slot it serves (0: none).
+struct ControlArray::Live {
+    QWidget *widget = nullptr;
+    int index = 0;
+    unsigned used = 0;
+};
+
+// Receives the signals of one control and hands them to the array with their names.
+class LiveRelay : public QObject {
+    Q_OBJECT
+public:
+    LiveRelay(ControlArray &array, ControlArray::Live &live)
+        : QObject(live.widget), m_array(array), m_live(live) {}
+
+    Q_SLOT void relay()
+    {
+        m_array.relay(m_live, sender()->metaObject()->method(senderSignalIndex()).name());
+    }
+
+private:
+    ControlArray &m_array;
+    ControlArray::Live &m_live;
+};
+
+namespace {
+
+// The array's own writes to a control: they raise no events.
+struct Quiet {
+    explicit Quiet(int &depth) : m_depth(depth) { ++m_depth; }
+    ~Quiet() { --m_depth; }
+    int &m_depth;
+};
+
+}  // namespace
+
+ControlArray::ControlArray(const QString &name, QWidget *host, Factory factory,
+                           Settings templateSettings, QSize templateSize,
+                           const char *colourProperty, QObject *parent)
+    : QObject(parent), m_host(host), m_factory(std::move(factory)),
+      m_settings(std::move(templateSettings)), m_size(templateSize), m_colourProperty(colourProperty)
+{
+    setObjectName(name);
+    m_template = createControl(host);
+    m_template->setObjectName(name + QStringLiteral("(0)"));
+    const QSignalBlocker blocker(m_template);
+    setControlProperty(m_template, "Tag", QString());
+    setControlProperty(m_template, "Text", QString());
+    m_settings(m_template);
+    m_template->resize(m_size);
+    m_maxLength = controlProperty(m_template, "MaxLength").toInt();
+}
+
+ControlArray::~ControlArray()
+{
+    // The host owns the controls, which may outlive the array: their events end here.
+    for (const auto &live : m_controls) {
+        for (QObject *part : live->widget->findChildren<QObject *>())
+            part->removeEventFilter(this);
+        live->widget->removeEventFilter(this);
+        for (auto *relay : live->widget->findChildren<LiveRelay *>(Qt::FindDirectChildrenOnly))
+            delete relay;
+    }
+}
+
+QWidget *ControlArray::createControl(QWidget *parent) const
+{
+    QWidget *w = m_factory ? m_factory(parent) : nullptr;
+    if (!w)
+        throw std::runtime_error("The control of " + objectName().toStdString()
+                                 + " cannot be created");
+    w->hide();
+    return w;
+}
+
+QWidget *ControlArray::element(int index) const
+{
+    if (index == 0)
+        return m_template;
+    const Live *live = liveOf(index);
+    return live ? live->widget : nullptr;
+}
+
+ControlArray::Live *ControlArray::liveOf(int index) const
+{
+    if (index <= 0)
+        return nullptr;
+    for (const auto &live : m_controls)
+        if (live->index == index)
+            return live.get();
+    return nullptr;
+}
+
+int ControlArray::indexOf(const QWidget *widget) const
+{
+    if (!widget)
+        return -1;
+    if (widget == m_template)
+        return 0;
+    for (const auto &live : m_controls)
+        if (live->widget == widget && live->index > 0)
+            return live->index;
+    return -1;
+}
+
+const LabelSlot &ControlArray::slot(int index) const
+{
+    if (index < 1 || index > upperBound())
+        throw std::out_of_range("Control array index out of range");
+    return m_slots[std::size_t(index - 1)];
+}
+
+LabelSlot &ControlArray::slot(int index)
+{
+    return const_cast<LabelSlot &>(std::as_const(*this).slot(index));
+}
+
+int ControlArray::slotOfTag(const QString &tag) const
+{
+    for (std::size_t i = 0; i < m_slots.size(); ++i)
+        if (m_slots[i].tag == tag)
+            return int(i) + 1;
+    return 0;
+}
+
+int ControlArray::load()
+{
+    LabelSlot s;
+    s.rect = QRect(QPoint(0, 0), m_size);
+    m_slots.push_back(std::move(s));
+    return upperBound();
+}
+
+void ControlArray::unloadAll()
+{
+    for (const auto &live : m_controls)
+        if (live->index > 0)
+            release(*live, false);
+    m_slots.clear();
+}
+
+void ControlArray::setProperty(int index, const char *name, const QVariant &value)
+{
+    LabelSlot &s = slot(index);
+    const QByteArray key(name);
+    if (key == "Text")
+        s.text = value.toString();
+    else if (key == "Tag")
+        s.tag = value.toString();
+    else if (key == "Font")
+        s.font = value.value<QFont>();
+    else if (key == "BackColor")
+        s.backColor = ColourRef(value.toUInt());
+    else if (key == m_colourProperty)
+        s.foreColor = ColourRef(value.toUInt());
+    else if (key == "Alignment")
+        s.alignment = value.toInt();
+    else {
+        bool found = false;
+        for (auto &[n, v] : s.extra)
+            if (n == key) {
+                v = value;
+                found = true;
+            }
+        if (!found)
+            s.extra.emplace_back(key, value);
+    }
+    if (Live *live = liveOf(index)) {
+        const Quiet quiet(m_quiet);
+        if (key.endsWith("Color") || key.endsWith("Colour"))
+            setControlColour(live->widget, name, ColourRef(value.toUInt()));
+        else
+            setControlProperty(live->widget, name, value);
+    }
+}
+
+QVariant ControlArray::property(int index, const char *name) const
+{
+    const LabelSlot &s = slot(index);
+    const QByteArray key(name);
+    if (key == "Text")
+        return s.text;
+    if (key == "Tag")
+        return s.tag;
+    if (key == "Font")
+        return s.font;
+    if (key == "BackColor")
+        return s.backColor;
+    if (key == m_colourProperty)
+        return s.foreColor;
+    if (key == "Alignment")
+        return s.alignment;
+    for (const auto &[n, v] : s.extra)
+        if (n == key)
+            return v;
+    return controlProperty(m_template, name);
+}
+
+void ControlArray::configure(QWidget *w, const LabelSlot &s) const
+{
+    const QSignalBlocker blocker(w);
+    invokeControlMethod(w, "MenuHide");
+    // A fresh element's text box has no undo history: emptying it first clears it.
+    if (auto *box = w->findChild<QLineEdit *>();
+        box && (box->isUndoAvailable() || box->isRedoAvailable() || box->isModified()))
+        box->setText(QString());
+    setControlProperty(w, "Text", QString());
+    m_settings(w);
+    setControlProperty(w, "Font", s.font);
+    setControlColour(w, m_colourProperty.constData(), s.foreColor);
+    setControlColour(w, "BackColor", s.backColor);
+    setControlProperty(w, "Alignment", s.alignment);
+    setControlProperty(w, "Tag", s.tag);
+    for (const auto &[name, value] : s.extra) {
+        if (name.endsWith("Color"))
+            setControlColour(w, name.constData(), ColourRef(value.toUInt()));
+        else
+            setControlProperty(w, name.constData(), value);
+    }
+    if (w->size() != s.rect.size())
+        w->resize(s.rect.size());
+    setControlProperty(w, "Text", s.text);
+}
+
+bool ControlArray::holdsFocus(const QWidget *control)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == control || control->isAncestorOf(focus));
+}
+
+ControlArray::Live &ControlArray::takeControl()
+{
+    Live *best = nullptr;
+    for (const auto &live : m_controls) {
+        if (live->index == 0) {
+            best = live.get();
+            break;
+        }
+        if (holdsFocus(live->widget) || (m_keep && m_keep(live->index)))
+            continue;
+        if (!best || live->used < best->used)
+            best = live.get();
+    }
+    if (best && (best->index == 0 || m_controls.size() >= kControls)) {
+        if (best->index > 0)
+            handBack(best->index);
+        return *best;
+    }
+    auto live = std::make_unique<Live>();
+    live->widget = createControl(m_host);
+    live->widget->setObjectName(objectName() + QStringLiteral("(live %1)").arg(m_controls.size() + 1));
+    m_controls.push_back(std::move(live));
+    Live &made = *m_controls.back();
+    watch(made);
+    emit editorCreated(made.widget);
+    return made;
+}
+
+QWidget *ControlArray::makeLive(int index)
+{
+    const LabelSlot &s = slot(index);
+    if (Live *live = liveOf(index)) {
+        live->used = ++m_clock;
+        return live->widget;
+    }
+    Live &live = takeControl();
+    const Quiet quiet(m_quiet);
+    configure(live.widget, s);
+    live.widget->move(s.rect.topLeft());
+    live.index = index;
+    live.used = ++m_clock;
+    live.widget->raise();
+    live.widget->setVisible(s.visible);
+    return live.widget;
+}
+
+void ControlArray::release(Live &live, bool capture)
+{
+    const int index = live.index;
+    QWidget *w = live.widget;
+    const Quiet quiet(m_quiet);
+    if (holdsFocus(w))
+        QApplication::focusWidget()->clearFocus();
+    invokeControlMethod(w, "MenuHide");
+    live.index = 0;
+    if (capture && index > 0 && index <= upperBound()) {
+        LabelSlot &s = slot(index);
+        const QRect before = s.rect;
+        const QString text = controlProperty(w, "Text").toString();
+        if (text != s.text || w->geometry() != s.rect) {
+            s.text = text;
+            s.rect = w->geometry();
+            w->hide();
+            emit slotChanged(index, before);
+            return;
+        }
+    }
+    w->hide();
+}
+
+void ControlArray::handBack(int index)
+{
+    if (Live *live = liveOf(index))
+        release(*live, true);
+}
+
+void ControlArray::handBackIdle()
+{
+    for (const auto &live : m_controls) {
+        if (live->index > 0 && !holdsFocus(live->widget) && !(m_keep && m_keep(live->index)))
+            release(*live, true);
+    }
+}
+
+std::vector<int> ControlArray::liveIndexes() const
+{
+    std::vector<int> indexes;
+    for (const auto &live : m_controls)
+        if (live->index > 0)
+            indexes.push_back(live->index);
+    return indexes;
+}
+
+void ControlArray::watch(Live &live)
+{
+    auto *relay = new LiveRelay(*this, live);
+    const QMetaObject *mo = live.widget->metaObject();
+    const QMetaMethod slot = relay->metaObject()->method(relay->metaObject()->indexOfSlot("relay()"));
+    for (int i = QWidget::staticMetaObject.methodCount(); i < mo->methodCount(); ++i) {
+        const QMetaMethod m = mo->method(i);
+        if (m.methodType() == QMetaMethod::Signal && m.parameterCount() == 0)
+            connect(live.widget, m, relay, slot);
+    }
+    live.widget->installEventFilter(this);
+    m_owner[live.widget] = &live;
+    for (QObject *part : live.widget->findChildren<QWidget *>()) {
+        part->installEventFilter(this);
+        m_owner[part] = &live;
+    }
+}
+
+void ControlArray::relay(const Live &live, const QByteArray &signal)
+{
+    if (m_quiet > 0 || live.index <= 0 || signal == "propertyChanged")
+        return;
+    emit elementEvent(live.index, signal);
+}
+
+bool ControlArray::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto owner = m_owner.find(watched);
+    if (owner == m_owner.end() || owner->second->index <= 0 || m_quiet > 0)
+        return QObject::eventFilter(watched, event);
+    Live &live = *owner->second;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        emit elementEvent(live.index, "GotFocus");
+        break;
+    case QEvent::FocusOut:
+        // Focus moving between the parts of one control is not a change of editor.
+        if (!holdsFocus(live.widget))
+            emit elementEvent(live.index, "LostFocus");
+        break;
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            emit tabPressed(live.index, key->key() == Qt::Key_Backtab
+                                            || (key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+        break;
+    }
+    case QEvent::Leave:
+        if (watched == live.widget)
+            emit pointerLeft(live.index);
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace zkr
+
+#include "control_array.moc"

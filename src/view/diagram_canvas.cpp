@@ -1,0 +1,539 @@
+#include "view/diagram_canvas.h"
+
+#include "core/render/diagram_renderer.h"
+#include "core/render/render_failure.h"
+#include "view/editor_templates.h"
+#include "view/label_stamps.h"
+#include "view/pic_canvas.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstring>
+#include <new>
+
+namespace zkr {
+
+TwipsPerPixel screenTwipsPerPixel()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const double dx = screen->logicalDotsPerInchX(), dy = screen->logicalDotsPerInchY();
+    return {dx > 0 ? 1440.0 / dx : 15.0, dy > 0 ? 1440.0 / dy : 15.0};
+}
+
+DiagramCanvas::DiagramCanvas(PicCanvas *canvas, const DiagramDocument *document,
+                             const AppState *state, CanvasServices services,
+                             ControlArray::Factory captionFactory,
+                             ControlArray::Factory probabilityFactory, TwipsPerPixel tpp,
+                             QObject *parent)
+    : QObject(parent), m_canvas(canvas), m_doc(document), m_state(state), m_services(services),
+      m_tpp(tpp), m_recorder(tpp)
+{
+    m_capText = std::make_unique<ControlArray>(QStringLiteral("capText"), canvas,
+                                               std::move(captionFactory), applyCaptionTemplate,
+                                               captionTemplateSize(tpp), "ForeColor");
+    m_probText = std::make_unique<ControlArray>(QStringLiteral("probText"), canvas,
+                                                std::move(probabilityFactory),
+                                                applyProbabilityTemplate,
+                                                probabilityTemplateSize(tpp), "FontColor");
+    m_captionStamps = std::make_unique<LabelStamps>(*m_capText);
+    m_probabilityStamps = std::make_unique<LabelStamps>(*m_probText);
+    for (ControlArray *array : {m_capText.get(), m_probText.get()}) {
+        array->setKeep([this, array](int index) { return m_hovered == SlotRef{array, index}; });
+        connect(array, &ControlArray::slotChanged, this, [this, array](int index, const QRect &before) {
+            repaintLabels(before.united(array->slot(index).rect));
+        });
+        connect(array, &ControlArray::tabPressed, this,
+                [this, array](int index, bool backward) { tabFrom({array, index}, backward); });
+        connect(array, &ControlArray::pointerLeft, this, [this, array](int index) {
+            if (!(m_hovered == SlotRef{array, index}))
+                return;
+            const QWidget *w = array->element(index);
+            if (!w || !w->rect().contains(w->mapFromGlobal(QCursor::pos()))) {
+                m_hovered = {};
+                scheduleHandBack();
+            }
+        });
+        connect(array, &ControlArray::editorCreated, this,
+                [this](QWidget *editor) { editor->installEventFilter(this); });
+        connect(array, &ControlArray::elementEvent, this, [this](int, const QByteArray &event) {
+            if (event == "LostFocus")
+                scheduleHandBack();
+        });
+    }
+    canvas->setMouseTracking(true);
+    canvas->installEventFilter(this);
+}
+
+DiagramCanvas::~DiagramCanvas() = default;
+
+void DiagramCanvas::status(std::int32_t code, const std::string &message)
+{
+    if (m_services.status)
+        m_services.status->statusHandler(code, message);
+}
+
+void DiagramCanvas::report(int number, const std::string &description, const std::string &source)
+{
+    if (m_services.problems)
+        m_services.problems->reportError(ProblemKind::Unexpected, number, description, source);
+}
+
+namespace {
+
+// Rows of the picture that differ and lie closer together than this are repainted as one.
+constexpr int kRowGap = 16;
+
+QWidget *textBoxOf(QWidget *editor)
+{
+    if (!editor)
+        return nullptr;
+    if (QWidget *proxy = editor->focusProxy())
+        return proxy;
+    if (auto *box = editor->findChild<QLineEdit *>())
+        return box;
+    return editor;
+}
+
+}  // namespace
+
+void DiagramCanvas::holdUnloadedEditors(bool hold)
+{
+    if (hold || !m_holdSpares) {
+        m_holdSpares = hold;
+        return;
+    }
+    m_holdSpares = false;
+    if (m_heldPicture)
+        updateChangedPicture();
+    m_heldPicture = false;
+}
+
+InPlaceEditor &DiagramCanvas::loadCaptionEditor()
+{
+    const int index = m_capText->load();
+    m_order.push_back({m_capText.get(), index});
+    m_recorder.bind(*m_capText, index);
+    return m_recorder;
+}
+
+InPlaceEditor &DiagramCanvas::loadProbabilityEditor()
+{
+    const int index = m_probText->load();
+    m_order.push_back({m_probText.get(), index});
+    m_recorder.bind(*m_probText, index);
+    return m_recorder;
+}
+
+void DiagramCanvas::unloadEditors()
+{
+    m_hovered = {};
+    m_pressTarget = nullptr;
+    m_order.clear();
+    m_editView = false;
+    m_base = QImage();
+    for (ControlArray *array : {m_probText.get(), m_capText.get()}) {
+        try {
+            array->unloadAll();
+        } catch (...) {
+        }
+    }
+}
+
+void DiagramCanvas::clearCanvas()
+{
+    // Each step on its own: a failure in one does not keep the others from running.
+    try {
+        status(StatusClr, "Clearing canvas...");
+    } catch (...) {
+    }
+    try {
+        m_canvas->clearPicture();
+    } catch (...) {
+    }
+    unloadEditors();
+}
+
+// Every label in the renderer's order, later ones over earlier ones, then the decorations.
+void DiagramCanvas::paintLabels()
+{
+    QPainter painter(&m_canvas->image());
+    const QRect picture = m_canvas->image().rect();
+    for (const SlotRef &ref : m_order) {
+        const LabelSlot &s = ref.array->slot(ref.index);
+        if (!s.visible || !picture.intersects(s.rect))
+            continue;
+        (ref.array == m_capText.get() ? *m_captionStamps : *m_probabilityStamps).paint(painter, s);
+    }
+    if (m_decorations)
+        m_decorations(painter);
+}
+
+void DiagramCanvas::repaintLabels(const QRect &area)
+{
+    if (!m_editView || m_base.isNull())
+        return;
+    const QRect r = area.intersected(m_canvas->image().rect());
+    if (r.isEmpty())
+        return;
+    {
+        QPainter painter(&m_canvas->image());
+        painter.drawImage(r, m_base, r);
+        painter.setClipRect(r);
+        for (const SlotRef &ref : m_order) {
+            const LabelSlot &s = ref.array->slot(ref.index);
+            if (s.visible && s.rect.intersects(r))
+                (ref.array == m_capText.get() ? *m_captionStamps : *m_probabilityStamps).paint(painter, s);
+        }
+        if (m_decorations)
+            m_decorations(painter);
+    }
+    m_canvas->update(r);
+}
+
+SlotRef DiagramCanvas::slotAt(QPoint pixels) const
+{
+    if (!m_editView)
+        return {};
+    for (auto it = m_order.rbegin(); it != m_order.rend(); ++it) {
+        const LabelSlot &s = it->array->slot(it->index);
+        if (s.visible && s.rect.contains(pixels))
+            return *it;
+    }
+    return {};
+}
+
+SlotRef DiagramCanvas::slotOfTag(ControlArray &array, const QString &tag)
+{
+    const int index = array.slotOfTag(tag);
+    return index > 0 ? SlotRef{&array, index} : SlotRef{};
+}
+
+QWidget *DiagramCanvas::liveEditor(SlotRef slot)
+{
+    if (!slot)
+        return nullptr;
+    try {
+        QWidget *editor = slot.array->makeLive(slot.index);
+        maskCovered(editor);
+        return editor;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+// The labels drawn after a label lie over it, as they did when every label was a control: a
+// live editor leaves the parts they cover to the picture, which shows them.
+void DiagramCanvas::maskCovered(QWidget *editor)
+{
+    ControlArray *array = m_capText->indexOf(editor) > 0 ? m_capText.get()
+        : m_probText->indexOf(editor) > 0               ? m_probText.get()
+                                                         : nullptr;
+    if (!array)
+        return;
+    const int at = orderOf({array, array->indexOf(editor)});
+    const QRect place = editor->geometry();
+    QRegion shown(QRect(QPoint(0, 0), place.size()));
+    bool covered = false;
+    for (std::size_t i = std::size_t(at) + 1; at >= 0 && i < m_order.size(); ++i) {
+        const LabelSlot &s = m_order[i].array->slot(m_order[i].index);
+        if (s.visible && s.rect.intersects(place)) {
+            shown -= s.rect.translated(-place.topLeft());
+            covered = true;
+        }
+    }
+    if (covered)
+        editor->setMask(shown);
+    else if (!editor->mask().isEmpty())
+        editor->clearMask();
+}
+
+QWidget *DiagramCanvas::focusSlot(SlotRef slot, Qt::FocusReason reason)
+{
+    QWidget *editor = liveEditor(slot);
+    if (QWidget *box = textBoxOf(editor))
+        box->setFocus(reason);
+    return editor;
+}
+
+QWidget *DiagramCanvas::editorByTag(ControlArray &array, const QString &tag)
+{
+    return liveEditor(slotOfTag(array, tag));
+}
+
+int DiagramCanvas::orderOf(SlotRef slot) const
+{
+    for (std::size_t i = 0; i < m_order.size(); ++i)
+        if (m_order[i] == slot)
+            return int(i);
+    return -1;
+}
+
+void DiagramCanvas::tabFrom(SlotRef from, bool backward)
+{
+    const int n = int(m_order.size());
+    if (n == 0)
+        return;
+    const int at = orderOf(from);
+    int next = at < 0 ? (backward ? n - 1 : 0) : at;
+    for (int steps = 0; steps < n; ++steps) {
+        if (at >= 0 || steps > 0)
+            next = (next + (backward ? n - 1 : 1)) % n;
+        const SlotRef ref = m_order[std::size_t(next)];
+        if (ref.array->slot(ref.index).visible) {
+            focusSlot(ref, backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void DiagramCanvas::setHovered(SlotRef slot)
+{
+    if (slot == m_hovered)
+        return;
+    const SlotRef before = m_hovered;
+    m_hovered = slot;
+    if (before)
+        before.array->handBackIdle();
+}
+
+void DiagramCanvas::hoverAt(QPoint pixels)
+{
+    const SlotRef slot = slotAt(pixels);
+    setHovered(slot);
+    QWidget *editor = liveEditor(slot);
+    if (!editor)
+        return;
+    // The editor takes the pointer from the next move on; this one is its first.
+    const QPoint local = editor->mapFrom(m_canvas, pixels);
+    QWidget *part = editor->childAt(local);
+    QWidget *target = part ? part : editor;
+    QMouseEvent move(QEvent::MouseMove, target->mapFrom(m_canvas, pixels),
+                     m_canvas->mapTo(m_canvas->window(), pixels), QCursor::pos(), Qt::NoButton,
+                     Qt::NoButton, QGuiApplication::keyboardModifiers());
+    QApplication::sendEvent(target, &move);
+}
+
+void DiagramCanvas::scheduleHandBack()
+{
+    if (m_handBackDue)
+        return;
+    m_handBackDue = true;
+    QTimer::singleShot(0, this, [this] {
+        m_handBackDue = false;
+        handBackIdle();
+    });
+}
+
+void DiagramCanvas::handBackIdle()
+{
+    if (m_drawing > 0)
+        return;
+    m_capText->handBackIdle();
+    m_probText->handBackIdle();
+}
+
+// A press on a painted label goes to a live editor made for it, as if the editor had been
+// there: the caret lands where the press was, and the moves and the release of the same
+// press follow it.
+bool DiagramCanvas::pressOnLabel(QObject *, QEvent *event)
+{
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    const QPoint at = mouse->position().toPoint();
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        if (!m_editView || m_drawing > 0)
+            return false;
+        const SlotRef slot = slotAt(at);
+        QWidget *editor = liveEditor(slot);
+        if (!editor)
+            return false;
+        QWidget *part = editor->childAt(editor->mapFrom(m_canvas, at));
+        m_pressTarget = part ? part : editor;
+        if (m_pressTarget->focusPolicy() & Qt::ClickFocus)
+            m_pressTarget->setFocus(Qt::MouseFocusReason);
+    }
+    if (!m_pressTarget)
+        return false;
+    QPointer<QWidget> target = m_pressTarget;
+    if (event->type() == QEvent::MouseButtonRelease)
+        m_pressTarget = nullptr;
+    QMouseEvent forwarded(event->type(), target->mapFrom(m_canvas, at), mouse->scenePosition(),
+                          mouse->globalPosition(), mouse->button(), mouse->buttons(),
+                          mouse->modifiers(), mouse->pointingDevice());
+    QApplication::sendEvent(target, &forwarded);
+    return true;
+}
+
+bool DiagramCanvas::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_canvas) {
+        // A live editor that grows (the menu button, a refit) or moves is covered anew.
+        if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && watched->isWidgetType())
+            maskCovered(static_cast<QWidget *>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+        return pressOnLabel(watched, event);
+    case QEvent::MouseMove: {
+        if (m_pressTarget)
+            return pressOnLabel(watched, event);
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (m_editView && m_drawing == 0 && mouse->buttons() == Qt::NoButton)
+            hoverAt(mouse->position().toPoint());
+        break;
+    }
+    case QEvent::Leave:
+        if (m_hovered) {
+            const QWidget *w = m_hovered.array->element(m_hovered.index);
+            if (!w || !w->rect().contains(w->mapFromGlobal(QCursor::pos())))
+                setHovered({});
+        }
+        break;
+    case QEvent::KeyPress: {
+        // Tab on the bare canvas goes to the first label (Shift+Tab to the last).
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && m_editView && !m_order.empty()
+            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            tabFrom({}, key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Repaints the rows of the picture that differ from the previous redraw, each run of them
+// from its leftmost to its rightmost changed pixel.
+void DiagramCanvas::updateChangedPicture()
+{
+    const QImage &now = m_canvas->image();
+    if (m_before.size() != now.size() || m_before.format() != now.format()) {
+        m_canvas->update();
+        return;
+    }
+    const int w = now.width(), h = now.height();
+    const std::size_t rowBytes = std::size_t(w) * 4;
+    QRegion changed;
+    int top = -1, bottom = -1, left = w, right = -1;
+    auto close = [&] {
+        if (top >= 0)
+            changed += QRect(left, top, right - left + 1, bottom - top + 1);
+        top = -1;
+        left = w;
+        right = -1;
+    };
+    for (int y = 0; y < h; ++y) {
+        const auto *a = reinterpret_cast<const quint32 *>(m_before.constScanLine(y));
+        const auto *b = reinterpret_cast<const quint32 *>(now.constScanLine(y));
+        if (std::memcmp(a, b, rowBytes) == 0)
+            continue;
+        int l = 0, r = w - 1;
+        while (a[l] == b[l])
+            ++l;
+        while (a[r] == b[r])
+            --r;
+        if (top >= 0 && y - bottom > kRowGap)
+            close();
+        if (top < 0)
+            top = y;
+        bottom = y;
+        left = std::min(left, l);
+        right = std::max(right, r);
+    }
+    close();
+    if (!changed.isEmpty())
+        m_canvas->update(changed);
+}
+
+void DiagramCanvas::diagDraw(RenderMode mode)
+{
+    struct Drawing {
+        int &depth;
+        explicit Drawing(int &d) : depth(d) { ++depth; }
+        ~Drawing() { --depth; }
+    } drawing(m_drawing);
+    m_drawingCompleted = false;
+    // The picture as the screen shows it: before this redraw, or before the first redraw of
+    // a hold, whose pictures reach the screen only at its end.
+    if (!m_holdSpares || !m_heldPicture) {
+        QImage &picture = m_canvas->image();
+        // The canvas is cleared below, so the two pictures can trade places instead of copying.
+        if (m_before.size() == picture.size() && m_before.format() == picture.format())
+            m_before.swap(picture);
+        else
+            m_before = picture.copy();
+        m_heldPicture = m_holdSpares;
+    }
+    try {
+        // clearCanvas, with what reaches the screen left to the end of the redraw. It comes
+        // first: ending the live editors takes their focus without an event.
+        try {
+            status(StatusClr, "Clearing canvas...");
+        } catch (...) {
+        }
+        try {
+            m_canvas->image().fill(Qt::white);
+        } catch (...) {
+        }
+        unloadEditors();
+        status(StatusDrw, "Rendering tree diagram. Please wait...");
+        m_inViewPrint = true;
+        RenderOptions options;
+        if (m_state) {
+            options.showDummies = m_state->showDummies;
+            options.showNodeIds = m_state->showNodeIds;
+        }
+        if (mode != RenderMode::PrintView) {
+            m_inViewPrint = false;
+            options.guidelines = m_guidelines;
+        }
+        if (m_doc) {
+            const std::vector<NodePoint> positions = nodePositions(*m_doc);
+            {
+                QPainter painter(&m_canvas->image());
+                PaintSurface surface(painter, m_canvas->surfaceState(), m_tpp, &m_textWidths);
+                DiagramRenderer(surface, *m_doc, positions, options, this).draw(mode);
+            }
+        }
+        m_drawingCompleted = true;
+        status(StatusOk, "");
+    } catch (const RenderFailure &failure) {
+        report(failure.number(), failure.what(), failure.source());
+    } catch (const std::bad_alloc &) {
+        report(7, "Out of memory", "frmMain.diagDraw");
+    } catch (const std::exception &failure) {
+        report(0, failure.what(), "frmMain.diagDraw");
+    } catch (...) {
+        report(0, "Unknown failure", "frmMain.diagDraw");
+    }
+    // The labels placed so far are painted even when the drawing ended early.
+    if (mode == RenderMode::EditView && m_doc) {
+        try {
+            m_base = m_canvas->image().copy();
+            m_editView = true;
+            paintLabels();
+        } catch (...) {
+        }
+    }
+    if (!m_holdSpares)
+        updateChangedPicture();
+    emit drawn(mode);
+}
+
+}  // namespace zkr

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/model/diagram_document.h"
+
+#include <QByteArray>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QVariant>
+
+#include <utility>
+#include <vector>
+
+namespace zkr {
+
+class ControlArray;
+
+// One label of the edit view: an element of capText or probText as the renderer placed it.
+// The canvas paints it in the editor's look; a live editor control takes its place only while
+// the user works on it, and gives back its text and place when the user moves on.
+struct LabelSlot {
+    QString tag;   // the node index and a letter: "12S", "3M", "3T", "3B"
+    QString text;
+    QRect rect;    // pixels on picCanvas, as the renderer placed the label
+    QFont font;
+    ColourRef foreColor = 0;
+    ColourRef backColor = 0xFFFFFF;
+    int alignment = 0;  // 0 left, 1 right, 2 centred
+    bool visible = false;
+    // Further published properties set on the slot ("ToolTipText", "Locked"), in the order
+    // set: the painted label and a live editor both get them.
+    std::vector<std::pair<QByteArray, QVariant>> extra;
+};
+
+// A slot of one of the two arrays: the label slots of the edit view in the renderer's order
+// (the tab order) are a list of these.
+struct SlotRef {
+    ControlArray *array = nullptr;
+    int index = 0;  // 1 and up; 0 with no array is no slot
+    explicit operator bool() const { return array && index > 0; }
+    bool operator==(const SlotRef &) const = default;
+};
+
+}  // namespace zkr

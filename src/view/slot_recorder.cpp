@@ -1,0 +1,80 @@
+#include "view/slot_recorder.h"
+
+#include "core/render/qt_style.h"
+#include "view/control_array.h"
+
+#include <cmath>
+
+namespace zkr {
+
+void SlotRecorder::setFont(const FontSpec &font)
+{
+    if (!m_fontMade || !(font == m_fontSpec)) {
+        m_font = toQFont(font);
+        m_fontSpec = font;
+        m_fontMade = true;
+    }
+    m_array->slot(m_index).font = m_font;
+}
+
+void SlotRecorder::setForeColor(ColourRef colour)
+{
+    m_array->slot(m_index).foreColor = colour;
+}
+
+void SlotRecorder::setBackColor(ColourRef colour)
+{
+    m_array->slot(m_index).backColor = colour;
+}
+
+void SlotRecorder::setAlignment(int alignment)
+{
+    m_array->slot(m_index).alignment = alignment;
+}
+
+void SlotRecorder::setTag(const std::string &tag)
+{
+    m_array->slot(m_index).tag = QString::fromStdString(tag);
+}
+
+void SlotRecorder::setText(const std::string &text)
+{
+    m_array->slot(m_index).text = QString::fromStdString(text);
+}
+
+int SlotRecorder::maxLength() const
+{
+    return m_array->templateMaxLength();
+}
+
+void SlotRecorder::setWidth(double width)
+{
+    m_array->slot(m_index).rect.setWidth(std::max(0, int(std::lround(width / m_tpp.x))));
+}
+
+double SlotRecorder::width() const
+{
+    return m_array->slot(m_index).rect.width() * m_tpp.x;
+}
+
+void SlotRecorder::setHeight(double height)
+{
+    m_array->slot(m_index).rect.setHeight(std::max(0, int(std::lround(height / m_tpp.y))));
+}
+
+void SlotRecorder::setLeft(double left)
+{
+    m_array->slot(m_index).rect.moveLeft(int(std::lround(left / m_tpp.x)));
+}
+
+void SlotRecorder::setTop(double top)
+{
+    m_array->slot(m_index).rect.moveTop(int(std::lround(top / m_tpp.y)));
+}
+
+void SlotRecorder::setVisible(bool visible)
+{
+    m_array->slot(m_index).visible = visible;
+}
+
+}  // namespace zkr
