@@ -1,10 +1,12 @@
 #include "core/render/diagram_renderer.h"
 
+#include "core/model/tree_queries.h"
 #include "core/render/in_place_editor.h"
 #include "core/render/label_layout.h"
 #include "core/render/qt_style.h"
 #include "core/render/render_failure.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace zkr {
@@ -40,25 +42,11 @@ DiagramRenderer::DiagramRenderer(PaintSurface &surface, const DiagramDocument &d
       m_editors(editors), m_measure(surface, document)
 {
     const int n = document.nodeCount();
-    m_depth.assign(std::size_t(n) + 1, 0);
+    // Depths as the layout reads the parents: a later parent is followed too.
+    m_depth = depthsOf(allParents(document));
     m_firstChild.assign(std::size_t(n) + 1, 0);
     for (int i = 1; i <= n; ++i) {
         const int p = document.node(i).parent;
-        if (p >= 0 && p < i) {
-            m_depth[i] = m_depth[p] + 1;
-        } else {
-            // Out of level order: count the steps up as depthOf does, stopping at a node that
-            // names itself and at a link that leaves the table.
-            int depth = 0, at = i;
-            while (at > 0 && at <= n && depth <= n) {
-                ++depth;
-                const int up = document.node(at).parent;
-                if (up == at)
-                    break;
-                at = up;
-            }
-            m_depth[i] = depth;
-        }
         if (p >= 0 && p <= n && m_firstChild[p] == 0)
             m_firstChild[p] = i;
     }
@@ -126,8 +114,14 @@ void DiagramRenderer::drawTree(RenderMode mode)
     m_layout = std::make_unique<LabelLayout>(m_measure, m_doc, m_positions, m_options);
     const int n = m_doc.nodeCount();
     if (n > 0) {
-        const int deepest = m_depth[std::size_t(n)];
-        for (int i = n; i >= 1 && m_depth[std::size_t(i)] == deepest; --i) {
+        // From every node of the deepest level: the last nodes of a table in level order, but a
+        // hand-edited table may hold them anywhere.
+        const int deepest = *std::max_element(m_depth.begin(), m_depth.end());
+        for (int i = n; i >= 1; --i) {
+            if (m_depth[std::size_t(i)] != deepest) {
+                checkedParent(i);  // a link out of the table ends the drawing wherever it stands
+                continue;
+            }
             const NodePoint &p = position(i);
             lineDraw(i, p.x, p.y, mode);
         }

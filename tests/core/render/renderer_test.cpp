@@ -3,7 +3,12 @@
 #include "diagrams.h"
 #include "recording_editors.h"
 
+#include "core/format/diagram_reader.h"
+#include "core/format/empty_document.h"
+#include "core/model/probability.h"
+#include "core/model/tree_queries.h"
 #include "core/render/diagram_renderer.h"
+#include "core/render/geometry.h"
 #include "core/render/in_place_editor.h"
 #include "core/render/print_image.h"
 #include "core/render/qt_style.h"
@@ -14,7 +19,10 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
+#include <fstream>
+#include <sstream>
 
 namespace zkr {
 namespace {
@@ -342,6 +350,41 @@ TEST(PrintView, ImageHasTheDocumentSize)
     const QImage image = printViewImage(doc, TwipsPerPixel{});
     EXPECT_EQ(image.size(), QSize(640, 480));
     EXPECT_EQ(image.pixel(image.width() * 20 / 500, 240), kBlack) << "the root";
+}
+
+// A hand-edited file whose node 2 names the later node 3 as its parent (A, then B under C,
+// then C under A): the model, the layout and the picture all follow that link.
+TEST(LaterParent, IsFollowedByTheModelTheLayoutAndThePicture)
+{
+    std::ifstream in(std::string(std::getenv("ZKR_TEST_DATA")) + "/later_parent.zkr", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const ReadOutcome read = readDiagram(bytes.str(), emptyDocument(TwipsPerPixel{}), TwipsPerPixel{});
+    ASSERT_TRUE(read.ok());
+    const DiagramDocument &doc = read.document;
+    ASSERT_EQ(doc.nodeCount(), 3);
+
+    EXPECT_EQ(parentOf(doc, 2), 3);
+    EXPECT_EQ(depthOf(doc, 2), 3);
+    EXPECT_EQ(children(doc, 3, 0), 1);
+    EXPECT_EQ(children(doc, 3, 1), 2);
+    EXPECT_EQ(levelSize(doc, 3), 1);
+    EXPECT_DOUBLE_EQ(pathProbability(doc, 2), 0.125);
+    EXPECT_DOUBLE_EQ(pathProbabilities(doc)[2], 0.125);
+
+    // Three columns: C in the second, B in the last; each parent level with its only child.
+    EXPECT_LT(nodeX(doc, 3), nodeX(doc, 2));
+    EXPECT_LE(nodeX(doc, 2), doc.width - rightMargin(doc));
+    EXPECT_DOUBLE_EQ(nodeX(doc, 2), leftMargin(doc) + 3 * columnStep(doc));
+    EXPECT_DOUBLE_EQ(nodeY(doc, 3), nodeY(doc, 2));
+    const std::vector<NodePoint> points = nodePositions(doc);
+    EXPECT_DOUBLE_EQ(points[2].x, nodeX(doc, 2));
+
+    // The branch from C to B is drawn: a quarter of the way along it, clear of its label.
+    const Painted p(doc, RenderMode::PrintView);
+    const int x = int((points[3].x * 3 + points[2].x) / 4 / 15);
+    const int y = int(points[2].y / 15);
+    EXPECT_EQ(p.at(x, y), kBlack);
 }
 
 TEST(Failure, BrokenParentLinksEndTheRenderWithAFailure)
