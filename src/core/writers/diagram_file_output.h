@@ -2,6 +2,7 @@
 
 #include "core/model/diagram_document.h"
 #include "core/model/twips_per_pixel.h"
+#include "core/render/diagram_renderer.h"
 #include "core/writers/output_failure.h"
 
 #include <QImage>
@@ -25,6 +26,8 @@ struct DiagramFileRequest {
     const DiagramDocument *document = nullptr;
     TwipsPerPixel tpp;
     const QImage *picture = nullptr;           // a print view to write as it is
+    RenderOptions options;                     // debug displays of what is drawn afresh
+    int scale = 1;                             // pictures drawn afresh: this many times the size
     std::optional<DiagramFileFormat> format;  // by the path's extension when not given
 };
 

@@ -20,8 +20,9 @@ const std::vector<Subcommand> &subcommands()
         {"info", "FILE", "print one tab-separated line per node, the root first", runInfo},
         {"edit", "IN OUT OP...", "apply add:N, remove:N, caption:N=TEXT, prob:N=TEXT, fit (size to the labels) and write OUT",
          runEdit},
-        {"render", "IN.zkr OUT", "write the print view as OUT: .png, .bmp, .jpg (pictures), .svg, .pdf (vectors), "
-         ".tex (a LaTeX TikZ picture)",
+        {"render", "[--scale N] IN.zkr OUT",
+         "write the print view as OUT: .png, .bmp, .jpg (pictures, N times the size with --scale N, "
+         "1 to 8), .svg, .pdf (vectors), .tex (a LaTeX TikZ picture)",
          runRender},
     };
     return table;
