@@ -18,7 +18,7 @@ NodePoint middleOf(const SlidingLabel &label)
 // A branch that crosses more labels than this has no gap worth the search: its label keeps the
 // middle. It bounds the work where a tree is far too dense for its size (thousands of leaves on
 // a few hundred pixels), which would otherwise grow with the square of the density.
-constexpr std::size_t kMostObstacles = 96;
+constexpr std::size_t kMostObstacles = 32;
 
 // The area the labels can reach and the fixed boxes cover.
 LabelBox reachOf(const std::vector<LabelBox> &fixed, const std::vector<SlidingLabel> &labels)

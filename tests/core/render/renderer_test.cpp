@@ -387,6 +387,39 @@ TEST(Smoothing, LevelLinesStayCrispSlantedOnesAreShadedAndWidthsFollowTheScale)
     EXPECT_EQ(doubled.pixel(180, 502), kWhite);
 }
 
+// Branches go straight into the picture when nothing stands between the painter and it; a clip
+// leaves them to Qt's own smoothing. Both put the same ink on the same pixels, give or take a
+// shade.
+TEST(Smoothing, DirectLinesMatchThePaintersOwn)
+{
+    const DiagramDocument doc = coinToss();
+    auto paint = [&](bool clipped) {
+        QImage image(500, 500, QImage::Format_RGB32);
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        if (clipped)
+            painter.setClipRect(image.rect());
+        SurfaceState state;
+        paintDiagram(painter, doc, RenderMode::PrintView, RenderOptions{}, TwipsPerPixel{}, state);
+        painter.end();
+        return image;
+    };
+    const QImage direct = paint(false), qt = paint(true);
+    long inkDirect = 0, inkQt = 0;
+    int worst = 0;
+    for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 500; ++x) {
+            inkDirect += 255 - qGray(direct.pixel(x, y));
+            inkQt += 255 - qGray(qt.pixel(x, y));
+            worst = std::max(worst, std::abs(qGray(direct.pixel(x, y)) - qGray(qt.pixel(x, y))));
+        }
+    EXPECT_NE(direct, qt) << "the two ways differ in their shades";
+    EXPECT_NEAR(double(inkDirect), double(inkQt), 0.02 * double(inkQt)) << "as much ink";
+    EXPECT_LE(worst, 128) << "no pixel inked by one and bare in the other";
+}
+
 // A hand-edited file whose node 2 names the later node 3 as its parent (A, then B under C,
 // then C under A): the model, the layout and the picture all follow that link.
 TEST(LaterParent, IsFollowedByTheModelTheLayoutAndThePicture)
