@@ -503,12 +503,17 @@ void DiagramCanvas::diagDraw(RenderMode mode)
             m_inViewPrint = false;
             options.guidelines = m_guidelines;
         }
+        options.pathEnds = m_pathEnds;
         if (m_doc) {
-            const std::vector<NodePoint> positions = nodePositions(*m_doc);
+            const PathEndLabels ends(*m_doc, m_pathEnds, m_tpp);
+            m_endRoom = ends.room();
+            const std::vector<NodePoint> positions = nodePositions(*m_doc, m_endRoom);
             {
                 QPainter painter(&m_canvas->image());
                 PaintSurface surface(painter, m_canvas->surfaceState(), m_tpp, &m_textWidths);
-                DiagramRenderer(surface, *m_doc, positions, options, this).draw(mode);
+                DiagramRenderer(surface, *m_doc, positions, options, this,
+                                m_pathEnds == PathEnds::Off ? nullptr : &ends)
+                    .draw(mode);
             }
         }
         m_drawingCompleted = true;

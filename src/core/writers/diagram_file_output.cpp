@@ -51,15 +51,18 @@ QSize pixelSize(const DiagramDocument &doc, TwipsPerPixel tpp)
 
 // The print view in device pixels of the display: the device's resolution is set so that one
 // unit is one display pixel, and the diagram keeps its nominal size.
-void paintPrintView(QPaintDevice &device, const DiagramDocument &doc, TwipsPerPixel tpp, QSize size)
+void paintPrintView(QPaintDevice &device, const DiagramDocument &doc, TwipsPerPixel tpp, QSize size,
+                    const RenderOptions &options)
 {
     QPainter painter(&device);
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     SurfaceState state;
-    paintDiagram(painter, doc, RenderMode::PrintView, RenderOptions{}, tpp, state);
+    RenderOptions printed = options;
+    printed.guidelines = false;
+    paintDiagram(painter, doc, RenderMode::PrintView, printed, tpp, state);
 }
 
-Encoded encodeSvg(const DiagramDocument &doc, TwipsPerPixel tpp, QSize size)
+Encoded encodeSvg(const DiagramDocument &doc, TwipsPerPixel tpp, QSize size, const RenderOptions &options)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -70,11 +73,11 @@ Encoded encodeSvg(const DiagramDocument &doc, TwipsPerPixel tpp, QSize size)
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setResolution(static_cast<int>(std::lround(kTwipsPerInch / tpp.x)));
     svg.setTitle("Tree Diagram");
-    paintPrintView(svg, doc, tpp, size);
+    paintPrintView(svg, doc, tpp, size, options);
     return bytes;
 }
 
-Encoded encodePdf(const DiagramDocument &doc, TwipsPerPixel tpp, QSize size)
+Encoded encodePdf(const DiagramDocument &doc, TwipsPerPixel tpp, QSize size, const RenderOptions &options)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -86,7 +89,7 @@ Encoded encodePdf(const DiagramDocument &doc, TwipsPerPixel tpp, QSize size)
                                   QPageSize::Point, QString(), QPageSize::ExactMatch));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(static_cast<int>(std::lround(kTwipsPerInch / tpp.x)));
-        paintPrintView(pdf, doc, tpp, size);
+        paintPrintView(pdf, doc, tpp, size, options);
     }
     return bytes;
 }
@@ -98,7 +101,7 @@ std::variant<QImage, DiagramFileFailure> pictureFor(const DiagramFileRequest &re
         return *request.picture;
     QImage image;
     try {
-        image = printViewImage(*request.document, request.tpp);
+        image = printViewImage(*request.document, request.tpp, request.options);
     } catch (const RenderFailure &failure) {
         return failed(DiagramFileStage::Picture,
                       std::string(failure.what()) + " (" + std::to_string(failure.number()) + ")", source,
@@ -150,9 +153,9 @@ Encoded encode(const std::string &path, const DiagramFileRequest &request, const
         if (size.isEmpty())
             return failed(DiagramFileStage::Picture, "the diagram has no size", source);
         if (*format == DiagramFileFormat::Svg)
-            return encodeSvg(*request.document, request.tpp, size);
+            return encodeSvg(*request.document, request.tpp, size, request.options);
         if (*format == DiagramFileFormat::Pdf)
-            return encodePdf(*request.document, request.tpp, size);
+            return encodePdf(*request.document, request.tpp, size, request.options);
         if (*format == DiagramFileFormat::Tex) {
             const auto slash = path.rfind('/');
             return QByteArray::fromStdString(
