@@ -265,6 +265,17 @@ QWidget *DiagramCanvas::focusSlot(SlotRef slot, Qt::FocusReason reason)
     return editor;
 }
 
+RenderOptions DiagramCanvas::printViewOptions() const
+{
+    RenderOptions options;
+    if (m_state) {
+        options.showDummies = m_state->showDummies;
+        options.showNodeIds = m_state->showNodeIds;
+    }
+    options.pathEnds = m_pathEnds;
+    return options;
+}
+
 QWidget *DiagramCanvas::editorByTag(ControlArray &array, const QString &tag)
 {
     return liveEditor(slotOfTag(array, tag));
@@ -494,16 +505,11 @@ void DiagramCanvas::diagDraw(RenderMode mode)
         unloadEditors();
         status(StatusDrw, "Rendering tree diagram. Please wait...");
         m_inViewPrint = true;
-        RenderOptions options;
-        if (m_state) {
-            options.showDummies = m_state->showDummies;
-            options.showNodeIds = m_state->showNodeIds;
-        }
+        RenderOptions options = printViewOptions();
         if (mode != RenderMode::PrintView) {
             m_inViewPrint = false;
             options.guidelines = m_guidelines;
         }
-        options.pathEnds = m_pathEnds;
         if (m_doc) {
             const PathEndLabels ends(*m_doc, m_pathEnds, m_tpp);
             m_endRoom = ends.room();

@@ -3,6 +3,7 @@
 #include "services/app_state.h"
 #include "core/model/diagram_document.h"
 #include "services/host_services.h"
+#include "core/render/diagram_renderer.h"
 #include "core/render/in_place_editor.h"
 #include "core/render/paint_surface.h"
 #include "core/render/path_ends.h"
@@ -64,6 +65,8 @@ public:
     // The room the last drawing kept beyond the deepest column for those labels (nodeX's
     // endRoom), so that editors placed between redraws stand where the drawing put them.
     double endRoom() const { return m_endRoom; }
+    // The options of a print-view drawing: the debug displays of the start-up switches.
+    RenderOptions printViewOptions() const;
     // Clears the picture and removes every label slot; the two templates stay.
     void clearCanvas();
 

@@ -70,7 +70,8 @@ double rightMargin(const DiagramDocument &document)
 
 double columnStep(const DiagramDocument &document, double endRoom)
 {
-    return stepFor(document, deepestLevel(document), endRoom);
+    // The columns reach the deepest node, also when a hand-edited table does not end with it.
+    return stepFor(document, TreeShape(document).maxDepth, endRoom);
 }
 
 double nodeX(const DiagramDocument &document, int index, double endRoom)
@@ -111,7 +112,7 @@ double nodeY(const DiagramDocument &document, int index)
 std::vector<NodePoint> nodePositions(const DiagramDocument &document, double endRoom)
 {
     const TreeShape shape(document);
-    const double step = stepFor(document, shape.deepest, endRoom);
+    const double step = stepFor(document, shape.maxDepth, endRoom);
     std::vector<NodePoint> points(static_cast<std::size_t>(shape.nodeCount) + 1);
     for (int i = 0; i <= shape.nodeCount; ++i)
         points[i].x = xAtDepth(document, shape.depth[i], step);
@@ -121,12 +122,15 @@ std::vector<NodePoint> nodePositions(const DiagramDocument &document, double end
             point.y = document.height / 2;
         return points;
     }
-    // Children come after their parent, so going backwards meets every child before its parent.
-    for (int i = shape.nodeCount; i >= 0; --i) {
+    // Backwards through the parent-first order meets every child before its parent.
+    auto place = [&](int i) {
         points[i].y = shape.childCount[i] == 0
                           ? leafY(document, shape, i)
                           : meanOfChildren(shape, i, [&](int child) { return points[child].y; });
-    }
+    };
+    for (auto it = shape.order.rbegin(); it != shape.order.rend(); ++it)
+        place(*it);
+    place(0);
     return points;
 }
 

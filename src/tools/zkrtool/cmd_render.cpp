@@ -1,18 +1,14 @@
-#include "core/render/font_substitutes.h"
 #include "core/writers/diagram_file_output.h"
 #include "subcommand.h"
 #include "tool_files.h"
-
-#include <QGuiApplication>
 
 #include <ostream>
 
 namespace zkr::zkrtool {
 
 // The print view as a picture (PNG, BMP, JPEG) or a vector file (SVG, PDF), by the output's
-// extension, at the document's nominal size on a 96-dot-per-inch display. --products, before
-// the files, adds each outcome's path probability after its leaf as a fraction;
-// --products=decimal as a decimal.
+// extension, at the document's nominal size on a 96-dot-per-inch display. --products adds each
+// outcome's path probability after its leaf as a fraction, --products=decimal as a decimal.
 int runRender(const Invocation &call)
 {
     PathEnds ends = PathEnds::Off;
@@ -32,18 +28,7 @@ int runRender(const Invocation &call)
     if (!doc)
         return ExitFailed;
 
-    // Text needs Qt's fonts, and they need a QGuiApplication: on the offscreen platform, which
-    // wants no display and loads nothing else.
-    std::optional<QGuiApplication> app;
-    if (!QGuiApplication::instance()) {
-        static char name[] = "zkrtool";
-        static char platformOption[] = "-platform";
-        static char platform[] = "offscreen";
-        static char *argv[] = {name, platformOption, platform, nullptr};
-        static int argc = 3;
-        app.emplace(argc, argv);
-    }
-    registerFontSubstitutes();
+    const FontAccess fonts;
     const std::string &out = files[1];
     DiagramFileRequest request;
     request.document = &*doc;
