@@ -275,7 +275,8 @@ TEST_F(ViewOptionsCanvasTest, BoldBlueCaptionsAndBorderedProbabilitiesArePrinted
     auto ringed = [&] {
         canvas.diagDraw(RenderMode::PrintView);
         const QImage &img = pic->image();
-        return img.pixel(mid.x(), mid.y() - r) == kBlack && img.pixel(mid.x(), mid.y() + r) == kBlack;
+        // The ring is smoothed: its pixels on the vertical through the centre are dark.
+        return qGray(img.pixel(mid.x(), mid.y() - r)) < 128 && qGray(img.pixel(mid.x(), mid.y() + r)) < 128;
     };
     EXPECT_FALSE(ringed());
     options->probabilitiesBorder();
