@@ -287,6 +287,7 @@ void FrmMain::connectCommands()
     c.undo = [this] { m_documents->history().undo(); };
     c.redo = [this] { m_documents->history().redo(); };
     c.refresh = [this] { refresh(); };
+    c.fitSize = [this] { m_editing->fitSizeToLabels(); };
     c.viewPrint = [this] { viewPrint(); };
     c.contents = [this] {
         const QString help = helpFilePath(m_state.programFolder);
