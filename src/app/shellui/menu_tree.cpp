@@ -50,6 +50,7 @@ constexpr std::array rows = std::to_array<MenuTreeRow>({
     {"mnuProbabilities", "&Font...", "mnuProbabilitiesFont", S::Font, off, on},
     {"mnuProbabilities", "&Colour...", "mnuProbabilitiesColour", S::Colour, off, on},
     {"mnuEdit", "&Invert Horizontally", "mnuRTL", -1, off, on},
+    {"mnuEdit", "Fit Size to &Labels", "mnuFitSize", -1, off, on},
     {"mnuDiagram", "-", "mnuDiagramSep2", -1, off, on},
     {nullptr, "&View", "mnuView", -1, off, on},
     {"mnuView", "&Refresh\tF5", "mnuRefresh", S::Refresh, off, on},
