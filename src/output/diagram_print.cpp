@@ -1,5 +1,6 @@
 #include "output/diagram_print.h"
 
+#include "output/output_text.h"
 #include "output/cups_job_status.h"
 #include "core/writers/output_failure.h"
 #include "output/wait_pointer.h"
@@ -14,7 +15,7 @@ namespace zkr {
 
 namespace {
 const char *const kSource = "frmMain.printDiag";
-const char *const kErrorPrefix = "Error printing diagram: ";
+const char *const kErrorPrefix = QT_TRANSLATE_NOOP("zkr::Output", "Error printing diagram: ");
 constexpr double kTwipsPerInch = 1440.0;
 
 std::optional<QPrinterInfo> installedPrinter(const std::string &name)
@@ -30,7 +31,8 @@ std::optional<QPrinterInfo> installedPrinter(const std::string &name)
 
 OutputFailure rejected()
 {
-    return {kPrinterFailureNumber, "The printer did not accept the print job.", kSource};
+    return {kPrinterFailureNumber,
+            outputText(QT_TRANSLATE_NOOP("zkr::Output", "The printer did not accept the print job.")), kSource};
 }
 }  // namespace
 
@@ -48,13 +50,14 @@ QRectF DiagramPrint::nominalRect(QSize pixels, TwipsPerPixel tpp, double dpiX, d
 void DiagramPrint::printDiag()
 {
     WaitPointer wait;
-    m_status.statusHandler(StatusPrn, "Printing diagram...");
+    m_status.statusHandler(StatusPrn, outputText(QT_TRANSLATE_NOOP("zkr::Output", "Printing diagram...")));
     const auto choice = m_dialogs.print();
     if (!choice)
         return;
     const auto info = installedPrinter(choice->printerName);
     if (!info) {
-        m_status.statusHandler(StatusErr, "Selected printer not available.");
+        m_status.statusHandler(StatusErr,
+                               outputText(QT_TRANSLATE_NOOP("zkr::Output", "Selected printer not available.")));
         return;
     }
 
@@ -62,7 +65,7 @@ void DiagramPrint::printDiag()
     // printer's defaults.
     QPrinter printer(*info, QPrinter::HighResolution);
     printer.setFullPage(false);
-    printer.setDocName("Tree Diagram");
+    printer.setDocName(QString::fromStdString(outputText(QT_TRANSLATE_NOOP("zkr::Output", "Tree Diagram"))));
 
     PictureScope scope(m_picture);
     m_picture.copyDiag();
@@ -72,7 +75,7 @@ void DiagramPrint::printDiag()
 
     QPainter painter;
     if (!painter.begin(&printer)) {
-        reportOutputFailure(m_reporter, m_status, rejected(), kErrorPrefix);
+        reportOutputFailure(m_reporter, m_status, rejected(), outputText(kErrorPrefix));
         return;
     }
     const QImage &picture = m_picture.picTemp();
@@ -84,16 +87,16 @@ void DiagramPrint::printDiag()
         nominalRect(picture.size(), m_canvas.twipsPerPixel(), printer.logicalDpiX(), printer.logicalDpiY()), picture);
     const bool ended = painter.end();
     if (!ended || printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
-        reportOutputFailure(m_reporter, m_status, rejected(), kErrorPrefix);
+        reportOutputFailure(m_reporter, m_status, rejected(), outputText(kErrorPrefix));
         return;
     }
     if (printer.outputFormat() == QPrinter::NativeFormat) {
         if (const auto failure = lastCupsRequestFailure(kSource)) {
-            reportOutputFailure(m_reporter, m_status, *failure, kErrorPrefix);
+            reportOutputFailure(m_reporter, m_status, *failure, outputText(kErrorPrefix));
             return;
         }
     }
-    m_status.statusHandler(StatusOk, "Finished printing.");
+    m_status.statusHandler(StatusOk, outputText(QT_TRANSLATE_NOOP("zkr::Output", "Finished printing.")));
 }
 
 }  // namespace zkr

@@ -1,5 +1,6 @@
 #include "output/image_export.h"
 
+#include "output/output_text.h"
 #include "core/writers/bmp_encoder.h"
 #include "output/export_format.h"
 #include "core/writers/file_output.h"
@@ -10,7 +11,7 @@ namespace zkr {
 
 namespace {
 const char *const kSource = "frmMain.exportDiag";
-const char *const kErrorPrefix = "Error exporting diagram: ";
+const char *const kErrorPrefix = QT_TRANSLATE_NOOP("zkr::Output", "Error exporting diagram: ");
 
 std::string folderOf(const std::string &path)
 {
@@ -28,8 +29,9 @@ ImageExport::ImageExport(OffscreenPicture &picture, StatusLine &status, ProblemR
 FileDialogRequest ImageExport::dialogRequest(const std::string &lastFolder)
 {
     FileDialogRequest request;
-    request.title = "Export Tree Diagram";
-    request.filter = "JPEG Files (*.jpg)|*.jpg|Bitmap Files (*.bmp)|*.bmp";
+    request.title = outputText(QT_TRANSLATE_NOOP("zkr::Output", "Export Tree Diagram"));
+    request.filter =
+        outputText(QT_TRANSLATE_NOOP("zkr::Output", "JPEG Files (*.jpg)|*.jpg|Bitmap Files (*.bmp)|*.bmp"));
     request.filterIndex = 1;
     request.initialFolder = lastFolder;
     request.defaultExtension = "jpg";
@@ -47,11 +49,11 @@ void ImageExport::exportDiag()
 
     WaitPointer wait;
     PictureScope scope(m_picture);
-    m_status.statusHandler(StatusExp, "Exporting to " + path + " ...");
+    m_status.statusHandler(StatusExp, outputText(QT_TRANSLATE_NOOP("zkr::Output", "Exporting to %1 ..."), path));
     m_picture.copyDiag();
 
     if (const auto failure = removeExistingFile(path, kSource)) {
-        reportOutputFailure(m_reporter, m_status, *failure, kErrorPrefix);
+        reportOutputFailure(m_reporter, m_status, *failure, outputText(kErrorPrefix));
         return;
     }
 
@@ -59,7 +61,7 @@ void ImageExport::exportDiag()
     if (exportFormatFor(path, choice->filterIndex) == ExportFormat::Bmp) {
         auto encoded = encodeBmp(m_picture.picTemp(), kSource);
         if (const auto *failure = std::get_if<OutputFailure>(&encoded)) {
-            reportOutputFailure(m_reporter, m_status, *failure, kErrorPrefix);
+            reportOutputFailure(m_reporter, m_status, *failure, outputText(kErrorPrefix));
             return;
         }
         bytes = std::get<QByteArray>(std::move(encoded));
@@ -77,7 +79,7 @@ void ImageExport::exportDiag()
     }
 
     if (const auto failure = writeWholeFile(path, bytes, kSource)) {
-        reportOutputFailure(m_reporter, m_status, *failure, kErrorPrefix);
+        reportOutputFailure(m_reporter, m_status, *failure, outputText(kErrorPrefix));
         return;
     }
     finish(path);
