@@ -5,6 +5,9 @@
 #include "services/guarded.h"
 #include "app/main_status_bar.h"
 #include "app/mdl_identifiers.h"
+#include "app/outcomes/branch_check_panel.h"
+#include "app/outcomes/outcome_panel.h"
+#include "app/outcomes/outcome_tracker.h"
 #include "app/registry_store.h"
 #include "app/shellui/band_container.h"
 #include "app/shellui/button_toolbar.h"
@@ -22,6 +25,7 @@
 #include "document/document_window.h"
 #include "output/canvas_output.h"
 #include "output/diagram_output.h"
+#include "output/outcome_export.h"
 #include "view/diagram_canvas.h"
 #include "view/editor_factories.h"
 #include "view/pic_canvas.h"
@@ -30,6 +34,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QAction>
 #include <QScrollArea>
 #include <QTimer>
 
@@ -40,6 +45,7 @@ namespace zkr {
 namespace {
 const char *const kPrintViewMessage = QT_TRANSLATE_NOOP(
     "zkr::FrmMain", "Displaying diagram in Print view. Click on the diagram or Refresh (F5) to return to edit mode.");
+const char *const kShowOutcomesSetting = "viewOutcomes";
 }
 
 // What the document commands ask of the window, handed on to the window's parts.
@@ -74,6 +80,7 @@ public:
         if (m_window.m_toolBar)
             m_window.m_toolBar->setUndoRedoEnabled(undoEnabled, redoEnabled);
     }
+    void notice(std::int32_t code, const std::string &text) override { m_window.noticeLater(code, text); }
 
 private:
     FrmMain &m_window;
@@ -96,7 +103,7 @@ FrmMain::FrmMain(AppState &state, DiagramDocument &document, QWidget *parent)
 
     m_statusBar = new MainStatusBar(m_client);
     m_statusBar->setObjectName(QStringLiteral("StatusBar"));
-    RegistryStore::setNoticeHandler([this](const std::string &text) { statusHandler(StatusOk, text); });
+    RegistryStore::setNoticeHandler([this](const std::string &text) { noticeLater(StatusOk, text); });
 
     m_picHandler = new QScrollArea(m_client);
     m_picHandler->setObjectName(QStringLiteral("picHandler"));
@@ -111,6 +118,16 @@ FrmMain::FrmMain(AppState &state, DiagramDocument &document, QWidget *parent)
 FrmMain::~FrmMain()
 {
     RegistryStore::setNoticeHandler({});
+    // The dock goes before the tracker it reads, which as a member dies before the widgets.
+    stopFollowingOutcomePanel();
+    delete m_outcomePanel;
+}
+
+void FrmMain::stopFollowingOutcomePanel()
+{
+    // Closing the window hides the dock too; that is no choice of the user's to remember.
+    if (m_outcomePanel)
+        disconnect(m_outcomePanel->toggleViewAction(), nullptr, this, nullptr);
 }
 
 void FrmMain::setDialogs(CommonDialogs *dialogs)
@@ -125,6 +142,7 @@ void FrmMain::load()
     guarded([&] { prepareWorkingFolder(); });
     guarded([&] { buildMenusAndBars(); });
     guarded([&] { createDocumentParts(); });
+    guarded([&] { createOutcomeParts(); });
     guarded([&] { connectCommands(); });
     guarded([&] {
         if (m_viewOptions)
@@ -194,7 +212,11 @@ void FrmMain::createDocumentParts()
         .document = &m_document, .state = &m_state, .canvas = m_canvas.get(), .status = m_statusBar,
         .menu = m_menuStates.get(), .dialogs = &m_dialogs, .problems = m_reporter.get(),
         .setUndoPoint = [this] { m_documents->history().setUndoPoint(); },
-        .setDebugPoint = [this](const std::string &label) { m_documents->debugSnapshots().setDebugPoint(label); }});
+        .setDebugPoint = [this](const std::string &label) { m_documents->debugSnapshots().setDebugPoint(label); },
+        .textEdited = [this] {
+            if (m_outcomeTracker)
+                m_outcomeTracker->documentChanged();
+        }});
 
     m_canvasOutput = std::make_unique<CanvasOutput>(*m_canvas, m_document);
     m_output = std::make_unique<DiagramOutput>(
@@ -216,6 +238,36 @@ void FrmMain::createDocumentParts()
     });
 }
 
+void FrmMain::createOutcomeParts()
+{
+    m_outcomeTracker = std::make_unique<OutcomeTracker>(m_document);
+    // Every change of the document ends in a redraw; a resize preview changes no text.
+    connect(m_canvas.get(), &DiagramCanvas::drawn, this, [this](RenderMode mode) {
+        if (mode != RenderMode::ResizePreview)
+            m_outcomeTracker->documentChanged();
+    });
+    m_statusBar->addPermanentWidget(new BranchCheckPanel(*m_outcomeTracker, m_statusBar));
+
+    m_outcomePanel = new OutcomePanel(*m_outcomeTracker, this);
+    m_outcomePanel->hide();
+    addDockWidget(Qt::RightDockWidgetArea, m_outcomePanel);
+    // The check mark follows the dock however it is shown or closed.
+    connect(m_outcomePanel->toggleViewAction(), &QAction::toggled, this, [this](bool shown) {
+        menubarItemStateSet("mnuViewOutcomes", shown);
+        m_settings.writeSetting(kShowOutcomesSetting, shown ? "1" : "0");
+    });
+    showOutcomePanel(m_settings.readSetting(kShowOutcomesSetting, "0") == "1");
+
+    m_outcomeExport = std::make_unique<OutcomeExport>(m_document, *m_statusBar, *m_reporter,
+                                                      m_dialogs, m_state);
+}
+
+void FrmMain::showOutcomePanel(bool shown)
+{
+    m_outcomePanel->setVisible(shown);
+    menubarItemStateSet("mnuViewOutcomes", shown);
+}
+
 void FrmMain::connectCommands()
 {
     CommandHandlers &c = m_commands;
@@ -224,6 +276,8 @@ void FrmMain::connectCommands()
     c.save = [this] { m_documents->saveDiag(false); };
     c.saveAs = [this] { m_documents->saveDiag(true); };
     c.exportDiagram = [this] { m_output->exportDiag(); };
+    c.exportOutcomes = [this] { m_outcomeExport->exportOutcomes(); };
+    c.viewOutcomes = [this] { showOutcomePanel(m_outcomePanel->isHidden()); };
     c.print = [this] { m_output->printDiag(); };
     c.copy = [this] { m_output->copyToClipboard(); };
     c.associate = [this] { toggleAssociation(*m_menuStates, *m_statusBar, m_state); };
@@ -362,7 +416,14 @@ void FrmMain::closeEvent(QCloseEvent *event)
         return;
     }
     guarded([&] { m_recentFiles.saveRecentFiles(); });
+    stopFollowingOutcomePanel();
     event->accept();
+}
+
+void FrmMain::noticeLater(std::int32_t code, const std::string &message)
+{
+    // After the command that is running now, whose redraw ends with "OK".
+    QTimer::singleShot(0, this, [this, code, message] { statusHandler(code, message); });
 }
 
 void FrmMain::statusHandler(std::int32_t code, const std::string &message)

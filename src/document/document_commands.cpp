@@ -36,7 +36,7 @@ private:
 
 DocumentCommands::DocumentCommands(DocumentServices services, HistoryLimits limits)
     : m_services(services),
-      m_history(services.state, *this, services.menus, services.window, limits),
+      m_history(services.state, *this, services.menus, services.window, services.problems, limits),
       m_debug(services.document, services.state, services.status, services.twipsPerPixel)
 {
 }
@@ -245,9 +245,29 @@ void DocumentCommands::startDocument(const std::string &commandLineFile)
             StatusErr, text(QT_TRANSLATE_NOOP("zkr::DocumentCommands", "File %1 does not exist."), commandLineFile));
 }
 
-bool DocumentCommands::saveSnapshot(const std::string &path)
+std::optional<FileFailure> DocumentCommands::saveSnapshot(const std::string &path)
 {
-    return saveDiag2(path, true);
+    // Reported by the history, which knows it is an undo step that failed, not a save.
+    WaitPointer wait(m_services.window);
+    if (const auto failure = saveDiagramFile(path, m_services.document, m_services.twipsPerPixel))
+        return FileFailure{failure->number, failure->description};
+    return std::nullopt;
+}
+
+std::string DocumentCommands::snapshotContent()
+{
+    return writeDiagram(m_services.document, m_services.twipsPerPixel).bytes;
+}
+
+bool DocumentCommands::openSnapshotContent(const std::string &content)
+{
+    ReadOutcome outcome =
+        readDiagram(content, emptyDocument(m_services.twipsPerPixel), m_services.twipsPerPixel);
+    if (!outcome.ok())
+        return false;
+    m_services.document = std::move(outcome.document);
+    m_services.window.diagDraw(RenderMode::EditView);
+    return true;
 }
 
 bool DocumentCommands::openSnapshot(const std::string &path)

@@ -65,8 +65,10 @@ public:
     std::int16_t Flag2 = 0;
 
 private:
-    bool saveSnapshot(const std::string &path) override;
+    std::optional<FileFailure> saveSnapshot(const std::string &path) override;
     bool openSnapshot(const std::string &path) override;
+    std::string snapshotContent() override;
+    bool openSnapshotContent(const std::string &content) override;
     void resetToEmpty();
     // A file that exists but cannot be read: the report and the status line, with the reason.
     void reportOpenFailure(const std::string &filename, const FileFailure &failure);

@@ -61,6 +61,7 @@ void CaptionEditing::changed(QWidget *editor)
     if (caption == node->caption)
         return;
     step([&] { node->caption = caption; });
+    step([&] { m_context.textEdited(); });
     step([&] {
         const QFont font = controlProperty(editor, "Font").value<QFont>();
         const QFontMetrics metrics(font, &m_picTemp);

@@ -91,6 +91,12 @@ void EditContext::setUndoPoint()
         m_services.setUndoPoint();
 }
 
+void EditContext::textEdited()
+{
+    if (m_services.textEdited)
+        m_services.textEdited();
+}
+
 void EditContext::setDebugPoint(const std::string &label)
 {
     if (m_services.setDebugPoint)

@@ -39,6 +39,7 @@ public:
     void status(std::int32_t code, const std::string &message);
     std::string statusCode() const;
     void setUndoPoint();
+    void textEdited();
     void setDebugPoint(const std::string &label);
     bool addNode(int index);
     bool removeNode(int index);

@@ -29,6 +29,9 @@ struct EditServices {
     ProblemReporter *problems = nullptr;
     std::function<void()> setUndoPoint{};
     std::function<void(const std::string &label)> setDebugPoint{};
+    // Called after an editor has changed a text of the document without a redraw (each key
+    // typed), so that what is computed from the texts can follow.
+    std::function<void()> textEdited{};
     // Tree operations; when left empty, the model's addNode and removeNode on the document.
     // Each returns whether it changed the table.
     std::function<bool(int index)> addNode{};

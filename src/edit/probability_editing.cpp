@@ -70,6 +70,7 @@ void ProbabilityEditing::changed(QWidget *editor)
         return;
     step([&] { field = text; });
     m_changed = true;
+    step([&] { m_context.textEdited(); });
 
     if (t.contains(QLatin1Char('/'))) {
         step([&] {

@@ -1,7 +1,7 @@
 #include "output/clipboard_copy.h"
 
 #include "output/output_text.h"
-#include "core/writers/output_failure.h"
+#include "output/output_report.h"
 #include "output/wait_pointer.h"
 
 #include <QBuffer>

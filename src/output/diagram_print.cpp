@@ -2,7 +2,7 @@
 
 #include "output/output_text.h"
 #include "output/cups_job_status.h"
-#include "core/writers/output_failure.h"
+#include "output/output_report.h"
 #include "output/wait_pointer.h"
 
 #include <QPainter>

@@ -16,6 +16,7 @@ struct CommandHandlers {
     std::function<void()> save;                // mnuSave
     std::function<void()> saveAs;              // mnuSaveAs
     std::function<void()> exportDiagram;       // mnuExport
+    std::function<void()> exportOutcomes;      // mnuExportOutcomes
     std::function<void()> print;               // mnuPrint
     std::function<void()> captionsFont;        // mnuCaptionsFont
     std::function<void()> probabilitiesFont;   // mnuProbabilitiesFont
@@ -38,6 +39,7 @@ struct CommandHandlers {
     std::function<void()> viewStatusBar;       // mnuViewStatusBar
     std::function<void()> viewGuidelines;      // mnuViewGuidelines
     std::function<void()> viewGetStart;        // mnuViewGetStart
+    std::function<void()> viewOutcomes;        // mnuViewOutcomes: the outcome table dock
     std::function<void()> contents;            // mnuContents
     std::function<void()> website;             // mnuWebsite
     std::function<void()> about;               // mnuAbout

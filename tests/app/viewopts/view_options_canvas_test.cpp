@@ -68,6 +68,7 @@ public:
     void setWaitPointer(bool) override {}
     void recentFileUsed(const std::string &) override {}
     void undoButtonsEnabled(bool, bool) override {}
+    void notice(std::int32_t, const std::string &) override {}
 };
 
 int g_fixture = 0;
@@ -274,7 +275,8 @@ TEST_F(ViewOptionsCanvasTest, BoldBlueCaptionsAndBorderedProbabilitiesArePrinted
     auto ringed = [&] {
         canvas.diagDraw(RenderMode::PrintView);
         const QImage &img = pic->image();
-        return img.pixel(mid.x(), mid.y() - r) == kBlack && img.pixel(mid.x(), mid.y() + r) == kBlack;
+        // The ring is smoothed: its pixels on the vertical through the centre are dark.
+        return qGray(img.pixel(mid.x(), mid.y() - r)) < 128 && qGray(img.pixel(mid.x(), mid.y() + r)) < 128;
     };
     EXPECT_FALSE(ringed());
     options->probabilitiesBorder();

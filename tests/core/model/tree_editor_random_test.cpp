@@ -222,10 +222,10 @@ TEST(IrregularTables, MatchTheStepByStepOperationsWhereverTheseAreDefined)
             ++followedMovedNode;
             continue;
         }
-        if (hasLaterParent(expected)) {
-            // An insertion landed before its parent, so the new node names a later node as its
-            // parent: the literal queries follow it down, the model reads it as the root and
-            // ends the dummy chain there.
+        if (hasLaterParent(expected) || hasLaterParent(rig.document)) {
+            // An insertion landed before its parent, so a new node names a later node as its
+            // parent. Both follow it, but the literal deepest level is the depth of the last
+            // node and the model's that of the deepest node, so the dummy chains differ.
             ++landedBeforeParent;
             continue;
         }

@@ -237,14 +237,14 @@ TEST(TreeEditor, NoSnapshotsWithoutDebugMode)
 TEST(TreeEditor, InsertPositionEqualToTheParentIsReportedAndTheInsertionGoesOn)
 {
     // Node 3, a top-level node, stands after node 1's child: an insertion below it lands on
-    // its own index. The new node then names the moved node 4 as parent, a later node, and so
-    // reads as a top-level node; its dummy chain ends there.
+    // its own index. The new node then names the moved node 4 as parent, a later node, which
+    // is followed: the new node stands at depth 2, and a dummy carries it to the deepest level.
     EditorRig rig(table("0 1 0 2"));
     EXPECT_TRUE(rig.editor().insertChild(3, false));
     ASSERT_EQ(rig.dialogs.messages.size(), 1u);
     EXPECT_EQ(rig.dialogs.messages[0].text, "ERROR! InsertPosition is same as index! 3");
     EXPECT_EQ(rig.dialogs.messages[0].buttons, MessageButtons::Ok);
-    EXPECT_EQ(describe(rig.document), "0 1 4 0 2");
+    EXPECT_EQ(describe(rig.document), "0 1 4 0 2 3d");
     EXPECT_FALSE(rig.state.docSaved);
 }
 
