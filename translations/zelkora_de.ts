@@ -537,6 +537,14 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>&amp;About...</source>
         <translation>&amp;Über...</translation>
     </message>
+    <message>
+        <source>Export O&amp;utcomes...</source>
+        <translation>&amp;Ergebnisse exportieren...</translation>
+    </message>
+    <message>
+        <source>O&amp;utcome Table</source>
+        <translation>Ergebnis&amp;tabelle</translation>
+    </message>
 </context>
 <context>
     <name>zkr::NodeMenu</name>
@@ -551,6 +559,57 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Probability: </source>
         <translation>Wahrscheinlichkeit: </translation>
+    </message>
+</context>
+<context>
+    <name>zkr::Outcomes</name>
+    <message>
+        <source>Select outcomes to add them up</source>
+        <translation>Ergebnisse auswählen, um sie zu addieren</translation>
+    </message>
+    <message>
+        <source>Outcomes</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>P(selected) = </source>
+        <translation>P(Auswahl) = </translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Total (%1)</source>
+        <translation>Summe (%1)</translation>
+    </message>
+    <message>
+        <source>Not exact: a probability on this path is of an unknown kind or too long to hold exactly</source>
+        <translation>Nicht exakt: eine Wahrscheinlichkeit auf diesem Pfad ist von unbekannter Art oder zu lang, um sie exakt zu halten</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>Wahrscheinlichkeit</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Dezimal</translation>
+    </message>
+    <message>
+        <source>1 group of branches is off</source>
+        <translation>1 Gruppe von Zweigen geht nicht auf</translation>
+    </message>
+    <message>
+        <source>%1 groups of branches are off</source>
+        <translation>%1 Gruppen von Zweigen gehen nicht auf</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... und %1 weitere</translation>
     </message>
 </context>
 <context>
@@ -614,6 +673,22 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Could not draw temporary image</source>
         <translation>Das temporäre Bild konnte nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>Error exporting outcomes: </source>
+        <translation>Fehler beim Exportieren der Ergebnisse: </translation>
+    </message>
+    <message>
+        <source>Export Outcomes</source>
+        <translation>Ergebnisse exportieren</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)|*.csv</source>
+        <translation>CSV-Dateien (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>Exporting outcomes to %1 ...</source>
+        <translation>Ergebnisse werden nach %1 exportiert ...</translation>
     </message>
 </context>
 <context>
