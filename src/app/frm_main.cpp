@@ -212,6 +212,7 @@ void FrmMain::createDocumentParts()
         .document = &m_document, .state = &m_state, .canvas = m_canvas.get(), .status = m_statusBar,
         .menu = m_menuStates.get(), .dialogs = &m_dialogs, .problems = m_reporter.get(),
         .setUndoPoint = [this] { m_documents->history().setUndoPoint(); },
+        .markChanged = [this] { m_documents->markChanged(); },
         .setDebugPoint = [this](const std::string &label) { m_documents->debugSnapshots().setDebugPoint(label); },
         .textEdited = [this] {
             if (m_outcomeTracker)
@@ -231,7 +232,8 @@ void FrmMain::createDocumentParts()
         [this](bool visible) { m_cReBar->setBandVisible(QStringLiteral("ToolBar"), visible); },
         [this](bool visible) { m_statusBar->setVisible(visible); },
         [this] { m_layout->layOut(); },
-        [this](bool shown) { m_canvas->setGuidelines(shown); }});
+        [this](bool shown) { m_canvas->setGuidelines(shown); },
+        [this] { m_documents->markChanged(); }});
     connect(m_canvas.get(), &DiagramCanvas::drawn, this, [this] {
         if (m_canvas->drawingCompleted())
             m_viewOptions->drawingEnded();
@@ -285,6 +287,7 @@ void FrmMain::connectCommands()
     c.undo = [this] { m_documents->history().undo(); };
     c.redo = [this] { m_documents->history().redo(); };
     c.refresh = [this] { refresh(); };
+    c.fitSize = [this] { m_editing->fitSizeToLabels(); };
     c.viewPrint = [this] { viewPrint(); };
     c.contents = [this] {
         const QString help = helpFilePath(m_state.programFolder);

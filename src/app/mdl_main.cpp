@@ -82,7 +82,6 @@ int runProgram(int argc, char **argv)
     guarded([&] {
         state.programFolder = QDir::fromNativeSeparators(QApplication::applicationDirPath()).toStdString();
         state.lastFolder = documentsFolder();
-        state.docSaved = true;
         // Two copies never share one history.
         state.tempFolder = runningCopy ? defaultTempFolder() : ownTempFolder();
         document.nodes.clear();

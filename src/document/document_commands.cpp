@@ -46,6 +46,25 @@ std::string DocumentCommands::windowTitle() const
     return m_docFileName.empty() ? std::string("Zelkora") : "Zelkora - [" + m_docFileName + "]";
 }
 
+void DocumentCommands::markChanged()
+{
+    setSaved(false);
+}
+
+void DocumentCommands::onSavedChanged(std::function<void(bool saved)> listener)
+{
+    m_savedListeners.push_back(std::move(listener));
+}
+
+void DocumentCommands::setSaved(bool saved)
+{
+    if (m_services.state.docSaved == saved)
+        return;
+    m_services.state.docSaved = saved;
+    for (const auto &listener : m_savedListeners)
+        listener(saved);
+}
+
 bool DocumentCommands::saveChangesPrompt(bool closing)
 {
     if (m_services.state.docSaved)
@@ -91,7 +110,7 @@ void DocumentCommands::newDiag()
     m_history.setUndoPoint();
     m_docFileName.clear();
     m_services.window.setWindowTitle(windowTitle());
-    m_services.state.docSaved = true;
+    setSaved(true);
 }
 
 void DocumentCommands::openDiag()
@@ -158,7 +177,7 @@ bool DocumentCommands::openDiag2(const std::string &filename, bool confirm, bool
         m_history.setUndoPoint();
         m_docFileName = filename;
         m_services.state.lastFolder = folderOf(filename);
-        m_services.state.docSaved = true;
+        setSaved(true);
         m_services.window.setWindowTitle(windowTitle());
         m_services.window.recentFileUsed(filename);
         m_services.status.statusHandler(StatusOk, "");
@@ -217,7 +236,7 @@ bool DocumentCommands::saveDiag2(const std::string &filename, bool silent)
         m_docFileName = filename;
         m_services.state.lastFolder = folderOf(filename);
         m_services.window.setWindowTitle(windowTitle());
-        m_services.state.docSaved = true;
+        setSaved(true);
         m_services.window.recentFileUsed(filename);
         m_services.status.statusHandler(StatusOk, "");
     }

@@ -249,7 +249,7 @@ void CanvasInteraction::pointerReleased()
     step([&] {
         const DiagramDocument &doc = m_context.document();
         if (doc.width != m_dragStartSize.first || doc.height != m_dragStartSize.second)
-            m_context.state().docSaved = false;
+            m_context.markChanged();
     });
     bool waiting = false;
     step([&] {

@@ -85,7 +85,7 @@ void CaptionEditing::lostFocus(QWidget *editor)
     if (same)
         return;
     step([&] { m_context.setUndoPoint(); });
-    step([&] { m_context.state().docSaved = false; });
+    step([&] { m_context.markChanged(); });
 }
 
 void CaptionEditing::endEdit()

@@ -139,7 +139,9 @@ TEST_F(CanvasPointerTest, AddNodeOnAFullTableReportsAndChangesNothing)
     ASSERT_EQ(problems.reports.size(), 1u);
     EXPECT_EQ(problems.reports[0].kind, ProblemKind::Foreseen);
     EXPECT_EQ(problems.reports[0].number, kNodeLimitProblem);
+    EXPECT_EQ(problems.reports[0].source, "TreeEditor.addNode");
     EXPECT_EQ(doc, before);
+    EXPECT_TRUE(state.docSaved);
     EXPECT_EQ(undoPoints, 0);
     EXPECT_EQ(drawn.count(), 0);
 }

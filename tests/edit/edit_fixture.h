@@ -74,6 +74,7 @@ protected:
         services.dialogs = &dialogs;
         services.problems = &problems;
         services.setUndoPoint = [this] { ++undoPoints; };
+        services.markChanged = [this] { state.docSaved = false; };  // as the document commands do
         services.setDebugPoint = [this](const std::string &label) { debugPoints.push_back(label); };
         services.popup = [this](KeyedMenu &m, const QPoint &at) {
             ShownMenu shown{{}, at};

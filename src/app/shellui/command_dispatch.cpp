@@ -30,6 +30,7 @@ const QHash<QString, Handler> &commandTable()
         {QStringLiteral("mnuProbabilitiesHide"), &CommandHandlers::probabilitiesHide},
         {QStringLiteral("mnuProbabilitiesBorder"), &CommandHandlers::probabilitiesBorder},
         {QStringLiteral("mnuRTL"), &CommandHandlers::invertHorizontally},
+        {QStringLiteral("mnuFitSize"), &CommandHandlers::fitSize},
         {QStringLiteral("mnuAssoc"), &CommandHandlers::associate},
         {QStringLiteral("mnuExit"), &CommandHandlers::exit},
         {QStringLiteral("mnuUndo"), &CommandHandlers::undo},

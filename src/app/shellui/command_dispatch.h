@@ -27,6 +27,7 @@ struct CommandHandlers {
     std::function<void()> probabilitiesHide;   // mnuProbabilitiesHide
     std::function<void()> probabilitiesBorder; // mnuProbabilitiesBorder
     std::function<void()> invertHorizontally;  // mnuRTL
+    std::function<void()> fitSize;             // mnuFitSize: the diagram's size to its labels
     std::function<void()> associate;           // mnuAssoc
     std::function<void()> exit;                // mnuExit: close the window, with its prompt
     std::function<void()> undo;                // mnuUndo

@@ -52,6 +52,7 @@ constexpr std::array rows = std::to_array<MenuTreeRow>({
     {"mnuProbabilities", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Colour..."), "mnuProbabilitiesColour", S::Colour, off,
      on},
     {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Invert Horizontally"), "mnuRTL", -1, off, on},
+    {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "Fit Size to &Labels"), "mnuFitSize", -1, off, on},
     {"mnuDiagram", "-", "mnuDiagramSep2", -1, off, on},
     {nullptr, QT_TRANSLATE_NOOP("zkr::MenuTree", "&View"), "mnuView", -1, off, on},
     {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Refresh\tF5"), "mnuRefresh", S::Refresh, off, on},

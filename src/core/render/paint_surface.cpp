@@ -25,7 +25,8 @@ TextWidths::Font &TextWidths::forFont(const QFont &font, const QPaintDevice *dev
 PaintSurface::PaintSurface(QPainter &painter, SurfaceState &state, TwipsPerPixel tpp,
                            TextWidths *widths)
     : m_painter(painter), m_state(state), m_tpp(tpp), m_font(painter.font()),
-      m_widths(widths ? widths : &m_ownWidths), m_measures(&m_widths->forFont(m_font, painter.device()))
+      m_widths(widths ? widths : &m_ownWidths), m_measures(&m_widths->forFont(m_font, painter.device())),
+      m_vectors(painter.paintEngine() && painter.paintEngine()->type() != QPaintEngine::Raster)
 {
     m_painter.setRenderHint(QPainter::Antialiasing, true);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -185,8 +186,7 @@ void PaintSurface::printText(const QString &text, double x, double y)
     const QPoint baseline(px(x), py(y) + m_measures->ascent);
     // Pictures get the text laid out once; vector outputs (SVG) need the characters, which
     // glyphs no longer carry.
-    const QPaintEngine *engine = m_painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster) {
+    if (m_vectors) {
         m_painter.drawText(baseline, text);
         return;
     }

@@ -115,6 +115,7 @@ private:
     TextWidths::Font *m_measures;  // of m_font
     QPen m_pen;
     bool m_penSet = false;
+    bool m_vectors;  // a vector device (SVG, PDF, printer) rather than a picture
     // Solid lines of one colour in a row go to the painter together: each painter call has a
     // cost of its own, and such lines come out the same drawn one by one or at once.
     std::vector<QLineF> m_heldLines;

@@ -52,7 +52,7 @@ TEST_F(MenuTree, MenusHoldTheirItemsInOrder)
     EXPECT_EQ(shownKeys(menu, "mnuOpen"), QStringList({"mnuOpenFile", "mnuOpenSep1"}));
     EXPECT_EQ(shownKeys(menu, "mnuEdit"),
               QStringList({"mnuUndo", "mnuRedo", "mnuCopy", "mnuEditSep1", "mnuCaptions",
-                           "mnuProbabilities", "mnuRTL"}));
+                           "mnuProbabilities", "mnuRTL", "mnuFitSize"}));
     EXPECT_EQ(shownKeys(menu, "mnuCaptions"),
               QStringList({"mnuCaptionsHide", "mnuCaptionsBorder", "mnuCaptionsSep1",
                            "mnuCaptionsFont", "mnuCaptionsColour"}));
