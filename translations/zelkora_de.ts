@@ -545,6 +545,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>O&amp;utcome Table</source>
         <translation>Ergebnis&amp;tabelle</translation>
     </message>
+    <message>
+        <source>Fit Size to &amp;Labels</source>
+        <translation>&amp;Größe an Beschriftungen anpassen</translation>
+    </message>
 </context>
 <context>
     <name>zkr::NodeMenu</name>
@@ -696,6 +700,17 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>The settings file could not be read whole; it was kept as %1 and a new one started.</source>
         <translation>Die Einstellungsdatei konnte nicht vollständig gelesen werden; sie wurde als %1 aufbewahrt und eine neue angelegt.</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::SizeFitting</name>
+    <message>
+        <source>No diagram size up to %1x%2 keeps every label free</source>
+        <translation>Keine Diagrammgröße bis %1x%2 hält alle Beschriftungen frei</translation>
+    </message>
+    <message>
+        <source>The diagram size already fits its labels</source>
+        <translation>Die Diagrammgröße passt bereits zu den Beschriftungen</translation>
     </message>
 </context>
 <context>
