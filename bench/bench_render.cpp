@@ -68,7 +68,7 @@ void editView(benchmark::State &state)
     state.counters["editors"] = double(view.capText().upperBound() + view.probText().upperBound());
 }
 // 2 + 4 + ... : depth 7 = 254 nodes, depth 10 = 2046 nodes.
-BENCHMARK(editView)->Arg(7)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(editView)->Arg(7)->Arg(10)->Arg(14)->Unit(benchmark::kMillisecond);
 
 struct NoSnapshots : DebugSnapshots {
     void setDebugPoint(const std::string &) override {}

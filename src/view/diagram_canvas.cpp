@@ -7,6 +7,7 @@
 #include "view/pic_canvas.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -121,6 +122,7 @@ void DiagramCanvas::holdUnloadedEditors(bool hold)
 InPlaceEditor &DiagramCanvas::loadCaptionEditor()
 {
     const int index = m_capText->load();
+    m_capText->slot(index).order = int(m_order.size());
     m_order.push_back({m_capText.get(), index});
     m_recorder.bind(*m_capText, index);
     return m_recorder;
@@ -129,6 +131,7 @@ InPlaceEditor &DiagramCanvas::loadCaptionEditor()
 InPlaceEditor &DiagramCanvas::loadProbabilityEditor()
 {
     const int index = m_probText->load();
+    m_probText->slot(index).order = int(m_order.size());
     m_order.push_back({m_probText.get(), index});
     m_recorder.bind(*m_probText, index);
     return m_recorder;
@@ -242,19 +245,26 @@ void DiagramCanvas::maskCovered(QWidget *editor)
         return;
     const int at = orderOf({array, array->indexOf(editor)});
     const QRect place = editor->geometry();
-    QRegion shown(QRect(QPoint(0, 0), place.size()));
-    bool covered = false;
+    std::vector<QRect> cover;
     for (std::size_t i = std::size_t(at) + 1; at >= 0 && i < m_order.size(); ++i) {
         const LabelSlot &s = m_order[i].array->slot(m_order[i].index);
-        if (s.visible && s.rect.intersects(place)) {
-            shown -= s.rect.translated(-place.topLeft());
-            covered = true;
-        }
+        if (s.visible && s.rect.intersects(place))
+            cover.push_back(s.rect.translated(-place.topLeft()));
     }
-    if (covered)
-        editor->setMask(shown);
-    else if (!editor->mask().isEmpty())
-        editor->clearMask();
+    if (cover.empty()) {
+        if (!editor->mask().isEmpty())
+            editor->clearMask();
+        return;
+    }
+    // Drawn into a bitmap: in a dense diagram hundreds of labels may cover one.
+    QBitmap shown(place.size());
+    shown.fill(Qt::color1);
+    {
+        QPainter painter(&shown);
+        for (const QRect &r : cover)
+            painter.fillRect(r, Qt::color0);
+    }
+    editor->setMask(shown);
 }
 
 QWidget *DiagramCanvas::focusSlot(SlotRef slot, Qt::FocusReason reason)
@@ -272,10 +282,9 @@ QWidget *DiagramCanvas::editorByTag(ControlArray &array, const QString &tag)
 
 int DiagramCanvas::orderOf(SlotRef slot) const
 {
-    for (std::size_t i = 0; i < m_order.size(); ++i)
-        if (m_order[i] == slot)
-            return int(i);
-    return -1;
+    if (!slot || slot.index > slot.array->upperBound())
+        return -1;
+    return slot.array->slot(slot.index).order;
 }
 
 void DiagramCanvas::tabFrom(SlotRef from, bool backward)
