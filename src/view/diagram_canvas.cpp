@@ -235,7 +235,8 @@ QWidget *DiagramCanvas::liveEditor(SlotRef slot)
 }
 
 // The labels drawn after a label lie over it, as they did when every label was a control: a
-// live editor leaves the parts they cover to the picture, which shows them.
+// live editor leaves the parts of its label they cover to the picture, which shows them. What
+// the editor shows beyond its label (the menu button) stays on top, to be seen and clicked.
 void DiagramCanvas::maskCovered(QWidget *editor)
 {
     ControlArray *array = m_capText->indexOf(editor) > 0 ? m_capText.get()
@@ -245,11 +246,12 @@ void DiagramCanvas::maskCovered(QWidget *editor)
         return;
     const int at = orderOf({array, array->indexOf(editor)});
     const QRect place = editor->geometry();
+    const QRect label = array->slot(array->indexOf(editor)).rect.intersected(place);
     std::vector<QRect> cover;
     for (std::size_t i = std::size_t(at) + 1; at >= 0 && i < m_order.size(); ++i) {
         const LabelSlot &s = m_order[i].array->slot(m_order[i].index);
-        if (s.visible && s.rect.intersects(place))
-            cover.push_back(s.rect.translated(-place.topLeft()));
+        if (s.visible && s.rect.intersects(label))
+            cover.push_back(s.rect.intersected(label).translated(-place.topLeft()));
     }
     if (cover.empty()) {
         if (!editor->mask().isEmpty())
