@@ -105,13 +105,29 @@ public:
     void setWaitPointer(bool) override {}
     void recentFileUsed(const std::string &) override {}
     void undoButtonsEnabled(bool, bool) override {}
+    void notice(std::int32_t, const std::string &) override {}
+};
+
+class NoReports : public ProblemReporter {
+public:
+    std::int16_t reportError(ProblemKind, std::int32_t, const std::string &, const std::string &) override
+    {
+        return 0;
+    }
 };
 
 class FileSnapshots : public SnapshotIo {
 public:
     explicit FileSnapshots(const DiagramDocument &doc) : m_doc(doc) {}
-    bool saveSnapshot(const std::string &path) override { return !saveDiagramFile(path, m_doc, kTpp); }
+    std::optional<FileFailure> saveSnapshot(const std::string &path) override
+    {
+        if (const auto failure = saveDiagramFile(path, m_doc, kTpp))
+            return FileFailure{failure->number, failure->description};
+        return std::nullopt;
+    }
     bool openSnapshot(const std::string &) override { return true; }
+    std::string snapshotContent() override { return writeDiagram(m_doc, kTpp).bytes; }
+    bool openSnapshotContent(const std::string &) override { return true; }
 
 private:
     const DiagramDocument &m_doc;
@@ -127,7 +143,8 @@ void BM_SetUndoPoint(benchmark::State &state)
     FileSnapshots io(doc);
     NoMenus menus;
     NoWindow window;
-    UndoHistory history(app, io, menus, window);
+    NoReports reports;
+    UndoHistory history(app, io, menus, window, reports);
     for (auto _ : state) {
         history.setUndoPoint();
         if (history.undoPosition() >= 200) {

@@ -1,9 +1,13 @@
 #include "app/frm_main.h"
+#include "app/paper_palette.h"
 
 #include "app/association/file_association.h"
 #include "services/guarded.h"
 #include "app/main_status_bar.h"
 #include "app/mdl_identifiers.h"
+#include "app/outcomes/branch_check_panel.h"
+#include "app/outcomes/outcome_panel.h"
+#include "app/outcomes/outcome_tracker.h"
 #include "app/registry_store.h"
 #include "app/shellui/band_container.h"
 #include "app/shellui/button_toolbar.h"
@@ -21,6 +25,7 @@
 #include "document/document_window.h"
 #include "output/canvas_output.h"
 #include "output/diagram_output.h"
+#include "output/outcome_export.h"
 #include "view/diagram_canvas.h"
 #include "view/editor_factories.h"
 #include "view/pic_canvas.h"
@@ -29,6 +34,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QAction>
 #include <QScrollArea>
 #include <QTimer>
 
@@ -39,6 +45,7 @@ namespace zkr {
 namespace {
 const char *const kPrintViewMessage =
     "Displaying diagram in Print view. Click on the diagram or Refresh (F5) to return to edit mode.";
+const char *const kShowOutcomesSetting = "viewOutcomes";
 }
 
 // What the document commands ask of the window, handed on to the window's parts.
@@ -73,6 +80,7 @@ public:
         if (m_window.m_toolBar)
             m_window.m_toolBar->setUndoRedoEnabled(undoEnabled, redoEnabled);
     }
+    void notice(std::int32_t code, const std::string &text) override { m_window.noticeLater(code, text); }
 
 private:
     FrmMain &m_window;
@@ -83,10 +91,6 @@ FrmMain::FrmMain(AppState &state, DiagramDocument &document, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Zelkora"));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
 
     m_qtDialogs = std::make_unique<QtCommonDialogs>(this);
     m_dialogs.setTarget(m_qtDialogs.get());
@@ -99,12 +103,13 @@ FrmMain::FrmMain(AppState &state, DiagramDocument &document, QWidget *parent)
 
     m_statusBar = new MainStatusBar(m_client);
     m_statusBar->setObjectName(QStringLiteral("StatusBar"));
-    RegistryStore::setNoticeHandler([this](const std::string &text) { statusHandler(StatusOk, text); });
+    RegistryStore::setNoticeHandler([this](const std::string &text) { noticeLater(StatusOk, text); });
 
     m_picHandler = new QScrollArea(m_client);
     m_picHandler->setObjectName(QStringLiteral("picHandler"));
     m_picHandler->setFrameShape(QFrame::NoFrame);
-    m_picHandler->viewport()->setPalette(white);
+    // Only the diagram area is paper; bars and status line keep the desktop's colours.
+    m_picHandler->viewport()->setPalette(paperPalette(palette()));
     m_picHandler->viewport()->setAutoFillBackground(true);
     m_picCanvas = new PicCanvas(m_picHandler->viewport());
     m_picCanvas->setObjectName(QStringLiteral("picCanvas"));
@@ -113,6 +118,16 @@ FrmMain::FrmMain(AppState &state, DiagramDocument &document, QWidget *parent)
 FrmMain::~FrmMain()
 {
     RegistryStore::setNoticeHandler({});
+    // The dock goes before the tracker it reads, which as a member dies before the widgets.
+    stopFollowingOutcomePanel();
+    delete m_outcomePanel;
+}
+
+void FrmMain::stopFollowingOutcomePanel()
+{
+    // Closing the window hides the dock too; that is no choice of the user's to remember.
+    if (m_outcomePanel)
+        disconnect(m_outcomePanel->toggleViewAction(), nullptr, this, nullptr);
 }
 
 void FrmMain::setDialogs(CommonDialogs *dialogs)
@@ -127,6 +142,7 @@ void FrmMain::load()
     guarded([&] { prepareWorkingFolder(); });
     guarded([&] { buildMenusAndBars(); });
     guarded([&] { createDocumentParts(); });
+    guarded([&] { createOutcomeParts(); });
     guarded([&] { connectCommands(); });
     guarded([&] {
         if (m_viewOptions)
@@ -196,7 +212,12 @@ void FrmMain::createDocumentParts()
         .document = &m_document, .state = &m_state, .canvas = m_canvas.get(), .status = m_statusBar,
         .menu = m_menuStates.get(), .dialogs = &m_dialogs, .problems = m_reporter.get(),
         .setUndoPoint = [this] { m_documents->history().setUndoPoint(); },
-        .setDebugPoint = [this](const std::string &label) { m_documents->debugSnapshots().setDebugPoint(label); }});
+        .markChanged = [this] { m_documents->markChanged(); },
+        .setDebugPoint = [this](const std::string &label) { m_documents->debugSnapshots().setDebugPoint(label); },
+        .textEdited = [this] {
+            if (m_outcomeTracker)
+                m_outcomeTracker->documentChanged();
+        }});
 
     m_canvasOutput = std::make_unique<CanvasOutput>(*m_canvas, m_document);
     m_output = std::make_unique<DiagramOutput>(
@@ -211,11 +232,42 @@ void FrmMain::createDocumentParts()
         [this](bool visible) { m_cReBar->setBandVisible(QStringLiteral("ToolBar"), visible); },
         [this](bool visible) { m_statusBar->setVisible(visible); },
         [this] { m_layout->layOut(); },
-        [this](bool shown) { m_canvas->setGuidelines(shown); }});
+        [this](bool shown) { m_canvas->setGuidelines(shown); },
+        [this] { m_documents->markChanged(); }});
     connect(m_canvas.get(), &DiagramCanvas::drawn, this, [this] {
         if (m_canvas->drawingCompleted())
             m_viewOptions->drawingEnded();
     });
+}
+
+void FrmMain::createOutcomeParts()
+{
+    m_outcomeTracker = std::make_unique<OutcomeTracker>(m_document);
+    // Every change of the document ends in a redraw; a resize preview changes no text.
+    connect(m_canvas.get(), &DiagramCanvas::drawn, this, [this](RenderMode mode) {
+        if (mode != RenderMode::ResizePreview)
+            m_outcomeTracker->documentChanged();
+    });
+    m_statusBar->addPermanentWidget(new BranchCheckPanel(*m_outcomeTracker, m_statusBar));
+
+    m_outcomePanel = new OutcomePanel(*m_outcomeTracker, this);
+    m_outcomePanel->hide();
+    addDockWidget(Qt::RightDockWidgetArea, m_outcomePanel);
+    // The check mark follows the dock however it is shown or closed.
+    connect(m_outcomePanel->toggleViewAction(), &QAction::toggled, this, [this](bool shown) {
+        menubarItemStateSet("mnuViewOutcomes", shown);
+        m_settings.writeSetting(kShowOutcomesSetting, shown ? "1" : "0");
+    });
+    showOutcomePanel(m_settings.readSetting(kShowOutcomesSetting, "0") == "1");
+
+    m_outcomeExport = std::make_unique<OutcomeExport>(m_document, *m_statusBar, *m_reporter,
+                                                      m_dialogs, m_state);
+}
+
+void FrmMain::showOutcomePanel(bool shown)
+{
+    m_outcomePanel->setVisible(shown);
+    menubarItemStateSet("mnuViewOutcomes", shown);
 }
 
 void FrmMain::connectCommands()
@@ -226,6 +278,8 @@ void FrmMain::connectCommands()
     c.save = [this] { m_documents->saveDiag(false); };
     c.saveAs = [this] { m_documents->saveDiag(true); };
     c.exportDiagram = [this] { m_output->exportDiag(); };
+    c.exportOutcomes = [this] { m_outcomeExport->exportOutcomes(); };
+    c.viewOutcomes = [this] { showOutcomePanel(m_outcomePanel->isHidden()); };
     c.print = [this] { m_output->printDiag(); };
     c.copy = [this] { m_output->copyToClipboard(); };
     c.associate = [this] { toggleAssociation(*m_menuStates, *m_statusBar, m_state); };
@@ -233,6 +287,7 @@ void FrmMain::connectCommands()
     c.undo = [this] { m_documents->history().undo(); };
     c.redo = [this] { m_documents->history().redo(); };
     c.refresh = [this] { refresh(); };
+    c.fitSize = [this] { m_editing->fitSizeToLabels(); };
     c.viewPrint = [this] { viewPrint(); };
     c.contents = [this] {
         const QString help = helpFilePath(m_state.programFolder);
@@ -364,7 +419,14 @@ void FrmMain::closeEvent(QCloseEvent *event)
         return;
     }
     guarded([&] { m_recentFiles.saveRecentFiles(); });
+    stopFollowingOutcomePanel();
     event->accept();
+}
+
+void FrmMain::noticeLater(std::int32_t code, const std::string &message)
+{
+    // After the command that is running now, whose redraw ends with "OK".
+    QTimer::singleShot(0, this, [this, code, message] { statusHandler(code, message); });
 }
 
 void FrmMain::statusHandler(std::int32_t code, const std::string &message)

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 
 #include <iostream>
 
@@ -49,6 +50,7 @@ int runProgram(int argc, char **argv)
     // The desktop entry's name; on X11 the window class is the application name, "Zelkora",
     // which the entry's StartupWMClass names.
     QGuiApplication::setDesktopFileName(QStringLiteral("zelkora"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/packaging/zelkora.svg")));
     registerFontSubstitutes();
 
     // The command line is read first, so that a file named there can be handed to a copy that
@@ -75,7 +77,6 @@ int runProgram(int argc, char **argv)
     guarded([&] {
         state.programFolder = QDir::fromNativeSeparators(QApplication::applicationDirPath()).toStdString();
         state.lastFolder = documentsFolder();
-        state.docSaved = true;
         // Two copies never share one history.
         state.tempFolder = runningCopy ? defaultTempFolder() : ownTempFolder();
         document.nodes.clear();

@@ -25,7 +25,7 @@ private:
 
 DocumentCommands::DocumentCommands(DocumentServices services, HistoryLimits limits)
     : m_services(services),
-      m_history(services.state, *this, services.menus, services.window, limits),
+      m_history(services.state, *this, services.menus, services.window, services.problems, limits),
       m_debug(services.document, services.state, services.status, services.twipsPerPixel)
 {
 }
@@ -33,6 +33,25 @@ DocumentCommands::DocumentCommands(DocumentServices services, HistoryLimits limi
 std::string DocumentCommands::windowTitle() const
 {
     return m_docFileName.empty() ? std::string("Zelkora") : "Zelkora - [" + m_docFileName + "]";
+}
+
+void DocumentCommands::markChanged()
+{
+    setSaved(false);
+}
+
+void DocumentCommands::onSavedChanged(std::function<void(bool saved)> listener)
+{
+    m_savedListeners.push_back(std::move(listener));
+}
+
+void DocumentCommands::setSaved(bool saved)
+{
+    if (m_services.state.docSaved == saved)
+        return;
+    m_services.state.docSaved = saved;
+    for (const auto &listener : m_savedListeners)
+        listener(saved);
 }
 
 bool DocumentCommands::saveChangesPrompt(bool closing)
@@ -77,7 +96,7 @@ void DocumentCommands::newDiag()
     m_history.setUndoPoint();
     m_docFileName.clear();
     m_services.window.setWindowTitle(windowTitle());
-    m_services.state.docSaved = true;
+    setSaved(true);
 }
 
 void DocumentCommands::openDiag()
@@ -143,7 +162,7 @@ bool DocumentCommands::openDiag2(const std::string &filename, bool confirm, bool
         m_history.setUndoPoint();
         m_docFileName = filename;
         m_services.state.lastFolder = folderOf(filename);
-        m_services.state.docSaved = true;
+        setSaved(true);
         m_services.window.setWindowTitle(windowTitle());
         m_services.window.recentFileUsed(filename);
         m_services.status.statusHandler(StatusOk, "");
@@ -198,7 +217,7 @@ bool DocumentCommands::saveDiag2(const std::string &filename, bool silent)
         m_docFileName = filename;
         m_services.state.lastFolder = folderOf(filename);
         m_services.window.setWindowTitle(windowTitle());
-        m_services.state.docSaved = true;
+        setSaved(true);
         m_services.window.recentFileUsed(filename);
         m_services.status.statusHandler(StatusOk, "");
     }
@@ -225,9 +244,29 @@ void DocumentCommands::startDocument(const std::string &commandLineFile)
         m_services.status.statusHandler(StatusErr, "File " + commandLineFile + " does not exist.");
 }
 
-bool DocumentCommands::saveSnapshot(const std::string &path)
+std::optional<FileFailure> DocumentCommands::saveSnapshot(const std::string &path)
 {
-    return saveDiag2(path, true);
+    // Reported by the history, which knows it is an undo step that failed, not a save.
+    WaitPointer wait(m_services.window);
+    if (const auto failure = saveDiagramFile(path, m_services.document, m_services.twipsPerPixel))
+        return FileFailure{failure->number, failure->description};
+    return std::nullopt;
+}
+
+std::string DocumentCommands::snapshotContent()
+{
+    return writeDiagram(m_services.document, m_services.twipsPerPixel).bytes;
+}
+
+bool DocumentCommands::openSnapshotContent(const std::string &content)
+{
+    ReadOutcome outcome =
+        readDiagram(content, emptyDocument(m_services.twipsPerPixel), m_services.twipsPerPixel);
+    if (!outcome.ok())
+        return false;
+    m_services.document = std::move(outcome.document);
+    m_services.window.diagDraw(RenderMode::EditView);
+    return true;
 }
 
 bool DocumentCommands::openSnapshot(const std::string &path)

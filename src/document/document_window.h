@@ -2,6 +2,7 @@
 
 #include "core/render/render_mode.h"
 
+#include <cstdint>
 #include <string>
 
 namespace zkr {
@@ -22,6 +23,9 @@ public:
     virtual void recentFileUsed(const std::string &path) = 0;
     // The toolbar's Undo and Redo buttons take the states the menu entries now have.
     virtual void undoButtonsEnabled(bool undoEnabled, bool redoEnabled) = 0;
+    // A status line message that must outlast the redraw of the command now running: shown
+    // once the command has ended (status code and text as for statusHandler).
+    virtual void notice(std::int32_t code, const std::string &text) = 0;
 };
 
 }  // namespace zkr

@@ -1,19 +1,26 @@
 #pragma once
 
+#include "core/format/file_access.h"
+
+#include <optional>
 #include <string>
 
 namespace zkr {
 
-// Moves the current document to or from a snapshot file without touching the file name,
-// title, saved state, recent files or history, and without status messages. Implemented by
-// the document commands (silent saveDiag2 / openDiag2).
+// Moves the current document to or from a snapshot without touching the file name, title,
+// saved state, recent files or history, and without status messages. Implemented by the
+// document commands (silent saveDiag2 / openDiag2).
 class SnapshotIo {
 public:
     virtual ~SnapshotIo() = default;
-    // False when the file could not be written; the failure has been reported.
-    virtual bool saveSnapshot(const std::string &path) = 0;
+    // Writes the current document to path; the failure, unreported, when it could not.
+    virtual std::optional<FileFailure> saveSnapshot(const std::string &path) = 0;
     // False when the file is missing or unreadable (reported); the document is then unchanged.
     virtual bool openSnapshot(const std::string &path) = 0;
+    // The current document as a snapshot's content, to be kept in memory when no file can be
+    // written, and the way back from it.
+    virtual std::string snapshotContent() = 0;
+    virtual bool openSnapshotContent(const std::string &content) = 0;
 };
 
 }  // namespace zkr

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <vector>
+#include <numeric>
+#include <sys/statvfs.h>
 
 namespace zkr {
 
@@ -20,15 +21,48 @@ long long leadingNumberOfName(const std::string &name)
     return value;
 }
 
+namespace {
+
+std::string sizeText(std::uint64_t bytes)
+{
+    constexpr std::uint64_t kMiB = 1024 * 1024;
+    return bytes >= kMiB ? std::to_string((bytes + kMiB / 2) / kMiB) + " MB"
+                         : std::to_string((bytes + 512) / 1024) + " KB";
+}
+
+}  // namespace
+
+std::uint64_t snapshotBudget(std::uint64_t maxBytes, std::uint64_t freeBytes, std::uint64_t usedBytes)
+{
+    return std::min(maxBytes, (freeBytes + usedBytes) / 4);
+}
+
 UndoHistory::UndoHistory(AppState &state, SnapshotIo &io, MenuItemStates &menus,
-                         DocumentWindow &window, HistoryLimits limits)
-    : m_state(state), m_io(io), m_menus(menus), m_window(window), m_limits(limits)
+                         DocumentWindow &window, ProblemReporter &problems, HistoryLimits limits)
+    : m_state(state), m_io(io), m_menus(menus), m_window(window), m_problems(problems),
+      m_limits(limits)
 {
 }
 
 std::string UndoHistory::snapshotPath(int number) const
 {
     return m_state.tempFolder + std::to_string(number) + ".tmp";
+}
+
+void UndoHistory::forgetHeld()
+{
+    m_held.reset();
+    m_heldNumber = 0;
+}
+
+void UndoHistory::reportUnrecorded(const FileFailure &failure)
+{
+    const std::string description = "The undo step could not be recorded: " + failure.description;
+    // The box once when the failures begin; the status line every time.
+    if (!m_failing)
+        m_problems.reportError(ProblemKind::Unexpected, failure.number, description, "frmMain.setUndoPoint");
+    m_failing = true;
+    m_window.notice(StatusErr, description);
 }
 
 void UndoHistory::setUndoPoint()
@@ -40,11 +74,40 @@ void UndoHistory::setUndoPoint()
         checkUndoPoints();
         return;
     }
+    if (m_held && m_heldNumber > m_position) {
+        forgetHeld();  // a redo state, dropped as every state above the position is
+    } else if (m_held) {
+        // The screen shows the held state: it goes to disk first, if there is room now.
+        if (const auto failure = m_io.saveSnapshot(snapshotPath(m_heldNumber))) {
+            // Still no room: the newest state takes the held one's place.
+            m_held = m_io.snapshotContent();
+            reportUnrecorded(*failure);
+            checkUndoPoints();
+            return;
+        }
+        std::error_code ignored;
+        m_sizes.resize(static_cast<std::size_t>(m_heldNumber));
+        m_sizes.back() = fs::file_size(snapshotPath(m_heldNumber), ignored);
+        forgetHeld();
+    }
     if (m_position >= m_limits.maxSnapshots)
-        dropOldestSnapshots();
+        dropOldestSnapshots(std::min(std::max(m_limits.dropWhenFull, 1), m_position));
     ++m_position;
-    m_io.saveSnapshot(snapshotPath(m_position));
+    if (const auto failure = m_io.saveSnapshot(snapshotPath(m_position))) {
+        // Kept in memory instead; an older file of this number is no state of this history.
+        m_held = m_io.snapshotContent();
+        m_heldNumber = m_position;
+        deleteSnapshotsAbove(m_position - 1);
+        reportUnrecorded(*failure);
+        checkUndoPoints();
+        return;
+    }
+    m_failing = false;
     deleteSnapshotsAbove(m_position);
+    std::error_code ignored;
+    m_sizes.resize(static_cast<std::size_t>(m_position));
+    m_sizes.back() = fs::file_size(snapshotPath(m_position), ignored);
+    keepWithinBudget();
     checkUndoPoints();
 }
 
@@ -68,7 +131,10 @@ void UndoHistory::redo()
     const auto count = snapshotCount();
     if (count && m_position < *count && m_position < m_limits.maxSnapshots) {
         ++m_position;
-        m_io.openSnapshot(snapshotPath(m_position));
+        if (m_held && m_position == m_heldNumber)
+            m_io.openSnapshotContent(*m_held);
+        else
+            m_io.openSnapshot(snapshotPath(m_position));
     }
     checkUndoPoints();
 }
@@ -102,6 +168,8 @@ void UndoHistory::clearHistory()
     if (m_removed)
         return;
     m_position = 0;
+    forgetHeld();
+    m_sizes.clear();
     if (!m_state.tempFolder.empty()) {
         std::error_code ec;
         for (fs::directory_iterator it(m_state.tempFolder, ec), end; !ec && it != end;
@@ -116,6 +184,8 @@ void UndoHistory::clearHistory()
 void UndoHistory::removeFolder()
 {
     m_removed = true;
+    forgetHeld();
+    m_sizes.clear();
     if (m_state.tempFolder.empty())
         return;
     std::error_code ec;
@@ -133,7 +203,7 @@ std::optional<int> UndoHistory::snapshotCount() const
     if (m_state.tempFolder.empty())
         return std::nullopt;
     std::error_code ec;
-    int count = 0;
+    int count = m_held ? 1 : 0;
     fs::directory_iterator it(m_state.tempFolder, ec);
     if (ec)
         return std::nullopt;
@@ -160,17 +230,44 @@ void UndoHistory::deleteSnapshotsAbove(int number)
         std::error_code ignored;
         fs::remove(path, ignored);
     }
+    if (m_sizes.size() > static_cast<std::size_t>(std::max(number, 0)))
+        m_sizes.resize(static_cast<std::size_t>(std::max(number, 0)));
 }
 
-void UndoHistory::dropOldestSnapshots()
+void UndoHistory::dropOldestSnapshots(int drop)
 {
-    const int drop = std::min(std::max(m_limits.dropWhenFull, 1), m_position);
     std::error_code ignored;
     for (int n = 1; n <= drop; ++n)
         fs::remove(snapshotPath(n), ignored);
     for (int n = drop + 1; n <= m_position; ++n)
         fs::rename(snapshotPath(n), snapshotPath(n - drop), ignored);
     m_position -= drop;
+    m_sizes.erase(m_sizes.begin(), m_sizes.begin() + std::min<std::size_t>(drop, m_sizes.size()));
+}
+
+void UndoHistory::keepWithinBudget()
+{
+    const std::uint64_t used = std::accumulate(m_sizes.begin(), m_sizes.end(), std::uint64_t{0});
+    struct statvfs fsInfo {};
+    const std::uint64_t freeBytes = statvfs(m_state.tempFolder.c_str(), &fsInfo) == 0
+                                        ? std::uint64_t(fsInfo.f_bavail) * fsInfo.f_frsize
+                                        : 0;
+    const std::uint64_t budget = snapshotBudget(m_limits.maxBytes, freeBytes, used);
+    if (used <= budget)
+        return;
+    // Down to three quarters of the budget at once, so that the renaming stays rare.
+    std::uint64_t kept = used;
+    int drop = 0;
+    while (drop + 1 < m_position && kept > budget / 4 * 3)
+        kept -= m_sizes[static_cast<std::size_t>(drop++)];
+    if (drop == 0)
+        return;
+    dropOldestSnapshots(drop);
+    if (!m_toldBudget) {
+        m_toldBudget = true;
+        m_window.notice(StatusOk, "The undo history keeps at most " + sizeText(budget) +
+                                      " of steps; the oldest steps were dropped.");
+    }
 }
 
 }  // namespace zkr

@@ -5,8 +5,10 @@
 #include "services/app_state.h"
 #include "services/host_services.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zkr {
 
@@ -17,15 +19,26 @@ struct HistoryLimits {
     // the rest renumbered from 1, so the newest states are kept. Dropping a block at a time
     // keeps the renaming rare.
     int dropWhenFull = 1024;
+    // The snapshots' disk use stays within this, or within a quarter of what the folder's file
+    // system leaves for them when that is less: the folder is usually a small memory file system.
+    std::uint64_t maxBytes = 256ull * 1024 * 1024;
 };
+
+// The bytes the snapshots may use: maxBytes, or a quarter of what the file system would leave
+// them (the free space plus what they use already) when that is less.
+std::uint64_t snapshotBudget(std::uint64_t maxBytes, std::uint64_t freeBytes, std::uint64_t usedBytes);
 
 // Undo and redo over whole-document snapshots "1.tmp", "2.tmp", ... in the private
 // AppState::tempFolder. The snapshot numbered undoPosition() is the document on screen.
 // With an empty tempFolder (no private folder could be made) there is no history.
+//
+// A snapshot that cannot be written (a full folder) is kept in memory as the newest state, so
+// that Undo and Redo stay true to the states that exist and nothing typed is lost; the failure
+// is reported as an undo step that could not be recorded.
 class UndoHistory {
 public:
     UndoHistory(AppState &state, SnapshotIo &io, MenuItemStates &menus, DocumentWindow &window,
-                HistoryLimits limits = {});
+                ProblemReporter &problems, HistoryLimits limits = {});
 
     // Records the current document as the newest snapshot and drops the snapshots above it.
     void setUndoPoint();
@@ -44,18 +57,32 @@ public:
     std::string snapshotPath(int number) const;
 
 private:
-    // Number of files in the folder, or nothing when it cannot be read.
+    // Number of snapshots (files, and the one held in memory), or nothing when the folder
+    // cannot be read.
     std::optional<int> snapshotCount() const;
     void deleteSnapshotsAbove(int number);
-    void dropOldestSnapshots();
+    // Drops snapshots 1 .. drop and renumbers the rest from 1.
+    void dropOldestSnapshots(int drop);
+    // Drops the oldest snapshots while the files pass their budget, never the current one.
+    void keepWithinBudget();
+    void reportUnrecorded(const FileFailure &failure);
+    void forgetHeld();
 
     AppState &m_state;
     SnapshotIo &m_io;
     MenuItemStates &m_menus;
     DocumentWindow &m_window;
+    ProblemReporter &m_problems;
     HistoryLimits m_limits;
     int m_position = 0;
     bool m_removed = false;
+    // The newest snapshot when its file could not be written: number m_heldNumber, always the
+    // last one, the files 1 .. m_heldNumber - 1 below it.
+    std::optional<std::string> m_held;
+    int m_heldNumber = 0;
+    bool m_failing = false;  // the last snapshot could not be written
+    std::vector<std::uint64_t> m_sizes;  // bytes of the snapshot files, from number 1
+    bool m_toldBudget = false;
 };
 
 // The value of the digits at the start of a file name ("12.tmp" gives 12, "x" gives 0).

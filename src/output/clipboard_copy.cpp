@@ -1,7 +1,9 @@
 #include "output/clipboard_copy.h"
 
-#include "core/writers/output_failure.h"
+#include "output/output_report.h"
 #include "output/wait_pointer.h"
+#include "core/render/render_failure.h"
+#include "core/writers/vector_picture.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -26,8 +28,9 @@ QByteArray pngBytes(const QImage &image)
 }
 }  // namespace
 
-ClipboardCopy::ClipboardCopy(OffscreenPicture &picture, StatusLine &status, ProblemReporter &reporter)
-    : m_picture(picture), m_status(status), m_reporter(reporter)
+ClipboardCopy::ClipboardCopy(OffscreenPicture &picture, OutputCanvas &canvas, StatusLine &status,
+                             ProblemReporter &reporter)
+    : m_picture(picture), m_canvas(canvas), m_status(status), m_reporter(reporter)
 {
 }
 
@@ -54,6 +57,13 @@ void ClipboardCopy::copyToClipboard()
     const QByteArray png = pngBytes(m_picture.picTemp());
     if (!png.isEmpty())
         mime->setData("image/png", png);
+    try {
+        mime->setData("image/svg+xml", printViewSvg(m_canvas.document(), m_canvas.twipsPerPixel(),
+                                                    QStringLiteral("Tree Diagram"), m_canvas.printViewOptions()));
+    } catch (const RenderFailure &) {
+        // The print view on the canvas stopped at the same step and was reported; the
+        // pictures hold what it drew.
+    }
     clipboard->clear();
     clipboard->setMimeData(mime.release());
 

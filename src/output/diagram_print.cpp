@@ -1,13 +1,16 @@
 #include "output/diagram_print.h"
 
 #include "output/cups_job_status.h"
-#include "core/writers/output_failure.h"
+#include "output/output_report.h"
 #include "output/wait_pointer.h"
+#include "core/render/print_image.h"
+#include "core/render/render_failure.h"
 
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cmath>
 #include <optional>
 
 namespace zkr {
@@ -34,15 +37,10 @@ OutputFailure rejected()
 }
 }  // namespace
 
-DiagramPrint::DiagramPrint(OffscreenPicture &picture, StatusLine &status, ProblemReporter &reporter,
-                           CommonDialogs &dialogs, OutputCanvas &canvas)
-    : m_picture(picture), m_status(status), m_reporter(reporter), m_dialogs(dialogs), m_canvas(canvas)
+DiagramPrint::DiagramPrint(StatusLine &status, ProblemReporter &reporter, CommonDialogs &dialogs,
+                           OutputCanvas &canvas)
+    : m_status(status), m_reporter(reporter), m_dialogs(dialogs), m_canvas(canvas)
 {
-}
-
-QRectF DiagramPrint::nominalRect(QSize pixels, TwipsPerPixel tpp, double dpiX, double dpiY)
-{
-    return {0.0, 0.0, pixels.width() * tpp.x / kTwipsPerInch * dpiX, pixels.height() * tpp.y / kTwipsPerInch * dpiY};
 }
 
 void DiagramPrint::printDiag()
@@ -63,25 +61,29 @@ void DiagramPrint::printDiag()
     QPrinter printer(*info, QPrinter::HighResolution);
     printer.setFullPage(false);
     printer.setDocName("Tree Diagram");
-
-    PictureScope scope(m_picture);
-    m_picture.copyDiag();
-    // A picture that could not be made has been reported; an empty page is no print.
-    if (m_picture.isEmpty())
-        return;
+    // One unit of the page is one display pixel, so the renderer draws the diagram at its
+    // nominal size; the page stays vectors whatever this resolution.
+    const TwipsPerPixel tpp = m_canvas.twipsPerPixel();
+    printer.setResolution(static_cast<int>(std::lround(kTwipsPerInch / tpp.x)));
 
     QPainter painter;
     if (!painter.begin(&printer)) {
         reportOutputFailure(m_reporter, m_status, rejected(), kErrorPrefix);
         return;
     }
-    const QImage &picture = m_picture.picTemp();
     // The painter's origin is the top-left of the printable area. A diagram larger than that
     // area is cut off at its edges, on this one page, as a printer that cannot reach its
     // margins would.
     painter.setClipRect(QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()));
-    painter.drawImage(
-        nominalRect(picture.size(), m_canvas.twipsPerPixel(), printer.logicalDpiX(), printer.logicalDpiY()), picture);
+    try {
+        SurfaceState state;
+        paintDiagram(painter, m_canvas.document(), RenderMode::PrintView, m_canvas.printViewOptions(), tpp, state);
+    } catch (const RenderFailure &failure) {
+        printer.abort();
+        painter.end();
+        reportOutputFailure(m_reporter, m_status, {failure.number(), failure.what(), kSource}, kErrorPrefix);
+        return;
+    }
     const bool ended = painter.end();
     if (!ended || printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
         reportOutputFailure(m_reporter, m_status, rejected(), kErrorPrefix);

@@ -1,9 +1,8 @@
 #include "output/image_export.h"
 
-#include "core/writers/bmp_encoder.h"
+#include "core/writers/diagram_file_output.h"
 #include "output/export_format.h"
-#include "core/writers/file_output.h"
-#include "core/writers/jpeg_encoder.h"
+#include "output/output_report.h"
 #include "output/wait_pointer.h"
 
 namespace zkr {
@@ -50,37 +49,26 @@ void ImageExport::exportDiag()
     m_status.statusHandler(StatusExp, "Exporting to " + path + " ...");
     m_picture.copyDiag();
 
-    if (const auto failure = removeExistingFile(path, kSource)) {
-        reportOutputFailure(m_reporter, m_status, *failure, kErrorPrefix);
+    // The old file is replaced only once the new one is whole on the disk: a failed export
+    // keeps the picture that was there.
+    const bool bitmap = exportFormatFor(path, choice->filterIndex) == ExportFormat::Bmp;
+    DiagramFileRequest request;
+    request.picture = &m_picture.picTemp();
+    request.format = bitmap ? DiagramFileFormat::Bmp : DiagramFileFormat::Jpeg;
+    const auto failure = writeDiagramFile(path, request, kSource);
+    if (!failure) {
+        finish(path);
         return;
     }
-
-    QByteArray bytes;
-    if (exportFormatFor(path, choice->filterIndex) == ExportFormat::Bmp) {
-        auto encoded = encodeBmp(m_picture.picTemp(), kSource);
-        if (const auto *failure = std::get_if<OutputFailure>(&encoded)) {
-            reportOutputFailure(m_reporter, m_status, *failure, kErrorPrefix);
-            return;
-        }
-        bytes = std::get<QByteArray>(std::move(encoded));
-    } else {
-        JpegEncoding jpeg = encodeJpeg(m_picture.picTemp());
-        if (jpeg.stage != JpegStage::Encoded) {
-            // The library's failures go to the status line only, and stay there: nothing was
-            // written, so the command must not end with "OK".
-            m_status.statusHandler(StatusErr, jpeg.failureText);
-            if (jpeg.stage != JpegStage::NoDib)
-                m_appState.lastFolder = folderOf(path);
-            return;
-        }
-        bytes = std::move(jpeg.bytes);
-    }
-
-    if (const auto failure = writeWholeFile(path, bytes, kSource)) {
-        reportOutputFailure(m_reporter, m_status, *failure, kErrorPrefix);
+    if (!bitmap && failure->stage != DiagramFileStage::Writing) {
+        // The library's failures go to the status line only, and stay there: nothing was
+        // written, so the command must not end with "OK".
+        m_status.statusHandler(StatusErr, failure->failure.description);
+        if (failure->stage != DiagramFileStage::Picture)
+            m_appState.lastFolder = folderOf(path);
         return;
     }
-    finish(path);
+    reportOutputFailure(m_reporter, m_status, failure->failure, kErrorPrefix);
 }
 
 void ImageExport::finish(const std::string &path)

@@ -277,6 +277,16 @@ QWidget *DiagramCanvas::focusSlot(SlotRef slot, Qt::FocusReason reason)
     return editor;
 }
 
+RenderOptions DiagramCanvas::printViewOptions() const
+{
+    RenderOptions options;
+    if (m_state) {
+        options.showDummies = m_state->showDummies;
+        options.showNodeIds = m_state->showNodeIds;
+    }
+    return options;
+}
+
 QWidget *DiagramCanvas::editorByTag(ControlArray &array, const QString &tag)
 {
     return liveEditor(slotOfTag(array, tag));
@@ -505,11 +515,7 @@ void DiagramCanvas::diagDraw(RenderMode mode)
         unloadEditors();
         status(StatusDrw, "Rendering tree diagram. Please wait...");
         m_inViewPrint = true;
-        RenderOptions options;
-        if (m_state) {
-            options.showDummies = m_state->showDummies;
-            options.showNodeIds = m_state->showNodeIds;
-        }
+        RenderOptions options = printViewOptions();
         if (mode != RenderMode::PrintView) {
             m_inViewPrint = false;
             options.guidelines = m_guidelines;

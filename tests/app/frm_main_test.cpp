@@ -3,8 +3,12 @@
 #include "scripted_dialogs.h"
 #include "test_env.h"
 
+#include <QApplication>
+#include <QScrollArea>
+
 #include <filesystem>
 #include <fstream>
+
 #include <gtest/gtest.h>
 
 namespace zkr {
@@ -30,12 +34,36 @@ TEST_F(FrmMainLoad, ShowsTheEmptyWindowReadyForWork)
     FrmMain window(state, document);
     window.load();
     EXPECT_EQ(window.windowTitle(), "Zelkora");
-    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(Qt::white));
+    const auto *viewport = window.findChild<QScrollArea *>(QStringLiteral("picHandler"))->viewport();
+    EXPECT_EQ(viewport->palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_EQ(window.statusBarPanels()->codePanelText(), "OK");
     EXPECT_EQ(window.statusBarPanels()->messagePanelText(), "");
     EXPECT_EQ(state.errorReportFlags, 15);
     EXPECT_TRUE(fs::is_directory(temp));
     EXPECT_EQ(window.workingFolderProblem(), "");
+}
+
+TEST_F(FrmMainLoad, KeepsTheDiagramAreaPaperWhileTheRestFollowsADarkDesktop)
+{
+    const QPalette desktop = QApplication::palette();
+    QPalette dark(QColor(0x30, 0x30, 0x30), QColor(0x22, 0x20, 0x20));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    QApplication::setPalette(dark);
+    {
+        FrmMain window(state, document);
+        window.load();
+        const auto *viewport = window.findChild<QScrollArea *>(QStringLiteral("picHandler"))->viewport();
+        EXPECT_EQ(viewport->palette().color(QPalette::Window), QColor(Qt::white));
+        EXPECT_EQ(viewport->palette().color(QPalette::WindowText), QColor(Qt::black));
+        EXPECT_EQ(viewport->palette().color(QPalette::Base), QColor(Qt::white));
+        for (const char *name : {"StatusBar", "MenuBar", "ToolBar"}) {
+            const auto *part = window.findChild<QWidget *>(QString::fromLatin1(name));
+            ASSERT_NE(part, nullptr) << name;
+            EXPECT_EQ(part->palette().color(QPalette::Window), dark.color(QPalette::Window)) << name;
+            EXPECT_EQ(part->palette().color(QPalette::WindowText), dark.color(QPalette::WindowText)) << name;
+        }
+    }
+    QApplication::setPalette(desktop);
 }
 
 TEST_F(FrmMainLoad, RemovesLeftoverSnapshotsOfAnEarlierRun)

@@ -26,6 +26,7 @@ public:
         redoButton = redo;
         ++buttonUpdates;
     }
+    void notice(std::int32_t code, const std::string &text) override { notices.push_back({code, text}); }
 
     std::vector<RenderMode> draws;
     int clears = 0;
@@ -36,6 +37,12 @@ public:
     bool undoButton = false;
     bool redoButton = false;
     int buttonUpdates = 0;
+    struct Notice {
+        std::int32_t code;
+        std::string text;
+        bool operator==(const Notice &) const = default;
+    };
+    std::vector<Notice> notices;
 };
 
 }  // namespace zkr::test

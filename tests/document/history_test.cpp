@@ -1,9 +1,13 @@
 // Undo and redo over numbered snapshots, and the debug snapshots.
 
 #include "document/diagram_file.h"
+#include "core/format/diagram_writer.h"
 #include "document_fixture.h"
 
 #include <filesystem>
+#include <fstream>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace zkr::test {
 namespace {
@@ -150,6 +154,128 @@ TEST_F(History, FullHistoryDropsTheOldestAndKeepsTheNewest)
     EXPECT_EQ(doc.node(1).caption, "19");
     history.redo();
     EXPECT_EQ(doc.node(1).caption, "20");
+}
+
+// A snapshot folder on a small tmpfs mounted over the temporary folder, which fill() fills up
+// (with a file in a sub-folder, which the history does not count as a snapshot).
+class FullFolder : public DocumentFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        if (geteuid() != 0 || mount("tmpfs", state.tempFolder.c_str(), "tmpfs", 0, "size=64k") != 0)
+            GTEST_SKIP() << "mounting a small tmpfs needs root";
+        mounted = true;
+    }
+    void fill()
+    {
+        fs::create_directory(state.tempFolder + "filler");
+        std::ofstream out(state.tempFolder + "filler/bytes", std::ios::binary);
+        const std::string block(1024, 'x');
+        for (int i = 0; i < 1024 && out.write(block.data(), block.size()) && out.flush(); ++i) {
+        }
+    }
+    void TearDown() override
+    {
+        if (mounted)
+            umount(state.tempFolder.c_str());
+        DocumentFixture::TearDown();
+    }
+    bool mounted = false;
+};
+
+TEST_F(FullFolder, AnUnrecordedStepIsSaidAndKeptSoUndoAndRedoStayTrue)
+{
+    UndoHistory &history = commands->history();
+    commands->startDocument("");
+    change("a");
+    fill();
+    ASSERT_TRUE(problems.reports.empty());
+    change("b");
+    const std::string said = "The undo step could not be recorded: No space left on device";
+    ASSERT_EQ(problems.reports.size(), 1u);
+    EXPECT_EQ(problems.reports[0], (RecordingProblemReporter::Report{ProblemKind::Unexpected, ENOSPC,
+                                                                     said, "frmMain.setUndoPoint"}));
+    EXPECT_EQ(window.notices.back(), (RecordingDocumentWindow::Notice{StatusErr, said}));
+    EXPECT_EQ(doc.node(1).caption, "b");
+    EXPECT_TRUE(fs::exists(history.snapshotPath(2)));
+    EXPECT_FALSE(fs::exists(history.snapshotPath(3)));  // nothing half-written
+
+    // The step lives in memory: undo and redo walk over it like any other.
+    const struct { void (UndoHistory::*step)(); const char *caption; bool undo, redo; } walk[] = {
+        {nullptr, "b", true, false},
+        {&UndoHistory::undo, "a", true, true},
+        {&UndoHistory::undo, "", false, true},
+        {&UndoHistory::redo, "a", true, true},
+        {&UndoHistory::redo, "b", true, false},
+    };
+    for (const auto &step : walk) {
+        if (step.step)
+            (history.*step.step)();
+        EXPECT_EQ(doc.node(1).caption, step.caption);
+        EXPECT_EQ(undoEnabled(), step.undo) << step.caption;
+        EXPECT_EQ(redoEnabled(), step.redo) << step.caption;
+    }
+
+    // Still full: the next step takes the unrecorded one's place; the box is not shown again.
+    change("c");
+    EXPECT_EQ(problems.reports.size(), 1u);
+    EXPECT_EQ(window.notices.size(), 2u);
+    history.undo();
+    EXPECT_EQ(doc.node(1).caption, "a");
+    history.redo();
+    EXPECT_EQ(doc.node(1).caption, "c");
+    // After an undo, a new step drops the one in memory, as it drops every redo state.
+    history.undo();
+    change("d");
+    EXPECT_EQ(history.undoPosition(), 3);
+    EXPECT_EQ(doc.node(1).caption, "d");
+    EXPECT_FALSE(redoEnabled());
+    history.undo();
+    EXPECT_EQ(doc.node(1).caption, "a");
+}
+
+TEST(SnapshotBudget, IsTheCapOrAQuarterOfWhatTheFolderLeaves)
+{
+    constexpr std::uint64_t MiB = 1024 * 1024;
+    const struct { std::uint64_t free, used, budget; } cases[] = {
+        {100000 * MiB, 0, 256 * MiB},   // a large disk: the cap
+        {400 * MiB, 0, 100 * MiB},      // a small memory file system: a quarter
+        {300 * MiB, 100 * MiB, 100 * MiB},  // what the history uses counts as its own
+        {0, 0, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(snapshotBudget(256 * MiB, c.free, c.used), c.budget) << c.free << " " << c.used;
+}
+
+TEST_F(History, SnapshotsPastTheirBudgetDropTheOldestAndKeepTheNewest)
+{
+    DiagramDocument sample = emptyDocument({15, 15});
+    sample.node(1).caption = "10";
+    const std::uint64_t snapshot = writeDiagram(sample, {15, 15}).bytes.size();
+    makeCommands(HistoryLimits{32767, 1024, snapshot * 11 / 2});  // room for five and a half
+    UndoHistory &history = commands->history();
+    commands->startDocument("");
+    for (int n = 10; n <= 40; ++n)
+        change(std::to_string(n));
+
+    std::uint64_t used = 0;
+    for (const auto &name : snapshotNames())
+        used += fs::file_size(state.tempFolder + name);
+    EXPECT_LE(used, snapshot * 11 / 2);
+    EXPECT_EQ(doc.node(1).caption, "40");
+    ASSERT_EQ(window.notices.size(), 1u);  // said once
+    EXPECT_EQ(window.notices[0].code, StatusOk);
+    EXPECT_NE(window.notices[0].text.find("the oldest steps were dropped"), std::string::npos);
+
+    // Every kept step is there in order, back from the newest.
+    int expected = 40;
+    while (undoEnabled()) {
+        history.undo();
+        EXPECT_EQ(doc.node(1).caption, std::to_string(--expected));
+    }
+    EXPECT_GE(40 - expected, 3);
+    EXPECT_EQ(history.undoPosition(), 1);
 }
 
 TEST_F(History, DefaultLimitIsTheSixteenBitRange)

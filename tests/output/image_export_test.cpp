@@ -1,5 +1,7 @@
 #include "fake_canvas.h"
 #include "output_doubles.h"
+#include "small_file_system.h"
+#include "test_env.h"
 
 #include "core/writers/dib_from_image.h"
 #include "core/writers/freeimage_session.h"
@@ -253,6 +255,49 @@ TEST_F(ImageExportTest, FolderInPlaceOfTheOldFileIsNotDeleted)
     ASSERT_EQ(reporter.calls.size(), 1u);
     EXPECT_EQ(reporter.calls[0].number, EISDIR);
     EXPECT_EQ(status.calls.back(), (StatusCall{StatusErr, std::string("Error exporting diagram: ") + std::strerror(EISDIR)}));
+}
+
+TEST_F(ImageExportTest, FullDiskIsReportedAndKeepsTheOldPicture)
+{
+    test::SmallFileSystem disk(test::sandboxFolder() + "/full-disk-export");
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.whyNot();
+    const QByteArray old("the picture that was there before");
+    for (const char *name : {"old.jpg", "old.bmp"}) {
+        QFile file(QString::fromStdString(disk.folder() + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    disk.fill();
+
+    struct Case {
+        const char *name;
+        int filterIndex;
+    };
+    for (const Case &c : {Case{"new.jpg", 1}, Case{"old.jpg", 1}, Case{"new.bmp", 2}, Case{"old.bmp", 2}}) {
+        SCOPED_TRACE(c.name);
+        reporter.calls.clear();
+        status.calls.clear();
+        const std::string path = disk.folder() + c.name;
+        answer(path, c.filterIndex);
+
+        exporter.exportDiag();
+
+        ASSERT_EQ(reporter.calls.size(), 1u);
+        EXPECT_EQ(reporter.calls[0].kind, ProblemKind::Unexpected);
+        EXPECT_EQ(reporter.calls[0].number, ENOSPC);
+        EXPECT_EQ(reporter.calls[0].description, std::strerror(ENOSPC));
+        EXPECT_EQ(reporter.calls[0].source, "frmMain.exportDiag");
+        EXPECT_EQ(status.calls.back(),
+                  (StatusCall{StatusErr, std::string("Error exporting diagram: ") + std::strerror(ENOSPC)}));
+        EXPECT_FALSE(status.sawOk());
+        if (c.name[0] == 'o') {
+            EXPECT_EQ(readAll(path), old);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(path));
+        }
+        EXPECT_EQ(appState.lastFolder, "/start/here/");
+    }
 }
 
 TEST_F(ImageExportTest, JpegWithoutAPictureKeepsTheLibraryFailureOnTheStatusLine)

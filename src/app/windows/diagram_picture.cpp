@@ -50,10 +50,16 @@ DiagramPicturePainter exampleDiagramPainter()
         DiagramDocument sized = *example;
         sized.width = std::floor(target.width() * kLayoutScale) * tpp.x;
         sized.height = std::floor(target.height() * kLayoutScale) * tpp.y;
-        const QImage picture = printViewImage(sized, tpp);
+        // Painted as vectors, so the picture is as sharp as the device it lands on.
         painter.save();
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(target, picture);
+        painter.setClipRect(target);
+        painter.fillRect(target, Qt::white);
+        painter.translate(target.topLeft());
+        painter.scale(target.width() / (sized.width / tpp.x), target.height() / (sized.height / tpp.y));
+        SurfaceState state;
+        RenderOptions options;
+        options.guidelines = false;
+        paintDiagram(painter, sized, RenderMode::PrintView, options, tpp, state);
         painter.restore();
     };
 }

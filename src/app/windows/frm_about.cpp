@@ -47,7 +47,7 @@ FrmAbout::FrmAbout(const AppState &state, AboutMode mode, QWidget *parent,
     m_image1->setObjectName(QStringLiteral("Image1"));
     m_image1->setGeometry(twips.rect(0, 0, 8250, 4500));
     m_image1->setScaledContents(true);
-    m_image1->setPixmap(QPixmap::fromImage(splashPicture(QStringLiteral(ZKR_VERSION), diagram)));
+    m_image1->setPixmap(QPixmap::fromImage(splashPicture(QStringLiteral(ZKR_VERSION), diagram, devicePixelRatioF())));
     m_image1->installEventFilter(this);
 
     m_lblVersion = new QLabel(this);

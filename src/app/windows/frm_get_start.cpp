@@ -1,6 +1,7 @@
 #include "app/windows/frm_get_start.h"
 
 #include "app/windows/getting_started_page.h"
+#include "app/windows/readable_colour.h"
 #include "app/windows/twips_scale.h"
 
 #include <QCheckBox>
@@ -58,7 +59,7 @@ FrmGetStart::FrmGetStart(SettingsStore &settings, MenuItemStates &menu, std::fun
     white.setColor(QPalette::Window, Qt::white);
     picture1->setPalette(white);
     picture1->setScaledContents(true);
-    picture1->setPixmap(QPixmap::fromImage(gettingStartedPage()));
+    picture1->setPixmap(QPixmap::fromImage(gettingStartedPage(devicePixelRatioF())));
 
     auto *line1 = new QFrame(this);
     line1->setObjectName(QStringLiteral("Line1"));
@@ -97,7 +98,10 @@ FrmGetStart::FrmGetStart(SettingsStore &settings, MenuItemStates &menu, std::fun
     label2->move(label1->x(), label1->y() + label1Metrics.lineSpacing());
     label2->setFont(label1->font());
     label2->setTextFormat(Qt::RichText);
-    label2->setText(QStringLiteral("<a href=\"help\" style=\"color:#0000ff; text-decoration:underline\">%1</a>").arg(linkText));
+    // Blue, made lighter where the desktop's window colour is too dark to read blue on.
+    const QColor linkColour = readableColour(QColor(0, 0, 0xff), palette().color(QPalette::Window));
+    label2->setText(QStringLiteral("<a href=\"help\" style=\"color:%1; text-decoration:underline\">%2</a>")
+                        .arg(linkColour.name(), linkText));
     label2->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(label2, &QLabel::linkActivated, this, [this] {

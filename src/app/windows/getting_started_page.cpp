@@ -121,9 +121,10 @@ void note(QPainter &p, int number, double top, const QString &heading, const QSt
 
 }  // namespace
 
-QImage gettingStartedPage()
+QImage gettingStartedPage(qreal devicePixelRatio)
 {
-    QImage image(kGettingStartedWidth, kGettingStartedHeight, QImage::Format_RGB32);
+    QImage image(QSize(kGettingStartedWidth, kGettingStartedHeight) * devicePixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

@@ -44,6 +44,12 @@ HelpWindow::HelpWindow(const QString &helpFile, QWidget *parent) : QMainWindow(p
     m_tabs->addTab(buildIndexTab(), QStringLiteral("Index"));
     m_tabs->addTab(buildSearchTab(), QStringLiteral("Search"));
     connect(m_engine->contentWidget(), &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
+    // A single click on an entry opens its page, as in every help viewer; the tree's own
+    // activation needs a double click on most styles.
+    connect(m_engine->contentWidget(), &QTreeView::clicked, this, [this](const QModelIndex &index) {
+        if (QHelpContentItem *item = m_engine->contentModel()->contentItemAt(index); item && item->url().isValid())
+            showPage(item->url());
+    });
     connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, this,
             [this] { m_engine->contentWidget()->expandToDepth(0); });
 

@@ -60,9 +60,10 @@ void paintProgramWindow(QPainter &p, const QRectF &frame, const DiagramPicturePa
 
 }  // namespace
 
-QImage splashPicture(const QString &version, const DiagramPicturePainter &diagram)
+QImage splashPicture(const QString &version, const DiagramPicturePainter &diagram, qreal devicePixelRatio)
 {
-    QImage image(kSplashWidth, kSplashHeight, QImage::Format_RGB32);
+    QImage image(QSize(kSplashWidth, kSplashHeight) * devicePixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -70,7 +71,7 @@ QImage splashPicture(const QString &version, const DiagramPicturePainter &diagra
     QLinearGradient sky(0, 0, 0, kSplashHeight);
     sky.setColorAt(0, QColor(0xe8, 0xf2, 0xe4));
     sky.setColorAt(1, QColor(0xfc, 0xfd, 0xfa));
-    p.fillRect(image.rect(), sky);
+    p.fillRect(QRectF(0, 0, kSplashWidth, kSplashHeight), sky);
 
     paintEmblem(p, QPointF(44, 104), 78);
 
@@ -98,14 +99,16 @@ QImage splashPicture(const QString &version, const DiagramPicturePainter &diagra
 
     paintProgramWindow(p, QRectF(312, 22, 222, 214), diagram);
 
+    // Below the about box's OK button (pixels 232 to 255) and its version line (256 to 271),
+    // which stand over the picture, and above the licence line.
     p.setPen(QPen(kLeafGreen, 2));
-    p.drawLine(QPointF(0, 250), QPointF(kSplashWidth, 250));
+    p.drawLine(QPointF(0, 275), QPointF(kSplashWidth, 275));
 
     QFont licenceFont(QStringLiteral("Verdana"));
     licenceFont.setPixelSize(11);
     p.setFont(licenceFont);
     p.setPen(QColor(0x33, 0x33, 0x33));
-    p.drawText(QRectF(20, 276, 510, 16), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRectF(20, 280, 510, 16), Qt::AlignLeft | Qt::AlignVCenter,
                QCoreApplication::translate("zkr::SplashPicture",
                                            "Free software under the GNU General Public License, version 3 or later."));
     return image;

@@ -12,7 +12,8 @@ inline constexpr int kSplashHeight = 300;
 
 // The picture of the about window, 550 x 300 pixels: the program's name and version, a slogan
 // and a window showing a tree diagram painted by `diagram`. The left middle is kept plain for
-// the countdown and the bottom right for the version line, which lie over it.
-QImage splashPicture(const QString &version, const DiagramPicturePainter &diagram);
+// the countdown and the bottom right for the version line, which lie over it. Drawn at
+// `devicePixelRatio` device pixels per pixel (the image carries that ratio).
+QImage splashPicture(const QString &version, const DiagramPicturePainter &diagram, qreal devicePixelRatio = 1.0);
 
 }  // namespace zkr

@@ -1,24 +1,30 @@
 #include "core/writers/diagram_file_output.h"
 
+#include "core/render/print_image.h"
+#include "core/render/render_failure.h"
+#include "core/writers/bmp_encoder.h"
 #include "core/writers/file_output.h"
 #include "core/writers/jpeg_encoder.h"
-#include "core/render/diagram_renderer.h"
-#include "core/writers/image_file.h"
-#include "core/render/print_image.h"
+#include "core/writers/png_file.h"
 #include "core/writers/tikz_picture.h"
+#include "core/writers/vector_picture.h"
 
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QSvgGenerator>
 
+#include <cctype>
 #include <cmath>
+#include <variant>
 
 namespace zkr {
 
 namespace {
-constexpr double kTwipsPerInch = 1440.0;
-constexpr double kTwipsPerPoint = 20.0;
+
+using Encoded = std::variant<QByteArray, DiagramFileFailure>;
+
+DiagramFileFailure failed(DiagramFileStage stage, const std::string &description, const std::string &source,
+                          int number = 0)
+{
+    return {stage, {number, description, source}};
+}
 
 std::string lowerExtension(const std::string &path)
 {
@@ -37,76 +43,120 @@ QSize pixelSize(const DiagramDocument &doc, TwipsPerPixel tpp)
     return {static_cast<int>(std::lround(doc.width / tpp.x)), static_cast<int>(std::lround(doc.height / tpp.y))};
 }
 
-// The print view in device pixels of the display: the device's resolution is set so that one
-// unit is one display pixel, and the diagram keeps its nominal size.
-void paintPrintView(QPaintDevice &device, const DiagramDocument &doc, TwipsPerPixel tpp, QSize size)
+// A vector file drawn from the document, its <title> or title being the file's name.
+Encoded encodeVectors(const DiagramDocument &doc, TwipsPerPixel tpp, DiagramFileFormat format, const std::string &path,
+                      const std::string &source)
 {
-    QPainter painter(&device);
-    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-    SurfaceState state;
-    paintDiagram(painter, doc, RenderMode::PrintView, RenderOptions{}, tpp, state);
+    const auto slash = path.rfind('/');
+    const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    try {
+        if (format == DiagramFileFormat::Svg)
+            return printViewSvg(doc, tpp, QString::fromStdString(name));
+        if (format == DiagramFileFormat::Pdf)
+            return printViewPdf(doc, tpp, QString::fromStdString(name));
+        return QByteArray::fromStdString(tikzDocument(doc, name));
+    } catch (const RenderFailure &failure) {
+        return failed(DiagramFileStage::Picture,
+                      std::string(failure.what()) + " (" + std::to_string(failure.number()) + ")", source,
+                      failure.number());
+    }
 }
 
-std::string writeSvg(const DiagramDocument &doc, const std::string &path, TwipsPerPixel tpp, QSize size)
+// The print view as a picture: the one given, or a fresh drawing of the document.
+std::variant<QImage, DiagramFileFailure> pictureFor(const DiagramFileRequest &request, const std::string &source)
 {
-    QSvgGenerator svg;
-    svg.setFileName(QString::fromStdString(path));
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setResolution(static_cast<int>(std::lround(kTwipsPerInch / tpp.x)));
-    svg.setTitle("Tree Diagram");
-    paintPrintView(svg, doc, tpp, size);
-    return {};
+    if (request.picture)
+        return *request.picture;
+    QImage image;
+    try {
+        image = printViewImage(*request.document, request.tpp);
+    } catch (const RenderFailure &failure) {
+        return failed(DiagramFileStage::Picture,
+                      std::string(failure.what()) + " (" + std::to_string(failure.number()) + ")", source,
+                      failure.number());
+    }
+    if (image.isNull())
+        return failed(DiagramFileStage::Picture, "Cannot draw an image of this size.", source);
+    return image;
 }
 
-std::string writePdf(const DiagramDocument &doc, const std::string &path, TwipsPerPixel tpp, QSize size)
+Encoded encodePicture(const QImage &picture, DiagramFileFormat format, const std::string &source)
 {
-    QPdfWriter pdf(QString::fromStdString(path));
-    pdf.setTitle("Tree Diagram");
-    pdf.setPageSize(QPageSize(QSizeF(doc.width / kTwipsPerPoint, doc.height / kTwipsPerPoint), QPageSize::Point,
-                              QString(), QPageSize::ExactMatch));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setResolution(static_cast<int>(std::lround(kTwipsPerInch / tpp.x)));
-    paintPrintView(pdf, doc, tpp, size);
-    return {};
+    switch (format) {
+    case DiagramFileFormat::Png: {
+        auto png = encodePng(picture);
+        if (auto *problem = std::get_if<std::string>(&png))
+            return failed(DiagramFileStage::Encoding, *problem, source);
+        return std::get<QByteArray>(std::move(png));
+    }
+    case DiagramFileFormat::Bmp: {
+        auto bmp = encodeBmp(picture, source);
+        if (auto *problem = std::get_if<OutputFailure>(&bmp))
+            return DiagramFileFailure{DiagramFileStage::Encoding, *problem};
+        return std::get<QByteArray>(std::move(bmp));
+    }
+    default: {
+        JpegEncoding jpeg = encodeJpeg(picture);
+        if (jpeg.stage == JpegStage::NoDib)
+            return failed(DiagramFileStage::Picture, jpeg.failureText, source);
+        if (jpeg.stage != JpegStage::Encoded)
+            return failed(DiagramFileStage::Encoding, jpeg.failureText, source);
+        return std::move(jpeg.bytes);
+    }
+    }
 }
 
-std::string writeJpeg(const DiagramDocument &doc, const std::string &path, TwipsPerPixel tpp)
+Encoded encode(const std::string &path, const DiagramFileRequest &request, const std::string &source)
 {
-    const JpegEncoding jpeg = encodeJpeg(printViewImage(doc, tpp));
-    if (jpeg.stage != JpegStage::Encoded)
-        return jpeg.failureText;
-    if (const auto failure = writeWholeFile(path, jpeg.bytes, "zkrtool"))
-        return failure->description;
-    return {};
+    const std::optional<DiagramFileFormat> format = request.format ? request.format : diagramFileFormatFor(path);
+    if (!format)
+        return failed(DiagramFileStage::Format,
+                      "The output name must end in .png, .bmp, .jpg, .svg, .pdf or .tex: " + path, source);
+    const bool vector = *format == DiagramFileFormat::Svg || *format == DiagramFileFormat::Pdf
+        || *format == DiagramFileFormat::Tex;
+    if (!request.picture || vector) {
+        if (!request.document)
+            return failed(DiagramFileStage::Picture, "There is no diagram to write.", source);
+        const QSize size = pixelSize(*request.document, request.tpp);
+        if (size.isEmpty())
+            return failed(DiagramFileStage::Picture, "the diagram has no size", source);
+        if (vector)
+            return encodeVectors(*request.document, request.tpp, *format, path, source);
+    }
+    auto picture = pictureFor(request, source);
+    if (auto *problem = std::get_if<DiagramFileFailure>(&picture))
+        return *problem;
+    return encodePicture(std::get<QImage>(picture), *format, source);
 }
 }  // namespace
 
-std::string writeDiagramFile(const DiagramDocument &document, const std::string &path, TwipsPerPixel tpp)
+std::optional<DiagramFileFormat> diagramFileFormatFor(const std::string &path)
 {
-    const QSize size = pixelSize(document, tpp);
-    if (size.isEmpty())
-        return "the diagram has no size";
     const std::string ext = lowerExtension(path);
-    if (ext != ".png" && ext != ".bmp" && ext != ".jpg" && ext != ".jpeg" && ext != ".svg" && ext != ".pdf" &&
-        ext != ".tex")
-        return "The output name must end in .png, .bmp, .jpg, .svg, .pdf or .tex: " + path;
-    if (ext == ".svg" || ext == ".pdf") {
-        // Both writers only say that something failed after the fact; check the file can be made.
-        if (const auto failure = writeWholeFile(path, QByteArray(), "zkrtool"))
-            return failure->description;
-        return ext == ".svg" ? writeSvg(document, path, tpp, size) : writePdf(document, path, tpp, size);
-    }
+    if (ext == ".png")
+        return DiagramFileFormat::Png;
+    if (ext == ".bmp")
+        return DiagramFileFormat::Bmp;
     if (ext == ".jpg" || ext == ".jpeg")
-        return writeJpeg(document, path, tpp);
-    if (ext == ".tex") {
-        const auto slash = path.rfind('/');
-        const QByteArray tex = QByteArray::fromStdString(tikzDocument(document, path.substr(slash == std::string::npos ? 0 : slash + 1)));
-        if (const auto failure = writeWholeFile(path, tex, "zkrtool"))
-            return failure->description;
-        return {};
-    }
-    return writePrintViewImage(document, path, tpp);
+        return DiagramFileFormat::Jpeg;
+    if (ext == ".svg")
+        return DiagramFileFormat::Svg;
+    if (ext == ".pdf")
+        return DiagramFileFormat::Pdf;
+    if (ext == ".tex")
+        return DiagramFileFormat::Tex;
+    return std::nullopt;
+}
+
+std::optional<DiagramFileFailure> writeDiagramFile(const std::string &path, const DiagramFileRequest &request,
+                                                   const std::string &source)
+{
+    Encoded encoded = encode(path, request, source);
+    if (auto *problem = std::get_if<DiagramFileFailure>(&encoded))
+        return *problem;
+    if (auto failure = writeWholeFile(path, std::get<QByteArray>(encoded), source))
+        return DiagramFileFailure{DiagramFileStage::Writing, std::move(*failure)};
+    return std::nullopt;
 }
 
 }  // namespace zkr

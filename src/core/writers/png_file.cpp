@@ -2,11 +2,7 @@
 
 #include <zlib.h>
 
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 #include <vector>
 
 namespace zkr {
@@ -44,12 +40,12 @@ struct Deflater {
 
 }  // namespace
 
-std::string writePngFile(const QImage &picture, const std::string &path)
+std::variant<QByteArray, std::string> encodePng(const QImage &picture)
 {
     const QImage image = picture.format() == QImage::Format_RGB32 ? picture
                                                                  : picture.convertToFormat(QImage::Format_RGB32);
     if (image.isNull())
-        return "Cannot write an empty picture.";
+        return std::string("Cannot write an empty picture.");
     const int w = image.width(), h = image.height();
 
     std::vector<unsigned char> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -68,7 +64,7 @@ std::string writePngFile(const QImage &picture, const std::string &path)
 
     Deflater deflater;
     if (deflateInit2(&deflater.stream, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        return "Cannot start the PNG compression.";
+        return std::string("Cannot start the PNG compression.");
     deflater.open = true;
     std::vector<unsigned char> compressed(deflateBound(&deflater.stream, uLong(h) * (1 + 3 * uLong(w))));
     deflater.stream.next_out = compressed.data();
@@ -88,19 +84,12 @@ std::string writePngFile(const QImage &picture, const std::string &path)
         const int flush = y == h - 1 ? Z_FINISH : Z_NO_FLUSH;
         const int result = deflate(&deflater.stream, flush);
         if (result != Z_OK && !(flush == Z_FINISH && result == Z_STREAM_END))
-            return "Cannot compress the picture.";
+            return std::string("Cannot compress the picture.");
     }
     putChunk(file, "IDAT", compressed.data(), compressed.size() - deflater.stream.avail_out);
     putChunk(file, "IEND", nullptr, 0);
 
-    std::unique_ptr<std::FILE, int (*)(std::FILE *)> out(std::fopen(path.c_str(), "wb"), &std::fclose);
-    if (!out)
-        return "Cannot write " + path + ": " + std::strerror(errno);
-    if (std::fwrite(file.data(), 1, file.size(), out.get()) != file.size())
-        return "Cannot write " + path + ": " + std::strerror(errno);
-    if (std::fclose(out.release()) != 0)
-        return "Cannot write " + path + ": " + std::strerror(errno);
-    return {};
+    return QByteArray(reinterpret_cast<const char *>(file.data()), static_cast<qsizetype>(file.size()));
 }
 
 }  // namespace zkr

@@ -1,9 +1,6 @@
-#include "core/render/font_substitutes.h"
 #include "core/writers/diagram_file_output.h"
 #include "subcommand.h"
 #include "tool_files.h"
-
-#include <QGuiApplication>
 
 #include <ostream>
 
@@ -20,24 +17,21 @@ int runRender(const Invocation &call)
     if (!doc)
         return ExitFailed;
 
-    // Text needs Qt's fonts, and they need a QGuiApplication: on the offscreen platform, which
-    // wants no display and loads nothing else.
-    std::optional<QGuiApplication> app;
-    if (!QGuiApplication::instance()) {
-        static char name[] = "zkrtool";
-        static char platformOption[] = "-platform";
-        static char platform[] = "offscreen";
-        static char *argv[] = {name, platformOption, platform, nullptr};
-        static int argc = 3;
-        app.emplace(argc, argv);
-    }
-    registerFontSubstitutes();
-    const std::string failure = writeDiagramFile(*doc, call.args[1], kToolTwipsPerPixel);
-    if (!failure.empty()) {
-        call.err << "zkrtool render: " << failure << '\n';
-        return ExitFailed;
-    }
-    return ExitOk;
+    const FontAccess fonts;
+    const std::string &out = call.args[1];
+    DiagramFileRequest request;
+    request.document = &*doc;
+    request.tpp = kToolTwipsPerPixel;
+    const std::optional<DiagramFileFailure> failure = writeDiagramFile(out, request, "zkrtool");
+    if (!failure)
+        return ExitOk;
+    call.err << "zkrtool render: ";
+    const DiagramFileFormat format = diagramFileFormatFor(out).value_or(DiagramFileFormat::Png);
+    if (failure->stage == DiagramFileStage::Writing
+        && (format == DiagramFileFormat::Png || format == DiagramFileFormat::Bmp))
+        call.err << "Cannot write " << out << ": ";
+    call.err << failure->failure.description << '\n';
+    return ExitFailed;
 }
 
 }  // namespace zkr::zkrtool
