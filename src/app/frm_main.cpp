@@ -43,8 +43,8 @@
 namespace zkr {
 
 namespace {
-const char *const kPrintViewMessage =
-    "Displaying diagram in Print view. Click on the diagram or Refresh (F5) to return to edit mode.";
+const char *const kPrintViewMessage = QT_TRANSLATE_NOOP(
+    "zkr::FrmMain", "Displaying diagram in Print view. Click on the diagram or Refresh (F5) to return to edit mode.");
 const char *const kShowOutcomesSetting = "viewOutcomes";
 }
 
@@ -363,7 +363,7 @@ void FrmMain::viewPrint()
 {
     diagDraw(RenderMode::PrintView);
     if (m_statusBar->codeText() == "OK") {
-        statusHandler(StatusOk, kPrintViewMessage);
+        statusHandler(StatusOk, QCoreApplication::translate("zkr::FrmMain", kPrintViewMessage).toStdString());
         menubarItemStateSet("mnuViewPrint", true);
     }
 }

@@ -11,6 +11,7 @@
 #include "core/render/geometry.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
@@ -114,7 +115,8 @@ void CanvasInteraction::showDefaultPointer()
 void CanvasInteraction::sizeStatus(double widthTwips, double heightTwips)
 {
     const TwipsPerPixel tpp = m_context.twipsPerPixel();
-    m_context.status(StatusSel, "Diagram Size: " + formatGeneralNumber(widthTwips / tpp.x) + "x"
+    m_context.status(StatusSel, QCoreApplication::translate("zkr::CanvasInteraction", "Diagram Size: ").toStdString()
+                                    + formatGeneralNumber(widthTwips / tpp.x) + "x"
                                     + formatGeneralNumber(heightTwips / tpp.y));
 }
 
@@ -259,7 +261,11 @@ void CanvasInteraction::pointerMoved(QPointF at)
             }
         });
         step([&] { showDefaultPointer(); });
-        step([&] { m_context.status(StatusSel, "Click here to add a node"); });
+        step([&] {
+            m_context.status(
+                StatusSel,
+                QCoreApplication::translate("zkr::CanvasInteraction", "Click here to add a node").toStdString());
+        });
     }
 }
 

@@ -6,6 +6,7 @@
 #include "view/pic_canvas.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <cmath>
 #include <optional>
@@ -43,15 +44,20 @@ void fitSizeToLabels(EditContext &context)
         QApplication::restoreOverrideCursor();
     if (!size) {
         step([&] {
-            context.status(StatusErr, "No diagram size up to " + std::to_string(most.width) + "x"
-                                          + std::to_string(most.height) + " keeps every label free");
+            context.status(StatusErr, QCoreApplication::translate("zkr::SizeFitting",
+                                                                  "No diagram size up to %1x%2 keeps every label free")
+                                          .arg(most.width)
+                                          .arg(most.height)
+                                          .toStdString());
         });
         return;
     }
     DiagramDocument &doc = context.document();
     const double width = size->width * tpp.x, height = size->height * tpp.y;
     if (doc.width == width && doc.height == height) {
-        step([&] { context.status(StatusOk, "The diagram size already fits its labels"); });
+        step([&] { context.status(StatusOk, QCoreApplication::translate("zkr::SizeFitting",
+                                                                 "The diagram size already fits its labels")
+                                         .toStdString()); });
         return;
     }
     doc.width = width;

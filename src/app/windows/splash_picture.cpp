@@ -87,7 +87,8 @@ QImage splashPicture(const QString &version, const DiagramPicturePainter &diagra
     p.setFont(versionFont);
     p.setPen(kBark);
     const QString major = version.section(QLatin1Char('.'), 0, 1);
-    p.drawText(QRectF(90, 76, 210, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Version ") + major);
+    p.drawText(QRectF(90, 76, 210, 18), Qt::AlignLeft | Qt::AlignVCenter,
+               QCoreApplication::translate("zkr::SplashPicture", "Version %1").arg(major));
 
     QFont sloganFont(QStringLiteral("Verdana"));
     sloganFont.setPixelSize(13);
@@ -95,7 +96,7 @@ QImage splashPicture(const QString &version, const DiagramPicturePainter &diagra
     p.setFont(sloganFont);
     p.setPen(QColor(0x33, 0x33, 0x33));
     p.drawText(QRectF(20, 102, 280, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Probability trees, branch by branch."));
+               QCoreApplication::translate("zkr::SplashPicture", "Probability trees, branch by branch."));
 
     paintProgramWindow(p, QRectF(312, 22, 222, 214), diagram);
 

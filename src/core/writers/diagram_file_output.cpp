@@ -3,7 +3,7 @@
 #include "core/render/print_image.h"
 #include "core/render/render_failure.h"
 #include "core/writers/bmp_encoder.h"
-#include "core/writers/file_output.h"
+#include "core/format/file_access.h"
 #include "core/writers/jpeg_encoder.h"
 #include "core/writers/png_file.h"
 #include "core/writers/tikz_picture.h"
@@ -154,8 +154,9 @@ std::optional<DiagramFileFailure> writeDiagramFile(const std::string &path, cons
     Encoded encoded = encode(path, request, source);
     if (auto *problem = std::get_if<DiagramFileFailure>(&encoded))
         return *problem;
-    if (auto failure = writeWholeFile(path, std::get<QByteArray>(encoded), source))
-        return DiagramFileFailure{DiagramFileStage::Writing, std::move(*failure)};
+    const QByteArray &bytes = std::get<QByteArray>(encoded);
+    if (const auto failure = replaceFileAtomically(path, std::string_view(bytes.constData(), bytes.size())))
+        return DiagramFileFailure{DiagramFileStage::Writing, failureFromErrno(failure->number, source)};
     return std::nullopt;
 }
 

@@ -36,8 +36,9 @@ struct DiagramFileFailure {
     OutputFailure failure;  // number, description and the source given to writeDiagramFile
 };
 
-// Writes the diagram file at path, atomically (writeWholeFile): the file at path is replaced
-// only once the whole new file is on the disk, and is left as it was on any failure. Needs a
+// Writes the diagram file at path through replaceFileAtomically: the file at path is replaced
+// only once the whole new file is on the disk, keeps its permission bits, and is left as it was
+// on any failure, whose description is the system's text for its errno. Needs a
 // QGuiApplication (fonts).
 [[nodiscard]] std::optional<DiagramFileFailure> writeDiagramFile(const std::string &path,
                                                                  const DiagramFileRequest &request,
