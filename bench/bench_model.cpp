@@ -16,29 +16,6 @@
 namespace zkr::bench {
 namespace {
 
-class NoDialogs : public CommonDialogs {
-public:
-    std::optional<FileDialogResult> openFile(const FileDialogRequest &) override { return {}; }
-    std::optional<FileDialogResult> saveFile(const FileDialogRequest &) override { return {}; }
-    std::optional<PrintDialogResult> print() override { return {}; }
-    std::optional<ColourRef> chooseColour(ColourRef) override { return {}; }
-    std::optional<FontChoice> chooseFont(const FontSpec &) override { return {}; }
-    MessageAnswer messageBox(const MessageBoxRequest &) override { return MessageAnswer::Ok; }
-};
-
-class NoProblems : public ProblemReporter {
-public:
-    std::int16_t reportError(ProblemKind, std::int32_t, const std::string &, const std::string &) override
-    {
-        return 0;
-    }
-};
-
-class NoSnapshots : public DebugSnapshots {
-public:
-    void setDebugPoint(const std::string &) override {}
-};
-
 // The 16,000-node trees of the editing budget.
 enum Shape { Random, Deep, Broad };
 
@@ -101,16 +78,12 @@ void editOnce(benchmark::State &state)
 {
     const DiagramDocument &base = editingTree(static_cast<Shape>(state.range(0)));
     const int index = placeIn(base, static_cast<int>(state.range(1)));
-    NoDialogs dialogs;
-    NoProblems problems;
-    NoSnapshots snapshots;
-    AppState appState;
     DiagramDocument document;
     for (auto _ : state) {
         state.PauseTiming();
         document = base;
         state.ResumeTiming();
-        TreeEditor editor(document, appState, dialogs, problems, snapshots);
+        TreeEditor editor(document);
         benchmark::DoNotOptimize(Add ? editor.addNode(index) : editor.removeNode(index));
     }
     state.SetLabel(std::string(shapeName(static_cast<int>(state.range(0)))) + ", " +

@@ -2,7 +2,8 @@
 # Rebuilds the example diagrams with zkrtool, so they are written by the program's own writer,
 # and checks that each one reads back. Usage: make_examples.sh ZKRTOOL [FOLDER]
 #
-# Every tree starts from the default diagram (two top-level branches). The trees are complete,
+# Every tree starts from the default diagram (two top-level branches) and ends at the smallest
+# size at which no label hides another ("fit"). The trees are complete,
 # so once the structure is built the nodes stand in level order: the top level first, then the
 # children of node 1, of node 2, and so on.
 set -euo pipefail
@@ -14,7 +15,7 @@ make() {
   local name=$1; shift
   local file="$folder/$name.zkr"
   "$tool" new "$file"
-  "$tool" edit "$file" "$file" "$@"
+  "$tool" edit "$file" "$file" "$@" fit
   "$tool" check "$file"
 }
 

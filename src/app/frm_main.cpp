@@ -5,6 +5,9 @@
 #include "services/guarded.h"
 #include "app/main_status_bar.h"
 #include "app/mdl_identifiers.h"
+#include "app/outcomes/branch_check_panel.h"
+#include "app/outcomes/outcome_panel.h"
+#include "app/outcomes/outcome_tracker.h"
 #include "app/registry_store.h"
 #include "app/shellui/band_container.h"
 #include "app/shellui/button_toolbar.h"
@@ -22,6 +25,7 @@
 #include "document/document_window.h"
 #include "output/canvas_output.h"
 #include "output/diagram_output.h"
+#include "output/outcome_export.h"
 #include "view/diagram_canvas.h"
 #include "view/editor_factories.h"
 #include "view/pic_canvas.h"
@@ -30,6 +34,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QAction>
 #include <QScrollArea>
 #include <QTimer>
 
@@ -38,8 +43,9 @@
 namespace zkr {
 
 namespace {
-const char *const kPrintViewMessage =
-    "Displaying diagram in Print view. Click on the diagram or Refresh (F5) to return to edit mode.";
+const char *const kPrintViewMessage = QT_TRANSLATE_NOOP(
+    "zkr::FrmMain", "Displaying diagram in Print view. Click on the diagram or Refresh (F5) to return to edit mode.");
+const char *const kShowOutcomesSetting = "viewOutcomes";
 }
 
 // What the document commands ask of the window, handed on to the window's parts.
@@ -112,6 +118,16 @@ FrmMain::FrmMain(AppState &state, DiagramDocument &document, QWidget *parent)
 FrmMain::~FrmMain()
 {
     RegistryStore::setNoticeHandler({});
+    // The dock goes before the tracker it reads, which as a member dies before the widgets.
+    stopFollowingOutcomePanel();
+    delete m_outcomePanel;
+}
+
+void FrmMain::stopFollowingOutcomePanel()
+{
+    // Closing the window hides the dock too; that is no choice of the user's to remember.
+    if (m_outcomePanel)
+        disconnect(m_outcomePanel->toggleViewAction(), nullptr, this, nullptr);
 }
 
 void FrmMain::setDialogs(CommonDialogs *dialogs)
@@ -126,6 +142,7 @@ void FrmMain::load()
     guarded([&] { prepareWorkingFolder(); });
     guarded([&] { buildMenusAndBars(); });
     guarded([&] { createDocumentParts(); });
+    guarded([&] { createOutcomeParts(); });
     guarded([&] { connectCommands(); });
     guarded([&] {
         if (m_viewOptions)
@@ -195,7 +212,12 @@ void FrmMain::createDocumentParts()
         .document = &m_document, .state = &m_state, .canvas = m_canvas.get(), .status = m_statusBar,
         .menu = m_menuStates.get(), .dialogs = &m_dialogs, .problems = m_reporter.get(),
         .setUndoPoint = [this] { m_documents->history().setUndoPoint(); },
-        .setDebugPoint = [this](const std::string &label) { m_documents->debugSnapshots().setDebugPoint(label); }});
+        .markChanged = [this] { m_documents->markChanged(); },
+        .setDebugPoint = [this](const std::string &label) { m_documents->debugSnapshots().setDebugPoint(label); },
+        .textEdited = [this] {
+            if (m_outcomeTracker)
+                m_outcomeTracker->documentChanged();
+        }});
 
     m_canvasOutput = std::make_unique<CanvasOutput>(*m_canvas, m_document);
     m_output = std::make_unique<DiagramOutput>(
@@ -210,11 +232,42 @@ void FrmMain::createDocumentParts()
         [this](bool visible) { m_cReBar->setBandVisible(QStringLiteral("ToolBar"), visible); },
         [this](bool visible) { m_statusBar->setVisible(visible); },
         [this] { m_layout->layOut(); },
-        [this](bool shown) { m_canvas->setGuidelines(shown); }});
+        [this](bool shown) { m_canvas->setGuidelines(shown); },
+        [this] { m_documents->markChanged(); }});
     connect(m_canvas.get(), &DiagramCanvas::drawn, this, [this] {
         if (m_canvas->drawingCompleted())
             m_viewOptions->drawingEnded();
     });
+}
+
+void FrmMain::createOutcomeParts()
+{
+    m_outcomeTracker = std::make_unique<OutcomeTracker>(m_document);
+    // Every change of the document ends in a redraw; a resize preview changes no text.
+    connect(m_canvas.get(), &DiagramCanvas::drawn, this, [this](RenderMode mode) {
+        if (mode != RenderMode::ResizePreview)
+            m_outcomeTracker->documentChanged();
+    });
+    m_statusBar->addPermanentWidget(new BranchCheckPanel(*m_outcomeTracker, m_statusBar));
+
+    m_outcomePanel = new OutcomePanel(*m_outcomeTracker, this);
+    m_outcomePanel->hide();
+    addDockWidget(Qt::RightDockWidgetArea, m_outcomePanel);
+    // The check mark follows the dock however it is shown or closed.
+    connect(m_outcomePanel->toggleViewAction(), &QAction::toggled, this, [this](bool shown) {
+        menubarItemStateSet("mnuViewOutcomes", shown);
+        m_settings.writeSetting(kShowOutcomesSetting, shown ? "1" : "0");
+    });
+    showOutcomePanel(m_settings.readSetting(kShowOutcomesSetting, "0") == "1");
+
+    m_outcomeExport = std::make_unique<OutcomeExport>(m_document, *m_statusBar, *m_reporter,
+                                                      m_dialogs, m_state);
+}
+
+void FrmMain::showOutcomePanel(bool shown)
+{
+    m_outcomePanel->setVisible(shown);
+    menubarItemStateSet("mnuViewOutcomes", shown);
 }
 
 void FrmMain::connectCommands()
@@ -225,6 +278,8 @@ void FrmMain::connectCommands()
     c.save = [this] { m_documents->saveDiag(false); };
     c.saveAs = [this] { m_documents->saveDiag(true); };
     c.exportDiagram = [this] { m_output->exportDiag(); };
+    c.exportOutcomes = [this] { m_outcomeExport->exportOutcomes(); };
+    c.viewOutcomes = [this] { showOutcomePanel(m_outcomePanel->isHidden()); };
     c.print = [this] { m_output->printDiag(); };
     c.copy = [this] { m_output->copyToClipboard(); };
     c.associate = [this] { toggleAssociation(*m_menuStates, *m_statusBar, m_state); };
@@ -232,6 +287,7 @@ void FrmMain::connectCommands()
     c.undo = [this] { m_documents->history().undo(); };
     c.redo = [this] { m_documents->history().redo(); };
     c.refresh = [this] { refresh(); };
+    c.fitSize = [this] { m_editing->fitSizeToLabels(); };
     c.viewPrint = [this] { viewPrint(); };
     c.contents = [this] {
         const QString help = helpFilePath(m_state.programFolder);
@@ -307,7 +363,7 @@ void FrmMain::viewPrint()
 {
     diagDraw(RenderMode::PrintView);
     if (m_statusBar->codeText() == "OK") {
-        statusHandler(StatusOk, kPrintViewMessage);
+        statusHandler(StatusOk, QCoreApplication::translate("zkr::FrmMain", kPrintViewMessage).toStdString());
         menubarItemStateSet("mnuViewPrint", true);
     }
 }
@@ -363,6 +419,7 @@ void FrmMain::closeEvent(QCloseEvent *event)
         return;
     }
     guarded([&] { m_recentFiles.saveRecentFiles(); });
+    stopFollowingOutcomePanel();
     event->accept();
 }
 

@@ -28,6 +28,9 @@ class DiagramOutput;
 class DocumentCommands;
 class KeyedMenu;
 class MainStatusBar;
+class OutcomeExport;
+class OutcomePanel;
+class OutcomeTracker;
 class PicCanvas;
 class ViewOptions;
 class WindowLayout;
@@ -97,6 +100,8 @@ public:
     DocumentCommands &documents() { return *m_documents; }
     DiagramOutput &output() { return *m_output; }
     RecentFiles &recentFiles() { return m_recentFiles; }
+    OutcomeTracker &outcomes() { return *m_outcomeTracker; }
+    OutcomePanel *outcomePanel() const { return m_outcomePanel; }
     const CommandHandlers &commands() const { return m_commands; }
 
     // Why the private working folder was refused at load, or empty when it is in use.
@@ -116,6 +121,9 @@ private:
     void createDocumentParts();
     void connectCommands();
     void fillDataMenus();
+    void createOutcomeParts();
+    void showOutcomePanel(bool shown);
+    void stopFollowingOutcomePanel();
     std::string examplesFolder() const;
 
     void openWaitingFile();
@@ -149,6 +157,9 @@ private:
     std::unique_ptr<CanvasOutput> m_canvasOutput;
     std::unique_ptr<DiagramOutput> m_output;
     std::unique_ptr<ViewOptions> m_viewOptions;
+    std::unique_ptr<OutcomeTracker> m_outcomeTracker;
+    std::unique_ptr<OutcomeExport> m_outcomeExport;
+    OutcomePanel *m_outcomePanel = nullptr;
     CommandHandlers m_commands;
 };
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <QCoreApplication>
+
 namespace zkr {
 
 namespace fs = std::filesystem;
@@ -29,8 +31,11 @@ void DebugSnapshotWriter::setDebugPoint(const std::string &label)
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
     if (ec) {
-        m_status.statusHandler(StatusErr,
-                               "Unable to set debug point, specified folder invalid: " + folder);
+        m_status.statusHandler(StatusErr, QCoreApplication::translate("zkr::DebugSnapshotWriter",
+                                                                      "Unable to set debug point, specified folder "
+                                                                      "invalid: %1")
+                                              .arg(QString::fromStdString(folder))
+                                              .toStdString());
         return;
     }
     int files = 0;

@@ -70,6 +70,7 @@ void ProbabilityEditing::changed(QWidget *editor)
         return;
     step([&] { field = text; });
     m_changed = true;
+    step([&] { m_context.textEdited(); });
 
     if (t.contains(QLatin1Char('/'))) {
         step([&] {
@@ -106,7 +107,7 @@ void ProbabilityEditing::endEdit()
         return;
     if (m_changed) {
         step([&] { m_context.setUndoPoint(); });
-        step([&] { m_context.state().docSaved = false; });
+        step([&] { m_context.markChanged(); });
     }
     m_changed = false;
     m_ended = true;
@@ -124,7 +125,7 @@ void ProbabilityEditing::lostFocus(QWidget *editor)
     if (empty)
         return;
     step([&] { m_context.setUndoPoint(); });
-    step([&] { m_context.state().docSaved = false; });
+    step([&] { m_context.markChanged(); });
 }
 
 }  // namespace zkr::edit

@@ -30,6 +30,11 @@ const QImage &CanvasOutput::canvasImage() const
     return m_canvas.picCanvas()->image();
 }
 
+RenderOptions CanvasOutput::printViewOptions() const
+{
+    return m_canvas.printViewOptions();
+}
+
 TwipsPerPixel CanvasOutput::twipsPerPixel() const
 {
     return m_canvas.twipsPerPixel();

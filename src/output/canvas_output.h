@@ -16,6 +16,7 @@ public:
     const QImage &canvasImage() const override;
     const DiagramDocument &document() const override { return m_document; }
     TwipsPerPixel twipsPerPixel() const override;
+    RenderOptions printViewOptions() const override;
     void beginRedraws() override;
     void endRedraws() override;
 

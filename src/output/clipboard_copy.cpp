@@ -1,7 +1,10 @@
 #include "output/clipboard_copy.h"
 
+#include "output/output_text.h"
 #include "output/output_report.h"
 #include "output/wait_pointer.h"
+#include "core/render/render_failure.h"
+#include "core/writers/vector_picture.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -26,8 +29,9 @@ QByteArray pngBytes(const QImage &image)
 }
 }  // namespace
 
-ClipboardCopy::ClipboardCopy(OffscreenPicture &picture, StatusLine &status, ProblemReporter &reporter)
-    : m_picture(picture), m_status(status), m_reporter(reporter)
+ClipboardCopy::ClipboardCopy(OffscreenPicture &picture, OutputCanvas &canvas, StatusLine &status,
+                             ProblemReporter &reporter)
+    : m_picture(picture), m_canvas(canvas), m_status(status), m_reporter(reporter)
 {
 }
 
@@ -35,7 +39,7 @@ void ClipboardCopy::copyToClipboard()
 {
     WaitPointer wait;
     PictureScope scope(m_picture);
-    m_status.statusHandler(StatusCpy, "Copying...");
+    m_status.statusHandler(StatusCpy, outputText(QT_TRANSLATE_NOOP("zkr::Output", "Copying...")));
     m_picture.copyDiag();
     // copyDiag has reported the failure; an empty picture would only wipe what the user had
     // on the clipboard and end with "OK".
@@ -45,8 +49,9 @@ void ClipboardCopy::copyToClipboard()
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (!clipboard) {
         reportOutputFailure(m_reporter, m_status,
-                            {kClipboardFailureNumber, "The clipboard cannot be opened.", kSource},
-                            "Error exporting diagram: ");
+                            {kClipboardFailureNumber,
+                             outputText(QT_TRANSLATE_NOOP("zkr::Output", "The clipboard cannot be opened.")), kSource},
+                            outputText(QT_TRANSLATE_NOOP("zkr::Output", "Error exporting diagram: ")));
         return;
     }
     auto mime = std::make_unique<QMimeData>();
@@ -54,14 +59,24 @@ void ClipboardCopy::copyToClipboard()
     const QByteArray png = pngBytes(m_picture.picTemp());
     if (!png.isEmpty())
         mime->setData("image/png", png);
+    try {
+        mime->setData("image/svg+xml", printViewSvg(m_canvas.document(), m_canvas.twipsPerPixel(),
+                                                    QStringLiteral("Tree Diagram"), m_canvas.printViewOptions()));
+    } catch (const RenderFailure &) {
+        // The print view on the canvas stopped at the same step and was reported; the
+        // pictures hold what it drew.
+    }
     clipboard->clear();
     clipboard->setMimeData(mime.release());
 
     const QMimeData *placed = clipboard->mimeData();
     if (!placed || !placed->hasImage()) {
-        reportOutputFailure(m_reporter, m_status,
-                            {kClipboardFailureNumber, "The picture could not be placed on the clipboard.", kSource},
-                            "Error exporting diagram: ");
+        reportOutputFailure(
+            m_reporter, m_status,
+            {kClipboardFailureNumber,
+             outputText(QT_TRANSLATE_NOOP("zkr::Output", "The picture could not be placed on the clipboard.")),
+             kSource},
+            outputText(QT_TRANSLATE_NOOP("zkr::Output", "Error exporting diagram: ")));
         return;
     }
     m_status.statusHandler(StatusOk, "");

@@ -2,6 +2,7 @@
 
 #include "core/model/diagram_document.h"
 #include "core/model/twips_per_pixel.h"
+#include "core/render/diagram_renderer.h"
 #include "core/render/render_mode.h"
 
 class QImage;
@@ -20,6 +21,9 @@ public:
     virtual const DiagramDocument &document() const = 0;
     // The display's twips per pixel on each axis (15 at 96 dots per inch).
     virtual TwipsPerPixel twipsPerPixel() const = 0;
+    // The debug displays that the canvas's print view shows (dummy branches, node numbers), for
+    // outputs drawn straight from the document.
+    virtual RenderOptions printViewOptions() const { return {}; }
     // Brackets redraws that follow each other with nothing shown in between: the canvas may
     // keep what the later ones take over.
     virtual void beginRedraws() {}

@@ -7,6 +7,7 @@
 #include "view/pic_canvas.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -153,7 +154,7 @@ void DiagramCanvas::clearCanvas()
 {
     // Each step on its own: a failure in one does not keep the others from running.
     try {
-        status(StatusClr, "Clearing canvas...");
+        status(StatusClr, QCoreApplication::translate("zkr::DiagramCanvas", "Clearing canvas...").toStdString());
     } catch (...) {
     }
     try {
@@ -263,6 +264,16 @@ QWidget *DiagramCanvas::focusSlot(SlotRef slot, Qt::FocusReason reason)
     if (QWidget *box = textBoxOf(editor))
         box->setFocus(reason);
     return editor;
+}
+
+RenderOptions DiagramCanvas::printViewOptions() const
+{
+    RenderOptions options;
+    if (m_state) {
+        options.showDummies = m_state->showDummies;
+        options.showNodeIds = m_state->showNodeIds;
+    }
+    return options;
 }
 
 QWidget *DiagramCanvas::editorByTag(ControlArray &array, const QString &tag)
@@ -484,7 +495,7 @@ void DiagramCanvas::diagDraw(RenderMode mode)
         // clearCanvas, with what reaches the screen left to the end of the redraw. It comes
         // first: ending the live editors takes their focus without an event.
         try {
-            status(StatusClr, "Clearing canvas...");
+            status(StatusClr, QCoreApplication::translate("zkr::DiagramCanvas", "Clearing canvas...").toStdString());
         } catch (...) {
         }
         try {
@@ -492,13 +503,11 @@ void DiagramCanvas::diagDraw(RenderMode mode)
         } catch (...) {
         }
         unloadEditors();
-        status(StatusDrw, "Rendering tree diagram. Please wait...");
+        status(
+            StatusDrw,
+            QCoreApplication::translate("zkr::DiagramCanvas", "Rendering tree diagram. Please wait...").toStdString());
         m_inViewPrint = true;
-        RenderOptions options;
-        if (m_state) {
-            options.showDummies = m_state->showDummies;
-            options.showNodeIds = m_state->showNodeIds;
-        }
+        RenderOptions options = printViewOptions();
         if (mode != RenderMode::PrintView) {
             m_inViewPrint = false;
             options.guidelines = m_guidelines;
@@ -516,11 +525,12 @@ void DiagramCanvas::diagDraw(RenderMode mode)
     } catch (const RenderFailure &failure) {
         report(failure.number(), failure.what(), failure.source());
     } catch (const std::bad_alloc &) {
-        report(7, "Out of memory", "frmMain.diagDraw");
+        report(7, QCoreApplication::translate("zkr::DiagramCanvas", "Out of memory").toStdString(), "frmMain.diagDraw");
     } catch (const std::exception &failure) {
         report(0, failure.what(), "frmMain.diagDraw");
     } catch (...) {
-        report(0, "Unknown failure", "frmMain.diagDraw");
+        report(0, QCoreApplication::translate("zkr::DiagramCanvas", "Unknown failure").toStdString(),
+               "frmMain.diagDraw");
     }
     // The labels placed so far are painted even when the drawing ended early.
     if (mode == RenderMode::EditView && m_doc) {

@@ -3,6 +3,7 @@
 #include "services/app_state.h"
 #include "core/model/diagram_document.h"
 #include "services/host_services.h"
+#include "core/render/diagram_renderer.h"
 #include "core/render/in_place_editor.h"
 #include "core/render/paint_surface.h"
 #include "core/render/render_mode.h"
@@ -58,6 +59,8 @@ public:
     // Whether the edit view and the resize preview draw the guidelines (the "viewGuidelines"
     // preference, which the view options own).
     void setGuidelines(bool shown) { m_guidelines = shown; }
+    // The options of a print-view drawing: the debug displays of the start-up switches.
+    RenderOptions printViewOptions() const;
     // Clears the picture and removes every label slot; the two templates stay.
     void clearCanvas();
 

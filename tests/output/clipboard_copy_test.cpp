@@ -21,7 +21,7 @@ protected:
     test::RecordingStatus status;
     test::RecordingReporter reporter;
     OffscreenPicture picture{canvas, status, reporter};
-    ClipboardCopy copy{picture, status, reporter};
+    ClipboardCopy copy{picture, canvas, status, reporter};
 };
 
 TEST_F(ClipboardCopyTest, ClipboardHoldsThePictureAsImageAndPng)

@@ -3,12 +3,14 @@
 #include "fake_canvas.h"
 #include "output_doubles.h"
 
+#include "diagrams.h"
 #include "output/clipboard_copy.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QSvgRenderer>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -42,10 +44,11 @@ TEST(ClipboardX11Test, AnotherProgramPastesThePicture)
         GTEST_SKIP() << "xclip is not installed (tools/setup.sh --test)";
 
     test::FakeCanvas canvas;
+    canvas.doc = test::coinToss();
     test::RecordingStatus status;
     test::RecordingReporter reporter;
     OffscreenPicture picture(canvas, status, reporter);
-    ClipboardCopy copy(picture, status, reporter);
+    ClipboardCopy copy(picture, canvas, status, reporter);
 
     copy.copyToClipboard();
     ASSERT_EQ(status.calls.back().code, StatusOk);
@@ -53,6 +56,7 @@ TEST(ClipboardX11Test, AnotherProgramPastesThePicture)
     const QList<QByteArray> targets = xclipOutput({"-t", "TARGETS"}).split('\n');
     EXPECT_TRUE(targets.contains("image/png"));
     EXPECT_TRUE(targets.contains("image/bmp"));
+    EXPECT_TRUE(targets.contains("image/svg+xml"));
 
     const QImage png = QImage::fromData(xclipOutput({"-t", "image/png"}), "png");
     ASSERT_EQ(png.size(), QSize(500, 500));
@@ -62,6 +66,13 @@ TEST(ClipboardX11Test, AnotherProgramPastesThePicture)
 
     const QImage bmp = QImage::fromData(xclipOutput({"-t", "image/bmp"}), "bmp");
     EXPECT_EQ(bmp.size(), QSize(500, 500));
+
+    // The vectors of the same diagram, drawn from the document: a whole SVG file.
+    const QByteArray svg = xclipOutput({"-t", "image/svg+xml"});
+    QSvgRenderer renderer(svg);
+    EXPECT_TRUE(renderer.isValid()) << svg.left(300).toStdString();
+    EXPECT_EQ(renderer.viewBox(), QRect(0, 0, 500, 500));
+    EXPECT_TRUE(svg.contains(">Heads</text>") && svg.contains(">Tails</text>") && svg.contains(">0.5</text>"));
 }
 
 }  // namespace

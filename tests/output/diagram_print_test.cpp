@@ -4,6 +4,8 @@
 #include "output_doubles.h"
 #include "private_cups_server.h"
 
+#include "core/render/print_image.h"
+#include "diagrams.h"
 #include "output/diagram_print.h"
 
 #include <QDir>
@@ -63,7 +65,28 @@ struct PrintedPage {
     int pages = 0;
     QRect dark;  // bounding box of the dark pixels of page 1, at 96 dpi
     QSize size;
+    QString text;   // what pdftotext reads on the page
+    QString fonts;  // pdffonts' table
+    QString images;  // pdfimages' list
 };
+
+QRect darkPixels(const QImage &image)
+{
+    QRect dark;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                dark = dark.united(QRect(x, y, 1, 1));
+    return dark;
+}
+
+QString toolOutput(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
 
 PrintedPage rasterise(const QString &pdf)
 {
@@ -79,16 +102,16 @@ PrintedPage rasterise(const QString &pdf)
         return result;
     const QImage page(folder.path() + "/" + pages.front());
     result.size = page.size();
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x)
-            if (qGray(page.pixel(x, y)) < 128)
-                result.dark = result.dark.united(QRect(x, y, 1, 1));
+    result.dark = darkPixels(page);
+    result.text = toolOutput("pdftotext", {pdf, "-"});
+    result.fonts = toolOutput("pdffonts", {pdf});
+    result.images = toolOutput("pdfimages", {"-list", pdf});
     return result;
 }
 
 class DiagramPrintTest : public ::testing::Test {
 protected:
-    void SetUp() override { canvas.solidPrintView = true; }
+    void SetUp() override { canvas.doc = test::coinToss(); }
 
     void requireServer()
     {
@@ -111,11 +134,10 @@ protected:
     test::RecordingStatus status;
     test::RecordingReporter reporter;
     test::ScriptedOutputDialogs dialogs;
-    OffscreenPicture picture{canvas, status, reporter};
-    DiagramPrint print{picture, status, reporter, dialogs, canvas};
+    DiagramPrint print{status, reporter, dialogs, canvas};
 };
 
-TEST_F(DiagramPrintTest, DefaultDiagramPrintsAs7500TwipSquareAtTopLeftOfPrintableArea)
+TEST_F(DiagramPrintTest, PrintViewLandsAtNominalSizeAtTopLeftOfPrintableAreaAsVectors)
 {
     requireServer();
     choose(queueName("plain"));
@@ -125,18 +147,24 @@ TEST_F(DiagramPrintTest, DefaultDiagramPrintsAs7500TwipSquareAtTopLeftOfPrintabl
     EXPECT_EQ(status.calls,
               (std::vector<StatusCall>{{StatusPrn, "Printing diagram..."}, {StatusOk, "Finished printing."}}));
     EXPECT_TRUE(reporter.calls.empty());
-    EXPECT_TRUE(picture.isEmpty());
-    EXPECT_EQ(canvas.modes, (std::vector<RenderMode>{RenderMode::PrintView, RenderMode::EditView}));
+    EXPECT_TRUE(canvas.modes.empty()) << "the page is drawn from the document, the canvas stays as it is";
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
     const PrintedPage page = printedOn(queueName("plain"));
     EXPECT_EQ(page.pages, 1);
     EXPECT_EQ(page.size.width(), kPageWidthPx);
-    // 7500 twips = 500 pixels at 96 dpi, from the printable area's corner (24, 48).
-    EXPECT_NEAR(page.dark.left(), 24, 1);
-    EXPECT_NEAR(page.dark.top(), 48, 1);
-    EXPECT_NEAR(page.dark.width(), 500, 2);
-    EXPECT_NEAR(page.dark.height(), 500, 2);
+    // Each display pixel of the print view the size it has on a 96-dpi screen, from the
+    // printable area's corner (24, 48).
+    const QRect expected = darkPixels(printViewImage(canvas.doc, TwipsPerPixel{})).translated(24, 48);
+    EXPECT_NEAR(page.dark.left(), expected.left(), 1);
+    EXPECT_NEAR(page.dark.top(), expected.top(), 1);
+    EXPECT_NEAR(page.dark.right(), expected.right(), 2);
+    EXPECT_NEAR(page.dark.bottom(), expected.bottom(), 2);
+    // Text stays text.
+    EXPECT_TRUE(page.text.contains("Heads") && page.text.contains("Tails")) << page.text.toStdString();
+    EXPECT_TRUE(page.text.contains("0.5")) << page.text.toStdString();
+    EXPECT_EQ(page.images.count('\n'), 2) << "no picture on the page, only its heading lines\n" << page.images.toStdString();
+    EXPECT_GE(page.fonts.count('\n'), 3) << "a font below the table's two heading lines\n" << page.fonts.toStdString();
 }
 
 TEST_F(DiagramPrintTest, DiagramWiderThanThePrintableAreaIsCutOffOnOnePage)
@@ -145,15 +173,20 @@ TEST_F(DiagramPrintTest, DiagramWiderThanThePrintableAreaIsCutOffOnOnePage)
     canvas.doc.width = 1200 * 15;  // 12.5 inches: wider than A4
     canvas.doc.height = 300 * 15;
     choose(queueName("plain"));
+    const QImage picture = printViewImage(canvas.doc, TwipsPerPixel{});
+    ASSERT_GT(darkPixels(picture).right() + 24, kPageWidthPx - 24) << "the picture reaches past the printable area";
+    // What lies within the printable area's width.
+    const QRect drawn = darkPixels(picture.copy(0, 0, kPageWidthPx - 2 * 24, picture.height()));
 
     print.printDiag();
 
     EXPECT_EQ(status.calls.back(), (StatusCall{StatusOk, "Finished printing."}));
     const PrintedPage page = printedOn(queueName("plain"));
     EXPECT_EQ(page.pages, 1);
-    EXPECT_NEAR(page.dark.left(), 24, 1);
+    EXPECT_NEAR(page.dark.left(), drawn.left() + 24, 1);
     EXPECT_NEAR(page.dark.right(), kPageWidthPx - 24 - 1, 2) << "cut at the printable area's right edge";
-    EXPECT_NEAR(page.dark.height(), 300, 2);
+    EXPECT_NEAR(page.dark.top(), drawn.top() + 48, 1);
+    EXPECT_NEAR(page.dark.bottom(), drawn.bottom() + 48, 2);
 }
 
 TEST_F(DiagramPrintTest, LongPrinterNamesAreMatchedInFull)
@@ -184,7 +217,6 @@ TEST_F(DiagramPrintTest, PrinterThatRejectsTheJobIsReported)
     EXPECT_FALSE(reporter.calls[0].description.empty());
     EXPECT_EQ(status.calls.back(), (StatusCall{StatusErr, "Error printing diagram: " + reporter.calls[0].description}));
     EXPECT_FALSE(status.sawOk());
-    EXPECT_TRUE(picture.isEmpty());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 

@@ -133,10 +133,14 @@ bool PrivateCupsServer::addPdfQueue(const QString &name, int sideMargin, int top
                     .arg(842 - topMargin));
     const QString ppdPath = m_root + "/" + name + ".ppd";
     m_queues << name;
+    // Ghostscript's PostScript, cups-filters' default way to cups-pdf, turns the fonts into
+    // nameless Type 3 fonts; cairo's keeps which character each glyph is, as a PDF printer
+    // should, so the printed text can be read back.
     return writeFile(ppdPath, ppd) &&
            writeFile(cupsPdfConfig(name), QString("Out %1\nAnonDirName %1\nSpool %2/spool-%3\nLog %2/log\n")
                                               .arg(outFolder(name), m_root, name)) &&
-           run("lpadmin", {"-h", socketPath(), "-p", name, "-E", "-v", "cups-pdf:/" + name, "-P", ppdPath});
+           run("lpadmin", {"-h", socketPath(), "-p", name, "-E", "-v", "cups-pdf:/" + name, "-P", ppdPath, "-o",
+                           "pdftops-renderer-default=pdftocairo"});
 }
 
 bool PrivateCupsServer::rejectJobs(const QString &name)

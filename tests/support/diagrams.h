@@ -3,7 +3,9 @@
 #include "core/format/empty_document.h"
 #include "core/model/diagram_document.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace zkr::test {
 
@@ -82,6 +84,54 @@ inline DiagramDocument binaryTree(int depth)
         levelCount *= 2;
     }
     return doc;
+}
+
+// A complete tree of the given number of levels in which every node has one child per entry of
+// outcomes, each child with that entry's caption and probability ("1/3" makes a fraction);
+// nodes stand in level order. Trees of fewer than three levels get a level of dummy nodes, as
+// the program keeps three levels at least.
+struct Outcome {
+    std::string caption;
+    std::string probability;
+};
+
+inline DiagramDocument completeTree(int levels, const std::vector<Outcome> &outcomes)
+{
+    DiagramDocument doc = defaultDiagram();
+    doc.nodes.clear();
+    int levelStart = 0, levelCount = 1;  // the root alone
+    for (int d = 1; d <= std::max(levels, 3); ++d) {
+        const int first = int(doc.nodes.size()) + 1;
+        const bool dummies = d > levels;
+        for (int k = 0; k < levelCount; ++k) {
+            const int parent = d == 1 ? 0 : levelStart + k;
+            for (std::size_t c = 0; c < (dummies ? 1 : outcomes.size()); ++c) {
+                DiagramNode n;
+                n.parent = parent;
+                n.dummy = dummies;
+                if (!dummies) {
+                    n.caption = outcomes[c].caption;
+                    const std::string &p = outcomes[c].probability;
+                    const std::size_t slash = p.find('/');
+                    if (slash == std::string::npos)
+                        n.value = p;
+                    else
+                        setFraction(n, p.substr(0, slash), p.substr(slash + 1));
+                }
+                doc.nodes.push_back(n);
+            }
+        }
+        levelStart = first;
+        if (!dummies)
+            levelCount *= int(outcomes.size());
+    }
+    return doc;
+}
+
+// The spinner of the examples: a half red, a third blue, a sixth green, spun twice.
+inline DiagramDocument spinnerTwice()
+{
+    return completeTree(2, {{"Red", "1/2"}, {"Blue", "1/3"}, {"Green", "1/6"}});
 }
 
 }  // namespace zkr::test

@@ -3,6 +3,8 @@
 #include "diagrams.h"
 
 #include "document/diagram_file.h"
+#include "core/render/fit_size.h"
+#include "core/render/label_probe.h"
 #include "core/render/print_image.h"
 #include "small_file_system.h"
 #include "test_env.h"
@@ -164,6 +166,77 @@ TEST_F(ZkrtoolRender, RejectedFilesGiveTheReadersTextAndNoPicture)
     const ToolRun usage = zkrtool({"render", path("nowhere.zkr")});
     EXPECT_EQ(usage.code, 2);
     EXPECT_TRUE(usage.err.startsWith("usage: zkrtool render"));
+}
+
+// The labels' places read from the picture that zkrtool writes, apart from the renderer's own
+// account of them: captions are painted blue and probabilities red, so each pixel tells whose
+// it is. After "fit", every red pixel lies in a probability's box and in no caption's, every
+// blue one in a caption's box and in no probability's, and every label's box holds its ink.
+TEST_F(ZkrtoolRender, AfterFitThePicturesLabelsLieApartInTheirOwnBoxes)
+{
+    DiagramDocument doc = test::spinnerTwice();
+    doc.node(2).caption = "Blue on the first spin";
+    doc.captionStyle.colour = 0xFF0000;      // blue, as 0x00BBGGRR
+    doc.probabilityStyle.colour = 0x0000FF;  // red
+    ASSERT_FALSE(saveDiagramFile(folder + "spinner.zkr", doc, kTool));
+    LabelProbe probe(kTool);
+    ASSERT_FALSE(probe.crowded(doc).empty()) << "the labels collide at the start";
+
+    const ToolRun fit = zkrtool({"edit", path("spinner.zkr"), path("fitted.zkr"), "fit"});
+    ASSERT_EQ(fit.code, 0) << fit.err.toStdString();
+    const ReadOutcome fitted = readDiagramFile(folder + "fitted.zkr", test::defaultDiagram(), kTool);
+    ASSERT_TRUE(fitted.ok());
+    const std::optional<PixelSize> size = fitSizeToLabels(doc, kTool, {10000, 10000});
+    ASSERT_TRUE(size);
+    EXPECT_EQ(fitted.document.width, size->width * 15);
+    EXPECT_EQ(fitted.document.height, size->height * 15);
+    const std::vector<PlacedLabel> crowded = probe.crowded(fitted.document);
+    EXPECT_TRUE(crowded.empty());
+
+    ASSERT_EQ(zkrtool({"render", path("fitted.zkr"), path("fitted.png")}).code, 0);
+    const QImage picture = QImage(path("fitted.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(picture.size(), QSize(size->width, size->height));
+
+    const std::vector<PlacedLabel> labels = probe.layOut(fitted.document).labels();
+    // A pixel belongs to a box when its centre lies in it, give or take the half pixel that
+    // rounding to whole pixels may move an edge.
+    auto inside = [](const LabelBox &b, int x, int y) {
+        const double cx = x * 15 + 7.5, cy = y * 15 + 7.5;
+        return b.left - 7.5 <= cx && cx <= b.right + 7.5 && b.top - 7.5 <= cy && cy <= b.bottom + 7.5;
+    };
+    auto owner = [&](int x, int y, PlacedLabel::Kind kind) {
+        int count = 0;
+        for (const PlacedLabel &l : labels)
+            count += l.kind == kind && inside(l.box, x, y) ? 1 : 0;
+        return count;
+    };
+    auto reddish = [](QRgb c) { return qRed(c) > qGreen(c) + 60 && qRed(c) > qBlue(c) + 60; };
+    auto bluish = [](QRgb c) { return qBlue(c) > qRed(c) + 60 && qBlue(c) > qGreen(c) + 60; };
+    std::vector<int> ink(labels.size(), 0);
+    int strayRed = 0, strayBlue = 0, red = 0, blue = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb c = picture.pixel(x, y);
+            if (reddish(c)) {
+                ++red;
+                strayRed += owner(x, y, PlacedLabel::Probability) != 1 || owner(x, y, PlacedLabel::Caption) != 0;
+            } else if (bluish(c)) {
+                ++blue;
+                strayBlue += owner(x, y, PlacedLabel::Caption) != 1 || owner(x, y, PlacedLabel::Probability) != 0;
+            } else {
+                continue;
+            }
+            for (std::size_t i = 0; i < labels.size(); ++i)
+                ink[i] += inside(labels[i].box, x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, 0);
+    EXPECT_GT(blue, 0);
+    EXPECT_EQ(strayRed, 0) << "red pixels outside a probability's box or inside a caption's";
+    EXPECT_EQ(strayBlue, 0) << "blue pixels outside a caption's box or inside a probability's";
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        if (labels[i].kind != PlacedLabel::RootDot)
+            EXPECT_GT(ink[i], 0) << "no ink in the box of node " << labels[i].node;
 }
 
 }  // namespace

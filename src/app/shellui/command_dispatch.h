@@ -16,6 +16,7 @@ struct CommandHandlers {
     std::function<void()> save;                // mnuSave
     std::function<void()> saveAs;              // mnuSaveAs
     std::function<void()> exportDiagram;       // mnuExport
+    std::function<void()> exportOutcomes;      // mnuExportOutcomes
     std::function<void()> print;               // mnuPrint
     std::function<void()> captionsFont;        // mnuCaptionsFont
     std::function<void()> probabilitiesFont;   // mnuProbabilitiesFont
@@ -26,6 +27,7 @@ struct CommandHandlers {
     std::function<void()> probabilitiesHide;   // mnuProbabilitiesHide
     std::function<void()> probabilitiesBorder; // mnuProbabilitiesBorder
     std::function<void()> invertHorizontally;  // mnuRTL
+    std::function<void()> fitSize;             // mnuFitSize: the diagram's size to its labels
     std::function<void()> associate;           // mnuAssoc
     std::function<void()> exit;                // mnuExit: close the window, with its prompt
     std::function<void()> undo;                // mnuUndo
@@ -38,6 +40,7 @@ struct CommandHandlers {
     std::function<void()> viewStatusBar;       // mnuViewStatusBar
     std::function<void()> viewGuidelines;      // mnuViewGuidelines
     std::function<void()> viewGetStart;        // mnuViewGetStart
+    std::function<void()> viewOutcomes;        // mnuViewOutcomes: the outcome table dock
     std::function<void()> contents;            // mnuContents
     std::function<void()> website;             // mnuWebsite
     std::function<void()> about;               // mnuAbout

@@ -153,9 +153,10 @@ ReadOutcome readValidated(std::string_view bytes, DiagramDocument doc, const Twi
         requireFields(fields, 3);
         doc.width = number(fields[0]) * tpp.x;
         doc.height = number(fields[1]) * tpp.y;
-        if (!formatNumbers::isNumber(fields[2]))
+        const std::optional<double> mirror = formatNumbers::numberValue(fields[2]);
+        if (!mirror)
             throw InvalidFile{};
-        doc.invertHorizontally = number(fields[2]) == 1;
+        doc.invertHorizontally = *mirror == 1;
     }
     readStyle(decodeLine(pieces[2]), doc.probabilityStyle);
     readStyle(decodeLine(pieces[3]), doc.captionStyle);

@@ -80,13 +80,30 @@ std::optional<double> leadingNumber(std::string_view field)
     return negative ? -value : value;
 }
 
-bool isNumber(std::string_view field)
+namespace {
+
+std::string_view withoutBlanks(std::string_view field)
 {
     while (!field.empty() && field.front() == ' ')
         field.remove_prefix(1);
     while (!field.empty() && field.back() == ' ')
         field.remove_suffix(1);
+    return field;
+}
+
+}  // namespace
+
+bool isNumber(std::string_view field)
+{
+    field = withoutBlanks(field);
     return !field.empty() && numberLength(field) == field.size();
+}
+
+std::optional<double> numberValue(std::string_view field)
+{
+    if (!isNumber(field))
+        return std::nullopt;
+    return leadingNumber(withoutBlanks(field));
 }
 
 std::optional<std::int64_t> roundToRange(double value, std::int64_t minimum, std::int64_t maximum)

@@ -17,6 +17,10 @@ std::optional<double> leadingNumber(std::string_view field);
 // True when the whole field is such a number (surrounding blanks allowed).
 bool isNumber(std::string_view field);
 
+// The value of a field that isNumber accepts, read by the same rule: the blanks around it are
+// no part of it (" 1" is 1). Nothing for any other field.
+std::optional<double> numberValue(std::string_view field);
+
 // value rounded to the nearest integer, halves to the even neighbour; nothing when the result
 // lies outside [minimum, maximum].
 std::optional<std::int64_t> roundToRange(double value, std::int64_t minimum, std::int64_t maximum);

@@ -73,23 +73,7 @@ bool scanDecimal(std::string_view text, DecimalDigits &out)
     }
     if (!anyDigit)
         return false;
-    if (c == 'e' || c == 'E' || c == 'd' || c == 'D') {
-        ++i;
-        c = peek();
-        const bool down = c == '-';
-        if (c == '+' || c == '-') {
-            ++i;
-            c = peek();
-        }
-        long exponent = 0;
-        bool exponentDigits = false;
-        for (; isDigit(c); ++i, c = peek()) {
-            exponent = std::min(exponent * 10 + (c - '0'), 100'000'000L);
-            exponentDigits = true;
-        }
-        if (exponentDigits)  // an "e" without digits is not part of the number
-            out.scale += down ? -exponent : exponent;
-    }
+    // No exponent: a letter ends the number, so "1e2" is 1.
     while (!out.digits.empty() && out.digits.back() == '0') {
         out.digits.pop_back();
         ++out.scale;
@@ -332,8 +316,9 @@ std::vector<ExactValue> exactPathProbabilities(const DiagramDocument &document,
 {
     std::vector<ExactValue> products(static_cast<std::size_t>(document.nodeCount()) + 1);
     products[0] = ExactValue(mpq_class(1));
-    for (int i = 1; i <= document.nodeCount(); ++i) {
-        const ExactValue &above = products[static_cast<std::size_t>(parentOf(document, i))];
+    const std::vector<int> parents = allParents(document);
+    for (const int i : parentFirstOrder(parents)) {
+        const ExactValue &above = products[static_cast<std::size_t>(parents[static_cast<std::size_t>(i)])];
         const ExactValue &factor = factors[static_cast<std::size_t>(i)];
         // An exact 0 stays 0 whatever else the path holds (dummy chains, blank worksheets).
         if (!isExactZero(above) && !isExactZero(factor))

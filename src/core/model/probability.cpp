@@ -29,33 +29,14 @@ bool isDigit(int c)
     return c >= '0' && c <= '9';
 }
 
-// What a number that std::from_chars finds out of range stands for: an infinity when its
-// decimal order of magnitude is positive, else 0 (with the number's sign).
+// What a number that std::from_chars finds out of range stands for: an infinity when it has
+// digits before the decimal point, else 0 (with the number's sign).
 double outOfRange(const std::string &number)
 {
     const bool negative = !number.empty() && number[0] == '-';
-    const std::size_t exponentAt = number.find('e');
-    const std::string mantissa = number.substr(0, exponentAt);
-    long long exponent = 0;
-    if (exponentAt != std::string::npos) {
-        std::size_t i = exponentAt + 1;
-        const bool down = i < number.size() && number[i] == '-';
-        if (down)
-            ++i;
-        for (; i < number.size(); ++i)
-            exponent = std::min(exponent * 10 + (number[i] - '0'), 1'000'000'000LL);
-        if (down)
-            exponent = -exponent;
-    }
-    // The position of the first non-zero digit relative to the decimal point.
-    long long order = 0;
-    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
-    const std::size_t first = mantissa.find_first_of("123456789");
-    if (first == std::string::npos)
-        return negative ? -0.0 : 0.0;
-    order = first < point ? static_cast<long long>(point - first) - 1
-                          : -static_cast<long long>(first - point);
-    const double magnitude = order + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    const std::size_t point = std::min(number.find('.'), number.size());
+    const std::size_t first = number.find_first_of("123456789");
+    const double magnitude = first < point ? std::numeric_limits<double>::infinity() : 0.0;
     return negative ? -magnitude : magnitude;
 }
 
@@ -113,30 +94,7 @@ ScanResult scanNumber(std::string_view text, std::string *number, std::uint64_t 
     }
     if (!digits)
         return ScanResult::None;
-    if (c == 'e' || c == 'E' || c == 'd' || c == 'D') {
-        const std::size_t exponentAt = number ? number->size() : 0;
-        keep('e');
-        long long exponent = 0;
-        ++i;
-        c = peek();
-        const bool down = c == '-';
-        if (c == '+' || c == '-') {
-            if (down)
-                keep('-');
-            ++i;
-            c = peek();
-        }
-        bool exponentDigits = false;
-        for (; isDigit(c); ++i, c = peek()) {
-            keep(static_cast<char>(c));
-            exponent = std::min(exponent * 10 + (c - '0'), 1'000'000LL);
-            exponentDigits = true;
-        }
-        if (exponentDigits)
-            scale += static_cast<int>(down ? -exponent : exponent);
-        else if (number)
-            number->resize(exponentAt);  // an "e" without digits is not part of the number
-    }
+    // No exponent: a letter ends the number, so "1e2" is 1.
     return significantDigits <= 19 && mantissa < (std::uint64_t{1} << 53) ? ScanResult::Exact
                                                                           : ScanResult::Other;
 }
@@ -358,8 +316,9 @@ std::vector<double> pathProbabilities(const DiagramDocument &document)
         return finishPath(product);
     };
 
-    for (int i = 1; i <= count; ++i) {
-        const int p = parentOf(document, i);
+    const std::vector<int> parents = allParents(document);
+    for (const int i : parentFirstOrder(parents)) {
+        const int p = parents[static_cast<std::size_t>(i)];
         const Path &up = path[p];
         Path &here = path[i];
         const double f = branchFactor(document.node(i));

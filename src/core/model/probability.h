@@ -11,10 +11,10 @@ namespace zkr {
 
 // The number that the text starts with, 0 when it starts with none. "." is the decimal
 // separator whatever the locale; blanks, tabs and line feeds are skipped wherever they stand
-// (" 1 5" reads as 15); an optional sign, digits with an optional fraction, and an optional
-// exponent ("2e-3", also with "d" as the original reader allowed) are read; reading stops at the
-// first character that cannot continue the number ("1/2" reads as 1, "abc" as 0). A number too
-// large for a double reads as an infinity, one too small as 0. Never fails.
+// (" 1 5" reads as 15, "0. 5" as 0.5); an optional sign and digits with an optional fraction are
+// read; reading stops at the first character that cannot continue the number, a letter
+// included ("1/2" and "1e2" read as 1, "abc" as 0). A number too large for a double reads as an
+// infinity, one too small as 0. Never fails.
 double leadingNumber(std::string_view text);
 
 // The probability of the branch that leads to the node: the leading number of `value`, or for a

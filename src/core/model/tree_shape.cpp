@@ -8,7 +8,6 @@ TreeShape::TreeShape(const DiagramDocument &document)
     : nodeCount(document.nodeCount())
 {
     const auto size = static_cast<std::size_t>(nodeCount) + 1;
-    parent.assign(size, 0);
     depth.assign(size, 0);
     childCount.assign(size, 0);
     firstChild.assign(size, 0);
@@ -18,11 +17,12 @@ TreeShape::TreeShape(const DiagramDocument &document)
     levelSize.assign(1, 1);
     levelPosition[0] = 1;
 
-    // Every parent has a smaller index than its children, so one pass in table order sees each
-    // parent before its children.
-    for (int i = 1; i <= nodeCount; ++i) {
-        const int p = parentOf(document, i);
-        parent[i] = p;
+    parent = allParents(document);
+    order = parentFirstOrder(parent);
+    // In parent-first order every parent is met before its children, and the children of one
+    // parent (and the nodes of one level) in table order.
+    for (const int i : order) {
+        const int p = parent[i];
         depth[i] = depth[p] + 1;
         if (childCount[p]++ == 0)
             firstChild[p] = i;
@@ -34,6 +34,7 @@ TreeShape::TreeShape(const DiagramDocument &document)
         levelPosition[i] = ++levelSize[depth[i]];
     }
     deepest = depth[nodeCount];
+    maxDepth = static_cast<int>(levelSize.size()) - 1;
 }
 
 }  // namespace zkr

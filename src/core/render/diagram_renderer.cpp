@@ -1,9 +1,12 @@
 #include "core/render/diagram_renderer.h"
 
+#include "core/model/tree_queries.h"
 #include "core/render/in_place_editor.h"
+#include "core/render/label_layout.h"
 #include "core/render/qt_style.h"
 #include "core/render/render_failure.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace zkr {
@@ -17,7 +20,7 @@ const QColor kPaleGrey(225, 225, 225);   // guidelines through nodes
 const QColor kRootGrey(194, 194, 194);   // guidelines through the root
 const QColor kRed(255, 0, 0);            // dummy branches (debug display)
 constexpr ColourRef kWhiteRef = 0xFFFFFF;
-constexpr double kDotRadius = 40;  // twips, not scaled by the display
+constexpr double kDotRadius = LabelMeasure::kDotRadius;  // twips, not scaled by the display
 constexpr int kCentred = 2;
 
 // Runs one step of a label; a failing step is skipped and the next one runs.
@@ -36,33 +39,20 @@ DiagramRenderer::DiagramRenderer(PaintSurface &surface, const DiagramDocument &d
                                  const std::vector<NodePoint> &positions, RenderOptions options,
                                  EditorLoader *editors)
     : m_surface(surface), m_doc(document), m_positions(positions), m_options(options),
-      m_editors(editors), m_captionFont(toQFont(document.captionStyle.font)),
-      m_probabilityFont(toQFont(document.probabilityStyle.font))
+      m_editors(editors), m_measure(surface, document)
 {
     const int n = document.nodeCount();
-    m_depth.assign(std::size_t(n) + 1, 0);
+    // Depths as the layout reads the parents: a later parent is followed too.
+    m_depth = depthsOf(allParents(document));
     m_firstChild.assign(std::size_t(n) + 1, 0);
     for (int i = 1; i <= n; ++i) {
         const int p = document.node(i).parent;
-        if (p >= 0 && p < i) {
-            m_depth[i] = m_depth[p] + 1;
-        } else {
-            // Out of level order: count the steps up as depthOf does, stopping at a node that
-            // names itself and at a link that leaves the table.
-            int depth = 0, at = i;
-            while (at > 0 && at <= n && depth <= n) {
-                ++depth;
-                const int up = document.node(at).parent;
-                if (up == at)
-                    break;
-                at = up;
-            }
-            m_depth[i] = depth;
-        }
         if (p >= 0 && p <= n && m_firstChild[p] == 0)
             m_firstChild[p] = i;
     }
 }
+
+DiagramRenderer::~DiagramRenderer() = default;
 
 const NodePoint &DiagramRenderer::position(int index) const
 {
@@ -121,10 +111,17 @@ void DiagramRenderer::drawGuidelines()
 
 void DiagramRenderer::drawTree(RenderMode mode)
 {
+    m_layout = std::make_unique<LabelLayout>(m_measure, m_doc, m_positions, m_options);
     const int n = m_doc.nodeCount();
     if (n > 0) {
-        const int deepest = m_depth[std::size_t(n)];
-        for (int i = n; i >= 1 && m_depth[std::size_t(i)] == deepest; --i) {
+        // From every node of the deepest level: the last nodes of a table in level order, but a
+        // hand-edited table may hold them anywhere.
+        const int deepest = *std::max_element(m_depth.begin(), m_depth.end());
+        for (int i = n; i >= 1; --i) {
+            if (m_depth[std::size_t(i)] != deepest) {
+                checkedParent(i);  // a link out of the table ends the drawing wherever it stands
+                continue;
+            }
             const NodePoint &p = position(i);
             lineDraw(i, p.x, p.y, mode);
         }
@@ -149,7 +146,9 @@ void DiagramRenderer::lineDraw(int index, double x, double y, RenderMode mode)
         if (!node.dummy) {
             m_surface.setForeColor(kBlack);
             m_surface.line(x, y, p.x, p.y);
-            drawProbability(index, (x + p.x) / 2, (y + p.y) / 2, mode);
+            const NodePoint centre = m_layout ? m_layout->probabilityCentre(index)
+                                              : NodePoint{(x + p.x) / 2, (y + p.y) / 2};
+            drawProbability(index, centre.x, centre.y, mode);
             drawNode(index, x, y, mode, m_options.showNodeIds);
         } else if (m_options.showDummies) {
             m_surface.line(x, y, p.x, p.y, kRed);
@@ -169,7 +168,7 @@ void DiagramRenderer::drawProbability(int index, double x, double y, RenderMode 
     if (m_doc.probabilityStyle.hidden)
         return;
     const DiagramNode &node = m_doc.node(index);
-    auto shown = [](const std::string &text) { return text == "0" ? std::string() : text; };
+    auto shown = [](const std::string &text) { return shownProbability(text).toStdString(); };
     if (node.kind == ProbabilityKind::Fraction) {
         placeProbability("Prob-Top", shown(node.value), x, y, index, mode);
         placeProbability("Prob-Bot", shown(node.denominator), x, y, index, mode);
@@ -185,18 +184,9 @@ void DiagramRenderer::placeProbability(const char *kind, const std::string &text
     const LabelStyle &style = m_doc.probabilityStyle;
     const QString label = QString::fromStdString(text);
     const char letter = std::strlen(kind) >= 6 ? kind[5] : 'M';
-    double w = 0, h = 0, cy = y;
-    attempt([&] {
-        m_surface.setFont(m_probabilityFont);
-        h = m_surface.textHeight();
-        w = m_surface.textWidth(label);
-        if (letter == 'T')
-            cy = y - h - 2 * tpp.y;
-        else if (letter == 'B')
-            cy = y;
-        else
-            cy = y - h / 2;
-    });
+    ProbabilityBoxes boxes;
+    attempt([&] { boxes = m_measure.probabilityPart(letter, label, x, y); });
+    const LabelBox editorBox = letter == 'T' ? boxes.top : letter == 'B' ? boxes.bottom : boxes.mid;
 
     if (mode == RenderMode::EditView) {
         if (!m_editors)
@@ -214,19 +204,25 @@ void DiagramRenderer::placeProbability(const char *kind, const std::string &text
         if (!editor)
             return;  // every later step works on the editor that could not be loaded
         attempt([&] {
-            editor->setWidth(m_surface.textWidth(QStringLiteral("0")) * editor->maxLength() + 3 * tpp.x);
-            editor->setHeight(h + 3 * tpp.y);
+            editor->setWidth(editorBox.width());
+            editor->setHeight(editorBox.height());
         });
         attempt([&] {
             editor->setLeft(x - editor->width() / 2);
-            editor->setTop(cy);
+            editor->setTop(editorBox.top);
         });
         attempt([&] {
             editor->setText(text);
             editor->setVisible(true);
         });
     } else if (mode == RenderMode::PrintView) {
-        const double cx = x - w / 2;
+        double w = 0, h = 0;
+        attempt([&] {
+            m_surface.setFont(m_measure.probabilityFont());
+            w = m_surface.textWidth(label);
+            h = m_surface.textHeight();
+        });
+        const double cx = x - w / 2, cy = editorBox.top;
         attempt([&] {
             if (label.isEmpty())
                 return;
@@ -243,7 +239,7 @@ void DiagramRenderer::placeProbability(const char *kind, const std::string &text
                 m_surface.line(cx, y, cx + w, y);
         });
         attempt([&] {
-            m_surface.setFont(m_probabilityFont);
+            m_surface.setFont(m_measure.probabilityFont());
             m_surface.setForeColor(toQColor(style.colour));
             m_surface.printText(label, cx, cy);
         });
@@ -288,12 +284,11 @@ void DiagramRenderer::placeCaption(const std::string &text, double x, double y, 
         if (!editor)
             return;
         attempt([&] {
-            m_surface.setFont(m_captionFont);
-            const double h = m_surface.textHeight();
-            editor->setWidth(m_surface.textWidth(label + QStringLiteral("MM")));
-            editor->setHeight(h + 3 * tpp.y);
+            const LabelBox box = m_measure.caption(label, x, y).editor;
+            editor->setWidth(box.width());
+            editor->setHeight(box.height());
             editor->setLeft(x - editor->width() / 2);
-            editor->setTop(y - h / 2);
+            editor->setTop(box.top);
         });
         attempt([&] {
             editor->setText(text);
@@ -302,7 +297,7 @@ void DiagramRenderer::placeCaption(const std::string &text, double x, double y, 
     } else if (mode == RenderMode::PrintView) {
         double w = 0, h = 0;
         attempt([&] {
-            m_surface.setFont(m_captionFont);
+            m_surface.setFont(m_measure.captionFont());
             m_surface.setForeColor(toQColor(style.colour));
         });
         attempt([&] {

@@ -2,18 +2,21 @@
 
 #include "core/model/diagram_document.h"
 #include "core/render/geometry.h"
+#include "core/render/label_measure.h"
 #include "core/render/paint_surface.h"
 #include "core/render/render_mode.h"
 
 #include <QFont>
 #include <QString>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace zkr {
 
 class EditorLoader;
+class LabelLayout;
 
 struct RenderOptions {
     bool showDummies = false;  // debug: dummy nodes get guidelines and red branches
@@ -33,13 +36,14 @@ public:
     DiagramRenderer(PaintSurface &surface, const DiagramDocument &document,
                     const std::vector<NodePoint> &positions, RenderOptions options,
                     EditorLoader *editors);
+    ~DiagramRenderer();
 
     // Frame, grip and guidelines (not in print view), then the tree and the root dot (not in
     // the resize preview).
     void draw(RenderMode mode);
 
-    // The branch into a node, its probability and the node; then its parent when the node is
-    // the first of its siblings, and so on up.
+    // The branch into a node, its probability (at its place of the label layout) and the
+    // node; then its parent when the node is the first of its siblings, and so on up.
     void lineDraw(int index, double x, double y, RenderMode mode);
     void drawProbability(int index, double x, double y, RenderMode mode);
     void placeProbability(const char *kind, const std::string &text, double x, double y,
@@ -59,8 +63,8 @@ private:
     const std::vector<NodePoint> &m_positions;
     RenderOptions m_options;
     EditorLoader *m_editors;
-    QFont m_captionFont;
-    QFont m_probabilityFont;
+    LabelMeasure m_measure;
+    std::unique_ptr<LabelLayout> m_layout;  // of the tree being drawn
     std::vector<int> m_depth;       // depth of every node, 0 for the root
     std::vector<int> m_firstChild;  // first child of every node, 0 for none
 };

@@ -69,7 +69,8 @@ double rightMargin(const DiagramDocument &document)
 
 double columnStep(const DiagramDocument &document)
 {
-    return stepFor(document, deepestLevel(document));
+    // The columns reach the deepest node, also when a hand-edited table does not end with it.
+    return stepFor(document, TreeShape(document).maxDepth);
 }
 
 double nodeX(const DiagramDocument &document, int index)
@@ -110,7 +111,7 @@ double nodeY(const DiagramDocument &document, int index)
 std::vector<NodePoint> nodePositions(const DiagramDocument &document)
 {
     const TreeShape shape(document);
-    const double step = stepFor(document, shape.deepest);
+    const double step = stepFor(document, shape.maxDepth);
     std::vector<NodePoint> points(static_cast<std::size_t>(shape.nodeCount) + 1);
     for (int i = 0; i <= shape.nodeCount; ++i)
         points[i].x = xAtDepth(document, shape.depth[i], step);
@@ -120,12 +121,15 @@ std::vector<NodePoint> nodePositions(const DiagramDocument &document)
             point.y = document.height / 2;
         return points;
     }
-    // Children come after their parent, so going backwards meets every child before its parent.
-    for (int i = shape.nodeCount; i >= 0; --i) {
+    // Backwards through the parent-first order meets every child before its parent.
+    auto place = [&](int i) {
         points[i].y = shape.childCount[i] == 0
                           ? leafY(document, shape, i)
                           : meanOfChildren(shape, i, [&](int child) { return points[child].y; });
-    }
+    };
+    for (auto it = shape.order.rbegin(); it != shape.order.rend(); ++it)
+        place(*it);
+    place(0);
     return points;
 }
 

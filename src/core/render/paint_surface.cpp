@@ -25,10 +25,16 @@ TextWidths::Font &TextWidths::forFont(const QFont &font, const QPaintDevice *dev
 PaintSurface::PaintSurface(QPainter &painter, SurfaceState &state, TwipsPerPixel tpp,
                            TextWidths *widths)
     : m_painter(painter), m_state(state), m_tpp(tpp), m_font(painter.font()),
-      m_widths(widths ? widths : &m_ownWidths), m_measures(&m_widths->forFont(m_font, painter.device()))
+      m_widths(widths ? widths : &m_ownWidths), m_measures(&m_widths->forFont(m_font, painter.device())),
+      m_vectors(painter.paintEngine() && painter.paintEngine()->type() != QPaintEngine::Raster)
 {
-    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+QPointF PaintSurface::centreOf(QPoint pixel)
+{
+    return {pixel.x() + 0.5, pixel.y() + 0.5};
 }
 
 int PaintSurface::px(double twipsX) const
@@ -63,10 +69,17 @@ void PaintSurface::usePen(const QColor &colour, bool dotted)
     if (m_penSet && m_pen.color() == colour
         && (m_pen.style() == Qt::CustomDashLine) == dotted)
         return;
-    m_pen = QPen(colour, 0);  // cosmetic: one pixel whatever the transformation
-    if (dotted)
+    // One pixel wide in the painter's own pixels, so a device at scale 2 draws two. Mitred
+    // corners keep the corners of boxes as square as the pixels.
+    m_pen = QPen(QBrush(colour), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    if (dotted) {
         m_pen.setDashPattern({1.0, 1.0});
+        m_pen.setCapStyle(Qt::FlatCap);  // a square cap would close the gaps
+    }
     m_painter.setPen(m_pen);
+    // Dotted strokes run along the pixel rows and columns (the frame): smoothing them would only
+    // blur the dots.
+    m_painter.setRenderHint(QPainter::Antialiasing, !dotted);
     m_penSet = true;
 }
 
@@ -91,7 +104,7 @@ void PaintSurface::line(double x1, double y1, double x2, double y2, const QColor
     if (!m_heldLines.empty() && colour != m_heldColour)
         drawHeldLines();
     m_heldColour = colour;
-    m_heldLines.emplace_back(a, b);
+    m_heldLines.emplace_back(centreOf(a), centreOf(b));
 }
 
 void PaintSurface::box(double left, double top, double width, double height, const QColor &outline)
@@ -103,9 +116,17 @@ void PaintSurface::box(double left, double top, double width, double height, con
     drawHeldLines();
     if (m_state.fillSolid)
         m_painter.fillRect(QRect(l, t, w, h), m_state.fillColor);
-    usePen(outline, m_state.dotted);
-    m_painter.setBrush(Qt::NoBrush);
-    m_painter.drawRect(QRect(l, t, w - 1, h - 1));
+    if (m_state.dotted) {
+        usePen(outline, true);
+        m_painter.setBrush(Qt::NoBrush);
+        m_painter.drawRect(QRect(l, t, w - 1, h - 1));
+        return;
+    }
+    // A solid outline covers whole pixels along the edges, whatever the smoothing.
+    m_painter.fillRect(QRect(l, t, w, 1), outline);
+    m_painter.fillRect(QRect(l, t + h - 1, w, 1), outline);
+    m_painter.fillRect(QRect(l, t, 1, h), outline);
+    m_painter.fillRect(QRect(l + w - 1, t, 1, h), outline);
 }
 
 void PaintSurface::solidBox(double left, double top, double width, double height, const QColor &colour)
@@ -124,7 +145,7 @@ void PaintSurface::circle(double cx, double cy, double radius, const QColor &out
     usePen(outline, m_state.dotted);
     m_painter.setBrush(m_state.fillSolid ? QBrush(m_state.fillColor) : QBrush(Qt::NoBrush));
     const double r = radius / m_tpp.x;
-    m_painter.drawEllipse(QPointF(px(cx), py(cy)), r, r);
+    m_painter.drawEllipse(centreOf(QPoint(px(cx), py(cy))), r, r);
     m_painter.setBrush(Qt::NoBrush);
 }
 
@@ -165,8 +186,7 @@ void PaintSurface::printText(const QString &text, double x, double y)
     const QPoint baseline(px(x), py(y) + m_measures->ascent);
     // Pictures get the text laid out once; vector outputs (SVG) need the characters, which
     // glyphs no longer carry.
-    const QPaintEngine *engine = m_painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster) {
+    if (m_vectors) {
         m_painter.drawText(baseline, text);
         return;
     }

@@ -55,6 +55,9 @@ private:
 // A picture-like drawing surface over a QPainter, addressed in twips. Lengths are converted
 // to pixels per axis with the twips per pixel. Rectangles cover their left and top edges and
 // stop one pixel short of their right and bottom edges, so a box of 500 pixels covers 500.
+// Lines, outlines and text are smoothed (anti-aliased) and one pixel of the painter's
+// coordinates wide; strokes run through the middle of their pixels, so a line along a pixel
+// row or column covers exactly the pixels it did unsmoothed.
 class PaintSurface {
 public:
     // widths, when given, keeps the text widths measured on the painter's device from one
@@ -99,6 +102,7 @@ public:
 
 private:
     void usePen(const QColor &colour, bool dotted);
+    static QPointF centreOf(QPoint pixel);
     const QList<QGlyphRun> &glyphsOf(const QString &text);
     void drawHeldLines();
 
@@ -111,9 +115,10 @@ private:
     TextWidths::Font *m_measures;  // of m_font
     QPen m_pen;
     bool m_penSet = false;
+    bool m_vectors;  // a vector device (SVG, PDF, printer) rather than a picture
     // Solid lines of one colour in a row go to the painter together: each painter call has a
     // cost of its own, and such lines come out the same drawn one by one or at once.
-    std::vector<QLine> m_heldLines;
+    std::vector<QLineF> m_heldLines;
     QColor m_heldColour;
 };
 

@@ -7,12 +7,8 @@
 #include "core/writers/jpeg_encoder.h"
 #include "core/writers/png_file.h"
 #include "core/writers/tikz_picture.h"
+#include "core/writers/vector_picture.h"
 
-#include <QBuffer>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include <cctype>
 #include <cmath>
@@ -21,8 +17,6 @@
 namespace zkr {
 
 namespace {
-constexpr double kTwipsPerInch = 1440.0;
-constexpr double kTwipsPerPoint = 20.0;
 
 using Encoded = std::variant<QByteArray, DiagramFileFailure>;
 
@@ -49,46 +43,23 @@ QSize pixelSize(const DiagramDocument &doc, TwipsPerPixel tpp)
     return {static_cast<int>(std::lround(doc.width / tpp.x)), static_cast<int>(std::lround(doc.height / tpp.y))};
 }
 
-// The print view in device pixels of the display: the device's resolution is set so that one
-// unit is one display pixel, and the diagram keeps its nominal size.
-void paintPrintView(QPaintDevice &device, const DiagramDocument &doc, TwipsPerPixel tpp, QSize size)
+// A vector file drawn from the document, its <title> or title being the file's name.
+Encoded encodeVectors(const DiagramDocument &doc, TwipsPerPixel tpp, DiagramFileFormat format, const std::string &path,
+                      const std::string &source)
 {
-    QPainter painter(&device);
-    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-    SurfaceState state;
-    paintDiagram(painter, doc, RenderMode::PrintView, RenderOptions{}, tpp, state);
-}
-
-Encoded encodeSvg(const DiagramDocument &doc, TwipsPerPixel tpp, QSize size)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setResolution(static_cast<int>(std::lround(kTwipsPerInch / tpp.x)));
-    svg.setTitle("Tree Diagram");
-    paintPrintView(svg, doc, tpp, size);
-    return bytes;
-}
-
-Encoded encodePdf(const DiagramDocument &doc, TwipsPerPixel tpp, QSize size)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setTitle("Tree Diagram");
-        pdf.setPageSize(QPageSize(QSizeF(doc.width / kTwipsPerPoint, doc.height / kTwipsPerPoint),
-                                  QPageSize::Point, QString(), QPageSize::ExactMatch));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setResolution(static_cast<int>(std::lround(kTwipsPerInch / tpp.x)));
-        paintPrintView(pdf, doc, tpp, size);
+    const auto slash = path.rfind('/');
+    const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    try {
+        if (format == DiagramFileFormat::Svg)
+            return printViewSvg(doc, tpp, QString::fromStdString(name));
+        if (format == DiagramFileFormat::Pdf)
+            return printViewPdf(doc, tpp, QString::fromStdString(name));
+        return QByteArray::fromStdString(tikzDocument(doc, name));
+    } catch (const RenderFailure &failure) {
+        return failed(DiagramFileStage::Picture,
+                      std::string(failure.what()) + " (" + std::to_string(failure.number()) + ")", source,
+                      failure.number());
     }
-    return bytes;
 }
 
 // The print view as a picture: the one given, or a fresh drawing of the document.
@@ -149,15 +120,8 @@ Encoded encode(const std::string &path, const DiagramFileRequest &request, const
         const QSize size = pixelSize(*request.document, request.tpp);
         if (size.isEmpty())
             return failed(DiagramFileStage::Picture, "the diagram has no size", source);
-        if (*format == DiagramFileFormat::Svg)
-            return encodeSvg(*request.document, request.tpp, size);
-        if (*format == DiagramFileFormat::Pdf)
-            return encodePdf(*request.document, request.tpp, size);
-        if (*format == DiagramFileFormat::Tex) {
-            const auto slash = path.rfind('/');
-            return QByteArray::fromStdString(
-                tikzDocument(*request.document, path.substr(slash == std::string::npos ? 0 : slash + 1)));
-        }
+        if (vector)
+            return encodeVectors(*request.document, request.tpp, *format, path, source);
     }
     auto picture = pictureFor(request, source);
     if (auto *problem = std::get_if<DiagramFileFailure>(&picture))

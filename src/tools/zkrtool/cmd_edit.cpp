@@ -2,8 +2,8 @@
 #include "edit_ops.h"
 #include "subcommand.h"
 #include "tool_files.h"
-#include "services/app_state.h"
 #include "core/model/tree_editor.h"
+#include "core/render/fit_size.h"
 
 #include <ostream>
 
@@ -22,45 +22,45 @@ std::size_t characterCount(const std::string &utf8)
     return count;
 }
 
-// What the tree operations may show or report, kept as the text of a refusal.
-class ToolHost : public CommonDialogs, public ProblemReporter, public DebugSnapshots {
-public:
-    std::string said;
-
-    std::optional<FileDialogResult> openFile(const FileDialogRequest &) override { return {}; }
-    std::optional<FileDialogResult> saveFile(const FileDialogRequest &) override { return {}; }
-    std::optional<PrintDialogResult> print() override { return {}; }
-    std::optional<ColourRef> chooseColour(ColourRef) override { return {}; }
-    std::optional<FontChoice> chooseFont(const FontSpec &) override { return {}; }
-    MessageAnswer messageBox(const MessageBoxRequest &request) override
-    {
-        said = request.text;
-        return MessageAnswer::Ok;
-    }
-    std::int16_t reportError(ProblemKind, std::int32_t, const std::string &description,
-                             const std::string &) override
-    {
-        said = description;
-        return 0;
-    }
-    void setDebugPoint(const std::string &) override {}
-};
-
+// The model's add or remove; a refusal comes back as its text.
 bool treeOperation(DiagramDocument &doc, const EditOp &op, std::string &error)
 {
-    AppState state;
-    ToolHost host;
-    TreeEditor editor(doc, state, host, host, host);
-    const bool changed = op.kind == EditOp::Kind::Add ? editor.addNode(op.node)
-                                                      : editor.removeNode(op.node);
-    if (!changed)
-        error = host.said.empty() ? "the tree operation changed nothing" : host.said;
-    return changed;
+    TreeEditor editor(doc);
+    const TreeOutcome outcome = op.kind == EditOp::Kind::Add ? editor.addNode(op.node)
+                                                             : editor.removeNode(op.node);
+    if (outcome.changed)
+        return true;
+    if (outcome.refusal)
+        error = outcome.refusal->description;
+    else if (!outcome.notices.empty())
+        error = outcome.notices.back();
+    else
+        error = "the tree operation changed nothing";
+    return false;
+}
+
+// The largest size the tool tries when fitting a diagram to its labels, in pixels.
+constexpr PixelSize kMostFitSize{10000, 10000};
+
+bool fitSize(DiagramDocument &doc, std::string &error)
+{
+    const FontAccess fonts;
+    const std::optional<PixelSize> size = fitSizeToLabels(doc, kToolTwipsPerPixel, kMostFitSize);
+    if (!size) {
+        error = "no size up to " + std::to_string(kMostFitSize.width) + " x " +
+                std::to_string(kMostFitSize.height) + " pixels keeps every label free";
+        return false;
+    }
+    doc.width = size->width * kToolTwipsPerPixel.x;
+    doc.height = size->height * kToolTwipsPerPixel.y;
+    return true;
 }
 
 // Applies op to doc, or explains why not.
 bool apply(DiagramDocument &doc, const EditOp &op, std::string &error)
 {
+    if (op.kind == EditOp::Kind::Fit)
+        return fitSize(doc, error);
     const bool rootAllowed = op.kind == EditOp::Kind::Add;
     if (op.node > doc.nodeCount() || (op.node == 0 && !rootAllowed)) {
         error = "node " + std::to_string(op.node) + " does not exist" +
@@ -73,6 +73,8 @@ bool apply(DiagramDocument &doc, const EditOp &op, std::string &error)
         return false;
     }
     switch (op.kind) {
+    case EditOp::Kind::Fit:  // handled above: it names no node
+        return fitSize(doc, error);
     case EditOp::Kind::Add:
     case EditOp::Kind::Remove:
         return treeOperation(doc, op, error);

@@ -1,9 +1,6 @@
-#include "core/render/font_substitutes.h"
 #include "core/writers/diagram_file_output.h"
 #include "subcommand.h"
 #include "tool_files.h"
-
-#include <QGuiApplication>
 
 #include <ostream>
 
@@ -20,18 +17,7 @@ int runRender(const Invocation &call)
     if (!doc)
         return ExitFailed;
 
-    // Text needs Qt's fonts, and they need a QGuiApplication: on the offscreen platform, which
-    // wants no display and loads nothing else.
-    std::optional<QGuiApplication> app;
-    if (!QGuiApplication::instance()) {
-        static char name[] = "zkrtool";
-        static char platformOption[] = "-platform";
-        static char platform[] = "offscreen";
-        static char *argv[] = {name, platformOption, platform, nullptr};
-        static int argc = 3;
-        app.emplace(argc, argv);
-    }
-    registerFontSubstitutes();
+    const FontAccess fonts;
     const std::string &out = call.args[1];
     DiagramFileRequest request;
     request.document = &*doc;

@@ -18,7 +18,7 @@ const std::vector<Subcommand> &subcommands()
          "values",
          runOutcomes},
         {"info", "FILE", "print one tab-separated line per node, the root first", runInfo},
-        {"edit", "IN OUT OP...", "apply add:N, remove:N, caption:N=TEXT, prob:N=TEXT and write OUT",
+        {"edit", "IN OUT OP...", "apply add:N, remove:N, caption:N=TEXT, prob:N=TEXT, fit (size to the labels) and write OUT",
          runEdit},
         {"render", "IN.zkr OUT", "write the print view as OUT: .png, .bmp, .jpg (pictures), .svg, .pdf (vectors), "
          ".tex (a LaTeX TikZ picture)",

@@ -32,6 +32,12 @@ std::optional<EditOp> parseEditOp(const std::string &arg, std::string &error)
         {"caption:", EditOp::Kind::Caption, true},
         {"prob:", EditOp::Kind::Probability, true},
     };
+    if (arg == "fit") {
+        EditOp op;
+        op.kind = EditOp::Kind::Fit;
+        op.spelled = arg;
+        return op;
+    }
     for (const auto &k : kinds) {
         const std::string prefix = k.prefix;
         if (arg.compare(0, prefix.size(), prefix) != 0)
@@ -57,7 +63,7 @@ std::optional<EditOp> parseEditOp(const std::string &arg, std::string &error)
         }
         return op;
     }
-    error = "\"" + arg + "\" is not an operation (add:N, remove:N, caption:N=TEXT, prob:N=TEXT)";
+    error = "\"" + arg + "\" is not an operation (add:N, remove:N, caption:N=TEXT, prob:N=TEXT, fit)";
     return std::nullopt;
 }
 

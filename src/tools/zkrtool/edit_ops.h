@@ -6,9 +6,10 @@
 
 namespace zkr::zkrtool {
 
-// One operation of "zkrtool edit": add:N, remove:N, caption:N=TEXT or prob:N=TEXT.
+// One operation of "zkrtool edit": add:N, remove:N, caption:N=TEXT, prob:N=TEXT or fit (the
+// diagram's size fitted to its labels).
 struct EditOp {
-    enum class Kind { Add, Remove, Caption, Probability };
+    enum class Kind { Add, Remove, Caption, Probability, Fit };
     Kind kind = Kind::Add;
     int node = 0;
     std::string text;  // caption or probability text, as given

@@ -1,5 +1,7 @@
 #include "tool_files.h"
 
+#include "core/render/font_substitutes.h"
+
 #include "document/diagram_file.h"
 #include "core/format/empty_document.h"
 
@@ -45,6 +47,21 @@ bool writeForTool(const std::string &path, const DiagramDocument &doc, std::ostr
         return false;
     }
     return true;
+}
+
+FontAccess::FontAccess()
+{
+    if (QGuiApplication::instance()) {
+        registerFontSubstitutes();
+        return;
+    }
+    static char name[] = "zkrtool";
+    static char platformOption[] = "-platform";
+    static char platform[] = "offscreen";
+    static char *argv[] = {name, platformOption, platform, nullptr};
+    static int argc = 3;
+    m_app.emplace(argc, argv);
+    registerFontSubstitutes();
 }
 
 }  // namespace zkr::zkrtool

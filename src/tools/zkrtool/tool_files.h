@@ -4,6 +4,8 @@
 #include "core/model/twips_per_pixel.h"
 #include "subcommand.h"
 
+#include <QGuiApplication>
+
 #include <optional>
 #include <string>
 
@@ -21,5 +23,15 @@ std::optional<DiagramDocument> readForTool(const std::string &path, std::ostream
 
 // Writes doc to path with the program's writer; false after printing why.
 bool writeForTool(const std::string &path, const DiagramDocument &doc, std::ostream &err);
+
+// Text needs Qt's fonts, and they need a QGuiApplication: while this lives there is one, on the
+// offscreen platform (no display wanted, nothing else loaded), unless one runs already.
+class FontAccess {
+public:
+    FontAccess();
+
+private:
+    std::optional<QGuiApplication> m_app;
+};
 
 }  // namespace zkr::zkrtool

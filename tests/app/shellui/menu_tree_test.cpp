@@ -47,18 +47,18 @@ protected:
 TEST_F(MenuTree, MenusHoldTheirItemsInOrder)
 {
     EXPECT_EQ(shownKeys(menu, "mnuDiagram"),
-              QStringList({"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "mnuExport", "mnuPrint",
+              QStringList({"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "mnuExport", "mnuExportOutcomes", "mnuPrint",
                            "mnuDiagramSep1", "mnuAssoc", "mnuDiagramSep3", "mnuExit", "mnuDiagramSep2"}));
     EXPECT_EQ(shownKeys(menu, "mnuOpen"), QStringList({"mnuOpenFile", "mnuOpenSep1"}));
     EXPECT_EQ(shownKeys(menu, "mnuEdit"),
               QStringList({"mnuUndo", "mnuRedo", "mnuCopy", "mnuEditSep1", "mnuCaptions",
-                           "mnuProbabilities", "mnuRTL"}));
+                           "mnuProbabilities", "mnuRTL", "mnuFitSize"}));
     EXPECT_EQ(shownKeys(menu, "mnuCaptions"),
               QStringList({"mnuCaptionsHide", "mnuCaptionsBorder", "mnuCaptionsSep1",
                            "mnuCaptionsFont", "mnuCaptionsColour"}));
     EXPECT_EQ(shownKeys(menu, "mnuView"),
               QStringList({"mnuRefresh", "mnuViewPrint", "mnuViewSep1", "mnuViewMenuBar",
-                           "mnuViewToolBar", "mnuViewStatusBar", "mnuViewGuidelines", "mnuViewSep2",
+                           "mnuViewToolBar", "mnuViewStatusBar", "mnuViewGuidelines", "mnuViewOutcomes", "mnuViewSep2",
                            "mnuViewGetStart"}));
     EXPECT_EQ(shownKeys(menu, "mnuHelp"),
               QStringList({"mnuContents", "mnuExamples", "mnuHelpSep1", "mnuWebsite", "mnuAbout"}));

@@ -107,7 +107,8 @@ protected:
         options = std::make_unique<ViewOptions>(ViewOptionsServices{
             doc, state, settings, menu, [this] { return &dialogs; },
             [this] { commands->history().setUndoPoint(); }, [this](RenderMode mode) { canvas.diagDraw(mode); },
-            {}, {}, {}, {}, [this](bool shown) { canvas.setGuidelines(shown); }});
+            {}, {}, {}, {}, [this](bool shown) { canvas.setGuidelines(shown); },
+            [this] { commands->markChanged(); }});
         // As the main window wires them: the check marks follow every complete drawing.
         QObject::connect(&canvas, &DiagramCanvas::drawn, [this] {
             if (canvas.drawingCompleted())
@@ -275,7 +276,8 @@ TEST_F(ViewOptionsCanvasTest, BoldBlueCaptionsAndBorderedProbabilitiesArePrinted
     auto ringed = [&] {
         canvas.diagDraw(RenderMode::PrintView);
         const QImage &img = pic->image();
-        return img.pixel(mid.x(), mid.y() - r) == kBlack && img.pixel(mid.x(), mid.y() + r) == kBlack;
+        // The ring is smoothed: its pixels on the vertical through the centre are dark.
+        return qGray(img.pixel(mid.x(), mid.y() - r)) < 128 && qGray(img.pixel(mid.x(), mid.y() + r)) < 128;
     };
     EXPECT_FALSE(ringed());
     options->probabilitiesBorder();
@@ -357,7 +359,7 @@ TEST(ViewOptionsRestart, HiddenStatusBarStaysHiddenAndUnchecked)
         window.show();
         ViewOptions options(ViewOptionsServices{
             doc, state, settings, menu, {}, {}, {}, {}, {},
-            [&](bool visible) { window.statusBar()->setVisible(visible); }, {}});
+            [&](bool visible) { window.statusBar()->setVisible(visible); }, {}, {}, {}});
         options.restoreViewOptions();
         run(options, window, menu);
     };

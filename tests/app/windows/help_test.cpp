@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHelpContentModel>
+#include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexModel>
 #include <QHelpSearchEngine>
@@ -74,6 +75,27 @@ TEST_F(Help, ContentsAndIndexCoverTheTopics)
     QTRY_VERIFY_WITH_TIMEOUT(index->rowCount() > 0, 10000);
     for (const char *keyword : {"fractions", "zkrtool render", "keyboard shortcuts", "-debug", "undo"})
         EXPECT_TRUE(index->stringList().contains(QString::fromLatin1(keyword))) << keyword;
+}
+
+TEST_F(Help, ASingleClickOnAContentsEntryOpensItsPage)
+{
+    QHelpContentModel *contents = window->engine()->contentModel();
+    QTRY_VERIFY_WITH_TIMEOUT(contents->rowCount() > 0, 10000);
+    QHelpContentWidget *tree = window->engine()->contentWidget();
+    window->show();
+    tree->expandToDepth(0);
+    const QModelIndex top = contents->index(0, 0);
+    QModelIndex files;
+    for (int row = 0; row < contents->rowCount(top); ++row) {
+        const QModelIndex entry = contents->index(row, 0, top);
+        if (contents->data(entry, Qt::DisplayRole).toString() == QStringLiteral("Files"))
+            files = entry;
+    }
+    ASSERT_TRUE(files.isValid());
+    tree->scrollTo(files);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(files).center());
+    EXPECT_EQ(window->browser()->source().fileName(), QStringLiteral("files.html"));
+    window->hide();
 }
 
 TEST_F(Help, FullTextSearchFindsATopic)

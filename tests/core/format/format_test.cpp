@@ -379,6 +379,24 @@ TEST(DiagramReader, RejectsBrokenFiles)
         EXPECT_EQ(readDiagram(file.bytes, emptyDocument(kTpp), kTpp).problem, file.problem) << file.name;
 }
 
+TEST(DiagramReader, MirrorFieldReadsAsTheNumberItWasAcceptedAs)
+{
+    const struct {
+        const char *field;
+        bool mirrored;
+    } cases[] = {
+        {"1", true},   {" 1", true},  {"1 ", true},  {"  1  ", true}, {"1.0", true}, {"+1", true},
+        {"0", false},  {" 0", false}, {"2", false},  {" -1", false},  {"0.5", false},
+    };
+    for (const auto &c : cases) {
+        auto lines = kDefaultLines;
+        lines[1] = std::string("500|500|") + c.field;
+        const ReadOutcome in = readLines(lines);
+        ASSERT_TRUE(in.ok()) << '"' << c.field << '"';
+        EXPECT_EQ(in.document.invertHorizontally, c.mirrored) << '"' << c.field << '"';
+    }
+}
+
 TEST(DiagramReader, RejectsMoreNodeLinesThanADocumentCanHave)
 {
     std::vector<std::string> nodes(kMaxNodes, "0||||0|1|0");

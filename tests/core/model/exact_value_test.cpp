@@ -48,11 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{D, "0.35", "", "7/20"}, ReadCase{D, ".5", "", "1/2"}, ReadCase{F, "1", "3", "1/3"},
         ReadCase{F, "0.5", "2", "1/4"}, ReadCase{D, "abc", "", "0"}, ReadCase{D, "", "", "0"},
         ReadCase{F, "1", "0", "0"}, ReadCase{F, "1", "-2", "0"}, ReadCase{F, "1", "", "0"},
-        ReadCase{D, "-0.5", "", "-1/2"}, ReadCase{D, "1E-3", "", "1/1000"},
-        ReadCase{D, "2.50", "", "5/2"}, ReadCase{D, "1 5", "", "15"}, ReadCase{D, "1e", "", "1"},
-        ReadCase{D, "1d2", "", "100"}, ReadCase{D, "1/2", "", "1"}, ReadCase{D, "007.10", "", "71/10"},
+        ReadCase{D, "-0.5", "", "-1/2"}, ReadCase{D, "1E-3", "", "1"},
+        ReadCase{D, "2.50", "", "5/2"}, ReadCase{D, "1 5", "", "15"}, ReadCase{D, "0. 5", "", "1/2"},
+        ReadCase{D, "1d2", "", "1"}, ReadCase{D, "1/2", "", "1"}, ReadCase{D, "007.10", "", "71/10"},
         ReadCase{D, "0.000e999", "", "0"}, ReadCase{F, "6", "8", "3/4"},
-        ReadCase{F, "2.5", "1e1", "1/4"}, ReadCase{D, "0.1234567890123456789012345", "",
+        ReadCase{F, "2.5", "1e1", "5/2"}, ReadCase{D, "0.1234567890123456789012345", "",
                                                    "246913578024691357802469/2000000000000000000000000"}));
 
 // Texts built from random parts, read against the fraction GMP parses from the same parts, and
@@ -82,9 +82,9 @@ TEST(ExactReadingRandom, AgreesWithTheDigitsAndWithTheDoubleReader)
         if (random() % 3 == 0)
             text += random() % 2 ? "/7" : "abc";
 
-        // whole.fraction x 10^exponent = (whole fraction) / 10^(|fraction| - exponent)
+        // An exponent is not read: whole.fraction = (whole fraction) / 10^|fraction|
         mpz_class numerator((whole + fraction).empty() ? "0" : whole + fraction, 10);
-        const long shift = static_cast<long>(fraction.size()) - exponent;
+        const long shift = static_cast<long>(fraction.size());
         mpq_class expected = shift >= 0 ? mpq_class(numerator, mpz_class("1" + std::string(static_cast<std::size_t>(shift), '0')))
                                         : mpq_class(numerator * mpz_class("1" + std::string(static_cast<std::size_t>(-shift), '0')));
         expected.canonicalize();
@@ -108,9 +108,10 @@ TEST(ExactReadingLimits, UnknownKindsAndOversizedNumbersAreInexactDecimals)
     EXPECT_EQ(factor.fractionText(), "");
     EXPECT_EQ(factor.decimalText(), "0.25");
 
-    const ExactValue huge = exactLeadingNumber("1e5000");
+    const std::string hugeText = "1" + std::string(5000, '0');
+    const ExactValue huge = exactLeadingNumber(hugeText);
     EXPECT_FALSE(huge.isExact());
-    EXPECT_EQ(huge.toDouble(), leadingNumber("1e5000"));
+    EXPECT_EQ(huge.toDouble(), leadingNumber(hugeText));
     EXPECT_FALSE(exactLeadingNumber("0." + std::string(2000, '0') + "1").isExact());
     // Trailing zeros cost nothing, so a long but small number stays exact.
     EXPECT_TRUE(exactLeadingNumber("0.5" + std::string(3000, '0')).isExact());

@@ -20,7 +20,7 @@ using testing::table;
 // ---- Leading number ----------------------------------------------------------------------
 
 struct LeadingCase {
-    const char *text;
+    std::string text;
     double expected;
 };
 
@@ -38,12 +38,16 @@ INSTANTIATE_TEST_SUITE_P(
                       LeadingCase{"+3", 3}, LeadingCase{"5.", 5}, LeadingCase{".", 0},
                       LeadingCase{"-", 0}, LeadingCase{"  7", 7}, LeadingCase{"1 5", 15},
                       LeadingCase{"\t2\n5", 25}, LeadingCase{"3.14abc", 3.14},
-                      LeadingCase{"1.2.3", 1.2}, LeadingCase{"0x10", 0}, LeadingCase{"2e-3", 0.002},
-                      LeadingCase{"1E2", 100}, LeadingCase{"1d2", 100}, LeadingCase{"1e", 1},
-                      LeadingCase{"1e+", 1}, LeadingCase{"0,5", 0}, LeadingCase{"1e-400", 0},
-                      LeadingCase{"1e400", std::numeric_limits<double>::infinity()},
-                      LeadingCase{"-1e400", -std::numeric_limits<double>::infinity()},
-                      LeadingCase{"0.000e999", 0}));
+                      LeadingCase{"1.2.3", 1.2}, LeadingCase{"0x10", 0}, LeadingCase{"0,5", 0},
+                      // A letter ends the number: there is no exponent.
+                      LeadingCase{"1e2", 1}, LeadingCase{"1E-1", 1}, LeadingCase{"1d2", 1},
+                      LeadingCase{"2.5e-3", 2.5}, LeadingCase{"1e400", 1}, LeadingCase{"0.000e999", 0},
+                      // Blanks are skipped inside the number too.
+                      LeadingCase{"1 2", 12}, LeadingCase{"0. 5", 0.5}, LeadingCase{"- 0.5", -0.5},
+                      // Beyond a double: an infinity, or 0 below the smallest.
+                      LeadingCase{std::string(400, '9'), std::numeric_limits<double>::infinity()},
+                      LeadingCase{"-" + std::string(400, '9'), -std::numeric_limits<double>::infinity()},
+                      LeadingCase{"0." + std::string(400, '0') + "1", 0}));
 
 TEST(LeadingNumberValues, AreTheNearestDoublesToTheDecimalsRead)
 {
@@ -59,9 +63,6 @@ TEST(LeadingNumberValues, AreTheNearestDoublesToTheDecimalsRead)
         std::string text = (random() % 4 == 0 ? "-" : "") + digits(random() % 3 == 0 ? 25 : 6);
         if (random() % 2)
             text += "." + digits(random() % 3 == 0 ? 25 : 6);
-        if (random() % 3 == 0)
-            text += "e" + std::string(random() % 2 ? "-" : "") +
-                    std::to_string(std::uniform_int_distribution<int>(0, 340)(random));
         double expected = 0;
         const auto result = std::from_chars(text.data(), text.data() + text.size(), expected);
         if (result.ec != std::errc() || result.ptr != text.data() + text.size())
@@ -276,6 +277,10 @@ DiagramDocument randomTree(std::mt19937 &random, int size, const std::vector<std
     return document;
 }
 
+// 10^k and 10^-k written out in digits.
+std::string big(int k) { return "1" + std::string(std::size_t(k), '0'); }
+std::string small(int k) { return "0." + std::string(std::size_t(k - 1), '0') + "1"; }
+
 TEST(PathProbabilities, AgreeBitForBitWithEachNodesPathProbability)
 {
     const std::vector<std::vector<std::string>> sets = {
@@ -283,8 +288,8 @@ TEST(PathProbabilities, AgreeBitForBitWithEachNodesPathProbability)
         {"1/3", "2/3", "0.1", "0.3", "0.7", "1/7", "0.9"},   // inexact
         {"0.2", "0.5", "1/5", "3/4", "0.125", "5/8", "1/2"}, // mixed
         {"1/2", "-0.5", "", "1/0", "abc", "0.75", "2", "10/3"},
-        {"9e99", "1e-99", "0.5", "1e300", "1e-300", "1/3"},  // out of the normal range
-        {"1e400", "1/2", "1e400/1e400", "0.6"},              // infinities and NaN
+        {big(99), small(99), "0.5", big(300), small(300), "1/3"},  // out of the normal range
+        {big(400), "1/2", big(400) + "/" + big(400), "0.6"},        // infinities and NaN
     };
     std::mt19937 random(5);
     for (const auto &set : sets) {

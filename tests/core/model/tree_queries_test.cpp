@@ -56,7 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{"NegativeIndexHasNoSiblings", kDefault, [](auto &d) { return siblings(d, -1, 0); }, 0},
         QueryCase{"SelfParentEndsTheWalk", "0 1 2 4 4", [](auto &d) { return depthOf(d, 5); }, 2},
         QueryCase{"SelfParentIsNotItsOwnChild", "0 2", [](auto &d) { return children(d, 2, 0); }, 0},
-        QueryCase{"EmptyTableHasDeepestLevelZero", "", [](auto &d) { return deepestLevel(d); }, 0}),
+        QueryCase{"EmptyTableHasDeepestLevelZero", "", [](auto &d) { return deepestLevel(d); }, 0},
+        // A later parent (a hand-edited file) is followed; a circle is broken at its later link.
+        QueryCase{"LaterParentIsFollowed", "0 3 1", [](auto &d) { return depthOf(d, 2); }, 3},
+        QueryCase{"LaterParentHasItsChild", "0 3 1", [](auto &d) { return children(d, 3, 1); }, 2},
+        QueryCase{"LaterParentsChildIsInItsLevel", "0 3 1", [](auto &d) { return nodesAtDepth(d, 3, 1); }, 2},
+        QueryCase{"CircleReadsFromItsLaterLink", "0 3 2", [](auto &d) { return depthOf(d, 2); }, 1},
+        QueryCase{"CircleKeepsItsEarlierLink", "0 3 2", [](auto &d) { return depthOf(d, 3); }, 2}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(DefaultDocument, HasTwoEmptyBranchesAndTwoDummyLevels)
@@ -130,6 +136,15 @@ TEST(TreeShape, AgreesWithTheQueriesOnEveryNode)
         EXPECT_EQ(shape.lastChild[i], children(document, i, children(document, i, 0)));
         EXPECT_EQ(shape.levelPosition[i], levelPosition(document, i));
         EXPECT_EQ(shape.levelSize[shape.depth[i]], i == 0 ? 1 : levelSize(document, shape.depth[i]));
+    }
+    // Every node comes after its parent in the order the one-pass walks take.
+    std::vector<int> seenAt(std::size_t(document.nodeCount()) + 1, -1);
+    seenAt[0] = 0;
+    for (std::size_t k = 0; k < shape.order.size(); ++k)
+        seenAt[std::size_t(shape.order[k])] = int(k) + 1;
+    for (int i = 1; i <= document.nodeCount(); ++i) {
+        ASSERT_GE(seenAt[std::size_t(i)], 1) << i;
+        EXPECT_LT(seenAt[std::size_t(shape.parent[i])], seenAt[std::size_t(i)]) << i;
     }
 }
 

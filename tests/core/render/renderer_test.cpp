@@ -1,8 +1,14 @@
 // Pixel tests of the painter-level renderer: what edit view, print view and the resize
 // preview paint, and which editors the edit view asks for.
 #include "diagrams.h"
+#include "recording_editors.h"
 
+#include "core/format/diagram_reader.h"
+#include "core/format/empty_document.h"
+#include "core/model/probability.h"
+#include "core/model/tree_queries.h"
 #include "core/render/diagram_renderer.h"
+#include "core/render/geometry.h"
 #include "core/render/in_place_editor.h"
 #include "core/render/print_image.h"
 #include "core/render/qt_style.h"
@@ -13,47 +19,23 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
+#include <fstream>
+#include <sstream>
 
 namespace zkr {
 namespace {
 
 using test::coinToss;
+using test::RecordedEditor;
+using test::RecordingLoader;
 using test::defaultDiagram;
 using test::setFraction;
 using test::singleBranch;
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
-
-struct RecordedEditor : InPlaceEditor {
-    std::string tag, text;
-    FontSpec font;
-    ColourRef fore = 1, back = 1;
-    int alignment = -1, maxLen;
-    double left = 0, top = 0, w = 0, h = 0;
-    bool visible = false;
-    explicit RecordedEditor(int maxLength) : maxLen(maxLength) {}
-    void setFont(const FontSpec &f) override { font = f; }
-    void setForeColor(ColourRef c) override { fore = c; }
-    void setBackColor(ColourRef c) override { back = c; }
-    void setAlignment(int a) override { alignment = a; }
-    void setTag(const std::string &t) override { tag = t; }
-    void setText(const std::string &t) override { text = t; }
-    int maxLength() const override { return maxLen; }
-    void setWidth(double v) override { w = std::round(v / 15) * 15; }  // whole pixels, as a widget
-    double width() const override { return w; }
-    void setHeight(double v) override { h = v; }
-    void setLeft(double v) override { left = v; }
-    void setTop(double v) override { top = v; }
-    void setVisible(bool v) override { visible = v; }
-};
-
-struct RecordingLoader : EditorLoader {
-    std::deque<RecordedEditor> captions, probabilities;
-    InPlaceEditor &loadCaptionEditor() override { return captions.emplace_back(25); }
-    InPlaceEditor &loadProbabilityEditor() override { return probabilities.emplace_back(4); }
-};
 
 struct Painted {
     QImage image{1200, 1200, QImage::Format_RGB32};
@@ -94,6 +76,18 @@ bool anyPixelOf(const QImage &image, QRect area, QRgb colour)
     return anyPixelWhere(image, area, [colour](QRgb c) { return c == colour; });
 }
 
+// Smoothed strokes that cross the pixel grid (slanted branches, rings) cover their pixels in
+// part: they show as dark shades rather than pure black.
+bool dark(QRgb c)
+{
+    return qGray(c) < 128;
+}
+
+bool anyDarkPixel(const QImage &image, QRect area)
+{
+    return anyPixelWhere(image, area, dark);
+}
+
 // Text is smoothed, so its pixels are shades of the label colour.
 bool reddish(QRgb c)
 {
@@ -121,11 +115,11 @@ TEST(EditView, DefaultDocumentHasDottedFrameGripRootAndTwoEmptyBranches)
     // Root dot at the left margin (20 px) and mid-height (250 px).
     EXPECT_EQ(p.at(20, 250), kBlack);
     // Branches from the root to nodes 1 (160, 125) and 2 (160, 375); no node dots in edit view.
-    EXPECT_TRUE(anyPixelOf(p.image, QRect(90, 186, 1, 4), kBlack));
-    EXPECT_TRUE(anyPixelOf(p.image, QRect(90, 310, 1, 4), kBlack));
+    EXPECT_TRUE(anyDarkPixel(p.image, QRect(90, 186, 1, 4)));
+    EXPECT_TRUE(anyDarkPixel(p.image, QRect(90, 310, 1, 4)));
     EXPECT_EQ(p.at(162, 125), kWhite);
     // Nothing towards the dummy columns.
-    EXPECT_FALSE(anyPixelOf(p.image, QRect(200, 20, 280, 460), kBlack));
+    EXPECT_FALSE(anyDarkPixel(p.image, QRect(200, 20, 280, 460)));
 
     ASSERT_EQ(p.editors.captions.size(), 2u);
     ASSERT_EQ(p.editors.probabilities.size(), 2u);
@@ -201,7 +195,7 @@ TEST(EditView, HiddenLabelsLoadNoEditorsButNodeIdsStillShow)
         const Painted p(doc, RenderMode::EditView);
         EXPECT_TRUE(p.editors.captions.empty());
         EXPECT_TRUE(p.editors.probabilities.empty());
-        EXPECT_TRUE(anyPixelOf(p.image, QRect(90, 186, 1, 4), kBlack)) << "branch lines stay";
+        EXPECT_TRUE(anyDarkPixel(p.image, QRect(90, 186, 1, 4))) << "branch lines stay";
     }
     const Painted ids(doc, RenderMode::EditView, RenderOptions{false, true, false});
     ASSERT_EQ(ids.editors.captions.size(), 2u);
@@ -259,7 +253,7 @@ TEST(PrintView, NodeDotTakesTheFillThePreviousStepLeft)
     doc.node(2).caption = "Tails";
     const Painted p(doc, RenderMode::PrintView);
     EXPECT_EQ(p.at(160, 125), kWhite);
-    EXPECT_TRUE(anyPixelOf(p.image, QRect(156, 121, 9, 9), kBlack));
+    EXPECT_TRUE(anyDarkPixel(p.image, QRect(156, 121, 9, 9)));
 }
 
 TEST(PrintView, BorderedCaptionBoxIsThreePixelsWiderOnEverySide)
@@ -323,8 +317,8 @@ TEST(PrintView, BorderedFractionIsRingedByOneCircleDrawnWithTheNumerator)
 {
     const FractionPrint f = printFraction("1", "3", true);
     const int r = f.h + 3;
-    EXPECT_EQ(f.image.pixel(f.midX, f.midY - r), kBlack) << "top of the ring";
-    EXPECT_EQ(f.image.pixel(f.midX, f.midY + r), kBlack) << "bottom of the ring";
+    EXPECT_TRUE(dark(f.image.pixel(f.midX, f.midY - r))) << "top of the ring";
+    EXPECT_TRUE(dark(f.image.pixel(f.midX, f.midY + r))) << "bottom of the ring";
     EXPECT_EQ(f.image.pixel(f.midX - r + 2, f.midY), kWhite) << "the branch hidden inside";
     EXPECT_EQ(f.image.pixel(f.midX - r - 2, f.midY), kBlack) << "the branch outside";
 }
@@ -356,6 +350,41 @@ TEST(PrintView, ImageHasTheDocumentSize)
     const QImage image = printViewImage(doc, TwipsPerPixel{});
     EXPECT_EQ(image.size(), QSize(640, 480));
     EXPECT_EQ(image.pixel(image.width() * 20 / 500, 240), kBlack) << "the root";
+}
+
+// A hand-edited file whose node 2 names the later node 3 as its parent (A, then B under C,
+// then C under A): the model, the layout and the picture all follow that link.
+TEST(LaterParent, IsFollowedByTheModelTheLayoutAndThePicture)
+{
+    std::ifstream in(std::string(std::getenv("ZKR_TEST_DATA")) + "/later_parent.zkr", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const ReadOutcome read = readDiagram(bytes.str(), emptyDocument(TwipsPerPixel{}), TwipsPerPixel{});
+    ASSERT_TRUE(read.ok());
+    const DiagramDocument &doc = read.document;
+    ASSERT_EQ(doc.nodeCount(), 3);
+
+    EXPECT_EQ(parentOf(doc, 2), 3);
+    EXPECT_EQ(depthOf(doc, 2), 3);
+    EXPECT_EQ(children(doc, 3, 0), 1);
+    EXPECT_EQ(children(doc, 3, 1), 2);
+    EXPECT_EQ(levelSize(doc, 3), 1);
+    EXPECT_DOUBLE_EQ(pathProbability(doc, 2), 0.125);
+    EXPECT_DOUBLE_EQ(pathProbabilities(doc)[2], 0.125);
+
+    // Three columns: C in the second, B in the last; each parent level with its only child.
+    EXPECT_LT(nodeX(doc, 3), nodeX(doc, 2));
+    EXPECT_LE(nodeX(doc, 2), doc.width - rightMargin(doc));
+    EXPECT_DOUBLE_EQ(nodeX(doc, 2), leftMargin(doc) + 3 * columnStep(doc));
+    EXPECT_DOUBLE_EQ(nodeY(doc, 3), nodeY(doc, 2));
+    const std::vector<NodePoint> points = nodePositions(doc);
+    EXPECT_DOUBLE_EQ(points[2].x, nodeX(doc, 2));
+
+    // The branch from C to B is drawn: a quarter of the way along it, clear of its label.
+    const Painted p(doc, RenderMode::PrintView);
+    const int x = int((points[3].x * 3 + points[2].x) / 4 / 15);
+    const int y = int(points[2].y / 15);
+    EXPECT_EQ(p.at(x, y), kBlack);
 }
 
 TEST(Failure, BrokenParentLinksEndTheRenderWithAFailure)

@@ -4,8 +4,15 @@
 #include "small_file_system.h"
 #include "test_env.h"
 
+#include "core/format/diagram_reader.h"
+#include "core/format/file_access.h"
 #include "core/writers/diagram_file_output.h"
 #include "core/render/print_image.h"
+
+#include <QDir>
+#include <QSet>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
 
 #include <QFile>
 #include <QImage>
@@ -265,6 +272,97 @@ TEST_F(DiagramFileOutputTest, LinkIsFollowedAndAPipeIsWrittenToNotReplaced)
     EXPECT_TRUE(received.startsWith("<?xml"));
     EXPECT_TRUE(received.contains("</svg>"));
     EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+}
+
+QString run(const QString &tool, const QStringList &arguments, int *exitCode = nullptr)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    process.waitForFinished(60000);
+    if (exitCode)
+        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The examples and a tree whose captions hold the characters that markup and TeX treat
+// specially, with their names.
+std::vector<std::pair<std::string, DiagramDocument>> sampleDiagrams()
+{
+    std::vector<std::pair<std::string, DiagramDocument>> samples;
+    for (const QString &name : QDir(ZKR_EXAMPLES_DIR).entryList({"*.zkr"}, QDir::Files, QDir::Name)) {
+        const FileBytes file = readRegularFile(QString(ZKR_EXAMPLES_DIR "/" + name).toStdString(), kMaxFileBytes);
+        const ReadOutcome read = readDiagram(file.bytes, test::defaultDiagram(), TwipsPerPixel{});
+        if (file.ok() && read.ok())
+            samples.emplace_back(name.toStdString(), read.document);
+    }
+    DiagramDocument special = test::coinToss();
+    const char *captions[] = {"A&B <C>", "\"quoted\" 'x'", "caf\xC3\xA9 M\xC3\xBCller", "5 \xE2\x82\xAC Stra\xC3\x9F" "e",
+                              "50% of $x_1", "{a} #1 ~b^"};
+    for (int i = 1; i <= special.nodeCount(); ++i)
+        special.node(i).caption = captions[std::size_t(i - 1) % std::size(captions)];
+    samples.emplace_back("special & <odd>.zkr", special);
+    return samples;
+}
+
+TEST_F(DiagramFileOutputTest, SvgAndPdfHoldEveryCaptionForOtherPrograms)
+{
+    for (const char *tool : {"xmllint", "pdftotext"})
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            GTEST_SKIP() << tool << " is not installed (tools/setup.sh --test installs it)";
+    const auto samples = sampleDiagrams();
+    ASSERT_GT(samples.size(), 1u) << "the examples are missing";
+    for (const auto &[name, sample] : samples) {
+        SCOPED_TRACE(name);
+        doc = sample;
+        const std::string stem = name.substr(0, name.size() - 4);
+        const std::string svgPath = pathOf((stem + ".svg").c_str());
+        ASSERT_EQ(write(svgPath), "");
+        int exitCode = -1;
+        run("xmllint", {"--noout", QString::fromStdString(svgPath)}, &exitCode);
+        EXPECT_EQ(exitCode, 0) << "well-formed XML";
+
+        QFile svgFile(QString::fromStdString(svgPath));
+        ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&svgFile);
+        QSet<QString> texts;
+        QString title;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("text"))
+                texts.insert(xml.readElementText());
+            else if (xml.name() == QLatin1String("title"))
+                title = xml.readElementText();
+        }
+        EXPECT_EQ(title.toStdString(), stem + ".svg") << "the file's name";
+
+        const std::string pdfPath = pathOf((stem + ".pdf").c_str());
+        ASSERT_EQ(write(pdfPath), "");
+        const QString pdfText = run("pdftotext", {QString::fromStdString(pdfPath), "-"});
+        for (const DiagramNode &node : sample.nodes) {
+            if (node.dummy || node.caption.empty())
+                continue;
+            const QString caption = QString::fromStdString(node.caption);
+            EXPECT_TRUE(texts.contains(caption)) << "SVG text " << node.caption;
+            EXPECT_TRUE(pdfText.contains(caption)) << "PDF text " << node.caption << " in\n" << pdfText.toStdString();
+        }
+    }
+}
+
+TEST_F(DiagramFileOutputTest, PdfLinesAreOneDisplayPixelWideAtAnyResolution)
+{
+    // The branch is the pixel row 250 from x 20 to 160; at 4 times the resolution it is four
+    // rows thick, not the device's thinnest line.
+    doc = test::singleBranch();
+    const std::string path = pathOf("branch.pdf");
+    ASSERT_EQ(write(path), "");
+    run("pdftoppm", {"-r", "384", "-png", "-singlefile", QString::fromStdString(path), folder.path() + "/big"});
+    const QImage page(folder.path() + "/big.png");
+    ASSERT_EQ(page.size(), QSize(2000, 2000));
+    int dark = 0;
+    for (int y = 980; y < 1020; ++y)
+        dark += qGray(page.pixel(400, y)) < 128;
+    EXPECT_NEAR(dark, 4, 1);
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+// Placing the labels of a redraw: every caption measured, every probability at its branch's
+// middle or slid to the nearest free place. Budget: 2,000 real nodes within 10 ms.
+#include "../tests/support/diagrams.h"
+
+#include "core/render/label_probe.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace zkr;
+
+constexpr TwipsPerPixel kTpp{15, 15};
+
+// A full binary tree of 2,046 real nodes with captions and fractions, at a size: the default
+// 500 x 500 (nearly every label collides and searches its whole branch), and the largest
+// canvas 1198 x 1200 (many collide, most find a place).
+DiagramDocument crowdedTree(int pixels)
+{
+    DiagramDocument doc = test::binaryTree(10);
+    doc.width = pixels * 15;
+    doc.height = pixels * 15;
+    return doc;
+}
+
+void PlaceLabels(benchmark::State &state)
+{
+    const DiagramDocument doc = crowdedTree(int(state.range(0)));
+    LabelProbe probe(kTpp);
+    std::size_t labels = 0;
+    for (auto _ : state) {
+        const LabelLayout layout = probe.layOut(doc);
+        labels = layout.labels().size();
+        benchmark::DoNotOptimize(layout.probabilityCentre(1));
+    }
+    state.SetLabel(std::to_string(doc.nodeCount()) + " nodes, " + std::to_string(labels) + " labels at " +
+                   std::to_string(state.range(0)) + " px");
+}
+BENCHMARK(PlaceLabels)->Arg(500)->Arg(1198)->Unit(benchmark::kMillisecond);
+
+// The check behind the fit command and the tests: placement, then every label against the
+// others and the edges.
+void CrowdedLabels(benchmark::State &state)
+{
+    const DiagramDocument doc = crowdedTree(int(state.range(0)));
+    LabelProbe probe(kTpp);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(probe.crowded(doc));
+}
+BENCHMARK(CrowdedLabels)->Arg(500)->Arg(1198)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,22 @@
+#include "app/outcomes/branch_check_panel.h"
+
+#include "app/outcomes/outcome_tracker.h"
+
+namespace zkr {
+
+BranchCheckPanel::BranchCheckPanel(OutcomeTracker &tracker, QWidget *parent)
+    : QLabel(parent), m_tracker(tracker)
+{
+    setObjectName(QStringLiteral("branchCheckPanel"));
+    connect(&m_tracker, &OutcomeTracker::changed, this, &BranchCheckPanel::update);
+    update();
+}
+
+void BranchCheckPanel::update()
+{
+    const auto &problems = m_tracker.problems();
+    setText(offGroupsText(problems.size()));
+    setToolTip(offGroupsDetails(m_tracker));
+}
+
+}  // namespace zkr

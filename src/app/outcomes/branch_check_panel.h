@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLabel>
+
+namespace zkr {
+
+class OutcomeTracker;
+
+// A permanent panel at the right of the status line that says how many groups of branches do
+// not add up, after every change; empty when all do. Its tooltip lists what is wrong.
+class BranchCheckPanel : public QLabel {
+    Q_OBJECT
+public:
+    BranchCheckPanel(OutcomeTracker &tracker, QWidget *parent = nullptr);
+
+private:
+    void update();
+
+    OutcomeTracker &m_tracker;
+};
+
+}  // namespace zkr

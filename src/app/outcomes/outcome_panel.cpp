@@ -1,0 +1,121 @@
+#include "app/outcomes/outcome_panel.h"
+
+#include "app/outcomes/outcome_table_model.h"
+#include "app/outcomes/outcome_tracker.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace zkr {
+
+namespace {
+const char *const kNothingSelected = QT_TRANSLATE_NOOP("zkr::Outcomes", "Select outcomes to add them up");
+}
+
+OutcomePanel::OutcomePanel(OutcomeTracker &tracker, QWidget *parent)
+    : QDockWidget(QCoreApplication::translate("zkr::Outcomes", "Outcomes"), parent), m_tracker(tracker),
+      m_model(new OutcomeTableModel(this))
+{
+    setObjectName(QStringLiteral("outcomePanel"));
+    auto *body = new QWidget(this);
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(4, 4, 4, 4);
+    m_view = new QTableView(body);
+    m_view->setObjectName(QStringLiteral("outcomeTable"));
+    m_view->setModel(m_model);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->verticalHeader()->hide();
+    m_view->horizontalHeader()->setSectionResizeMode(OutcomeTableModel::OutcomeColumn,
+                                                     QHeaderView::Stretch);
+    m_view->horizontalHeader()->setSectionResizeMode(OutcomeTableModel::FractionColumn,
+                                                     QHeaderView::ResizeToContents);
+    m_view->horizontalHeader()->setSectionResizeMode(OutcomeTableModel::DecimalColumn,
+                                                     QHeaderView::ResizeToContents);
+    m_view->setWordWrap(false);
+    m_selection = new QLabel(QCoreApplication::translate("zkr::Outcomes", kNothingSelected), body);
+    m_selection->setObjectName(QStringLiteral("outcomeSelectionSum"));
+    m_selection->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_view);
+    layout->addWidget(m_selection);
+    setWidget(body);
+
+    connect(&m_tracker, &OutcomeTracker::changed, this, &OutcomePanel::tableChanged);
+    connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &OutcomePanel::selectionChanged);
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                const int leaf = m_model->leafOfRow(current.row());
+                if (!m_selectingLeaf && leaf > 0)
+                    emit leafChosen(leaf);
+            });
+    // Computed only while shown: a hidden table costs nothing per edit.
+    connect(this, &QDockWidget::visibilityChanged, this,
+            [this](bool visible) { m_tracker.setTableWanted(visible); });
+}
+
+QString OutcomePanel::selectionText() const
+{
+    return m_selection->text();
+}
+
+void OutcomePanel::tableChanged()
+{
+    if (!m_tracker.tableWanted())
+        return;
+    // The selection is kept by leaf across the change, so that an edit elsewhere keeps it.
+    std::vector<int> selectedLeaves;
+    for (const QModelIndex &row : m_view->selectionModel()->selectedRows())
+        selectedLeaves.push_back(m_model->leafOfRow(row.row()));
+    m_model->setTable(m_tracker.table(), m_tracker.problems().size(), offGroupsDetails(m_tracker));
+    QItemSelection kept;
+    for (int leaf : selectedLeaves) {
+        const int row = m_model->rowOfLeaf(leaf);
+        if (row >= 0)
+            kept.select(m_model->index(row, 0), m_model->index(row, OutcomeTableModel::ColumnCount - 1));
+    }
+    m_selectingLeaf = true;
+    m_view->selectionModel()->select(kept, QItemSelectionModel::ClearAndSelect);
+    m_selectingLeaf = false;
+    selectionChanged();
+}
+
+void OutcomePanel::selectionChanged()
+{
+    std::vector<int> rows;
+    for (const QModelIndex &row : m_view->selectionModel()->selectedRows()) {
+        if (!m_model->isTotalRow(row.row()))
+            rows.push_back(row.row());
+    }
+    if (rows.empty()) {
+        m_selection->setText(QCoreApplication::translate("zkr::Outcomes", kNothingSelected));
+        return;
+    }
+    const ExactValue sum = sumOfRows(m_model->table(), rows);
+    const std::string exact = sum.isExact() ? sum.fractionText() : sum.decimalText(localDecimalSeparator());
+    QString text = QCoreApplication::translate("zkr::Outcomes", "P(selected) = ") + QString::fromStdString(exact);
+    if (sum.isExact())
+        text += QStringLiteral(" (") + QString::fromStdString(sum.decimalText(localDecimalSeparator())) +
+                QLatin1Char(')');
+    m_selection->setText(text);
+}
+
+void OutcomePanel::selectLeaf(int leaf)
+{
+    const int row = m_model->rowOfLeaf(leaf);
+    if (row < 0)
+        return;
+    m_selectingLeaf = true;
+    const QModelIndex index = m_model->index(row, 0);
+    m_view->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_view->scrollTo(index);
+    m_selectingLeaf = false;
+}
+
+}  // namespace zkr

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDockWidget>
+
+class QLabel;
+class QTableView;
+
+namespace zkr {
+
+class OutcomeTableModel;
+class OutcomeTracker;
+
+// The outcome table beside the canvas: every outcome with its exact probability and its
+// decimal, then the total, which also shows whether the branches add up. Selected rows are
+// added up exactly below the table ("P(selected) = 3/4"). The dock follows the tracker, and
+// asks it for the table only while the dock is shown.
+class OutcomePanel : public QDockWidget {
+    Q_OBJECT
+public:
+    explicit OutcomePanel(OutcomeTracker &tracker, QWidget *parent = nullptr);
+
+    QTableView *view() const { return m_view; }
+    OutcomeTableModel &model() const { return *m_model; }
+    // "P(selected) = ..." or the hint shown while nothing is selected.
+    QString selectionText() const;
+
+    // Selects the row of the leaf alone (nothing for a node that is no outcome), without
+    // telling leafChosen.
+    void selectLeaf(int leaf);
+
+signals:
+    // The user made this leaf's row the current one.
+    void leafChosen(int leaf);
+
+private:
+    void tableChanged();
+    void selectionChanged();
+
+    OutcomeTracker &m_tracker;
+    OutcomeTableModel *m_model;
+    QTableView *m_view;
+    QLabel *m_selection;
+    bool m_selectingLeaf = false;
+};
+
+}  // namespace zkr

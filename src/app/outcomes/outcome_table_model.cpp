@@ -1,0 +1,121 @@
+#include "app/outcomes/outcome_table_model.h"
+
+#include "app/outcomes/outcome_tracker.h"
+
+#include <QBrush>
+#include <QCoreApplication>
+#include <QFont>
+
+#include <clocale>
+
+namespace zkr {
+
+std::string localDecimalSeparator()
+{
+    const std::lconv *conventions = std::localeconv();
+    return conventions && conventions->decimal_point && *conventions->decimal_point
+               ? conventions->decimal_point
+               : ".";
+}
+
+OutcomeTableModel::OutcomeTableModel(QObject *parent)
+    : QAbstractTableModel(parent), m_separator(localDecimalSeparator())
+{
+}
+
+void OutcomeTableModel::setTable(OutcomeTable table, std::size_t offGroups, QString offDetails)
+{
+    beginResetModel();
+    m_table = std::move(table);
+    m_offGroups = offGroups;
+    m_offDetails = std::move(offDetails);
+    m_separator = localDecimalSeparator();
+    m_rowOfLeaf.clear();
+    for (std::size_t row = 0; row < m_table.rows.size(); ++row)
+        m_rowOfLeaf.insert(m_table.rows[row].leaf, static_cast<int>(row));
+    endResetModel();
+}
+
+int OutcomeTableModel::rowOfLeaf(int leaf) const
+{
+    return m_rowOfLeaf.value(leaf, -1);
+}
+
+int OutcomeTableModel::leafOfRow(int row) const
+{
+    if (row < 0 || row >= static_cast<int>(m_table.rows.size()))
+        return 0;
+    return m_table.rows[static_cast<std::size_t>(row)].leaf;
+}
+
+int OutcomeTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_table.rows.size()) + 1;
+}
+
+int OutcomeTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant OutcomeTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const bool total = isTotalRow(index.row());
+    const ExactValue &value =
+        total ? m_table.total : m_table.rows[static_cast<std::size_t>(index.row())].probability;
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (index.column()) {
+        case OutcomeColumn:
+            if (!total)
+                return QString::fromStdString(m_table.rows[static_cast<std::size_t>(index.row())].path);
+            return m_offGroups == 0
+                       ? QCoreApplication::translate("zkr::Outcomes", "Total")
+                       : QCoreApplication::translate("zkr::Outcomes", "Total (%1)").arg(offGroupsText(m_offGroups));
+        case FractionColumn: return QString::fromStdString(value.fractionText());
+        case DecimalColumn: return QString::fromStdString(value.decimalText(m_separator));
+        }
+        return {};
+    case Qt::ToolTipRole:
+        if (total && m_offGroups > 0)
+            return m_offDetails;
+        if (!value.isExact())
+            return QCoreApplication::translate("zkr::Outcomes", "Not exact: a probability on this path is of an "
+                                                                "unknown kind or too long to hold exactly");
+        return {};
+    case Qt::FontRole:
+        if (total) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    case Qt::ForegroundRole:
+        if (total && m_offGroups > 0)
+            return QBrush(Qt::darkRed);
+        return {};
+    case Qt::TextAlignmentRole:
+        return index.column() == OutcomeColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                               : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return {};
+}
+
+QVariant OutcomeTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case OutcomeColumn:
+        return QCoreApplication::translate("zkr::Outcomes", "Outcome");
+    case FractionColumn:
+        return QCoreApplication::translate("zkr::Outcomes", "Probability");
+    case DecimalColumn:
+        return QCoreApplication::translate("zkr::Outcomes", "Decimal");
+    }
+    return {};
+}
+
+}  // namespace zkr

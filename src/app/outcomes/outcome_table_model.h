@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/model/outcome_table.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+
+#include <string>
+
+namespace zkr {
+
+// The outcome table for a view: one row per outcome, then "Total". Columns: the outcome, the
+// exact probability, the decimal. Texts are made when a row is shown, so a table of thousands
+// of outcomes costs only its rows on screen.
+class OutcomeTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { OutcomeColumn, FractionColumn, DecimalColumn, ColumnCount };
+
+    explicit OutcomeTableModel(QObject *parent = nullptr);
+
+    // Replaces the table; offGroups is how many groups of branches are off, shown in the total.
+    void setTable(OutcomeTable table, std::size_t offGroups, QString offDetails);
+    const OutcomeTable &table() const { return m_table; }
+
+    // The row of that leaf, or -1.
+    int rowOfLeaf(int leaf) const;
+    // The leaf of that row, or 0 for the total and rows outside the table.
+    int leafOfRow(int row) const;
+    bool isTotalRow(int row) const { return row == static_cast<int>(m_table.rows.size()); }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    OutcomeTable m_table;
+    std::size_t m_offGroups = 0;
+    QString m_offDetails;
+    QHash<int, int> m_rowOfLeaf;
+    std::string m_separator;
+};
+
+// The decimal separator of the user's regional settings, as the node menu uses it.
+std::string localDecimalSeparator();
+
+}  // namespace zkr

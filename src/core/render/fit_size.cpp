@@ -1,0 +1,108 @@
+#include "core/render/fit_size.h"
+
+#include "core/render/label_probe.h"
+
+#include <algorithm>
+
+namespace zkr {
+
+namespace {
+
+class SizeSearch {
+public:
+    SizeSearch(const DiagramDocument &document, TwipsPerPixel tpp, RenderOptions options)
+        : m_doc(document), m_tpp(tpp), m_options(options), m_probe(tpp)
+    {
+    }
+
+    bool fits(int width, int height)
+    {
+        m_doc.width = width * m_tpp.x;
+        m_doc.height = height * m_tpp.y;
+        return m_probe.crowded(m_doc, m_options).empty();
+    }
+
+    // The least height from low to high that fits at this width, when high does.
+    std::optional<int> leastHeight(int width, int low, int high)
+    {
+        if (!fits(width, high))
+            return std::nullopt;
+        if (fits(width, low))
+            return low;
+        while (high - low > 1) {  // low does not fit, high does
+            const int mid = low + (high - low) / 2;
+            (fits(width, mid) ? high : low) = mid;
+        }
+        return high;
+    }
+
+    // The least width from low to high that fits at this height, when high does.
+    int leastWidth(int height, int low, int high)
+    {
+        if (fits(low, height))
+            return low;
+        while (high - low > 1) {
+            const int mid = low + (high - low) / 2;
+            (fits(mid, height) ? high : low) = mid;
+        }
+        return high;
+    }
+
+private:
+    DiagramDocument m_doc;
+    TwipsPerPixel m_tpp;
+    RenderOptions m_options;
+    LabelProbe m_probe;
+};
+
+struct Candidate {
+    PixelSize size;
+    long long area() const { return (long long)size.width * size.height; }
+    bool betterThan(const Candidate &other) const
+    {
+        return area() < other.area() || (area() == other.area() && size.width < other.size.width);
+    }
+};
+
+}  // namespace
+
+std::optional<PixelSize> fitSizeToLabels(const DiagramDocument &document, TwipsPerPixel tpp,
+                                         PixelSize most, RenderOptions options)
+{
+    const PixelSize least = kLeastFitSize;
+    most.width = std::max(most.width, least.width);
+    most.height = std::max(most.height, least.height);
+    SizeSearch search(document, tpp, options);
+    if (search.fits(least.width, least.height))
+        return least;
+    if (!search.fits(most.width, most.height))
+        return std::nullopt;
+
+    // The least height falls as the width grows; the least area lies somewhere along that
+    // edge. Sample it coarsely, then ever more finely round the best sample.
+    const int narrowest = search.leastWidth(most.height, least.width, most.width);
+    Candidate best{most};
+    int low = narrowest, high = most.width;
+    constexpr int kSamples = 8;
+    for (;;) {
+        for (int s = 0; s <= kSamples; ++s) {
+            const int width = low + int((long long)(high - low) * s / kSamples);
+            const std::optional<int> height = search.leastHeight(width, least.height, most.height);
+            if (!height)
+                continue;
+            const Candidate c{{width, *height}};
+            if (c.betterThan(best))
+                best = c;
+            if (*height == least.height)
+                break;  // wider can only be worse
+        }
+        if (high - low <= kSamples)
+            break;
+        const int step = (high - low) / kSamples;
+        low = std::max(narrowest, best.size.width - step);
+        high = std::min(most.width, best.size.width + step);
+    }
+    return best.size;
+}
+
+}  // namespace zkr

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/model/diagram_document.h"
+#include "core/render/diagram_renderer.h"
+#include "core/model/twips_per_pixel.h"
+
+#include <optional>
+
+namespace zkr {
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const PixelSize &) const = default;
+};
+
+// The smallest diagram size in whole pixels, never below the default 500 x 500 and never above
+// most, at which no two labels overlap and none reaches past the diagram area, with the
+// probabilities placed as the renderer places them. Smallest means the least area, then the
+// least width. Nothing when even the largest size crowds some labels. The size is found by
+// searching: a larger size never crowds labels that a smaller one keeps free, except where a
+// sliding label happens to land worse, and the answer is always a size that was checked.
+std::optional<PixelSize> fitSizeToLabels(const DiagramDocument &document, TwipsPerPixel tpp,
+                                         PixelSize most, RenderOptions options = {});
+
+inline constexpr PixelSize kLeastFitSize{500, 500};
+
+}  // namespace zkr

@@ -1,0 +1,94 @@
+#include "core/render/label_layout.h"
+
+#include "core/render/box_index.h"
+#include "core/render/label_placement.h"
+
+namespace zkr {
+
+bool shownCaption(const DiagramDocument &document, int node, RenderOptions options, QString *text)
+{
+    if (node <= 0 || node > document.nodeCount())
+        return false;
+    const DiagramNode &n = document.node(node);
+    if (options.showNodeIds && (!n.dummy || options.showDummies)) {
+        *text = QString::number(node);
+        return true;
+    }
+    if (n.dummy || document.captionStyle.hidden)
+        return false;
+    *text = QString::fromStdString(n.caption);
+    return true;
+}
+
+LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
+                         const std::vector<NodePoint> &positions, RenderOptions options)
+{
+    const int n = document.nodeCount();
+    if (positions.size() < std::size_t(n) + 1)
+        return;
+    m_centres.resize(std::size_t(n) + 1);
+    std::vector<LabelBox> fixed;
+    std::vector<SlidingLabel> sliding;
+    std::vector<int> slidingNode;
+    fixed.reserve(std::size_t(n) + 1);
+    sliding.reserve(std::size_t(n));
+
+    const NodePoint root = positions[0];
+    fixed.push_back(measure.dot(root.x, root.y));
+    m_labels.push_back({PlacedLabel::RootDot, 0, fixed.back()});
+    QString text;
+    for (int i = 1; i <= n; ++i) {
+        const NodePoint at = positions[std::size_t(i)];
+        if (shownCaption(document, i, options, &text)) {
+            fixed.push_back(measure.caption(text, at.x, at.y).area());
+            m_labels.push_back({PlacedLabel::Caption, i, fixed.back()});
+        }
+        const DiagramNode &node = document.node(i);
+        const int parent = node.parent;
+        if (parent < 0 || parent > n)
+            continue;  // the renderer stops at such a link
+        const NodePoint from = positions[std::size_t(parent)];
+        m_centres[std::size_t(i)] = {(at.x + from.x) / 2, (at.y + from.y) / 2};
+        if (node.dummy || document.probabilityStyle.hidden)
+            continue;
+        sliding.push_back({from, at, measure.probability(node, 0, 0).area()});
+        slidingNode.push_back(i);
+    }
+
+    const std::vector<NodePoint> centres = placeSlidingLabels(fixed, sliding, measure.twipsPerPixel());
+    for (std::size_t k = 0; k < centres.size(); ++k) {
+        const NodePoint c = centres[k];
+        m_centres[std::size_t(slidingNode[k])] = c;
+        m_labels.push_back({PlacedLabel::Probability, slidingNode[k], sliding[k].extent.moved(c.x, c.y)});
+    }
+}
+
+NodePoint LabelLayout::probabilityCentre(int node) const
+{
+    return node >= 0 && std::size_t(node) < m_centres.size() ? m_centres[std::size_t(node)] : NodePoint{};
+}
+
+std::vector<PlacedLabel> crowdedLabels(const LabelLayout &layout, const DiagramDocument &document)
+{
+    const std::vector<PlacedLabel> &labels = layout.labels();
+    double cell = 0;
+    LabelBox area;
+    for (const PlacedLabel &l : labels) {
+        cell += std::max(l.box.width(), l.box.height());
+        area = area.united(l.box);
+    }
+    BoxIndex index(area, labels.empty() ? 1 : cell / double(labels.size()));
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        index.add(int(i), labels[i].box);
+    std::vector<PlacedLabel> crowded;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        bool hit = !insideArea(labels[i].box, document.width, document.height);
+        if (!hit)
+            index.forEachOverlapping(labels[i].box, int(i), [&](int, const LabelBox &) { return !(hit = true); });
+        if (hit)
+            crowded.push_back(labels[i]);
+    }
+    return crowded;
+}
+
+}  // namespace zkr

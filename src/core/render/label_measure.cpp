@@ -1,0 +1,101 @@
+#include "core/render/label_measure.h"
+
+#include "core/render/qt_style.h"
+
+#include <cmath>
+
+namespace zkr {
+
+QString shownProbability(const std::string &text)
+{
+    return text == "0" ? QString() : QString::fromStdString(text);
+}
+
+LabelMeasure::LabelMeasure(PaintSurface &surface, const DiagramDocument &document)
+    : m_surface(surface), m_doc(document), m_captionFont(toQFont(document.captionStyle.font)),
+      m_probabilityFont(toQFont(document.probabilityStyle.font))
+{
+}
+
+double LabelMeasure::wholePixelsX(double twips) const
+{
+    const double tpp = m_surface.twipsPerPixel().x;
+    return std::round(twips / tpp) * tpp;
+}
+
+CaptionBoxes LabelMeasure::caption(const QString &text, double x, double y)
+{
+    const TwipsPerPixel tpp = m_surface.twipsPerPixel();
+    m_surface.setFont(m_captionFont);
+    const double h = m_surface.textHeight();
+    CaptionBoxes boxes;
+    const double editorWidth = wholePixelsX(m_surface.textWidth(text + QStringLiteral("MM")));
+    boxes.editor = {x - editorWidth / 2, y - h / 2, x + editorWidth / 2, y - h / 2 + h + 3 * tpp.y};
+    if (!text.isEmpty()) {
+        const double w = m_surface.textWidth(text);
+        const double cx = x - w / 2, cy = y - h / 2;
+        const double m = m_doc.captionStyle.bordered ? 3 * tpp.x : 0;  // the border's margin
+        boxes.painted = {cx - m, cy - m, cx + w + m, cy + h + m};
+    }
+    return boxes;
+}
+
+double LabelMeasure::probabilityTextHeight()
+{
+    m_surface.setFont(m_probabilityFont);
+    return m_surface.textHeight();
+}
+
+double LabelMeasure::probabilityEditorWidth()
+{
+    m_surface.setFont(m_probabilityFont);
+    return wholePixelsX(m_surface.textWidth(QStringLiteral("0")) * kProbabilityChars
+                        + 3 * m_surface.twipsPerPixel().x);
+}
+
+ProbabilityBoxes LabelMeasure::probabilityPart(char letter, const QString &text, double x, double y)
+{
+    const TwipsPerPixel tpp = m_surface.twipsPerPixel();
+    const double editorWidth = probabilityEditorWidth();
+    const double h = m_surface.textHeight();
+    const double w = m_surface.textWidth(text);
+    const double cy = letter == 'T' ? y - h - 2 * tpp.y : letter == 'B' ? y : y - h / 2;
+    ProbabilityBoxes boxes;
+    const LabelBox editor{x - editorWidth / 2, cy, x + editorWidth / 2, cy + h + 3 * tpp.y};
+    (letter == 'T' ? boxes.top : letter == 'B' ? boxes.bottom : boxes.mid) = editor;
+    if (text.isEmpty())
+        return boxes;
+    const double cx = x - w / 2;
+    boxes.painted = {cx, cy, cx + w, cy + h};
+    if (!m_doc.probabilityStyle.bordered) {
+        boxes.painted = boxes.painted.united({cx - 2 * tpp.x, cy, cx + w + 2 * tpp.x, cy + h + 2 * tpp.y});
+    } else if (letter != 'B') {
+        // The ring round the label, its radius measured on the horizontal axis.
+        const double r = h + 3 * tpp.y;
+        const double ry = r / tpp.x * tpp.y;
+        boxes.painted = boxes.painted.united({x - r, y - ry, x + r, y + ry});
+    }
+    if (letter != 'M')
+        boxes.painted = boxes.painted.united({cx, y, cx + w, y + tpp.y});  // the fraction bar
+    return boxes;
+}
+
+ProbabilityBoxes LabelMeasure::probability(const DiagramNode &node, double x, double y)
+{
+    if (node.kind != ProbabilityKind::Fraction)
+        return probabilityPart('M', shownProbability(node.value), x, y);
+    ProbabilityBoxes top = probabilityPart('T', shownProbability(node.value), x, y);
+    const ProbabilityBoxes bottom = probabilityPart('B', shownProbability(node.denominator), x, y);
+    top.bottom = bottom.bottom;
+    top.painted = top.painted.united(bottom.painted);
+    return top;
+}
+
+LabelBox LabelMeasure::dot(double x, double y) const
+{
+    const TwipsPerPixel tpp = m_surface.twipsPerPixel();
+    const double ry = kDotRadius / tpp.x * tpp.y;
+    return {x - kDotRadius, y - ry, x + kDotRadius, y + ry};
+}
+
+}  // namespace zkr

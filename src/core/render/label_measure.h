@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/model/diagram_document.h"
+#include "core/render/label_box.h"
+#include "core/render/paint_surface.h"
+
+#include <QFont>
+#include <QString>
+
+namespace zkr {
+
+// The places of one caption: its editor in the edit view and what the print view paints.
+struct CaptionBoxes {
+    LabelBox editor;
+    LabelBox painted;  // empty for an empty text
+    LabelBox area() const { return editor.united(painted); }
+};
+
+// The places of one probability: one editor for a decimal, two for a fraction (numerator and
+// denominator), and everything the print view paints for it (blanking boxes, the ring of a
+// bordered label, the texts).
+struct ProbabilityBoxes {
+    LabelBox mid, top, bottom;  // the editors; empty where the kind has none
+    LabelBox painted;           // empty for an empty label
+    LabelBox area() const { return mid.united(top).united(bottom).united(painted); }
+};
+
+// Measures labels in the renderer's fonts on the surface's device: the one source of every
+// label rectangle, for drawing, for editors, for placing labels and for checking them. All
+// boxes in twips; the editors' widths are whole pixels, as the controls take them.
+class LabelMeasure {
+public:
+    LabelMeasure(PaintSurface &surface, const DiagramDocument &document);
+
+    // The caption with the text centred on (x, y), the node's place.
+    CaptionBoxes caption(const QString &text, double x, double y);
+
+    // A probability label of one kind ('M' decimal, 'T' numerator, 'B' denominator) centred on
+    // (x, y), on its own: the editor and the painted parts of that kind.
+    ProbabilityBoxes probabilityPart(char letter, const QString &text, double x, double y);
+    // The node's whole probability label centred on (x, y). Texts "0" show empty.
+    ProbabilityBoxes probability(const DiagramNode &node, double x, double y);
+
+    // The height of a probability text, and the width of a probability editor (four "0" and a
+    // frame), in twips.
+    double probabilityTextHeight();
+    double probabilityEditorWidth();
+    // The root dot, and the radius of every node dot (twips, on the horizontal axis).
+    static constexpr double kDotRadius = 40;
+    LabelBox dot(double x, double y) const;
+
+    TwipsPerPixel twipsPerPixel() const { return m_surface.twipsPerPixel(); }
+    const QFont &captionFont() const { return m_captionFont; }
+    const QFont &probabilityFont() const { return m_probabilityFont; }
+
+    // The characters a probability editor holds; its width is that many "0".
+    static constexpr int kProbabilityChars = 4;
+
+private:
+    double wholePixelsX(double twips) const;
+
+    PaintSurface &m_surface;
+    const DiagramDocument &m_doc;
+    QFont m_captionFont;
+    QFont m_probabilityFont;
+};
+
+// The label text a probability shows: "0" shows empty.
+QString shownProbability(const std::string &text);
+
+}  // namespace zkr

@@ -1,0 +1,193 @@
+#include "core/render/label_placement.h"
+
+#include "core/render/box_index.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace zkr {
+
+namespace {
+
+NodePoint middleOf(const SlidingLabel &label)
+{
+    return {(label.from.x + label.to.x) / 2, (label.from.y + label.to.y) / 2};
+}
+
+// The area the labels can reach and the fixed boxes cover.
+LabelBox reachOf(const std::vector<LabelBox> &fixed, const std::vector<SlidingLabel> &labels)
+{
+    LabelBox area;
+    for (const LabelBox &b : fixed)
+        area = area.united(b);
+    for (const SlidingLabel &l : labels)
+        area = area.united(l.extent.moved(l.from.x, l.from.y)).united(l.extent.moved(l.to.x, l.to.y));
+    return area;
+}
+
+// A cell about the size of an average label.
+double cellSize(const std::vector<SlidingLabel> &labels, TwipsPerPixel tpp)
+{
+    double sum = 0;
+    for (const SlidingLabel &l : labels)
+        sum += std::max(l.extent.width(), l.extent.height());
+    return labels.empty() ? 32 * tpp.x : std::max(sum / double(labels.size()) * 2, 4 * tpp.x);
+}
+
+// One label's way along its branch: centre = middle + k * step for whole k, one pixel a step
+// along the branch's longer axis, k from -reach to reach so that the centre stays on it.
+class Slide {
+public:
+    Slide(const SlidingLabel &label, TwipsPerPixel tpp) : m_label(label), m_middle(middleOf(label))
+    {
+        const double dx = label.to.x - label.from.x, dy = label.to.y - label.from.y;
+        const double pixels = std::max(std::abs(dx) / tpp.x, std::abs(dy) / tpp.y);
+        if (pixels >= 1) {
+            m_step = {dx / pixels, dy / pixels};
+            m_reach = int(std::floor(pixels / 2));
+        }
+    }
+
+    LabelBox boxAt(int k) const
+    {
+        return m_label.extent.moved(m_middle.x + k * m_step.x, m_middle.y + k * m_step.y);
+    }
+    NodePoint centreAt(int k) const { return {m_middle.x + k * m_step.x, m_middle.y + k * m_step.y}; }
+    int reach() const { return m_reach; }
+    // Every place the label can take.
+    LabelBox sweep() const { return boxAt(-m_reach).united(boxAt(m_reach)); }
+
+    // The steps at which the label overlaps the obstacle: from first to last, or first > last
+    // for none.
+    std::pair<int, int> blockedSteps(const LabelBox &obstacle) const
+    {
+        const LabelBox at = boxAt(0);
+        double low = -INFINITY, high = INFINITY;  // the label overlaps for low < k < high
+        auto axis = [&](double step, double near, double far, double obstacleNear, double obstacleFar) {
+            // near and far: the label's edges on this axis at k = 0.
+            if (step == 0) {
+                if (!(near < obstacleFar && obstacleNear < far))
+                    low = INFINITY;
+                return;
+            }
+            double a = (obstacleNear - far) / step, b = (obstacleFar - near) / step;
+            if (a > b)
+                std::swap(a, b);
+            low = std::max(low, a);
+            high = std::min(high, b);
+        };
+        axis(m_step.x, at.left, at.right, obstacle.left, obstacle.right);
+        axis(m_step.y, at.top, at.bottom, obstacle.top, obstacle.bottom);
+        if (!(low < high))
+            return {1, 0};
+        // A bound met exactly is a touch, which is free; a hair of rounding is forgiven.
+        constexpr double kHair = 1e-9;
+        const double first = std::floor(low + kHair) + 1, last = std::ceil(high - kHair) - 1;
+        return {int(std::max(first, double(-m_reach - 1))), int(std::min(last, double(m_reach + 1)))};
+    }
+
+private:
+    const SlidingLabel &m_label;
+    NodePoint m_middle;
+    NodePoint m_step{0, 0};
+    int m_reach = 0;
+};
+
+// Fixed boxes are numbered from 0, labels after them.
+class Placement {
+public:
+    Placement(const std::vector<LabelBox> &fixed, const std::vector<SlidingLabel> &labels,
+              TwipsPerPixel tpp)
+        : m_fixedCount(int(fixed.size())), m_labels(labels), m_tpp(tpp),
+          m_index(reachOf(fixed, labels), cellSize(labels, tpp))
+    {
+        for (int i = 0; i < m_fixedCount; ++i)
+            m_index.add(i, fixed[std::size_t(i)]);
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const NodePoint m = middleOf(labels[i]);
+            m_centres.push_back(m);
+            m_index.add(labelId(i), labels[i].extent.moved(m.x, m.y));
+        }
+    }
+
+    std::vector<NodePoint> run()
+    {
+        // Which labels overlap something where they stand now; only those move.
+        std::vector<std::size_t> blocked;
+        for (std::size_t i = 0; i < m_labels.size(); ++i) {
+            bool hit = false;
+            m_index.forEachOverlapping(boxOf(i), labelId(i), [&](int, const LabelBox &) { return !(hit = true); });
+            if (hit)
+                blocked.push_back(i);
+        }
+        for (const std::size_t i : blocked)
+            m_index.remove(labelId(i));
+        for (const std::size_t i : blocked) {
+            const Slide slide(m_labels[i], m_tpp);
+            m_centres[i] = slide.centreAt(nearestFree(slide, i));
+            m_index.add(labelId(i), boxOf(i));
+        }
+        return std::move(m_centres);
+    }
+
+private:
+    int labelId(std::size_t i) const { return m_fixedCount + int(i); }
+    LabelBox boxOf(std::size_t i) const
+    {
+        return m_labels[i].extent.moved(m_centres[i].x, m_centres[i].y);
+    }
+
+    // The step nearest the middle at which the label overlaps nothing placed, towards the
+    // child on a tie; 0 (the middle) when there is none.
+    int nearestFree(const Slide &slide, std::size_t i)
+    {
+        m_blocked.clear();
+        m_index.forEachOverlapping(slide.sweep(), labelId(i), [&](int, const LabelBox &obstacle) {
+            const std::pair<int, int> steps = slide.blockedSteps(obstacle);
+            if (steps.first <= steps.second)
+                m_blocked.push_back(steps);
+            return true;
+        });
+        std::sort(m_blocked.begin(), m_blocked.end());
+        // The blocked runs joined into runs apart from each other; the free steps are between.
+        int from = 0, to = 0;
+        bool middleBlocked = false;
+        for (std::size_t r = 0; r < m_blocked.size();) {
+            int first = m_blocked[r].first, last = m_blocked[r].second;
+            for (++r; r < m_blocked.size() && m_blocked[r].first <= last + 1; ++r)
+                last = std::max(last, m_blocked[r].second);
+            if (first <= 0 && 0 <= last) {
+                from = first, to = last;
+                middleBlocked = true;
+                break;
+            }
+            if (first > 0)
+                break;
+        }
+        if (!middleBlocked)
+            return 0;
+        const bool ahead = to + 1 <= slide.reach(), behind = from - 1 >= -slide.reach();
+        if (ahead && (!behind || to + 1 <= 1 - from))
+            return to + 1;
+        return behind ? from - 1 : 0;
+    }
+
+    int m_fixedCount;
+    const std::vector<SlidingLabel> &m_labels;
+    TwipsPerPixel m_tpp;
+    BoxIndex m_index;
+    std::vector<NodePoint> m_centres;
+    std::vector<std::pair<int, int>> m_blocked;  // of the label being placed
+};
+
+}  // namespace
+
+std::vector<NodePoint> placeSlidingLabels(const std::vector<LabelBox> &fixed,
+                                          const std::vector<SlidingLabel> &labels,
+                                          TwipsPerPixel tpp)
+{
+    return Placement(fixed, labels, tpp).run();
+}
+
+}  // namespace zkr

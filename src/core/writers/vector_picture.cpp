@@ -1,0 +1,72 @@
+#include "core/writers/vector_picture.h"
+
+#include "core/render/print_image.h"
+
+#include <QBuffer>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include <cmath>
+
+namespace zkr {
+
+namespace {
+constexpr double kTwipsPerInch = 1440.0;
+constexpr double kTwipsPerPoint = 20.0;
+
+QSize pixelSize(const DiagramDocument &doc, TwipsPerPixel tpp)
+{
+    return {static_cast<int>(std::lround(doc.width / tpp.x)), static_cast<int>(std::lround(doc.height / tpp.y))};
+}
+
+// The device's resolution makes one unit one display pixel, so the diagram keeps its size.
+void paintPrintView(QPaintDevice &device, const DiagramDocument &doc, TwipsPerPixel tpp, RenderOptions options)
+{
+    QPainter painter(&device);
+    painter.fillRect(QRect(QPoint(0, 0), pixelSize(doc, tpp)), Qt::white);
+    SurfaceState state;
+    options.guidelines = false;
+    paintDiagram(painter, doc, RenderMode::PrintView, options, tpp, state);
+}
+}  // namespace
+
+QByteArray printViewSvg(const DiagramDocument &document, TwipsPerPixel tpp, const QString &title,
+                        RenderOptions options)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const QSize size = pixelSize(document, tpp);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setResolution(static_cast<int>(std::lround(kTwipsPerInch / tpp.x)));
+    svg.setTitle(title.toHtmlEscaped());  // Qt writes the title into the markup as it stands
+    svg.setDescription(QStringLiteral("A tree diagram drawn by Zelkora"));
+    paintPrintView(svg, document, tpp, options);
+    return bytes;
+}
+
+QByteArray printViewPdf(const DiagramDocument &document, TwipsPerPixel tpp, const QString &title,
+                        RenderOptions options)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setTitle(title);
+        pdf.setCreator(QStringLiteral("Zelkora"));
+        pdf.setPageSize(QPageSize(QSizeF(document.width / kTwipsPerPoint, document.height / kTwipsPerPoint),
+                                  QPageSize::Point, QString(), QPageSize::ExactMatch));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setResolution(static_cast<int>(std::lround(kTwipsPerInch / tpp.x)));
+        paintPrintView(pdf, document, tpp, options);
+    }
+    return bytes;
+}
+
+}  // namespace zkr

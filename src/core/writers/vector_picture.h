@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/model/diagram_document.h"
+#include "core/model/twips_per_pixel.h"
+#include "core/render/diagram_renderer.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace zkr {
+
+// The print view as vectors at the document's nominal size (one display pixel is 1/96 inch at
+// 15 twips per pixel): lines as lines and text as text in the styles' fonts. Both throw the
+// renderer's RenderFailure for a table that cannot be walked. Need a QGuiApplication (fonts).
+
+// An SVG document whose viewBox counts display pixels and whose <title> is title.
+QByteArray printViewSvg(const DiagramDocument &document, TwipsPerPixel tpp, const QString &title,
+                        RenderOptions options = {});
+
+// A PDF document of one page of the diagram's size.
+QByteArray printViewPdf(const DiagramDocument &document, TwipsPerPixel tpp, const QString &title,
+                        RenderOptions options = {});
+
+}  // namespace zkr

@@ -1,0 +1,175 @@
+// The outcome table dock, the branch-check panel of the status line and File > Export
+// Outcomes... in the real main window, following typing, undo and redo.
+#include "app/frm_main.h"
+#include "app/main_status_bar.h"
+#include "app/outcomes/outcome_panel.h"
+#include "app/outcomes/outcome_table_model.h"
+#include "core/format/outcome_csv.h"
+#include "core/model/outcome_table.h"
+#include "document/document_commands.h"
+#include "document/undo_history.h"
+#include "view/diagram_canvas.h"
+#include "scripted_dialogs.h"
+#include "test_env.h"
+
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace zkr {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Outcomes : public testing::Test {
+protected:
+    fs::path temp = fs::path(test::sandboxFolder()) / "ZKR";
+    AppState state;
+    DiagramDocument document;
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<FrmMain> window;
+
+    void SetUp() override
+    {
+        fs::remove_all(temp);
+        state.tempFolder = temp.string() + "/";
+        window = std::make_unique<FrmMain>(state, document);
+        window->setDialogs(&dialogs);
+        window->load();
+        window->startDocument(std::string(ZKR_EXAMPLES_DIR) + "/Two draws without replacement.zkr");
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        // The dock's state is remembered from the test before.
+        if (window->outcomePanel()->isHidden())
+            window->commands().viewOutcomes();
+        ASSERT_TRUE(window->outcomePanel()->isVisible());
+    }
+
+    void TearDown() override
+    {
+        state.docSaved = true;
+        window.reset();
+    }
+
+    QString cell(int row, int column)
+    {
+        const OutcomeTableModel &model = window->outcomePanel()->model();
+        return model.data(model.index(row, column), Qt::DisplayRole).toString();
+    }
+
+    QStringList fractions()
+    {
+        QStringList list;
+        for (int row = 0; row < window->outcomePanel()->model().rowCount(); ++row)
+            list << cell(row, OutcomeTableModel::FractionColumn);
+        return list;
+    }
+
+    QString checkPanel() { return window->findChild<QLabel *>("branchCheckPanel")->text(); }
+
+    // Replaces the numerator of node's fraction by typing, as a person would.
+    void typeNumerator(int node, const QString &text)
+    {
+        QWidget *editor = window->canvas().editorByTag(window->canvas().probText(),
+                                                       QString::number(node) + "T");
+        ASSERT_TRUE(editor);
+        QLineEdit *box = editor->findChild<QLineEdit *>();
+        ASSERT_TRUE(box);
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+};
+
+TEST_F(Outcomes, TableShowsTheExactOutcomesAndFollowsTypingUndoAndRedo)
+{
+    EXPECT_EQ(fractions(), QStringList({"5/14", "15/56", "15/56", "3/28", "1"}));
+    EXPECT_EQ(cell(0, OutcomeTableModel::OutcomeColumn), "Red, Red");
+    EXPECT_EQ(cell(4, OutcomeTableModel::OutcomeColumn), "Total");
+    EXPECT_EQ(checkPanel(), "");
+
+    // Red then Red becomes 3/7: the Red group adds up to 6/7 as soon as the key is typed.
+    typeNumerator(3, "3");
+    EXPECT_EQ(fractions(), QStringList({"15/56", "15/56", "15/56", "3/28", "51/56"}));
+    EXPECT_EQ(checkPanel(), "1 group of branches is off");
+    EXPECT_EQ(cell(4, OutcomeTableModel::OutcomeColumn), "Total (1 group of branches is off)");
+    const OutcomeTableModel &model = window->outcomePanel()->model();
+    EXPECT_EQ(model.data(model.index(4, 0), Qt::ToolTipRole).toString(),
+              "Branches from Red add up to 6/7, not 1");
+
+    window->endCurrentEdit();
+    window->commands().undo();
+    EXPECT_EQ(fractions(), QStringList({"5/14", "15/56", "15/56", "3/28", "1"}));
+    EXPECT_EQ(checkPanel(), "");
+    window->commands().redo();
+    EXPECT_EQ(fractions(), QStringList({"15/56", "15/56", "15/56", "3/28", "51/56"}));
+    EXPECT_EQ(checkPanel(), "1 group of branches is off");
+}
+
+TEST_F(Outcomes, SelectedRowsAddUpExactlyAndStaySelectedAcrossAnEdit)
+{
+    OutcomePanel &panel = *window->outcomePanel();
+    EXPECT_EQ(panel.selectionText(), "Select outcomes to add them up");
+    QItemSelectionModel *selection = panel.view()->selectionModel();
+    const OutcomeTableModel &model = panel.model();
+    selection->select(model.index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection->select(model.index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_EQ(panel.selectionText(), "P(selected) = 5/8 (0.625)");
+    // The total row adds nothing to a selection.
+    selection->select(model.index(4, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_EQ(panel.selectionText(), "P(selected) = 5/8 (0.625)");
+
+    typeNumerator(3, "3");  // Red, Red becomes 15/56
+    EXPECT_EQ(panel.selectionText(), "P(selected) = 15/28 (0.536)");
+}
+
+TEST_F(Outcomes, ClosingTheDockUnchecksItsItemAndIsRemembered)
+{
+    EXPECT_TRUE(window->menubarItemStateGet("mnuViewOutcomes"));
+    window->outcomePanel()->close();
+    EXPECT_FALSE(window->menubarItemStateGet("mnuViewOutcomes"));
+    EXPECT_EQ(window->settings().readSetting("viewOutcomes", ""), "0");
+    window->commands().viewOutcomes();
+    EXPECT_EQ(window->settings().readSetting("viewOutcomes", ""), "1");
+}
+
+TEST_F(Outcomes, ExportWritesTheCsvOrReportsAsASaveDoes)
+{
+    const fs::path target = fs::path(test::sandboxFolder()) / "outcomes.csv";
+    fs::remove(target);
+    dialogs.saveAnswers.push_back(FileDialogResult{target.string(), 1});
+    window->commands().exportOutcomes();
+    ASSERT_EQ(dialogs.saveRequests.size(), 1u);
+    EXPECT_EQ(dialogs.saveRequests[0].title, "Export Outcomes");
+    EXPECT_EQ(dialogs.saveRequests[0].defaultExtension, "csv");
+    EXPECT_TRUE(dialogs.saveRequests[0].confirmOverwrite);
+    std::ifstream in(target, std::ios::binary);
+    std::stringstream written;
+    written << in.rdbuf();
+    EXPECT_EQ(written.str(), outcomeCsv(outcomeTable(document)));
+    EXPECT_EQ(window->statusBarPanels()->codeText(), "OK");
+
+    // Cancelled: nothing happens.
+    window->commands().exportOutcomes();
+    EXPECT_EQ(dialogs.messageRequests.size(), 0u);
+
+    const std::string missing = (fs::path(test::sandboxFolder()) / "no-such-folder" / "x.csv").string();
+    dialogs.saveAnswers.push_back(FileDialogResult{missing, 1});
+    window->commands().exportOutcomes();
+    EXPECT_EQ(dialogs.messageRequests.size(), 1u);
+    EXPECT_EQ(window->statusBarPanels()->codeText(), "ERR");
+    EXPECT_EQ(window->statusBarPanels()->messagePanelText().left(26), "Error exporting outcomes: ");
+}
+
+}  // namespace
+}  // namespace zkr
