@@ -1,6 +1,6 @@
 // Undo and redo over numbered snapshots, and the debug snapshots.
 
-#include "document/diagram_file.h"
+#include "core/format/diagram_file.h"
 #include "core/format/diagram_writer.h"
 #include "document_fixture.h"
 #include "small_file_system.h"
