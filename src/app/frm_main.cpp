@@ -303,7 +303,7 @@ void FrmMain::connectCommands()
     c.viewPrint = [this] { viewPrint(); };
     c.contents = [this] {
         const QString help = helpFilePath(m_state.programFolder);
-        if (QFileInfo::exists(help))
+        if (QFileInfo(help).isFile())
             openHelp(this, help);
     };
     c.website = [] { openInBrowser(projectWebsite()); };
