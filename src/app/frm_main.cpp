@@ -273,6 +273,8 @@ void FrmMain::createOutcomeParts()
 void FrmMain::showOutcomePanel(bool shown)
 {
     m_outcomePanel->setVisible(shown);
+    if (shown)
+        resizeDocks({m_outcomePanel}, {m_outcomePanel->sizeHint().width()}, Qt::Horizontal);
     menubarItemStateSet("mnuViewOutcomes", shown);
 }
 
@@ -301,7 +303,7 @@ void FrmMain::connectCommands()
     c.viewPrint = [this] { viewPrint(); };
     c.contents = [this] {
         const QString help = helpFilePath(m_state.programFolder);
-        if (QFileInfo::exists(help))
+        if (QFileInfo(help).isFile())
             openHelp(this, help);
     };
     c.website = [] { openInBrowser(projectWebsite()); };
