@@ -16,29 +16,6 @@
 namespace zkr::bench {
 namespace {
 
-class NoDialogs : public CommonDialogs {
-public:
-    std::optional<FileDialogResult> openFile(const FileDialogRequest &) override { return {}; }
-    std::optional<FileDialogResult> saveFile(const FileDialogRequest &) override { return {}; }
-    std::optional<PrintDialogResult> print() override { return {}; }
-    std::optional<ColourRef> chooseColour(ColourRef) override { return {}; }
-    std::optional<FontChoice> chooseFont(const FontSpec &) override { return {}; }
-    MessageAnswer messageBox(const MessageBoxRequest &) override { return MessageAnswer::Ok; }
-};
-
-class NoProblems : public ProblemReporter {
-public:
-    std::int16_t reportError(ProblemKind, std::int32_t, const std::string &, const std::string &) override
-    {
-        return 0;
-    }
-};
-
-class NoSnapshots : public DebugSnapshots {
-public:
-    void setDebugPoint(const std::string &) override {}
-};
-
 // The 16,000-node trees of the editing budget.
 enum Shape { Random, Deep, Broad };
 
@@ -101,16 +78,12 @@ void editOnce(benchmark::State &state)
 {
     const DiagramDocument &base = editingTree(static_cast<Shape>(state.range(0)));
     const int index = placeIn(base, static_cast<int>(state.range(1)));
-    NoDialogs dialogs;
-    NoProblems problems;
-    NoSnapshots snapshots;
-    AppState appState;
     DiagramDocument document;
     for (auto _ : state) {
         state.PauseTiming();
         document = base;
         state.ResumeTiming();
-        TreeEditor editor(document, appState, dialogs, problems, snapshots);
+        TreeEditor editor(document);
         benchmark::DoNotOptimize(Add ? editor.addNode(index) : editor.removeNode(index));
     }
     state.SetLabel(std::string(shapeName(static_cast<int>(state.range(0)))) + ", " +
@@ -150,7 +123,9 @@ const DiagramDocument &probabilityTree(int which)
     }();
     static const DiagramDocument chainOfHalves = chainTree(kMaxNodes, "1/2");
     static const DiagramDocument chainOfThirds = chainTree(kMaxNodes, "1/3");
-    const DiagramDocument *trees[] = {&binary, &random, &chainOfOnes, &chainOfHalves, &chainOfThirds};
+    static const DiagramDocument chainOfTwos = chainTree(kMaxNodes, "2");
+    const DiagramDocument *trees[] = {&binary, &random, &chainOfOnes, &chainOfHalves, &chainOfThirds,
+                                      &chainOfTwos};
     return *trees[which];
 }
 
@@ -158,7 +133,7 @@ const char *probabilityTreeName(int which)
 {
     static const char *names[] = {"binary tree of halves", "random tree of decimals and fractions",
                                   "chain of ones below 3/16", "chain of halves (underflows)",
-                                  "chain of thirds (underflows)"};
+                                  "chain of thirds (underflows)", "chain of twos (overflows)"};
     return names[which];
 }
 
@@ -170,7 +145,7 @@ void PathProbabilities(benchmark::State &state)
     state.SetLabel(std::string(probabilityTreeName(static_cast<int>(state.range(0)))) + ", " +
                    std::to_string(document.nodeCount()) + " nodes");
 }
-BENCHMARK(PathProbabilities)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(PathProbabilities)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 // One node's path probability, as the node menu asks for it, at the deepest node.
 void PathProbabilityOfOneNode(benchmark::State &state)

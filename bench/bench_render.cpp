@@ -8,8 +8,6 @@
 #include "core/render/print_image.h"
 
 #include "core/model/tree_editor.h"
-#include "recording_problem_reporter.h"
-#include "scripted_dialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -68,11 +66,7 @@ void editView(benchmark::State &state)
     state.counters["editors"] = double(view.capText().upperBound() + view.probText().upperBound());
 }
 // 2 + 4 + ... : depth 7 = 254 nodes, depth 10 = 2046 nodes.
-BENCHMARK(editView)->Arg(7)->Arg(10)->Unit(benchmark::kMillisecond);
-
-struct NoSnapshots : DebugSnapshots {
-    void setDebugPoint(const std::string &) override {}
-};
+BENCHMARK(editView)->Arg(7)->Arg(10)->Arg(14)->Unit(benchmark::kMillisecond);
 
 // The document after one kind of change: 0 one caption longer (one editor changes), 1 the
 // diagram 20 pixels wider (every editor moves), 2 every caption a new text of its own, 3 a
@@ -89,11 +83,7 @@ DiagramDocument changed(const DiagramDocument &doc, int kind)
         for (std::size_t i = 0; i < after.nodes.size(); ++i)
             after.nodes[i].caption = "Outcome " + std::to_string(i);
     } else {
-        test::ScriptedDialogs dialogs;
-        test::RecordingProblemReporter problems;
-        NoSnapshots snapshots;
-        AppState state;
-        TreeEditor(after, state, dialogs, problems, snapshots).addNode(int(after.nodes.size() / 3));
+        (void)TreeEditor(after).addNode(int(after.nodes.size() / 3));
     }
     return after;
 }

@@ -1,5 +1,7 @@
 #include "error_reporter.h"
 
+#include <QCoreApplication>
+
 namespace zkr {
 
 std::optional<MessageBoxRequest> errorReportBox(int flags, ProblemKind kind, std::int32_t number,
@@ -13,15 +15,22 @@ std::optional<MessageBoxRequest> errorReportBox(int flags, ProblemKind kind, std
         if (!boxes || !(flags & ReportUnexpectedFailures))
             return std::nullopt;
         return MessageBoxRequest{
-            "The program has encountered an error.\r\n"
-            "You should attempt to save your work and restart the program.\r\n"
-            "\r\n[" + source + "] " + description + " (" + n + ")",
-            "Error Encountered", MessageIcon::Critical, MessageButtons::Ok};
+            QCoreApplication::translate("zkr::ErrorReporter", "The program has encountered an error.").toStdString()
+                + "\r\n"
+                + QCoreApplication::translate("zkr::ErrorReporter",
+                                              "You should attempt to save your work and restart the program.")
+                      .toStdString()
+                + "\r\n\r\n[" + source + "] " + description + " (" + n + ")",
+            QCoreApplication::translate("zkr::ErrorReporter", "Error Encountered").toStdString(), MessageIcon::Critical,
+            MessageButtons::Ok};
     case ProblemKind::Foreseen:
         if (!boxes)
             return std::nullopt;
-        return MessageBoxRequest{description + "\r\n\r\nError Number: " + n + " [" + source + "]",
-                                 "Problem Encountered", MessageIcon::Warning, MessageButtons::Ok};
+        return MessageBoxRequest{description + "\r\n\r\n"
+                                     + QCoreApplication::translate("zkr::ErrorReporter", "Error Number: ").toStdString()
+                                     + n + " [" + source + "]",
+                                 QCoreApplication::translate("zkr::ErrorReporter", "Problem Encountered").toStdString(),
+                                 MessageIcon::Warning, MessageButtons::Ok};
     }
     return std::nullopt;
 }

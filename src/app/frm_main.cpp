@@ -14,6 +14,7 @@
 #include "app/shellui/icon_strip.h"
 #include "app/shellui/menu_tree.h"
 #include "app/shellui/window_layout.h"
+#include "app/viewopts/path_end_options.h"
 #include "app/viewopts/view_options.h"
 #include "app/windows/frm_about.h"
 #include "app/windows/help_file.h"
@@ -43,8 +44,8 @@
 namespace zkr {
 
 namespace {
-const char *const kPrintViewMessage =
-    "Displaying diagram in Print view. Click on the diagram or Refresh (F5) to return to edit mode.";
+const char *const kPrintViewMessage = QT_TRANSLATE_NOOP(
+    "zkr::FrmMain", "Displaying diagram in Print view. Click on the diagram or Refresh (F5) to return to edit mode.");
 const char *const kShowOutcomesSetting = "viewOutcomes";
 }
 
@@ -212,6 +213,7 @@ void FrmMain::createDocumentParts()
         .document = &m_document, .state = &m_state, .canvas = m_canvas.get(), .status = m_statusBar,
         .menu = m_menuStates.get(), .dialogs = &m_dialogs, .problems = m_reporter.get(),
         .setUndoPoint = [this] { m_documents->history().setUndoPoint(); },
+        .markChanged = [this] { m_documents->markChanged(); },
         .setDebugPoint = [this](const std::string &label) { m_documents->debugSnapshots().setDebugPoint(label); },
         .textEdited = [this] {
             if (m_outcomeTracker)
@@ -231,7 +233,8 @@ void FrmMain::createDocumentParts()
         [this](bool visible) { m_cReBar->setBandVisible(QStringLiteral("ToolBar"), visible); },
         [this](bool visible) { m_statusBar->setVisible(visible); },
         [this] { m_layout->layOut(); },
-        [this](bool shown) { m_canvas->setGuidelines(shown); }});
+        [this](bool shown) { m_canvas->setGuidelines(shown); },
+        [this] { m_documents->markChanged(); }});
     connect(m_canvas.get(), &DiagramCanvas::drawn, this, [this] {
         if (m_canvas->drawingCompleted())
             m_viewOptions->drawingEnded();
@@ -260,11 +263,18 @@ void FrmMain::createOutcomeParts()
 
     m_outcomeExport = std::make_unique<OutcomeExport>(m_document, *m_statusBar, *m_reporter,
                                                       m_dialogs, m_state);
+
+    m_pathEndOptions = std::make_unique<PathEndOptions>(PathEndOptionsServices{
+        m_settings, *m_menuStates, [this](PathEnds shown) { m_canvas->setPathEnds(shown); },
+        [this] { diagDraw(m_canvas->inViewPrint() ? RenderMode::PrintView : RenderMode::EditView); }});
+    m_pathEndOptions->restore();
 }
 
 void FrmMain::showOutcomePanel(bool shown)
 {
     m_outcomePanel->setVisible(shown);
+    if (shown)
+        resizeDocks({m_outcomePanel}, {m_outcomePanel->sizeHint().width()}, Qt::Horizontal);
     menubarItemStateSet("mnuViewOutcomes", shown);
 }
 
@@ -278,6 +288,10 @@ void FrmMain::connectCommands()
     c.exportDiagram = [this] { m_output->exportDiag(); };
     c.exportOutcomes = [this] { m_outcomeExport->exportOutcomes(); };
     c.viewOutcomes = [this] { showOutcomePanel(m_outcomePanel->isHidden()); };
+    auto pathEnds = m_pathEndOptions->commandHandlers();
+    c.viewPathEnds = pathEnds["mnuViewPathEnds"];
+    c.showFractions = pathEnds["mnuShowFractions"];
+    c.showDecimals = pathEnds["mnuShowDecimals"];
     c.print = [this] { m_output->printDiag(); };
     c.copy = [this] { m_output->copyToClipboard(); };
     c.associate = [this] { toggleAssociation(*m_menuStates, *m_statusBar, m_state); };
@@ -285,10 +299,11 @@ void FrmMain::connectCommands()
     c.undo = [this] { m_documents->history().undo(); };
     c.redo = [this] { m_documents->history().redo(); };
     c.refresh = [this] { refresh(); };
+    c.fitSize = [this] { m_editing->fitSizeToLabels(); };
     c.viewPrint = [this] { viewPrint(); };
     c.contents = [this] {
         const QString help = helpFilePath(m_state.programFolder);
-        if (QFileInfo::exists(help))
+        if (QFileInfo(help).isFile())
             openHelp(this, help);
     };
     c.website = [] { openInBrowser(projectWebsite()); };
@@ -360,7 +375,7 @@ void FrmMain::viewPrint()
 {
     diagDraw(RenderMode::PrintView);
     if (m_statusBar->codeText() == "OK") {
-        statusHandler(StatusOk, kPrintViewMessage);
+        statusHandler(StatusOk, QCoreApplication::translate("zkr::FrmMain", kPrintViewMessage).toStdString());
         menubarItemStateSet("mnuViewPrint", true);
     }
 }

@@ -42,6 +42,11 @@ bool has(const std::vector<std::string> &arguments, const char *option)
 
 }  // namespace
 
+bool wantsInformation(const std::vector<std::string> &arguments)
+{
+    return has(arguments, "--help") || has(arguments, "--version");
+}
+
 std::optional<int> answerInformationRequest(const std::vector<std::string> &arguments, std::ostream &out)
 {
     // Help wins when both are asked for, as it also names --version.

@@ -7,6 +7,7 @@
 #include "services/guarded.h"
 #include "app/mdl_identifiers.h"
 #include "app/single_instance.h"
+#include "app/translations.h"
 #include "app/windows/frm_about.h"
 #include "app/windows/frm_get_start.h"
 #include "app/windows/help_file.h"
@@ -41,10 +42,14 @@ FrmMain *firstMainWindow()
 int runProgram(int argc, char **argv)
 {
     // Answered without a display, a window or the single-copy check.
-    if (const auto status = answerInformationRequest({argv + 1, argv + argc}, std::cout))
-        return *status;
+    if (wantsInformation({argv + 1, argv + argc})) {
+        QCoreApplication core(argc, argv);
+        installTranslations(core, translationsFolder(QCoreApplication::applicationDirPath()));
+        return answerInformationRequest({argv + 1, argv + argc}, std::cout).value_or(0);
+    }
 
     QApplication app(argc, argv);
+    installTranslations(app, translationsFolder(QApplication::applicationDirPath()));
     QApplication::setApplicationName(QStringLiteral("Zelkora"));
     QApplication::setApplicationVersion(QStringLiteral(ZKR_VERSION));
     // The desktop entry's name; on X11 the window class is the application name, "Zelkora",
@@ -77,7 +82,6 @@ int runProgram(int argc, char **argv)
     guarded([&] {
         state.programFolder = QDir::fromNativeSeparators(QApplication::applicationDirPath()).toStdString();
         state.lastFolder = documentsFolder();
-        state.docSaved = true;
         // Two copies never share one history.
         state.tempFolder = runningCopy ? defaultTempFolder() : ownTempFolder();
         document.nodes.clear();
@@ -114,7 +118,9 @@ int runProgram(int argc, char **argv)
 
     guarded([&] {
         if (!window->workingFolderProblem().empty())
-            window->statusHandler(StatusOk, "Undo is not available: " + window->workingFolderProblem() + ".");
+            window->statusHandler(StatusOk, QCoreApplication::translate("zkr::Startup", "Undo is not available: %1.")
+                                                .arg(QString::fromStdString(window->workingFolderProblem()))
+                                                .toStdString());
     });
 
     return app.exec();

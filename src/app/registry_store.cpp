@@ -2,6 +2,7 @@
 
 #include "core/format/file_access.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -58,8 +59,11 @@ bool RegistryStore::setAside() const
     if (std::rename(filePath_.c_str(), aside.c_str()) != 0)
         return false;
     if (noticeHandler())
-        noticeHandler()("The settings file could not be read whole; it was kept as " +
-                        displayName(aside) + " and a new one started.");
+        noticeHandler()(QCoreApplication::translate("zkr::RegistryStore", "The settings file could not be read "
+                                                                          "whole; it was kept as %1 and a new one "
+                                                                          "started.")
+                            .arg(QString::fromStdString(displayName(aside)))
+                            .toStdString());
     return true;
 }
 

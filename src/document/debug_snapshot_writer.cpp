@@ -1,9 +1,11 @@
 #include "document/debug_snapshot_writer.h"
 
-#include "document/diagram_file.h"
+#include "core/format/diagram_file.h"
 
 #include <cstdio>
 #include <filesystem>
+
+#include <QCoreApplication>
 
 namespace zkr {
 
@@ -29,8 +31,11 @@ void DebugSnapshotWriter::setDebugPoint(const std::string &label)
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
     if (ec) {
-        m_status.statusHandler(StatusErr,
-                               "Unable to set debug point, specified folder invalid: " + folder);
+        m_status.statusHandler(StatusErr, QCoreApplication::translate("zkr::DebugSnapshotWriter",
+                                                                      "Unable to set debug point, specified folder "
+                                                                      "invalid: %1")
+                                              .arg(QString::fromStdString(folder))
+                                              .toStdString());
         return;
     }
     int files = 0;

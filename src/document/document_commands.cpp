@@ -1,13 +1,24 @@
 #include "document/document_commands.h"
 
-#include "document/diagram_file.h"
+#include "core/format/diagram_file.h"
 #include "core/format/empty_document.h"
+
+#include <QCoreApplication>
 
 namespace zkr {
 
 namespace {
 
-const char *const kFilter = "Zelkora files (*.zkr)|*.zkr";
+const char *const kFilter = QT_TRANSLATE_NOOP("zkr::DocumentCommands", "Zelkora files (*.zkr)|*.zkr");
+
+// A text of the commands in the user's language; %1 in it becomes `argument`.
+std::string text(const char *english, const std::string &argument = {})
+{
+    QString translated = QCoreApplication::translate("zkr::DocumentCommands", english);
+    if (translated.contains(QLatin1String("%1")))
+        translated = translated.arg(QString::fromStdString(argument));
+    return translated.toStdString();
+}
 
 // Keeps the wait pointer up for the length of a scope, whichever way it is left.
 class WaitPointer {
@@ -35,15 +46,37 @@ std::string DocumentCommands::windowTitle() const
     return m_docFileName.empty() ? std::string("Zelkora") : "Zelkora - [" + m_docFileName + "]";
 }
 
+void DocumentCommands::markChanged()
+{
+    setSaved(false);
+}
+
+void DocumentCommands::onSavedChanged(std::function<void(bool saved)> listener)
+{
+    m_savedListeners.push_back(std::move(listener));
+}
+
+void DocumentCommands::setSaved(bool saved)
+{
+    if (m_services.state.docSaved == saved)
+        return;
+    m_services.state.docSaved = saved;
+    for (const auto &listener : m_savedListeners)
+        listener(saved);
+}
+
 bool DocumentCommands::saveChangesPrompt(bool closing)
 {
     if (m_services.state.docSaved)
         return true;
     Flag2 = 0;
     MessageBoxRequest request;
-    request.text = closing ? "Do you wish to save the current diagram before closing?"
-                           : "Do you wish to save the current diagram?";
-    request.title = closing ? "Closing..." : "Save Current Diagram?";
+    request.text = closing
+                       ? text(QT_TRANSLATE_NOOP("zkr::DocumentCommands",
+                                                "Do you wish to save the current diagram before closing?"))
+                       : text(QT_TRANSLATE_NOOP("zkr::DocumentCommands", "Do you wish to save the current diagram?"));
+    request.title = closing ? text(QT_TRANSLATE_NOOP("zkr::DocumentCommands", "Closing..."))
+                            : text(QT_TRANSLATE_NOOP("zkr::DocumentCommands", "Save Current Diagram?"));
     request.icon = MessageIcon::None;
     request.buttons = MessageButtons::YesNoCancel;
     const MessageAnswer answer = m_services.dialogs.messageBox(request);
@@ -77,7 +110,7 @@ void DocumentCommands::newDiag()
     m_history.setUndoPoint();
     m_docFileName.clear();
     m_services.window.setWindowTitle(windowTitle());
-    m_services.state.docSaved = true;
+    setSaved(true);
 }
 
 void DocumentCommands::openDiag()
@@ -85,8 +118,8 @@ void DocumentCommands::openDiag()
     if (!saveChangesPrompt())
         return;
     FileDialogRequest request;
-    request.title = "Open Tree Diagram";
-    request.filter = kFilter;
+    request.title = text(QT_TRANSLATE_NOOP("zkr::DocumentCommands", "Open Tree Diagram"));
+    request.filter = text(kFilter);
     request.filterIndex = 1;
     request.initialFolder = m_services.state.lastFolder;
     request.defaultExtension = "zkr";
@@ -102,8 +135,8 @@ bool DocumentCommands::openDiag2(const std::string &filename, bool confirm, bool
     const PathKind kind = pathKind(filename);
     if (kind == PathKind::Missing) {
         MessageBoxRequest request;
-        request.text = "File " + filename + " does not exist.";
-        request.title = "Open Diagram";
+        request.text = text(QT_TRANSLATE_NOOP("zkr::DocumentCommands", "File %1 does not exist."), filename);
+        request.title = text(QT_TRANSLATE_NOOP("zkr::DocumentCommands", "Open Diagram"));
         request.icon = MessageIcon::Critical;
         request.buttons = MessageButtons::Ok;
         m_services.dialogs.messageBox(request);
@@ -119,7 +152,8 @@ bool DocumentCommands::openDiag2(const std::string &filename, bool confirm, bool
 
     WaitPointer wait(m_services.window);
     if (!silent)
-        m_services.status.statusHandler(StatusOpn, "Opening " + filename);
+        m_services.status.statusHandler(StatusOpn,
+                                        text(QT_TRANSLATE_NOOP("zkr::DocumentCommands", "Opening %1"), filename));
 
     // Read into a fresh document: a rejected file leaves the current one exactly as it was.
     ReadOutcome outcome =
@@ -143,7 +177,7 @@ bool DocumentCommands::openDiag2(const std::string &filename, bool confirm, bool
         m_history.setUndoPoint();
         m_docFileName = filename;
         m_services.state.lastFolder = folderOf(filename);
-        m_services.state.docSaved = true;
+        setSaved(true);
         m_services.window.setWindowTitle(windowTitle());
         m_services.window.recentFileUsed(filename);
         m_services.status.statusHandler(StatusOk, "");
@@ -156,7 +190,8 @@ void DocumentCommands::reportOpenFailure(const std::string &filename, const File
     const std::string description = filename + ": " + failure.description;
     m_services.problems.reportError(ProblemKind::Unexpected, failure.number, description,
                                     "frmMain.openDiag2");
-    m_services.status.statusHandler(StatusErr, "Error opening file: " + description);
+    m_services.status.statusHandler(
+        StatusErr, text(QT_TRANSLATE_NOOP("zkr::DocumentCommands", "Error opening file: %1"), description));
 }
 
 bool DocumentCommands::saveDiag(bool saveAs)
@@ -166,8 +201,8 @@ bool DocumentCommands::saveDiag(bool saveAs)
         target = m_docFileName;
     } else {
         FileDialogRequest request;
-        request.title = "Save Tree Diagram";
-        request.filter = kFilter;
+        request.title = text(QT_TRANSLATE_NOOP("zkr::DocumentCommands", "Save Tree Diagram"));
+        request.filter = text(kFilter);
         request.filterIndex = 1;
         request.initialFolder = m_services.state.lastFolder;
         request.defaultExtension = "zkr";
@@ -186,19 +221,22 @@ bool DocumentCommands::saveDiag2(const std::string &filename, bool silent)
 {
     WaitPointer wait(m_services.window);
     if (!silent)
-        m_services.status.statusHandler(StatusSav, "Saving to " + filename + " ...");
+        m_services.status.statusHandler(StatusSav,
+                                        text(QT_TRANSLATE_NOOP("zkr::DocumentCommands", "Saving to %1 ..."), filename));
 
     if (const auto failure = saveDiagramFile(filename, m_services.document, m_services.twipsPerPixel)) {
         m_services.problems.reportError(ProblemKind::Unexpected, failure->number,
                                         failure->description, "frmMain.saveDiag2");
-        m_services.status.statusHandler(StatusErr, "Error saving diagram: " + failure->description);
+        m_services.status.statusHandler(
+            StatusErr,
+            text(QT_TRANSLATE_NOOP("zkr::DocumentCommands", "Error saving diagram: %1"), failure->description));
         return false;
     }
     if (!silent) {
         m_docFileName = filename;
         m_services.state.lastFolder = folderOf(filename);
         m_services.window.setWindowTitle(windowTitle());
-        m_services.state.docSaved = true;
+        setSaved(true);
         m_services.window.recentFileUsed(filename);
         m_services.status.statusHandler(StatusOk, "");
     }
@@ -222,7 +260,8 @@ void DocumentCommands::startDocument(const std::string &commandLineFile)
     m_history.setUndoPoint();
     // No message box at start-up, but the user learns why the diagram is empty.
     if (missing)
-        m_services.status.statusHandler(StatusErr, "File " + commandLineFile + " does not exist.");
+        m_services.status.statusHandler(
+            StatusErr, text(QT_TRANSLATE_NOOP("zkr::DocumentCommands", "File %1 does not exist."), commandLineFile));
 }
 
 std::optional<FileFailure> DocumentCommands::saveSnapshot(const std::string &path)

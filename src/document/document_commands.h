@@ -11,7 +11,9 @@
 #include "services/host_services.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace zkr {
 
@@ -55,6 +57,13 @@ public:
     // document when there is none or it cannot be read; records the first snapshot either way.
     void startDocument(const std::string &commandLineFile);
 
+    // The unsaved state of the current document (AppState::docSaved). These commands are its
+    // one owner: every change elsewhere is marked through markChanged; New, Open and Save clear
+    // it. Each listener hears every flip, with the new state.
+    bool docSaved() const { return m_services.state.docSaved; }
+    void markChanged();
+    void onSavedChanged(std::function<void(bool saved)> listener);
+
     const std::string &docFileName() const { return m_docFileName; }
     std::string windowTitle() const;
     UndoHistory &history() { return m_history; }
@@ -70,6 +79,7 @@ private:
     std::string snapshotContent() override;
     bool openSnapshotContent(const std::string &content) override;
     void resetToEmpty();
+    void setSaved(bool saved);
     // A file that exists but cannot be read: the report and the status line, with the reason.
     void reportOpenFailure(const std::string &filename, const FileFailure &failure);
 
@@ -77,6 +87,7 @@ private:
     UndoHistory m_history;
     DebugSnapshotWriter m_debug;
     std::string m_docFileName;
+    std::vector<std::function<void(bool saved)>> m_savedListeners;
 };
 
 }  // namespace zkr

@@ -11,6 +11,8 @@
 #include "core/render/geometry.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -67,6 +69,10 @@ bool CanvasInteraction::eventFilter(QObject *watched, QEvent *event)
     if (watched != canvas)
         return false;
     const auto type = event->type();
+    if (type == QEvent::Leave) {
+        leaveRoot();
+        return false;
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove
         && type != QEvent::MouseButtonRelease)
         return false;
@@ -109,8 +115,31 @@ void CanvasInteraction::showDefaultPointer()
 void CanvasInteraction::sizeStatus(double widthTwips, double heightTwips)
 {
     const TwipsPerPixel tpp = m_context.twipsPerPixel();
-    m_context.status(StatusSel, "Diagram Size: " + formatGeneralNumber(widthTwips / tpp.x) + "x"
+    m_context.status(StatusSel, QCoreApplication::translate("zkr::CanvasInteraction", "Diagram Size: ").toStdString()
+                                    + formatGeneralNumber(widthTwips / tpp.x) + "x"
                                     + formatGeneralNumber(heightTwips / tpp.y));
+}
+
+void CanvasInteraction::leaveRoot()
+{
+    if (m_selectionBox->isHidden())
+        return;
+    step([&] { m_selectionBox->hide(); });
+    step([&] {
+        if (m_context.statusCode() == "SEL")
+            m_context.status(StatusOk, "");
+    });
+}
+
+void CanvasInteraction::rootMenuDismissed()
+{
+    PicCanvas *canvas = m_context.picCanvas();
+    const QPoint pixels = canvas->mapFromGlobal(QCursor::pos());
+    const TwipsPerPixel tpp = m_context.twipsPerPixel();
+    const bool onCanvas = canvas->rect().contains(pixels) && !canvas->childAt(pixels);
+    if (!onCanvas
+        || hitTest(m_context.document(), float(pixels.x() * tpp.x), float(pixels.y() * tpp.y)) != kHitRoot)
+        leaveRoot();
 }
 
 void CanvasInteraction::pointerPressed(QPointF at)
@@ -139,8 +168,11 @@ void CanvasInteraction::pointerPressed(QPointF at)
             key = showNodeMenu(m_context.picCanvas(), m_context.twipsPerPixel(), whole,
                                rootMenuItems(), m_context.services().popup);
         });
-        if (key.isEmpty())
-            return;  // dismissed: marker and status stay
+        if (key.isEmpty()) {
+            // Dismissed: the marker and status stay while the pointer is on the root.
+            step([&] { rootMenuDismissed(); });
+            return;
+        }
         if (key == QLatin1String("AddNode")) {
             bool changed = false;
             step([&] { changed = m_context.addNode(0); });
@@ -229,7 +261,11 @@ void CanvasInteraction::pointerMoved(QPointF at)
             }
         });
         step([&] { showDefaultPointer(); });
-        step([&] { m_context.status(StatusSel, "Click here to add a node"); });
+        step([&] {
+            m_context.status(
+                StatusSel,
+                QCoreApplication::translate("zkr::CanvasInteraction", "Click here to add a node").toStdString());
+        });
     }
 }
 
@@ -243,7 +279,7 @@ void CanvasInteraction::pointerReleased()
     step([&] {
         const DiagramDocument &doc = m_context.document();
         if (doc.width != m_dragStartSize.first || doc.height != m_dragStartSize.second)
-            m_context.state().docSaved = false;
+            m_context.markChanged();
     });
     bool waiting = false;
     step([&] {

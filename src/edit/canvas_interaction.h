@@ -45,6 +45,11 @@ private:
     void showSizingPointer();
     void showDefaultPointer();
     void sizeStatus(double widthTwips, double heightTwips);
+    // The pointer is no longer on the root: the marker and its invitation go.
+    void leaveRoot();
+    // After the root menu closed without a choice: the pointer may have moved on meanwhile,
+    // unseen by the canvas while the menu held it.
+    void rootMenuDismissed();
 
     EditContext &m_context;
     SelectionBox *m_selectionBox = nullptr;

@@ -63,17 +63,17 @@ void CaptionEditing::changed(QWidget *editor)
     step([&] { node->caption = caption; });
     step([&] { m_context.textEdited(); });
     step([&] {
+        // The whole editor, border and button included, gets the width of the text and "MM",
+        // as the next redraw gives it, so that it does not jump when the diagram is drawn.
         const QFont font = controlProperty(editor, "Font").value<QFont>();
         const QFontMetrics metrics(font, &m_picTemp);
-        const double twips = metrics.horizontalAdvance(s + QStringLiteral("MM"))
-            * m_context.twipsPerPixel().x;
-        setControlProperty(editor, "InnerWidth", int(std::lround(twips)));
+        editor->resize(metrics.horizontalAdvance(s + QStringLiteral("MM")), editor->height());
     });
     step([&] {
-        // Centred on the node again, with the width the editor now has (border and button
-        // included); the top stays.
+        // Centred on the node again, as the redraw centres it; the top stays.
         const double tppX = m_context.twipsPerPixel().x;
-        const double left = nodeX(m_context.document(), n) - editor->width() * tppX / 2;
+        const double left = nodeX(m_context.document(), n, m_context.canvas().endRoom()) -
+                            editor->width() * tppX / 2;
         editor->move(int(std::lround(left / tppX)), editor->y());
     });
 }
@@ -85,7 +85,7 @@ void CaptionEditing::lostFocus(QWidget *editor)
     if (same)
         return;
     step([&] { m_context.setUndoPoint(); });
-    step([&] { m_context.state().docSaved = false; });
+    step([&] { m_context.markChanged(); });
 }
 
 void CaptionEditing::endEdit()

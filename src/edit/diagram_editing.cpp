@@ -5,6 +5,7 @@
 #include "edit/edit_context.h"
 #include "edit/editor_text_filter.h"
 #include "edit/probability_editing.h"
+#include "edit/size_fitting.h"
 #include "view/control_array.h"
 #include "view/diagram_canvas.h"
 
@@ -36,6 +37,11 @@ void DiagramEditing::filterEditorInput()
     for (ControlArray *editors : {&m_context->capText(), &m_context->probText()})
         for (int i = 0; i <= editors->upperBound(); ++i)
             installEditorTextFilter(editors->element(i));
+}
+
+void DiagramEditing::fitSizeToLabels()
+{
+    edit::fitSizeToLabels(*m_context);
 }
 
 }  // namespace zkr::edit

@@ -27,6 +27,9 @@ public:
     // redraws calls it first, so what was typed is never lost or merged into another step.
     void endCurrentEdit();
 
+    // "Fit Size to Labels" (fitSizeToLabels of size_fitting.h).
+    void fitSizeToLabels();
+
     CanvasInteraction &canvasInteraction() { return *m_canvas; }
     CaptionEditing &captionEditing() { return *m_captions; }
     ProbabilityEditing &probabilityEditing() { return *m_probabilities; }

@@ -103,26 +103,44 @@ void EditContext::setDebugPoint(const std::string &label)
         m_services.setDebugPoint(label);
 }
 
+void EditContext::markChanged()
+{
+    if (m_services.markChanged)
+        m_services.markChanged();
+}
+
 bool EditContext::addNode(int index)
 {
     if (m_services.addNode)
         return m_services.addNode(index);
-    if (!m_services.dialogs || !m_services.problems)
-        throw std::logic_error("No tree operations");
     ForwardedDebugSnapshots snapshots(*this);
-    return TreeEditor(document(), state(), *m_services.dialogs, *m_services.problems, snapshots)
-        .addNode(index);
+    TreeEditor editor(document(), state().debugMode ? &snapshots : nullptr);
+    return showOutcome(editor.addNode(index));
 }
 
 bool EditContext::removeNode(int index)
 {
     if (m_services.removeNode)
         return m_services.removeNode(index);
-    if (!m_services.dialogs || !m_services.problems)
-        throw std::logic_error("No tree operations");
     ForwardedDebugSnapshots snapshots(*this);
-    return TreeEditor(document(), state(), *m_services.dialogs, *m_services.problems, snapshots)
-        .removeNode(index);
+    TreeEditor editor(document(), state().debugMode ? &snapshots : nullptr);
+    return showOutcome(editor.removeNode(index));
+}
+
+bool EditContext::showOutcome(const TreeOutcome &outcome)
+{
+    if (outcome.marksUnsaved)
+        markChanged();
+    for (const std::string &notice : outcome.notices) {
+        if (m_services.dialogs)
+            m_services.dialogs->messageBox({notice, "Zelkora", MessageIcon::None, MessageButtons::Ok});
+    }
+    if (outcome.refusal && m_services.problems) {
+        const TreeRefusal &refusal = *outcome.refusal;
+        m_services.problems->reportError(ProblemKind::Foreseen, refusal.number, refusal.description,
+                                         refusal.source);
+    }
+    return outcome.changed;
 }
 
 QString editorText(QWidget *editor)

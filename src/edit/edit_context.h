@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/render/render_mode.h"
+#include "core/model/tree_editor.h"
 #include "edit/edit_services.h"
 
 #include <QString>
@@ -41,10 +42,15 @@ public:
     void setUndoPoint();
     void textEdited();
     void setDebugPoint(const std::string &label);
+    // Marks the document unsaved, through its owner.
+    void markChanged();
+    // The model's tree operations; the refusal and the notices they return are shown here.
     bool addNode(int index);
     bool removeNode(int index);
 
 private:
+    bool showOutcome(const TreeOutcome &outcome);
+
     EditServices m_services;
 };
 

@@ -23,11 +23,12 @@ struct EditServices {
     DiagramCanvas *canvas = nullptr;  // picCanvas with capText and probText; diagDraw
     StatusLine *status = nullptr;
     MenuItemStates *menu = nullptr;  // the menu bar's items ("mnuViewPrint")
-    // For the tree operations: the message box of an impossible insert and the report of a
-    // table that would pass its limit.
+    // Where the tree operations' notices (a message box) and refusals (the error report) show.
     CommonDialogs *dialogs = nullptr;
     ProblemReporter *problems = nullptr;
     std::function<void()> setUndoPoint{};
+    // Marks the document unsaved: the document commands own that state.
+    std::function<void()> markChanged{};
     std::function<void(const std::string &label)> setDebugPoint{};
     // Called after an editor has changed a text of the document without a redraw (each key
     // typed), so that what is computed from the texts can follow.

@@ -3,6 +3,7 @@
 #include "controls/menu/image_strip.h"
 #include "controls/menu/keyed_menu.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -52,15 +53,16 @@ QList<QIcon> nodeMenuImageList()
 
 std::vector<NodeMenuItem> rootMenuItems()
 {
-    return {{QStringLiteral("&Add Node"), QStringLiteral("AddNode"), kAddPicture, true}};
+    return {{QCoreApplication::translate("zkr::NodeMenu", "&Add Node"), QStringLiteral("AddNode"), kAddPicture, true}};
 }
 
 std::vector<NodeMenuItem> nodeMenuItems(const QString &probabilityText)
 {
-    return {{QStringLiteral("&Add Node"), QStringLiteral("AddNode"), kAddPicture, true},
-            {QStringLiteral("&Remove Node"), QStringLiteral("RemoveNode"), kRemovePicture, true},
-            {QStringLiteral("Probability: ") + probabilityText, QStringLiteral("ProbNode"), -1,
-             false}};
+    return {{QCoreApplication::translate("zkr::NodeMenu", "&Add Node"), QStringLiteral("AddNode"), kAddPicture, true},
+            {QCoreApplication::translate("zkr::NodeMenu", "&Remove Node"), QStringLiteral("RemoveNode"), kRemovePicture,
+             true},
+            {QCoreApplication::translate("zkr::NodeMenu", "Probability: ") + probabilityText,
+             QStringLiteral("ProbNode"), -1, false}};
 }
 
 QString showNodeMenu(QWidget *canvas, TwipsPerPixel tpp, QPoint canvasTwips,

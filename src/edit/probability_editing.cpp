@@ -107,7 +107,7 @@ void ProbabilityEditing::endEdit()
         return;
     if (m_changed) {
         step([&] { m_context.setUndoPoint(); });
-        step([&] { m_context.state().docSaved = false; });
+        step([&] { m_context.markChanged(); });
     }
     m_changed = false;
     m_ended = true;
@@ -125,7 +125,7 @@ void ProbabilityEditing::lostFocus(QWidget *editor)
     if (empty)
         return;
     step([&] { m_context.setUndoPoint(); });
-    step([&] { m_context.state().docSaved = false; });
+    step([&] { m_context.markChanged(); });
 }
 
 }  // namespace zkr::edit

@@ -1,5 +1,6 @@
 #include "output/clipboard_copy.h"
 
+#include "output/output_text.h"
 #include "output/output_report.h"
 #include "output/wait_pointer.h"
 #include "core/render/render_failure.h"
@@ -38,7 +39,7 @@ void ClipboardCopy::copyToClipboard()
 {
     WaitPointer wait;
     PictureScope scope(m_picture);
-    m_status.statusHandler(StatusCpy, "Copying...");
+    m_status.statusHandler(StatusCpy, outputText(QT_TRANSLATE_NOOP("zkr::Output", "Copying...")));
     m_picture.copyDiag();
     // copyDiag has reported the failure; an empty picture would only wipe what the user had
     // on the clipboard and end with "OK".
@@ -48,8 +49,9 @@ void ClipboardCopy::copyToClipboard()
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (!clipboard) {
         reportOutputFailure(m_reporter, m_status,
-                            {kClipboardFailureNumber, "The clipboard cannot be opened.", kSource},
-                            "Error exporting diagram: ");
+                            {kClipboardFailureNumber,
+                             outputText(QT_TRANSLATE_NOOP("zkr::Output", "The clipboard cannot be opened.")), kSource},
+                            outputText(QT_TRANSLATE_NOOP("zkr::Output", "Error exporting diagram: ")));
         return;
     }
     auto mime = std::make_unique<QMimeData>();
@@ -69,9 +71,12 @@ void ClipboardCopy::copyToClipboard()
 
     const QMimeData *placed = clipboard->mimeData();
     if (!placed || !placed->hasImage()) {
-        reportOutputFailure(m_reporter, m_status,
-                            {kClipboardFailureNumber, "The picture could not be placed on the clipboard.", kSource},
-                            "Error exporting diagram: ");
+        reportOutputFailure(
+            m_reporter, m_status,
+            {kClipboardFailureNumber,
+             outputText(QT_TRANSLATE_NOOP("zkr::Output", "The picture could not be placed on the clipboard.")),
+             kSource},
+            outputText(QT_TRANSLATE_NOOP("zkr::Output", "Error exporting diagram: ")));
         return;
     }
     m_status.statusHandler(StatusOk, "");

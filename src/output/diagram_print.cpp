@@ -1,5 +1,6 @@
 #include "output/diagram_print.h"
 
+#include "output/output_text.h"
 #include "output/cups_job_status.h"
 #include "output/output_report.h"
 #include "output/wait_pointer.h"
@@ -17,7 +18,7 @@ namespace zkr {
 
 namespace {
 const char *const kSource = "frmMain.printDiag";
-const char *const kErrorPrefix = "Error printing diagram: ";
+const char *const kErrorPrefix = QT_TRANSLATE_NOOP("zkr::Output", "Error printing diagram: ");
 constexpr double kTwipsPerInch = 1440.0;
 
 std::optional<QPrinterInfo> installedPrinter(const std::string &name)
@@ -33,7 +34,8 @@ std::optional<QPrinterInfo> installedPrinter(const std::string &name)
 
 OutputFailure rejected()
 {
-    return {kPrinterFailureNumber, "The printer did not accept the print job.", kSource};
+    return {kPrinterFailureNumber,
+            outputText(QT_TRANSLATE_NOOP("zkr::Output", "The printer did not accept the print job.")), kSource};
 }
 }  // namespace
 
@@ -46,13 +48,14 @@ DiagramPrint::DiagramPrint(StatusLine &status, ProblemReporter &reporter, Common
 void DiagramPrint::printDiag()
 {
     WaitPointer wait;
-    m_status.statusHandler(StatusPrn, "Printing diagram...");
+    m_status.statusHandler(StatusPrn, outputText(QT_TRANSLATE_NOOP("zkr::Output", "Printing diagram...")));
     const auto choice = m_dialogs.print();
     if (!choice)
         return;
     const auto info = installedPrinter(choice->printerName);
     if (!info) {
-        m_status.statusHandler(StatusErr, "Selected printer not available.");
+        m_status.statusHandler(StatusErr,
+                               outputText(QT_TRANSLATE_NOOP("zkr::Output", "Selected printer not available.")));
         return;
     }
 
@@ -60,7 +63,7 @@ void DiagramPrint::printDiag()
     // printer's defaults.
     QPrinter printer(*info, QPrinter::HighResolution);
     printer.setFullPage(false);
-    printer.setDocName("Tree Diagram");
+    printer.setDocName(QString::fromStdString(outputText(QT_TRANSLATE_NOOP("zkr::Output", "Tree Diagram"))));
     // One unit of the page is one display pixel, so the renderer draws the diagram at its
     // nominal size; the page stays vectors whatever this resolution.
     const TwipsPerPixel tpp = m_canvas.twipsPerPixel();
@@ -68,7 +71,7 @@ void DiagramPrint::printDiag()
 
     QPainter painter;
     if (!painter.begin(&printer)) {
-        reportOutputFailure(m_reporter, m_status, rejected(), kErrorPrefix);
+        reportOutputFailure(m_reporter, m_status, rejected(), outputText(kErrorPrefix));
         return;
     }
     // The painter's origin is the top-left of the printable area. A diagram larger than that
@@ -86,16 +89,16 @@ void DiagramPrint::printDiag()
     }
     const bool ended = painter.end();
     if (!ended || printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
-        reportOutputFailure(m_reporter, m_status, rejected(), kErrorPrefix);
+        reportOutputFailure(m_reporter, m_status, rejected(), outputText(kErrorPrefix));
         return;
     }
     if (printer.outputFormat() == QPrinter::NativeFormat) {
         if (const auto failure = lastCupsRequestFailure(kSource)) {
-            reportOutputFailure(m_reporter, m_status, *failure, kErrorPrefix);
+            reportOutputFailure(m_reporter, m_status, *failure, outputText(kErrorPrefix));
             return;
         }
     }
-    m_status.statusHandler(StatusOk, "Finished printing.");
+    m_status.statusHandler(StatusOk, outputText(QT_TRANSLATE_NOOP("zkr::Output", "Finished printing.")));
 }
 
 }  // namespace zkr

@@ -6,9 +6,6 @@
 
 namespace zkr {
 
-const char *const kExportFilter = "JPEG Files (*.jpg)|*.jpg|Bitmap Files (*.bmp)|*.bmp|PNG Files (*.png)|*.png|"
-                                  "SVG Files (*.svg)|*.svg|PDF Files (*.pdf)|*.pdf|"
-                                  "LaTeX TikZ Files (*.tex)|*.tex";
 
 namespace {
 

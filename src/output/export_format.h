@@ -6,11 +6,8 @@
 
 namespace zkr {
 
-// The Export dialog's filter text: JPEG and Windows bitmap first, as they always were, then PNG,
-// SVG, PDF and LaTeX TikZ.
-extern const char *const kExportFilter;
-
-// The format of an export path: its ending (".jpg", ".bmp", ".png", ".svg", ".pdf", ".tex") in
+// The format of an export path, for the Export dialog's filters (JPEG and Windows bitmap
+// first, as they always were, then PNG, SVG, PDF and LaTeX TikZ): its ending (".jpg", ".bmp", ".png", ".svg", ".pdf", ".tex") in
 // any case, otherwise the format of the filter chosen in the dialog (1 JPEG, 2 bitmap, 3 PNG,
 // 4 SVG, 5 PDF, 6 TikZ; another index JPEG).
 DiagramFileFormat exportFormatFor(const std::string &path, int filterIndex);

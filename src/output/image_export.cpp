@@ -1,5 +1,6 @@
 #include "output/image_export.h"
 
+#include "output/output_text.h"
 #include "core/writers/diagram_file_output.h"
 #include "output/export_format.h"
 #include "output/output_report.h"
@@ -9,7 +10,7 @@ namespace zkr {
 
 namespace {
 const char *const kSource = "frmMain.exportDiag";
-const char *const kErrorPrefix = "Error exporting diagram: ";
+const char *const kErrorPrefix = QT_TRANSLATE_NOOP("zkr::Output", "Error exporting diagram: ");
 
 std::string folderOf(const std::string &path)
 {
@@ -27,8 +28,11 @@ ImageExport::ImageExport(OffscreenPicture &picture, OutputCanvas &canvas, Status
 FileDialogRequest ImageExport::dialogRequest(const std::string &lastFolder)
 {
     FileDialogRequest request;
-    request.title = "Export Tree Diagram";
-    request.filter = kExportFilter;
+    request.title = outputText(QT_TRANSLATE_NOOP("zkr::Output", "Export Tree Diagram"));
+    request.filter = outputText(QT_TRANSLATE_NOOP("zkr::Output",
+                                                  "JPEG Files (*.jpg)|*.jpg|Bitmap Files (*.bmp)|*.bmp|"
+                                                  "PNG Files (*.png)|*.png|SVG Files (*.svg)|*.svg|"
+                                                  "PDF Files (*.pdf)|*.pdf|LaTeX TikZ Files (*.tex)|*.tex"));
     request.filterIndex = 1;
     request.initialFolder = lastFolder;
     request.defaultExtension = "jpg";
@@ -46,7 +50,7 @@ void ImageExport::exportDiag()
 
     WaitPointer wait;
     PictureScope scope(m_picture);
-    m_status.statusHandler(StatusExp, "Exporting to " + path + " ...");
+    m_status.statusHandler(StatusExp, outputText(QT_TRANSLATE_NOOP("zkr::Output", "Exporting to %1 ..."), path));
 
     const DiagramFileFormat format = exportFormatFor(path, choice->filterIndex);
     DiagramFileRequest request;
@@ -75,7 +79,7 @@ void ImageExport::exportDiag()
             m_appState.lastFolder = folderOf(path);
         return;
     }
-    reportOutputFailure(m_reporter, m_status, failure->failure, kErrorPrefix);
+    reportOutputFailure(m_reporter, m_status, failure->failure, outputText(kErrorPrefix));
 }
 
 void ImageExport::finish(const std::string &path)

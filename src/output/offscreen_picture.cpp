@@ -1,5 +1,7 @@
 #include "output/offscreen_picture.h"
 
+#include "output/output_text.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -61,9 +63,11 @@ void OffscreenPicture::copyDiag()
 
 void OffscreenPicture::reportDrawFailure()
 {
-    m_reporter.reportError(ProblemKind::Foreseen, 4, "Cannot draw temporary image, possible memory shortage.",
-                           "frmMain.copyDiag");
-    m_status.statusHandler(StatusErr, "Could not draw temporary image");
+    m_reporter.reportError(
+        ProblemKind::Foreseen, 4,
+        outputText(QT_TRANSLATE_NOOP("zkr::Output", "Cannot draw temporary image, possible memory shortage.")),
+        "frmMain.copyDiag");
+    m_status.statusHandler(StatusErr, outputText(QT_TRANSLATE_NOOP("zkr::Output", "Could not draw temporary image")));
 }
 
 }  // namespace zkr

@@ -3,13 +3,14 @@
 #include "core/format/file_access.h"
 #include "core/format/outcome_csv.h"
 #include "core/model/outcome_table.h"
+#include "output/output_text.h"
 #include "output/wait_pointer.h"
 
 namespace zkr {
 
 namespace {
 const char *const kSource = "frmMain.exportOutcomes";
-const char *const kErrorPrefix = "Error exporting outcomes: ";
+const char *const kErrorPrefix = QT_TRANSLATE_NOOP("zkr::Output", "Error exporting outcomes: ");
 
 std::string folderOf(const std::string &path)
 {
@@ -28,8 +29,8 @@ OutcomeExport::OutcomeExport(const DiagramDocument &document, StatusLine &status
 FileDialogRequest OutcomeExport::dialogRequest(const std::string &lastFolder)
 {
     FileDialogRequest request;
-    request.title = "Export Outcomes";
-    request.filter = "CSV Files (*.csv)|*.csv";
+    request.title = outputText(QT_TRANSLATE_NOOP("zkr::Output", "Export Outcomes"));
+    request.filter = outputText(QT_TRANSLATE_NOOP("zkr::Output", "CSV Files (*.csv)|*.csv"));
     request.filterIndex = 1;
     request.initialFolder = lastFolder;
     request.defaultExtension = "csv";
@@ -48,12 +49,13 @@ void OutcomeExport::exportOutcomes()
 bool OutcomeExport::exportTo(const std::string &path)
 {
     WaitPointer wait;
-    m_status.statusHandler(StatusExp, "Exporting outcomes to " + path + " ...");
+    m_status.statusHandler(StatusExp,
+                           outputText(QT_TRANSLATE_NOOP("zkr::Output", "Exporting outcomes to %1 ..."), path));
     const std::string csv = outcomeCsv(outcomeTable(m_document));
     if (const auto failure = replaceFileAtomically(path, csv)) {
         const std::string description = path + ": " + failure->description;
         m_reporter.reportError(ProblemKind::Unexpected, failure->number, description, kSource);
-        m_status.statusHandler(StatusErr, kErrorPrefix + description);
+        m_status.statusHandler(StatusErr, outputText(kErrorPrefix) + description);
         return false;
     }
     m_appState.lastFolder = folderOf(path);

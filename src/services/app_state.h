@@ -9,7 +9,7 @@ namespace zkr {
 struct AppState {
     std::string programFolder;
     std::string lastFolder;
-    bool docSaved = true;  // the current document has no unsaved changes
+    bool docSaved = true;  // no unsaved changes; written only by DocumentCommands (markChanged)
     std::string tempFolder;  // private folder for undo snapshots; empty when refused
     bool showDummies = false;
     bool showNodeIds = false;

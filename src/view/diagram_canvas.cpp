@@ -7,6 +7,8 @@
 #include "view/pic_canvas.h"
 
 #include <QApplication>
+#include <QBitmap>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -121,6 +123,7 @@ void DiagramCanvas::holdUnloadedEditors(bool hold)
 InPlaceEditor &DiagramCanvas::loadCaptionEditor()
 {
     const int index = m_capText->load();
+    m_capText->slot(index).order = int(m_order.size());
     m_order.push_back({m_capText.get(), index});
     m_recorder.bind(*m_capText, index);
     return m_recorder;
@@ -129,6 +132,7 @@ InPlaceEditor &DiagramCanvas::loadCaptionEditor()
 InPlaceEditor &DiagramCanvas::loadProbabilityEditor()
 {
     const int index = m_probText->load();
+    m_probText->slot(index).order = int(m_order.size());
     m_order.push_back({m_probText.get(), index});
     m_recorder.bind(*m_probText, index);
     return m_recorder;
@@ -153,7 +157,7 @@ void DiagramCanvas::clearCanvas()
 {
     // Each step on its own: a failure in one does not keep the others from running.
     try {
-        status(StatusClr, "Clearing canvas...");
+        status(StatusClr, QCoreApplication::translate("zkr::DiagramCanvas", "Clearing canvas...").toStdString());
     } catch (...) {
     }
     try {
@@ -232,7 +236,8 @@ QWidget *DiagramCanvas::liveEditor(SlotRef slot)
 }
 
 // The labels drawn after a label lie over it, as they did when every label was a control: a
-// live editor leaves the parts they cover to the picture, which shows them.
+// live editor leaves the parts of its label they cover to the picture, which shows them. What
+// the editor shows beyond its label (the menu button) stays on top, to be seen and clicked.
 void DiagramCanvas::maskCovered(QWidget *editor)
 {
     ControlArray *array = m_capText->indexOf(editor) > 0 ? m_capText.get()
@@ -242,19 +247,27 @@ void DiagramCanvas::maskCovered(QWidget *editor)
         return;
     const int at = orderOf({array, array->indexOf(editor)});
     const QRect place = editor->geometry();
-    QRegion shown(QRect(QPoint(0, 0), place.size()));
-    bool covered = false;
+    const QRect label = array->slot(array->indexOf(editor)).rect.intersected(place);
+    std::vector<QRect> cover;
     for (std::size_t i = std::size_t(at) + 1; at >= 0 && i < m_order.size(); ++i) {
         const LabelSlot &s = m_order[i].array->slot(m_order[i].index);
-        if (s.visible && s.rect.intersects(place)) {
-            shown -= s.rect.translated(-place.topLeft());
-            covered = true;
-        }
+        if (s.visible && s.rect.intersects(label))
+            cover.push_back(s.rect.intersected(label).translated(-place.topLeft()));
     }
-    if (covered)
-        editor->setMask(shown);
-    else if (!editor->mask().isEmpty())
-        editor->clearMask();
+    if (cover.empty()) {
+        if (!editor->mask().isEmpty())
+            editor->clearMask();
+        return;
+    }
+    // Drawn into a bitmap: in a dense diagram hundreds of labels may cover one.
+    QBitmap shown(place.size());
+    shown.fill(Qt::color1);
+    {
+        QPainter painter(&shown);
+        for (const QRect &r : cover)
+            painter.fillRect(r, Qt::color0);
+    }
+    editor->setMask(shown);
 }
 
 QWidget *DiagramCanvas::focusSlot(SlotRef slot, Qt::FocusReason reason)
@@ -272,6 +285,7 @@ RenderOptions DiagramCanvas::printViewOptions() const
         options.showDummies = m_state->showDummies;
         options.showNodeIds = m_state->showNodeIds;
     }
+    options.pathEnds = m_pathEnds;
     return options;
 }
 
@@ -282,10 +296,9 @@ QWidget *DiagramCanvas::editorByTag(ControlArray &array, const QString &tag)
 
 int DiagramCanvas::orderOf(SlotRef slot) const
 {
-    for (std::size_t i = 0; i < m_order.size(); ++i)
-        if (m_order[i] == slot)
-            return int(i);
-    return -1;
+    if (!slot || slot.index > slot.array->upperBound())
+        return -1;
+    return slot.array->slot(slot.index).order;
 }
 
 void DiagramCanvas::tabFrom(SlotRef from, bool backward)
@@ -494,7 +507,7 @@ void DiagramCanvas::diagDraw(RenderMode mode)
         // clearCanvas, with what reaches the screen left to the end of the redraw. It comes
         // first: ending the live editors takes their focus without an event.
         try {
-            status(StatusClr, "Clearing canvas...");
+            status(StatusClr, QCoreApplication::translate("zkr::DiagramCanvas", "Clearing canvas...").toStdString());
         } catch (...) {
         }
         try {
@@ -502,7 +515,9 @@ void DiagramCanvas::diagDraw(RenderMode mode)
         } catch (...) {
         }
         unloadEditors();
-        status(StatusDrw, "Rendering tree diagram. Please wait...");
+        status(
+            StatusDrw,
+            QCoreApplication::translate("zkr::DiagramCanvas", "Rendering tree diagram. Please wait...").toStdString());
         m_inViewPrint = true;
         RenderOptions options = printViewOptions();
         if (mode != RenderMode::PrintView) {
@@ -510,11 +525,15 @@ void DiagramCanvas::diagDraw(RenderMode mode)
             options.guidelines = m_guidelines;
         }
         if (m_doc) {
-            const std::vector<NodePoint> positions = nodePositions(*m_doc);
+            const PathEndLabels ends(*m_doc, m_pathEnds, m_tpp);
+            m_endRoom = ends.room();
+            const std::vector<NodePoint> positions = nodePositions(*m_doc, m_endRoom);
             {
                 QPainter painter(&m_canvas->image());
                 PaintSurface surface(painter, m_canvas->surfaceState(), m_tpp, &m_textWidths);
-                DiagramRenderer(surface, *m_doc, positions, options, this).draw(mode);
+                DiagramRenderer(surface, *m_doc, positions, options, this,
+                                m_pathEnds == PathEnds::Off ? nullptr : &ends)
+                    .draw(mode);
             }
         }
         m_drawingCompleted = true;
@@ -522,11 +541,12 @@ void DiagramCanvas::diagDraw(RenderMode mode)
     } catch (const RenderFailure &failure) {
         report(failure.number(), failure.what(), failure.source());
     } catch (const std::bad_alloc &) {
-        report(7, "Out of memory", "frmMain.diagDraw");
+        report(7, QCoreApplication::translate("zkr::DiagramCanvas", "Out of memory").toStdString(), "frmMain.diagDraw");
     } catch (const std::exception &failure) {
         report(0, failure.what(), "frmMain.diagDraw");
     } catch (...) {
-        report(0, "Unknown failure", "frmMain.diagDraw");
+        report(0, QCoreApplication::translate("zkr::DiagramCanvas", "Unknown failure").toStdString(),
+               "frmMain.diagDraw");
     }
     // The labels placed so far are painted even when the drawing ended early.
     if (mode == RenderMode::EditView && m_doc) {

@@ -1,6 +1,6 @@
 // New, Open, Save, Save As and close with the save-changes prompt.
 
-#include "document/diagram_file.h"
+#include "core/format/diagram_file.h"
 #include "core/format/diagram_writer.h"
 #include "core/format/mdl_crypt.h"
 #include "document_fixture.h"
@@ -33,6 +33,22 @@ TEST_F(Commands, NewOnAnUnchangedDocumentAsksNothing)
     EXPECT_FALSE(redoEnabled());
     EXPECT_EQ(window.clears, 2);
     EXPECT_EQ(window.draws.back(), RenderMode::EditView);
+}
+
+TEST_F(Commands, TheSavedStateFlipsOnlyThroughItsOwnerWhichSaysSo)
+{
+    std::vector<bool> heard;
+    commands->onSavedChanged([&](bool saved) { heard.push_back(saved); });
+    commands->markChanged();
+    commands->markChanged();  // no flip, nothing to hear
+    EXPECT_FALSE(commands->docSaved());
+    EXPECT_FALSE(state.docSaved);
+    commands->newDiag();      // the prompt, cancelled: still unsaved
+    EXPECT_FALSE(commands->docSaved());
+    dialogs.messageAnswers.push_back(MessageAnswer::No);
+    commands->newDiag();
+    EXPECT_TRUE(commands->docSaved());
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
 }
 
 // The prompt on a changed document, for each command that replaces it.

@@ -10,6 +10,9 @@ export XDG_CACHE_HOME="$sandbox/home/.cache" XDG_RUNTIME_DIR="$sandbox/runtime"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 export E2E_SANDBOX="$sandbox"
+# English texts whatever the machine's language; a script that wants another sets LANGUAGE.
+unset LANGUAGE
+export LC_ALL=C.UTF-8
 
 pids=()
 cleanup() {

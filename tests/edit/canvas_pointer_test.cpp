@@ -84,6 +84,7 @@ TEST_F(CanvasPointerTest, DismissedRootMenuKeepsMarkerAndStatus)
 {
     const DiagramDocument before = doc;
     QTest::mouseMove(canvas, root());
+    QCursor::setPos(canvas->mapToGlobal(root()));  // Escape with the pointer still on the root
     QTest::mouseClick(canvas, Qt::LeftButton, {}, root());
     ASSERT_EQ(menus.size(), 1u);
     EXPECT_TRUE(marker()->isVisible());
@@ -92,6 +93,32 @@ TEST_F(CanvasPointerTest, DismissedRootMenuKeepsMarkerAndStatus)
     EXPECT_EQ(doc, before);
     EXPECT_EQ(undoPoints, 0);
     EXPECT_EQ(drawn.count(), 0);
+}
+
+TEST_F(CanvasPointerTest, TheMarkerGoesOnceThePointerHasLeftTheRoot)
+{
+    // The menu dismissed by a click elsewhere, or by Escape after the pointer moved on: the
+    // canvas saw no move while the menu held the pointer.
+    QPoint away;
+    whilePopupShows = [&] { QCursor::setPos(canvas->mapToGlobal(away)); };
+    for (const QPoint to : {QPoint(900, 900), caption("1S")->geometry().center(), QPoint(-50, 40)}) {
+        SCOPED_TRACE(std::to_string(to.x()) + "," + std::to_string(to.y()));
+        away = to;
+        QTest::mouseMove(canvas, root());
+        ASSERT_TRUE(marker()->isVisible());
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, root());
+        EXPECT_FALSE(marker()->isVisible());
+        EXPECT_EQ(status.panel1, "OK");
+    }
+
+    // Leaving the canvas without a menu takes the marker away too.
+    whilePopupShows = nullptr;
+    QTest::mouseMove(canvas, root());
+    ASSERT_TRUE(marker()->isVisible());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(canvas, &leave);
+    EXPECT_FALSE(marker()->isVisible());
+    EXPECT_EQ(status.panel1, "OK");
 }
 
 TEST_F(CanvasPointerTest, TheRealPopupAddsANode)
@@ -139,7 +166,9 @@ TEST_F(CanvasPointerTest, AddNodeOnAFullTableReportsAndChangesNothing)
     ASSERT_EQ(problems.reports.size(), 1u);
     EXPECT_EQ(problems.reports[0].kind, ProblemKind::Foreseen);
     EXPECT_EQ(problems.reports[0].number, kNodeLimitProblem);
+    EXPECT_EQ(problems.reports[0].source, "TreeEditor.addNode");
     EXPECT_EQ(doc, before);
+    EXPECT_TRUE(state.docSaved);
     EXPECT_EQ(undoPoints, 0);
     EXPECT_EQ(drawn.count(), 0);
 }

@@ -23,8 +23,8 @@ TEST_F(CaptionEditingTest, TypingStoresAtOnceAndRefitsAroundTheText)
 
     const QFont font = controlProperty(editor, "Font").value<QFont>();
     QImage measure(1, 1, QImage::Format_ARGB32_Premultiplied);
-    EXPECT_EQ(controlProperty(editor, "InnerWidth").toInt(),
-              QFontMetrics(font, &measure).horizontalAdvance("HeadsMM") * 15);
+    EXPECT_EQ(editor->width(), QFontMetrics(font, &measure).horizontalAdvance("HeadsMM"))
+        << "border and button included, as the redraw sizes it";
     const double centre = (editor->x() + editor->width() / 2.0) * 15;
     EXPECT_NEAR(centre, nodeX(doc, 1), 15) << "centred on its node";
     EXPECT_EQ(editor->hasFocus() || editor->isAncestorOf(QApplication::focusWidget()), true);
@@ -32,6 +32,21 @@ TEST_F(CaptionEditingTest, TypingStoresAtOnceAndRefitsAroundTheText)
     clickBareCanvas();
     EXPECT_EQ(undoPoints, 1);
     EXPECT_FALSE(state.docSaved);
+}
+
+TEST_F(CaptionEditingTest, TheEditorStaysWhereTheNextRedrawPutsIt)
+{
+    for (const char *typed : {"Heads", "A much longer caption", "x"}) {
+        SCOPED_TRACE(typed);
+        doc.node(1).caption.clear();
+        redraw();
+        clickInto(caption("1S"));
+        QTest::keyClicks(focusedBox(), typed);
+        const QRect whileTyping = caption("1S")->geometry();
+        redraw();
+        EXPECT_EQ(caption("1S")->geometry(), whileTyping);
+        clickBareCanvas();
+    }
 }
 
 TEST_F(CaptionEditingTest, The26thCharacterIsRefused)

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,7 @@ protected:
     std::vector<ShownMenu> menus;
     QString popupChoice;     // the key the scripted popup chooses; empty dismisses
     bool realPopup = false;  // show the menu component's own popup instead
+    std::function<void()> whilePopupShows;  // what the user does while the menu is open
     std::unique_ptr<edit::DiagramEditing> editing;
 
     void SetUp() override
@@ -74,12 +76,15 @@ protected:
         services.dialogs = &dialogs;
         services.problems = &problems;
         services.setUndoPoint = [this] { ++undoPoints; };
+        services.markChanged = [this] { state.docSaved = false; };  // as the document commands do
         services.setDebugPoint = [this](const std::string &label) { debugPoints.push_back(label); };
         services.popup = [this](KeyedMenu &m, const QPoint &at) {
             ShownMenu shown{{}, at};
             for (int i = 1; m.isValidIndex(i); ++i)
                 shown.items.push_back({m.caption(i), m.itemKey(i), m.itemIcon(i), m.isEnabled(i)});
             menus.push_back(shown);
+            if (whilePopupShows)
+                whilePopupShows();
             return realPopup ? m.popup(at) : m.indexForKey(popupChoice);
         };
         editing = std::make_unique<edit::DiagramEditing>(services);

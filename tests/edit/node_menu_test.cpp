@@ -1,6 +1,7 @@
 // The caption editor's "»" menu: its items, where it shows, and what its choices do.
 #include "edit_fixture.h"
 
+#include "edit/edit_context.h"
 #include "edit/node_menu.h"
 #include "core/model/tree_queries.h"
 
@@ -79,6 +80,37 @@ TEST_F(NodeMenuTest, AddAndRemoveRecordOneUndoPointAndRedraw)
     EXPECT_EQ(undoPoints, 2);
     EXPECT_EQ(drawn.count(), 2);
     EXPECT_TRUE(debugPoints.empty()) << "no -debug switch";
+}
+
+TEST_F(NodeMenuTest, TextTypedElsewhereIsItsOwnStepBeforeTheChange)
+{
+    clickInto(caption("1S"));
+    QTest::keyClicks(focusedBox(), "Heads");
+    popupChoice = "AddNode";
+    clickMenuButton("2S");
+    EXPECT_EQ(undoPoints, 2) << "the typed caption, then the new node";
+    EXPECT_FALSE(state.docSaved);
+    EXPECT_EQ(doc.node(1).caption, "Heads");
+}
+
+TEST_F(NodeMenuTest, TheModelsNoticeShowsInAMessageBoxAndTheAdditionGoesOn)
+{
+    // Node 3, a top-level node, stands after node 1's child (a hand-edited table): an insertion
+    // below it lands on its own index, which the model notes and the editing shows.
+    doc.nodes = {{0, "", "", ProbabilityKind::Decimal, "A", false}, {1, "", "", ProbabilityKind::Decimal, "B", false},
+                 {0, "", "", ProbabilityKind::Decimal, "C", false}, {2, "", "", ProbabilityKind::Decimal, "D", false}};
+    edit::EditContext context(edit::EditServices{.document = &doc, .state = &state, .canvas = &view,
+                                                 .dialogs = &dialogs, .problems = &problems,
+                                                 .markChanged = [this] { state.docSaved = false; }});
+    EXPECT_TRUE(context.addNode(3));
+    ASSERT_EQ(dialogs.messageRequests.size(), 1u);
+    EXPECT_EQ(dialogs.messageRequests[0].text.rfind("ERROR! InsertPosition is same as index! ", 0), 0u);
+    EXPECT_EQ(dialogs.messageRequests[0].title, "Zelkora");
+    EXPECT_EQ(dialogs.messageRequests[0].icon, MessageIcon::None);
+    EXPECT_EQ(dialogs.messageRequests[0].buttons, MessageButtons::Ok);
+    EXPECT_GT(doc.nodeCount(), 4) << "the addition went on";
+    EXPECT_FALSE(state.docSaved);
+    EXPECT_TRUE(problems.reports.empty());
 }
 
 TEST_F(NodeMenuTest, DismissedOrDisabledChoiceChangesNothing)

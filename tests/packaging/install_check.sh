@@ -63,6 +63,9 @@ icon=$(sed -nE 's#.*<icon name="([^"]+)"/>.*#\1#p' "$share/mime/packages/zelkora
 [ -f "$share/icons/hicolor/scalable/mimetypes/$icon.svg" ] || fail "document icon $icon not installed"
 [ -f "$share/icons/hicolor/scalable/apps/zelkora.svg" ] || fail "application icon not installed"
 
+# The German translation, compiled.
+[ -s "$share/zelkora/translations/zelkora_de.qm" ] || fail "the German translation is not installed"
+
 # The licence.
 cmp -s "$source/LICENSE" "$share/doc/Zelkora/LICENSE" || fail "LICENSE not installed"
 grep -q 'GNU GENERAL PUBLIC LICENSE' "$source/LICENSE" || fail "LICENSE is not the GPL"

@@ -62,20 +62,28 @@ void toggleAssociation(MenuItemStates &menu, StatusLine &status, const AppState 
         setAssociation(state, programName);
         if (isAssociated(state, programName)) {
             menu.menubarItemStateSet("mnuAssoc", true);
-            status.statusHandler(StatusOk, "File association for .zkr files set.");
+            status.statusHandler(
+                StatusOk, QCoreApplication::translate("zkr::FileAssociation", "File association for .zkr files set.")
+                              .toStdString());
         } else {
             menu.menubarItemStateSet("mnuAssoc", false);
-            status.statusHandler(StatusErr, "File association could not be set.");
+            status.statusHandler(
+                StatusErr, QCoreApplication::translate("zkr::FileAssociation", "File association could not be set.")
+                               .toStdString());
         }
         return;
     }
     removeAssociation(state);
     if (!isAssociated(state, programName)) {
         menu.menubarItemStateSet("mnuAssoc", false);
-        status.statusHandler(StatusOk, "File association for .zkr files removed.");
+        status.statusHandler(
+            StatusOk, QCoreApplication::translate("zkr::FileAssociation", "File association for .zkr files removed.")
+                          .toStdString());
     } else {
         menu.menubarItemStateSet("mnuAssoc", true);
-        status.statusHandler(StatusErr, "File association could not be removed.");
+        status.statusHandler(
+            StatusErr, QCoreApplication::translate("zkr::FileAssociation", "File association could not be removed.")
+                           .toStdString());
     }
 }
 

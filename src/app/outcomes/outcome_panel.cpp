@@ -3,20 +3,24 @@
 #include "app/outcomes/outcome_table_model.h"
 #include "app/outcomes/outcome_tracker.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zkr {
 
 namespace {
-const char *const kNothingSelected = "Select outcomes to add them up";
+const char *const kNothingSelected = QT_TRANSLATE_NOOP("zkr::Outcomes", "Select outcomes to add them up");
 }
 
 OutcomePanel::OutcomePanel(OutcomeTracker &tracker, QWidget *parent)
-    : QDockWidget(QStringLiteral("Outcomes"), parent), m_tracker(tracker),
+    : QDockWidget(QCoreApplication::translate("zkr::Outcomes", "Outcomes"), parent), m_tracker(tracker),
       m_model(new OutcomeTableModel(this))
 {
     setObjectName(QStringLiteral("outcomePanel"));
@@ -31,13 +35,14 @@ OutcomePanel::OutcomePanel(OutcomeTracker &tracker, QWidget *parent)
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->verticalHeader()->hide();
     m_view->horizontalHeader()->setSectionResizeMode(OutcomeTableModel::OutcomeColumn,
-                                                     QHeaderView::Stretch);
+                                                     QHeaderView::ResizeToContents);
+    m_view->horizontalHeader()->setStretchLastSection(false);
     m_view->horizontalHeader()->setSectionResizeMode(OutcomeTableModel::FractionColumn,
                                                      QHeaderView::ResizeToContents);
     m_view->horizontalHeader()->setSectionResizeMode(OutcomeTableModel::DecimalColumn,
                                                      QHeaderView::ResizeToContents);
     m_view->setWordWrap(false);
-    m_selection = new QLabel(QString::fromLatin1(kNothingSelected), body);
+    m_selection = new QLabel(QCoreApplication::translate("zkr::Outcomes", kNothingSelected), body);
     m_selection->setObjectName(QStringLiteral("outcomeSelectionSum"));
     m_selection->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_view);
@@ -56,6 +61,14 @@ OutcomePanel::OutcomePanel(OutcomeTracker &tracker, QWidget *parent)
     // Computed only while shown: a hidden table costs nothing per edit.
     connect(this, &QDockWidget::visibilityChanged, this,
             [this](bool visible) { m_tracker.setTableWanted(visible); });
+}
+
+QSize OutcomePanel::sizeHint() const
+{
+    // Wide enough for the columns as their texts need them, within reason.
+    const int columns = m_view->horizontalHeader()->length() + 2 * m_view->frameWidth() +
+                        m_view->verticalScrollBar()->sizeHint().width() + 12;
+    return {std::clamp(columns, 240, 560), QDockWidget::sizeHint().height()};
 }
 
 QString OutcomePanel::selectionText() const
@@ -92,12 +105,12 @@ void OutcomePanel::selectionChanged()
             rows.push_back(row.row());
     }
     if (rows.empty()) {
-        m_selection->setText(QString::fromLatin1(kNothingSelected));
+        m_selection->setText(QCoreApplication::translate("zkr::Outcomes", kNothingSelected));
         return;
     }
     const ExactValue sum = sumOfRows(m_model->table(), rows);
     const std::string exact = sum.isExact() ? sum.fractionText() : sum.decimalText(localDecimalSeparator());
-    QString text = QStringLiteral("P(selected) = ") + QString::fromStdString(exact);
+    QString text = QCoreApplication::translate("zkr::Outcomes", "P(selected) = ") + QString::fromStdString(exact);
     if (sum.isExact())
         text += QStringLiteral(" (") + QString::fromStdString(sum.decimalText(localDecimalSeparator())) +
                 QLatin1Char(')');

@@ -1,20 +1,18 @@
 #include "app/outcomes/outcome_table_model.h"
 
 #include "app/outcomes/outcome_tracker.h"
+#include "core/model/number_format.h"
 
 #include <QBrush>
+#include <QCoreApplication>
 #include <QFont>
 
-#include <clocale>
 
 namespace zkr {
 
 std::string localDecimalSeparator()
 {
-    const std::lconv *conventions = std::localeconv();
-    return conventions && conventions->decimal_point && *conventions->decimal_point
-               ? conventions->decimal_point
-               : ".";
+    return decimalSeparator();
 }
 
 OutcomeTableModel::OutcomeTableModel(QObject *parent)
@@ -70,8 +68,9 @@ QVariant OutcomeTableModel::data(const QModelIndex &index, int role) const
         case OutcomeColumn:
             if (!total)
                 return QString::fromStdString(m_table.rows[static_cast<std::size_t>(index.row())].path);
-            return m_offGroups == 0 ? QStringLiteral("Total")
-                                    : QStringLiteral("Total (%1)").arg(offGroupsText(m_offGroups));
+            return m_offGroups == 0
+                       ? QCoreApplication::translate("zkr::Outcomes", "Total")
+                       : QCoreApplication::translate("zkr::Outcomes", "Total (%1)").arg(offGroupsText(m_offGroups));
         case FractionColumn: return QString::fromStdString(value.fractionText());
         case DecimalColumn: return QString::fromStdString(value.decimalText(m_separator));
         }
@@ -80,8 +79,8 @@ QVariant OutcomeTableModel::data(const QModelIndex &index, int role) const
         if (total && m_offGroups > 0)
             return m_offDetails;
         if (!value.isExact())
-            return QStringLiteral("Not exact: a probability on this path is of an unknown kind or "
-                                  "too long to hold exactly");
+            return QCoreApplication::translate("zkr::Outcomes", "Not exact: a probability on this path is of an "
+                                                                "unknown kind or too long to hold exactly");
         return {};
     case Qt::FontRole:
         if (total) {
@@ -106,9 +105,12 @@ QVariant OutcomeTableModel::headerData(int section, Qt::Orientation orientation,
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
-    case OutcomeColumn: return QStringLiteral("Outcome");
-    case FractionColumn: return QStringLiteral("Probability");
-    case DecimalColumn: return QStringLiteral("Decimal");
+    case OutcomeColumn:
+        return QCoreApplication::translate("zkr::Outcomes", "Outcome");
+    case FractionColumn:
+        return QCoreApplication::translate("zkr::Outcomes", "Probability");
+    case DecimalColumn:
+        return QCoreApplication::translate("zkr::Outcomes", "Decimal");
     }
     return {};
 }

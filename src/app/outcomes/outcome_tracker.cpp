@@ -2,6 +2,8 @@
 
 #include "core/model/exact_value.h"
 
+#include <QCoreApplication>
+
 namespace zkr {
 
 OutcomeTracker::OutcomeTracker(const DiagramDocument &document, QObject *parent)
@@ -37,8 +39,8 @@ QString offGroupsText(std::size_t count)
     if (count == 0)
         return {};
     if (count == 1)
-        return QStringLiteral("1 group of branches is off");
-    return QStringLiteral("%1 groups of branches are off").arg(count);
+        return QCoreApplication::translate("zkr::Outcomes", "1 group of branches is off");
+    return QCoreApplication::translate("zkr::Outcomes", "%1 groups of branches are off").arg(count);
 }
 
 QString offGroupsDetails(const OutcomeTracker &tracker)
@@ -52,7 +54,7 @@ QString offGroupsDetails(const OutcomeTracker &tracker)
             lines << QString::fromStdString(message);
     }
     if (problems.size() > kShownGroups)
-        lines << QStringLiteral("... and %1 more").arg(problems.size() - kShownGroups);
+        lines << QCoreApplication::translate("zkr::Outcomes", "... and %1 more").arg(problems.size() - kShownGroups);
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -4,6 +4,7 @@
 #include "controls/menu/keyed_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include <array>
 
@@ -13,16 +14,20 @@ namespace {
 using S = IconStrip::Slot;
 
 constexpr std::array buttonRows = std::to_array<ToolbarButtonRow>({
-    {"New", "New Diagram", S::New},
-    {"Open", "Open Diagram", S::Open},
-    {"Save", "Save Diagram", S::Save},
+    {QT_TRANSLATE_NOOP("zkr::ButtonToolbar", "New"), QT_TRANSLATE_NOOP("zkr::ButtonToolbar", "New Diagram"), S::New},
+    {QT_TRANSLATE_NOOP("zkr::ButtonToolbar", "Open"), QT_TRANSLATE_NOOP("zkr::ButtonToolbar", "Open Diagram"), S::Open},
+    {QT_TRANSLATE_NOOP("zkr::ButtonToolbar", "Save"), QT_TRANSLATE_NOOP("zkr::ButtonToolbar", "Save Diagram"), S::Save},
     {nullptr, nullptr, -1},
-    {"Undo", "Undo Last Change", S::Undo},
-    {"Redo", "Redo Last Change", S::Redo},
+    {QT_TRANSLATE_NOOP("zkr::ButtonToolbar", "Undo"), QT_TRANSLATE_NOOP("zkr::ButtonToolbar", "Undo Last Change"),
+     S::Undo},
+    {QT_TRANSLATE_NOOP("zkr::ButtonToolbar", "Redo"), QT_TRANSLATE_NOOP("zkr::ButtonToolbar", "Redo Last Change"),
+     S::Redo},
     {nullptr, nullptr, -1},
-    {"Copy", "Copy Diagram", S::Copy},
-    {"Export", "Export Diagram", S::Export},
-    {"Print", "Print Diagram", S::Print},
+    {QT_TRANSLATE_NOOP("zkr::ButtonToolbar", "Copy"), QT_TRANSLATE_NOOP("zkr::ButtonToolbar", "Copy Diagram"), S::Copy},
+    {QT_TRANSLATE_NOOP("zkr::ButtonToolbar", "Export"), QT_TRANSLATE_NOOP("zkr::ButtonToolbar", "Export Diagram"),
+     S::Export},
+    {QT_TRANSLATE_NOOP("zkr::ButtonToolbar", "Print"), QT_TRANSLATE_NOOP("zkr::ButtonToolbar", "Print Diagram"),
+     S::Print},
 });
 static_assert(buttonRows.size() == ButtonToolbar::PositionCount);
 
@@ -38,7 +43,7 @@ void copyEnabled(const KeyedMenu &menu, const char *menuKey, QAction *button)
 ButtonToolbar::ButtonToolbar(QWidget *parent) : QToolBar(parent)
 {
     setObjectName(QStringLiteral("ToolBar"));
-    setWindowTitle(QStringLiteral("Toolbar"));
+    setWindowTitle(QCoreApplication::translate("zkr::ButtonToolbar", "Toolbar"));
     setMovable(false);
     setFloatable(false);
     setIconSize(QSize(IconStrip::IconSize, IconStrip::IconSize));
@@ -50,9 +55,10 @@ ButtonToolbar::ButtonToolbar(QWidget *parent) : QToolBar(parent)
         if (!row.key) {
             action = addSeparator();
         } else {
-            action = addAction(IconStrip::icon(row.icon), QString::fromLatin1(row.key));
+            // The key is also the caption; only the shown caption and tooltip are translated.
+            action = addAction(IconStrip::icon(row.icon), QCoreApplication::translate("zkr::ButtonToolbar", row.key));
             action->setObjectName(QString::fromLatin1(row.key));
-            action->setToolTip(QString::fromLatin1(row.toolTip));
+            action->setToolTip(QCoreApplication::translate("zkr::ButtonToolbar", row.toolTip));
             connect(action, &QAction::triggered, this, [this, position] { emit buttonClicked(position); });
         }
     }

@@ -27,6 +27,7 @@ struct CommandHandlers {
     std::function<void()> probabilitiesHide;   // mnuProbabilitiesHide
     std::function<void()> probabilitiesBorder; // mnuProbabilitiesBorder
     std::function<void()> invertHorizontally;  // mnuRTL
+    std::function<void()> fitSize;             // mnuFitSize: the diagram's size to its labels
     std::function<void()> associate;           // mnuAssoc
     std::function<void()> exit;                // mnuExit: close the window, with its prompt
     std::function<void()> undo;                // mnuUndo
@@ -40,6 +41,9 @@ struct CommandHandlers {
     std::function<void()> viewGuidelines;      // mnuViewGuidelines
     std::function<void()> viewGetStart;        // mnuViewGetStart
     std::function<void()> viewOutcomes;        // mnuViewOutcomes: the outcome table dock
+    std::function<void()> viewPathEnds;        // mnuViewPathEnds
+    std::function<void()> showFractions;       // mnuShowFractions
+    std::function<void()> showDecimals;        // mnuShowDecimals
     std::function<void()> contents;            // mnuContents
     std::function<void()> website;             // mnuWebsite
     std::function<void()> about;               // mnuAbout

@@ -3,6 +3,7 @@
 #include "app/shellui/icon_strip.h"
 #include "controls/menu/keyed_menu.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -18,61 +19,78 @@ constexpr bool off = false;
 
 // parent, caption, key, icon, checked, enabled
 constexpr std::array rows = std::to_array<MenuTreeRow>({
-    {nullptr, "&File", "mnuDiagram", -1, off, on},
-    {"mnuDiagram", "&New\tCtrl+N", "mnuNew", S::New, off, on},
-    {"mnuDiagram", "&Open", "mnuOpen", S::Open, off, on},
-    {"mnuOpen", "&From File...\tCtrl+O", "mnuOpenFile", -1, off, on},
+    {nullptr, QT_TRANSLATE_NOOP("zkr::MenuTree", "&File"), "mnuDiagram", -1, off, on},
+    {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "&New\tCtrl+N"), "mnuNew", S::New, off, on},
+    {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Open"), "mnuOpen", S::Open, off, on},
+    {"mnuOpen", QT_TRANSLATE_NOOP("zkr::MenuTree", "&From File...\tCtrl+O"), "mnuOpenFile", -1, off, on},
     {"mnuOpen", "-", "mnuOpenSep1", -1, off, on},
-    {"mnuDiagram", "&Save\tCtrl+S", "mnuSave", S::Save, off, on},
-    {"mnuDiagram", "Save &As...\tCtrl+A", "mnuSaveAs", -1, off, on},
-    {"mnuDiagram", "Expor&t...\tCtrl+T", "mnuExport", S::Export, off, on},
-    {"mnuDiagram", "Export O&utcomes...", "mnuExportOutcomes", -1, off, on},
-    {"mnuDiagram", "&Print\tCtrl+P", "mnuPrint", S::Print, off, on},
+    {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Save\tCtrl+S"), "mnuSave", S::Save, off, on},
+    {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "Save &As...\tCtrl+A"), "mnuSaveAs", -1, off, on},
+    {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "Expor&t...\tCtrl+T"), "mnuExport", S::Export, off, on},
+    {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "Export O&utcomes..."), "mnuExportOutcomes", -1, off, on},
+    {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Print\tCtrl+P"), "mnuPrint", S::Print, off, on},
     {"mnuDiagram", "-", "mnuDiagramSep1", -1, off, on},
-    {"mnuDiagram", "&Associate .zkr files", "mnuAssoc", -1, off, on},
+    {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Associate .zkr files"), "mnuAssoc", -1, off, on},
     {"mnuDiagram", "-", "mnuDiagramSep3", -1, off, on},
-    {"mnuDiagram", "E&xit\tCtrl+X", "mnuExit", -1, off, on},
-    {nullptr, "&Edit", "mnuEdit", -1, off, on},
-    {"mnuEdit", "&Undo\tCtrl+Z", "mnuUndo", S::Undo, off, off},
-    {"mnuEdit", "&Redo\tCtrl+Y", "mnuRedo", S::Redo, off, off},
-    {"mnuEdit", "&Copy to Clipboard\tF4", "mnuCopy", S::Copy, off, on},
+    {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "E&xit\tCtrl+X"), "mnuExit", -1, off, on},
+    {nullptr, QT_TRANSLATE_NOOP("zkr::MenuTree", "&Edit"), "mnuEdit", -1, off, on},
+    {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Undo\tCtrl+Z"), "mnuUndo", S::Undo, off, off},
+    {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Redo\tCtrl+Y"), "mnuRedo", S::Redo, off, off},
+    {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Copy to Clipboard\tF4"), "mnuCopy", S::Copy, off, on},
     {"mnuEdit", "-", "mnuEditSep1", -1, off, on},
-    {"mnuEdit", "&Captions", "mnuCaptions", -1, off, on},
-    {"mnuCaptions", "&Hide", "mnuCaptionsHide", -1, on, on},
-    {"mnuCaptions", "&Border", "mnuCaptionsBorder", -1, off, on},
+    {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Captions"), "mnuCaptions", -1, off, on},
+    {"mnuCaptions", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Hide"), "mnuCaptionsHide", -1, on, on},
+    {"mnuCaptions", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Border"), "mnuCaptionsBorder", -1, off, on},
     {"mnuCaptions", "-", "mnuCaptionsSep1", -1, off, on},
-    {"mnuCaptions", "&Font...", "mnuCaptionsFont", S::Font, off, on},
-    {"mnuCaptions", "&Colour...", "mnuCaptionsColour", S::Colour, off, on},
-    {"mnuEdit", "Pro&babilities", "mnuProbabilities", -1, off, on},
-    {"mnuProbabilities", "&Hide", "mnuProbabilitiesHide", -1, on, on},
-    {"mnuProbabilities", "&Border", "mnuProbabilitiesBorder", -1, off, on},
+    {"mnuCaptions", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Font..."), "mnuCaptionsFont", S::Font, off, on},
+    {"mnuCaptions", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Colour..."), "mnuCaptionsColour", S::Colour, off, on},
+    {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "Pro&babilities"), "mnuProbabilities", -1, off, on},
+    {"mnuProbabilities", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Hide"), "mnuProbabilitiesHide", -1, on, on},
+    {"mnuProbabilities", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Border"), "mnuProbabilitiesBorder", -1, off, on},
     {"mnuProbabilities", "-", "mnuProbabilitiesSep1", -1, off, on},
-    {"mnuProbabilities", "&Font...", "mnuProbabilitiesFont", S::Font, off, on},
-    {"mnuProbabilities", "&Colour...", "mnuProbabilitiesColour", S::Colour, off, on},
-    {"mnuEdit", "&Invert Horizontally", "mnuRTL", -1, off, on},
+    {"mnuProbabilities", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Font..."), "mnuProbabilitiesFont", S::Font, off, on},
+    {"mnuProbabilities", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Colour..."), "mnuProbabilitiesColour", S::Colour, off,
+     on},
+    {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Invert Horizontally"), "mnuRTL", -1, off, on},
+    {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "Fit Size to &Labels"), "mnuFitSize", -1, off, on},
     {"mnuDiagram", "-", "mnuDiagramSep2", -1, off, on},
-    {nullptr, "&View", "mnuView", -1, off, on},
-    {"mnuView", "&Refresh\tF5", "mnuRefresh", S::Refresh, off, on},
-    {"mnuView", "Preview as &output", "mnuViewPrint", -1, off, on},
+    {nullptr, QT_TRANSLATE_NOOP("zkr::MenuTree", "&View"), "mnuView", -1, off, on},
+    {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Refresh\tF5"), "mnuRefresh", S::Refresh, off, on},
+    {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "Preview as &output"), "mnuViewPrint", -1, off, on},
     {"mnuView", "-", "mnuViewSep1", -1, off, on},
-    {"mnuView", "&Menubar\tF6", "mnuViewMenuBar", -1, on, on},
-    {"mnuView", "&Toolbar\tF7", "mnuViewToolBar", -1, on, on},
-    {"mnuView", "&Statusbar\tF8", "mnuViewStatusBar", -1, on, on},
-    {"mnuView", "Gui&delines\tF9", "mnuViewGuidelines", -1, off, on},
-    {"mnuView", "O&utcome Table", "mnuViewOutcomes", -1, off, on},
+    {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Menubar\tF6"), "mnuViewMenuBar", -1, on, on},
+    {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Toolbar\tF7"), "mnuViewToolBar", -1, on, on},
+    {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Statusbar\tF8"), "mnuViewStatusBar", -1, on, on},
+    {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "Gui&delines\tF9"), "mnuViewGuidelines", -1, off, on},
+    {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "O&utcome Table"), "mnuViewOutcomes", -1, off, on},
+    {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "Path Probabilities at the &Ends\tF10"), "mnuViewPathEnds", -1, off,
+     on},
+    {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "Show as &Fractions"), "mnuShowFractions", -1, on, on},
+    {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "Show as De&cimals"), "mnuShowDecimals", -1, off, on},
     {"mnuView", "-", "mnuViewSep2", -1, off, on},
-    {"mnuView", "'&Getting Started' on launch", "mnuViewGetStart", -1, off, on},
-    {nullptr, "&Help", "mnuHelp", -1, off, on},
-    {"mnuHelp", "&Contents...\tF1", "mnuContents", S::Contents, off, on},
-    {"mnuHelp", "&Examples", "mnuExamples", S::Examples, off, off},
+    {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "'&Getting Started' on launch"), "mnuViewGetStart", -1, off, on},
+    {nullptr, QT_TRANSLATE_NOOP("zkr::MenuTree", "&Help"), "mnuHelp", -1, off, on},
+    {"mnuHelp", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Contents...\tF1"), "mnuContents", S::Contents, off, on},
+    {"mnuHelp", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Examples"), "mnuExamples", S::Examples, off, off},
     {"mnuHelp", "-", "mnuHelpSep1", -1, off, on},
-    {"mnuHelp", "&Project Website...", "mnuWebsite", -1, off, on},
-    {"mnuHelp", "&About...", "mnuAbout", -1, off, on},
+    {"mnuHelp", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Project Website..."), "mnuWebsite", -1, off, on},
+    {"mnuHelp", QT_TRANSLATE_NOOP("zkr::MenuTree", "&About..."), "mnuAbout", -1, off, on},
 });
 
 const QString examplePrefix = QStringLiteral("mnuExamples.");
 
 }  // namespace
+
+QString translatedMenuCaption(const char *caption)
+{
+    const QString english = QString::fromUtf8(caption);
+    const QString translated = QCoreApplication::translate("zkr::MenuTree", caption);
+    const qsizetype tab = english.indexOf(QLatin1Char('\t'));
+    if (tab < 0)
+        return translated;
+    // The shortcut after the tab is fixed: only the words before it are the translation's.
+    return translated.section(QLatin1Char('\t'), 0, 0) + english.mid(tab);
+}
 
 std::span<const MenuTreeRow> menuTreeRows()
 {
@@ -86,8 +104,8 @@ bool buildMenuTree(KeyedMenu &menu, bool associationInPlace)
         const QString key = QString::fromLatin1(row.key);
         const int parent = row.parentKey ? menu.indexForKey(QString::fromLatin1(row.parentKey)) : 0;
         const bool checked = key == QLatin1String("mnuAssoc") ? associationInPlace : row.checked;
-        const int index = menu.addItem(QString::fromUtf8(row.caption), {}, 0, parent, row.icon,
-                                       checked, row.enabled, key);
+        const int index =
+            menu.addItem(translatedMenuCaption(row.caption), {}, 0, parent, row.icon, checked, row.enabled, key);
         complete = complete && index > 0;
     }
     return complete;

@@ -24,6 +24,9 @@ struct MenuTreeRow {
 // to File, so it ends up below Exit.
 std::span<const MenuTreeRow> menuTreeRows();
 
+// A caption of the tree in the user's language; the shortcut after the tab stays as it is.
+QString translatedMenuCaption(const char *caption);
+
 // Adds the whole tree to the menu. The check mark of "mnuAssoc" is whether .zkr files are
 // associated with the program. Returns false when an item could not be added.
 bool buildMenuTree(KeyedMenu &menu, bool associationInPlace);

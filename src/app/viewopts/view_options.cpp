@@ -95,8 +95,8 @@ void ViewOptions::recordChange(bool changed)
 {
     // Style changes are saved with the document, so an unsaved one must bring up the
     // save-changes prompt like any other edit.
-    if (changed)
-        m_services.state.docSaved = false;
+    if (changed && m_services.markChanged)
+        m_services.markChanged();
     if (m_services.setUndoPoint)
         m_services.setUndoPoint();
 }

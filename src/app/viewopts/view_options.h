@@ -33,6 +33,8 @@ struct ViewOptionsServices {
     std::function<void()> layOut;
     // Tells the drawing whether to draw the guidelines.
     std::function<void(bool shown)> showGuidelines;
+    // Marks the document unsaved, through the document commands that own that state.
+    std::function<void()> markChanged;
 };
 
 // Setting names and their defaults; only the text "1" counts as on.

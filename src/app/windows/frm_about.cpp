@@ -4,6 +4,7 @@
 #include "app/windows/twips_scale.h"
 #include "app/windows/version_line.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -27,7 +28,8 @@ QFont fontOf(const char *face, double points, bool italic = false)
 
 QString countdownText(int ticks)
 {
-    return QStringLiteral("Window will close in %1 seconds...").arg(kCountdownTicks - ticks);
+    return QCoreApplication::translate("zkr::FrmAbout", "Window will close in %1 seconds...")
+        .arg(kCountdownTicks - ticks);
 }
 
 }  // namespace
@@ -67,7 +69,7 @@ FrmAbout::FrmAbout(const AppState &state, AboutMode mode, QWidget *parent,
     m_lblCountdown->setWordWrap(true);
     m_lblCountdown->hide();
 
-    m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    m_cmdOK = new QPushButton(QCoreApplication::translate("zkr::FrmAbout", "OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_cmdOK->setGeometry(twips.rect(120, 3480, 1065, 345));
     m_cmdOK->setFont(fontOf("Tahoma", 8.25));
@@ -80,7 +82,7 @@ FrmAbout::FrmAbout(const AppState &state, AboutMode mode, QWidget *parent,
     m_splashTimer->setInterval(1000);
     connect(m_splashTimer, &QTimer::timeout, this, &FrmAbout::splashTimerTick);
 
-    setWindowTitle(QStringLiteral("About Zelkora"));
+    setWindowTitle(QCoreApplication::translate("zkr::FrmAbout", "About Zelkora"));
     m_lblVersion->setText(versionLine(QStringLiteral(ZKR_VERSION), state));
     if (m_mode == AboutMode::Splash) {
         m_lblCountdown->setText(countdownText(0));

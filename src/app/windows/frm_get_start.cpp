@@ -5,6 +5,7 @@
 #include "app/windows/twips_scale.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -46,7 +47,7 @@ FrmGetStart::FrmGetStart(SettingsStore &settings, MenuItemStates &menu, std::fun
       m_settings(settings), m_menu(menu), m_openHelp(std::move(openHelp))
 {
     setObjectName(QStringLiteral("frmGetStart"));
-    setWindowTitle(QStringLiteral("Getting Started"));
+    setWindowTitle(QCoreApplication::translate("zkr::FrmGetStart", "Getting Started"));
     setModal(true);
     const TwipsScale twips = TwipsScale::ofPrimaryScreen();
     setFixedSize(twips.size(10350, 6810));
@@ -68,7 +69,9 @@ FrmGetStart::FrmGetStart(SettingsStore &settings, MenuItemStates &menu, std::fun
     line1->setLineWidth(1);
     line1->setGeometry(twips.x(0), twips.y(6240), twips.x(10380), 1);
 
-    m_check1 = new QCheckBox(QStringLiteral("Display 'Getting Started' every time I run this program"), this);
+    m_check1 = new QCheckBox(
+        QCoreApplication::translate("zkr::FrmGetStart", "Display 'Getting Started' every time I run this program"),
+        this);
     m_check1->setObjectName(QStringLiteral("Check1"));
     m_check1->setGeometry(twips.rect(120, 6360, 4575, 315));
     m_check1->setFont(tahoma());
@@ -76,8 +79,9 @@ FrmGetStart::FrmGetStart(SettingsStore &settings, MenuItemStates &menu, std::fun
                 m_check1->width() - style()->pixelMetric(QStyle::PM_IndicatorWidth)
                     - style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing) - 2);
 
-    const QString firstLine = QStringLiteral("The information on this page is also available in the");
-    const QString linkText = QStringLiteral("Zelkora helpfile");
+    const QString firstLine =
+        QCoreApplication::translate("zkr::FrmGetStart", "The information on this page is also available in the");
+    const QString linkText = QCoreApplication::translate("zkr::FrmGetStart", "Zelkora helpfile");
     auto *label1 = new QLabel(this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setGeometry(twips.rect(5160, 6360, 3675, 435));
@@ -109,7 +113,7 @@ FrmGetStart::FrmGetStart(SettingsStore &settings, MenuItemStates &menu, std::fun
             m_openHelp();
     });
 
-    auto *command1 = new QPushButton(QStringLiteral("Close"), this);
+    auto *command1 = new QPushButton(QCoreApplication::translate("zkr::FrmGetStart", "Close"), this);
     command1->setObjectName(QStringLiteral("Command1"));
     command1->setGeometry(twips.rect(8940, 6360, 1335, 375));
     command1->setDefault(true);

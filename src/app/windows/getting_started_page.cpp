@@ -1,5 +1,6 @@
 #include "app/windows/getting_started_page.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -95,16 +96,21 @@ void paintExample(QPainter &p)
     p.setBrush(Qt::white);
     p.drawRect(QRectF(frame.right() - 4, frame.bottom() - 4, 8, 8));
 
-    callout(p, QRectF(176, 114, 196, 30), QStringLiteral("Text boxes for event labels or captions"),
+    callout(p, QRectF(176, 114, 196, 30),
+            QCoreApplication::translate("zkr::GettingStartedPage", "Text boxes for event labels or captions"),
             QPointF(300, 142), QPointF(310, upper.top()));
-    callout(p, QRectF(16, 168, 132, 34), QStringLiteral("Text boxes for event probabilities"),
+    callout(p, QRectF(16, 168, 132, 34),
+            QCoreApplication::translate("zkr::GettingStartedPage", "Text boxes for event probabilities"),
             QPointF(120, 197), QPointF(upperMid.x() - 16, upperMid.y()));
-    callout(p, QRectF(16, 226, 132, 64),
-            QStringLiteral("The initial node: click it to add a new node at the very start of the diagram"),
-            QPointF(138, 244), QPointF(root.x() - 4, root.y()));
+    callout(
+        p, QRectF(16, 226, 132, 64),
+        QCoreApplication::translate("zkr::GettingStartedPage",
+                                    "The initial node: click it to add a new node at the very start of the diagram"),
+        QPointF(138, 244), QPointF(root.x() - 4, root.y()));
     callout(p, QRectF(16, 352, 300, 48),
-            QStringLiteral("The arrow \u00bb appears when the pointer rests on a text box; click it for the "
-                           "node menu with Add Node and Remove Node"),
+            QCoreApplication::translate("zkr::GettingStartedPage",
+                                        "The arrow » appears when the pointer rests on a text box; click it for the "
+                                        "node menu with Add Node and Remove Node"),
             QPointF(318, 362), QPointF(lower.right() - 7, lower.bottom() - 1));
 }
 
@@ -130,11 +136,14 @@ QImage gettingStartedPage(qreal devicePixelRatio)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    text(p, QRectF(20, 8, 400, 34), QStringLiteral("Getting Started"), font(26, true), kAccent);
-    text(p, QRectF(22, 42, 400, 20), QStringLiteral("with Zelkora"), font(15, false, true), kInk);
+    text(p, QRectF(20, 8, 400, 34), QCoreApplication::translate("zkr::GettingStartedPage", "Getting Started"),
+         font(26, true), kAccent);
+    text(p, QRectF(22, 42, 400, 20), QCoreApplication::translate("zkr::GettingStartedPage", "with Zelkora"),
+         font(15, false, true), kInk);
     text(p, QRectF(22, 66, 650, 32),
-         QStringLiteral("Learn the first steps of working with a tree diagram: grow the tree, name its "
-                        "events and give every branch its probability."),
+         QCoreApplication::translate("zkr::GettingStartedPage",
+                                     "Learn the first steps of working with a tree diagram: grow the tree, name its "
+                                     "events and give every branch its probability."),
          font(12), kInk);
     p.setPen(QPen(kSilver, 1));
     p.drawLine(QPointF(16, 102), QPointF(673, 102));
@@ -142,16 +151,19 @@ QImage gettingStartedPage(qreal devicePixelRatio)
 
     paintExample(p);
 
-    note(p, 1, 114, QStringLiteral("Decimals and fractions"),
-         QStringLiteral("Type \"/\" in a probability box to switch it to a fraction: a second box "
-                        "appears for the denominator. Type \".\" to switch back to a decimal."));
-    note(p, 2, 208, QStringLiteral("The size of the diagram"),
-         QStringLiteral("A new diagram is 500 x 500 pixels. Drag the hollow square at its bottom-right "
-                        "corner to make it larger or smaller."));
-    note(p, 3, 302, QStringLiteral("Nodes"),
-         QStringLiteral("The black dot on the left is the starting node; it cannot be removed. The two "
-                        "right-most text boxes are ordinary nodes, and you can add more. Each node is "
-                        "joined to its parent by a straight line."));
+    note(p, 1, 114, QCoreApplication::translate("zkr::GettingStartedPage", "Decimals and fractions"),
+         QCoreApplication::translate("zkr::GettingStartedPage",
+                                     "Type \"/\" in a probability box to switch it to a fraction: a second box "
+                                     "appears for the denominator. Type \".\" to switch back to a decimal."));
+    note(p, 2, 208, QCoreApplication::translate("zkr::GettingStartedPage", "The size of the diagram"),
+         QCoreApplication::translate("zkr::GettingStartedPage",
+                                     "A new diagram is 500 x 500 pixels. Drag the hollow square at its bottom-right "
+                                     "corner to make it larger or smaller."));
+    note(p, 3, 302, QCoreApplication::translate("zkr::GettingStartedPage", "Nodes"),
+         QCoreApplication::translate("zkr::GettingStartedPage",
+                                     "The black dot on the left is the starting node; it cannot be removed. The two "
+                                     "right-most text boxes are ordinary nodes, and you can add more. Each node is "
+                                     "joined to its parent by a straight line."));
     return image;
 }
 

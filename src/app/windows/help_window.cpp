@@ -4,6 +4,7 @@
 #include "app/windows/help_file.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpContentModel>
@@ -29,21 +30,31 @@ namespace zkr {
 HelpWindow::HelpWindow(const QString &helpFile, QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("helpWindow"));
-    setWindowTitle(QStringLiteral("Zelkora Help"));
+    setWindowTitle(QCoreApplication::translate("zkr::HelpWindow", "Zelkora Help"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    m_engine = new QHelpEngine(collectionFile(), this);
+    // Only regular files: a pipe in their place would hold the window's set-up for ever.
+    const QString collection = collectionFile();
+    const bool usable = (!QFileInfo::exists(collection) || QFileInfo(collection).isFile()) &&
+                        QFileInfo(helpFile).isFile();
+    m_engine = new QHelpEngine(usable ? collection : QString(), this);
     m_engine->setReadOnly(false);  // the collection is ours: it may register the help file
     m_engine->setUsesFilterEngine(true);
-    m_ready = m_engine->setupData() && registerHelpFile(helpFile);
+    m_ready = usable && m_engine->setupData() && registerHelpFile(helpFile);
 
     m_browser = new HelpBrowser(m_engine, this);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("helpTabs"));
-    m_tabs->addTab(m_engine->contentWidget(), QStringLiteral("Contents"));
-    m_tabs->addTab(buildIndexTab(), QStringLiteral("Index"));
-    m_tabs->addTab(buildSearchTab(), QStringLiteral("Search"));
+    m_tabs->addTab(m_engine->contentWidget(), QCoreApplication::translate("zkr::HelpWindow", "Contents"));
+    m_tabs->addTab(buildIndexTab(), QCoreApplication::translate("zkr::HelpWindow", "Index"));
+    m_tabs->addTab(buildSearchTab(), QCoreApplication::translate("zkr::HelpWindow", "Search"));
     connect(m_engine->contentWidget(), &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
+    // A single click on an entry opens its page, as in every help viewer; the tree's own
+    // activation needs a double click on most styles.
+    connect(m_engine->contentWidget(), &QTreeView::clicked, this, [this](const QModelIndex &index) {
+        if (QHelpContentItem *item = m_engine->contentModel()->contentItemAt(index); item && item->url().isValid())
+            showPage(item->url());
+    });
     connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, this,
             [this] { m_engine->contentWidget()->expandToDepth(0); });
 
@@ -54,11 +65,14 @@ HelpWindow::HelpWindow(const QString &helpFile, QWidget *parent) : QMainWindow(p
     splitter->setSizes({230, 600});
     setCentralWidget(splitter);
 
-    QToolBar *bar = addToolBar(QStringLiteral("Navigation"));
+    QToolBar *bar = addToolBar(QCoreApplication::translate("zkr::HelpWindow", "Navigation"));
     bar->setMovable(false);
-    QAction *back = bar->addAction(QStringLiteral("Back"), m_browser, &QTextBrowser::backward);
-    QAction *forward = bar->addAction(QStringLiteral("Forward"), m_browser, &QTextBrowser::forward);
-    bar->addAction(QStringLiteral("Home"), this, [this] { showPage(QUrl(helpHomePage())); });
+    QAction *back =
+        bar->addAction(QCoreApplication::translate("zkr::HelpWindow", "Back"), m_browser, &QTextBrowser::backward);
+    QAction *forward =
+        bar->addAction(QCoreApplication::translate("zkr::HelpWindow", "Forward"), m_browser, &QTextBrowser::forward);
+    bar->addAction(QCoreApplication::translate("zkr::HelpWindow", "Home"), this,
+                   [this] { showPage(QUrl(helpHomePage())); });
     back->setShortcut(QKeySequence::Back);
     forward->setShortcut(QKeySequence::Forward);
     back->setEnabled(false);
@@ -67,7 +81,9 @@ HelpWindow::HelpWindow(const QString &helpFile, QWidget *parent) : QMainWindow(p
     connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
     connect(m_browser, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = m_browser->documentTitle();
-        setWindowTitle(title.isEmpty() ? QStringLiteral("Zelkora Help") : title + QStringLiteral(" - Zelkora Help"));
+        setWindowTitle(title.isEmpty()
+                           ? QCoreApplication::translate("zkr::HelpWindow", "Zelkora Help")
+                           : QCoreApplication::translate("zkr::HelpWindow", "%1 - Zelkora Help").arg(title));
     });
 
     resize(900, 640);
@@ -111,7 +127,7 @@ QWidget *HelpWindow::buildIndexTab()
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(QStringLiteral("&Look for:"), page));
+    layout->addWidget(new QLabel(QCoreApplication::translate("zkr::HelpWindow", "&Look for:"), page));
     m_indexFilter = new QLineEdit(page);
     m_indexFilter->setObjectName(QStringLiteral("indexFilter"));
     qobject_cast<QLabel *>(layout->itemAt(0)->widget())->setBuddy(m_indexFilter);
@@ -173,8 +189,9 @@ void openHelp(QWidget *owner, const QString &helpFile)
         }
         delete fresh;
     }
-    auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Zelkora Help"),
-                                QStringLiteral("Cannot open the help file \"%1\".").arg(QDir::toNativeSeparators(helpFile)),
+    auto *box = new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("zkr::HelpWindow", "Zelkora Help"),
+                                QCoreApplication::translate("zkr::HelpWindow", "Cannot open the help file \"%1\".")
+                                    .arg(QDir::toNativeSeparators(helpFile)),
                                 QMessageBox::Ok, owner);
     box->setObjectName(QStringLiteral("helpMissing"));
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -87,7 +87,8 @@ QImage splashPicture(const QString &version, const DiagramPicturePainter &diagra
     p.setFont(versionFont);
     p.setPen(kBark);
     const QString major = version.section(QLatin1Char('.'), 0, 1);
-    p.drawText(QRectF(90, 76, 210, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Version ") + major);
+    p.drawText(QRectF(90, 76, 210, 18), Qt::AlignLeft | Qt::AlignVCenter,
+               QCoreApplication::translate("zkr::SplashPicture", "Version %1").arg(major));
 
     QFont sloganFont(QStringLiteral("Verdana"));
     sloganFont.setPixelSize(13);
@@ -95,18 +96,20 @@ QImage splashPicture(const QString &version, const DiagramPicturePainter &diagra
     p.setFont(sloganFont);
     p.setPen(QColor(0x33, 0x33, 0x33));
     p.drawText(QRectF(20, 102, 280, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Probability trees, branch by branch."));
+               QCoreApplication::translate("zkr::SplashPicture", "Probability trees, branch by branch."));
 
     paintProgramWindow(p, QRectF(312, 22, 222, 214), diagram);
 
+    // Below the about box's OK button (pixels 232 to 255) and its version line (256 to 271),
+    // which stand over the picture, and above the licence line.
     p.setPen(QPen(kLeafGreen, 2));
-    p.drawLine(QPointF(0, 250), QPointF(kSplashWidth, 250));
+    p.drawLine(QPointF(0, 275), QPointF(kSplashWidth, 275));
 
     QFont licenceFont(QStringLiteral("Verdana"));
     licenceFont.setPixelSize(11);
     p.setFont(licenceFont);
     p.setPen(QColor(0x33, 0x33, 0x33));
-    p.drawText(QRectF(20, 276, 510, 16), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRectF(20, 280, 510, 16), Qt::AlignLeft | Qt::AlignVCenter,
                QCoreApplication::translate("zkr::SplashPicture",
                                            "Free software under the GNU General Public License, version 3 or later."));
     return image;

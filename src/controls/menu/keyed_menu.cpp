@@ -1,5 +1,6 @@
 #include "keyed_menu.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -274,7 +275,7 @@ QToolBar *KeyedMenu::menuBarBand()
         return band_;
     band_ = new QToolBar(owner_);
     band_->setObjectName(QStringLiteral("MenuBar"));
-    band_->setWindowTitle(QStringLiteral("Menubar"));
+    band_->setWindowTitle(QCoreApplication::translate("zkr::KeyedMenu", "Menubar"));
     menuBar_ = new QMenuBar(band_);
     // Kept in the window: a global menu would take the bar out of its band.
     menuBar_->setNativeMenuBar(false);

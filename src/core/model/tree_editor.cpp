@@ -281,19 +281,55 @@ void insertChain(DiagramDocument &document, int parent, bool asDummy,
 
 }  // namespace
 
-TreeEditor::TreeEditor(DiagramDocument &document, AppState &state, CommonDialogs &dialogs,
-                       ProblemReporter &problems, DebugSnapshots &snapshots)
-    : m_document(document), m_state(state), m_dialogs(dialogs), m_problems(problems),
-      m_snapshots(snapshots)
+TreeEditor::TreeEditor(DiagramDocument &document, DebugSnapshots *debugSnapshots)
+    : m_document(document), m_snapshots(debugSnapshots)
 {
 }
 
-bool TreeEditor::addNode(int index)
+template <typename Operation>
+TreeOutcome TreeEditor::run(Operation operation)
+{
+    m_outcome = TreeOutcome{};
+    m_outcome.changed = operation();
+    return std::move(m_outcome);
+}
+
+TreeOutcome TreeEditor::addNode(int index)
+{
+    return run([&] { return addNodeNow(index); });
+}
+
+TreeOutcome TreeEditor::removeNode(int index)
+{
+    return run([&] { return removeNodeNow(index); });
+}
+
+TreeOutcome TreeEditor::insertChild(int parent, bool asDummy)
+{
+    return run([&] { return insertChildFor("insertChild", parent, asDummy); });
+}
+
+TreeOutcome TreeEditor::removeBranch(int index)
+{
+    return run([&] { return removeBranchNow(index); });
+}
+
+TreeOutcome TreeEditor::deleteNode(int index)
+{
+    return run([&] { return deleteNodeNow(index); });
+}
+
+TreeOutcome TreeEditor::trimDummyLevels()
+{
+    return run([&] { return trimDummyLevelsNow(); });
+}
+
+bool TreeEditor::addNodeNow(int index)
 {
     if (index < 0 || index > m_document.nodeCount())
         return false;
     const TreeShape shape(m_document);
-    if (m_state.debugMode || !isRegular(m_document, shape)) {
+    if (debugMode() || !isRegular(m_document, shape)) {
         DiagramDocument trial = m_document;
         const Outcome outcome = addNodeStepwise(trial, index, false);
         if (outcome == Outcome::TooLarge) {
@@ -319,11 +355,11 @@ bool TreeEditor::addNode(int index)
         if (shape.depth[i] == depth)
             m_document.nodes.push_back(newNode(i, i != index));
     }
-    m_state.docSaved = false;
+    m_outcome.marksUnsaved = true;
     return true;
 }
 
-bool TreeEditor::removeNode(int index)
+bool TreeEditor::removeNodeNow(int index)
 {
     if (index <= 0 || index > m_document.nodeCount())
         return false;
@@ -339,15 +375,10 @@ bool TreeEditor::removeNode(int index)
     } else {
         removeBranchIn(m_document, index);
     }
-    m_state.docSaved = false;
+    m_outcome.marksUnsaved = true;
     for (int i = deepestLevel(m_document) + 1; i <= kLevelFloor; ++i)
         appendDummyBelowLast();
     return true;
-}
-
-bool TreeEditor::insertChild(int parent, bool asDummy)
-{
-    return insertChildFor("insertChild", parent, asDummy);
 }
 
 // insertChild, reporting a refusal as a refusal of `operation`.
@@ -357,7 +388,7 @@ bool TreeEditor::insertChildFor(const char *operation, int parent, bool asDummy)
     if (parent < 0 || parent > count)
         return false;
     const TreeShape shape(m_document);
-    if (m_state.debugMode || !isRegular(m_document, shape)) {
+    if (debugMode() || !isRegular(m_document, shape)) {
         DiagramDocument trial = m_document;
         const Outcome outcome = insertChildStepwise(trial, parent, asDummy, false);
         if (outcome == Outcome::TooLarge) {
@@ -371,7 +402,7 @@ bool TreeEditor::insertChildFor(const char *operation, int parent, bool asDummy)
         DiagramNode &first = m_document.node(shape.firstChild[parent]);
         if (first.dummy) {
             first.dummy = false;  // revived with whatever texts it kept
-            m_state.docSaved = false;
+            m_outcome.marksUnsaved = true;
             return true;
         }
         const std::vector<int> anchors = chainAnchors(shape, parent);
@@ -380,7 +411,7 @@ bool TreeEditor::insertChildFor(const char *operation, int parent, bool asDummy)
             return false;
         }
         insertChain(m_document, parent, asDummy, anchors);
-        m_state.docSaved = false;
+        m_outcome.marksUnsaved = true;
         return true;
     }
     // A childless node of a regular table stands at the deepest level: append.
@@ -389,33 +420,33 @@ bool TreeEditor::insertChildFor(const char *operation, int parent, bool asDummy)
         return false;
     }
     m_document.nodes.push_back(newNode(parent, asDummy));
-    m_state.docSaved = false;
+    m_outcome.marksUnsaved = true;
     return true;
 }
 
-bool TreeEditor::removeBranch(int index)
+bool TreeEditor::removeBranchNow(int index)
 {
     if (index <= 0 || index > m_document.nodeCount())
         return false;
     removeBranchIn(m_document, index);
-    m_state.docSaved = false;
+    m_outcome.marksUnsaved = true;
     return true;
 }
 
-bool TreeEditor::deleteNode(int index)
+bool TreeEditor::deleteNodeNow(int index)
 {
     if (index <= 0 || index > m_document.nodeCount())
         return false;
     eraseMarked(m_document.nodes, subtree(TreeShape(m_document), index));
-    m_state.docSaved = false;
+    m_outcome.marksUnsaved = true;
     return true;
 }
 
-bool TreeEditor::trimDummyLevels()
+bool TreeEditor::trimDummyLevelsNow()
 {
     bool trimmed = false;
     if (trim(m_document, trimmed) || trimmed)
-        m_state.docSaved = false;
+        m_outcome.marksUnsaved = true;
     return trimmed;
 }
 
@@ -490,8 +521,7 @@ TreeEditor::Outcome TreeEditor::insertChildStepwise(DiagramDocument &target, int
         }
         const int movedParent = parent >= position ? parent + 1 : parent;
         if (position == parent && live) {
-            m_dialogs.messageBox({kInsertSameAsIndex + std::to_string(parent), "Zelkora",
-                                  MessageIcon::None, MessageButtons::Ok});
+            m_outcome.notices.push_back(kInsertSameAsIndex + std::to_string(parent));
         }
         nodes[static_cast<std::size_t>(position - 1)] = newNode(movedParent, asDummy);
         if (live)
@@ -519,18 +549,18 @@ void TreeEditor::appendDummyBelowLast()
 
 void TreeEditor::addedAt(int index)
 {
-    if (m_state.debugMode)
-        m_snapshots.setDebugPoint(kAddedAtLabel + std::to_string(index));
-    m_state.docSaved = false;
+    if (m_snapshots)
+        m_snapshots->setDebugPoint(kAddedAtLabel + std::to_string(index));
+    m_outcome.marksUnsaved = true;
 }
 
 void TreeEditor::refuse(const char *operation)
 {
-    m_problems.reportError(
-        ProblemKind::Foreseen, kNodeLimitProblem,
+    m_outcome.refusal = TreeRefusal{
+        kNodeLimitProblem,
         "The diagram was not changed: it can hold at most " + std::to_string(kMaxNodes) +
             " nodes, and this change would need more.",
-        std::string("TreeEditor.") + operation);
+        std::string("TreeEditor.") + operation};
 }
 
 }  // namespace zkr

@@ -2,7 +2,6 @@
 #include "edit_ops.h"
 #include "subcommand.h"
 #include "tool_files.h"
-#include "services/app_state.h"
 #include "core/model/tree_editor.h"
 #include "core/render/fit_size.h"
 
@@ -23,40 +22,21 @@ std::size_t characterCount(const std::string &utf8)
     return count;
 }
 
-// What the tree operations may show or report, kept as the text of a refusal.
-class ToolHost : public CommonDialogs, public ProblemReporter, public DebugSnapshots {
-public:
-    std::string said;
-
-    std::optional<FileDialogResult> openFile(const FileDialogRequest &) override { return {}; }
-    std::optional<FileDialogResult> saveFile(const FileDialogRequest &) override { return {}; }
-    std::optional<PrintDialogResult> print() override { return {}; }
-    std::optional<ColourRef> chooseColour(ColourRef) override { return {}; }
-    std::optional<FontChoice> chooseFont(const FontSpec &) override { return {}; }
-    MessageAnswer messageBox(const MessageBoxRequest &request) override
-    {
-        said = request.text;
-        return MessageAnswer::Ok;
-    }
-    std::int16_t reportError(ProblemKind, std::int32_t, const std::string &description,
-                             const std::string &) override
-    {
-        said = description;
-        return 0;
-    }
-    void setDebugPoint(const std::string &) override {}
-};
-
+// The model's add or remove; a refusal comes back as its text.
 bool treeOperation(DiagramDocument &doc, const EditOp &op, std::string &error)
 {
-    AppState state;
-    ToolHost host;
-    TreeEditor editor(doc, state, host, host, host);
-    const bool changed = op.kind == EditOp::Kind::Add ? editor.addNode(op.node)
-                                                      : editor.removeNode(op.node);
-    if (!changed)
-        error = host.said.empty() ? "the tree operation changed nothing" : host.said;
-    return changed;
+    TreeEditor editor(doc);
+    const TreeOutcome outcome = op.kind == EditOp::Kind::Add ? editor.addNode(op.node)
+                                                             : editor.removeNode(op.node);
+    if (outcome.changed)
+        return true;
+    if (outcome.refusal)
+        error = outcome.refusal->description;
+    else if (!outcome.notices.empty())
+        error = outcome.notices.back();
+    else
+        error = "the tree operation changed nothing";
+    return false;
 }
 
 // The largest size the tool tries when fitting a diagram to its labels, in pixels.

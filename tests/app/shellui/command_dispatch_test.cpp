@@ -32,6 +32,7 @@ const struct {
     {"mnuProbabilitiesHide", &CommandHandlers::probabilitiesHide},
     {"mnuProbabilitiesBorder", &CommandHandlers::probabilitiesBorder},
     {"mnuRTL", &CommandHandlers::invertHorizontally},
+    {"mnuFitSize", &CommandHandlers::fitSize},
     {"mnuAssoc", &CommandHandlers::associate},
     {"mnuExit", &CommandHandlers::exit},
     {"mnuUndo", &CommandHandlers::undo},

@@ -107,7 +107,8 @@ protected:
         options = std::make_unique<ViewOptions>(ViewOptionsServices{
             doc, state, settings, menu, [this] { return &dialogs; },
             [this] { commands->history().setUndoPoint(); }, [this](RenderMode mode) { canvas.diagDraw(mode); },
-            {}, {}, {}, {}, [this](bool shown) { canvas.setGuidelines(shown); }});
+            {}, {}, {}, {}, [this](bool shown) { canvas.setGuidelines(shown); },
+            [this] { commands->markChanged(); }});
         // As the main window wires them: the check marks follow every complete drawing.
         QObject::connect(&canvas, &DiagramCanvas::drawn, [this] {
             if (canvas.drawingCompleted())
@@ -358,7 +359,7 @@ TEST(ViewOptionsRestart, HiddenStatusBarStaysHiddenAndUnchecked)
         window.show();
         ViewOptions options(ViewOptionsServices{
             doc, state, settings, menu, {}, {}, {}, {}, {},
-            [&](bool visible) { window.statusBar()->setVisible(visible); }, {}});
+            [&](bool visible) { window.statusBar()->setVisible(visible); }, {}, {}, {}});
         options.restoreViewOptions();
         run(options, window, menu);
     };

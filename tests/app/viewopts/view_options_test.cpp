@@ -66,7 +66,8 @@ protected:
         [this](bool v) { log.push_back(std::string("show ToolBar=") + (v ? "1" : "0")); },
         [this](bool v) { log.push_back(std::string("show StatusBar=") + (v ? "1" : "0")); },
         [this] { log.push_back("layout"); },
-        [this](bool v) { log.push_back(std::string("guidelines=") + (v ? "1" : "0")); }}};
+        [this](bool v) { log.push_back(std::string("guidelines=") + (v ? "1" : "0")); },
+        [this] { state.docSaved = false; }}};  // as the document commands mark it
 
     void SetUp() override
     {

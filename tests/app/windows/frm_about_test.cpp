@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace zkr {
 namespace {
 
@@ -87,6 +89,30 @@ TEST(AboutWindow, IsAFixedToolWindowOfTheGivenTwips)
     EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_EQ(about.findChild<QPushButton *>(QStringLiteral("cmdOK"))->geometry(), QRect(8, 232, 71, 23));
     EXPECT_EQ(about.findChild<QLabel *>(QStringLiteral("lblVersion"))->geometry(), QRect(148, 256, 399, 15));
+}
+
+TEST(AboutWindow, TheOKButtonAndTheVersionLineStandClearOfTheRule)
+{
+    AppState state;
+    FrmAbout about(state, AboutMode::About);
+    about.show();
+    const QImage shown = about.grab().toImage();
+    // The rule is the one row of the picture that is leaf green all the way across.
+    auto isRuleGreen = [](QRgb c) { return qAbs(qRed(c) - 0x2e) < 24 && qAbs(qGreen(c) - 0x6b) < 24 && qAbs(qBlue(c) - 0x3f) < 24; };
+    std::vector<int> ruleRows;
+    for (int y = 0; y < shown.height(); ++y) {
+        int green = 0;
+        for (int x = 0; x < shown.width(); ++x)
+            green += isRuleGreen(shown.pixel(x, y)) ? 1 : 0;
+        if (green > shown.width() / 2)
+            ruleRows.push_back(y);
+    }
+    ASSERT_FALSE(ruleRows.empty()) << "no rule drawn";
+    for (const char *name : {"cmdOK", "lblVersion"}) {
+        const QRect box = about.findChild<QWidget *>(QString::fromLatin1(name))->geometry();
+        for (const int y : ruleRows)
+            EXPECT_FALSE(y >= box.top() - 1 && y <= box.bottom() + 1) << name << " on the rule at row " << y;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHelpContentModel>
+#include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexModel>
 #include <QHelpSearchEngine>
@@ -16,6 +17,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace zkr {
 namespace {
@@ -74,6 +77,27 @@ TEST_F(Help, ContentsAndIndexCoverTheTopics)
         EXPECT_TRUE(index->stringList().contains(QString::fromLatin1(keyword))) << keyword;
 }
 
+TEST_F(Help, ASingleClickOnAContentsEntryOpensItsPage)
+{
+    QHelpContentModel *contents = window->engine()->contentModel();
+    QTRY_VERIFY_WITH_TIMEOUT(contents->rowCount() > 0, 10000);
+    QHelpContentWidget *tree = window->engine()->contentWidget();
+    window->show();
+    tree->expandToDepth(0);
+    const QModelIndex top = contents->index(0, 0);
+    QModelIndex files;
+    for (int row = 0; row < contents->rowCount(top); ++row) {
+        const QModelIndex entry = contents->index(row, 0, top);
+        if (contents->data(entry, Qt::DisplayRole).toString() == QStringLiteral("Files"))
+            files = entry;
+    }
+    ASSERT_TRUE(files.isValid());
+    tree->scrollTo(files);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(files).center());
+    EXPECT_EQ(window->browser()->source().fileName(), QStringLiteral("files.html"));
+    window->hide();
+}
+
 TEST_F(Help, FullTextSearchFindsATopic)
 {
     QHelpSearchEngine *search = window->engine()->searchEngine();
@@ -101,6 +125,14 @@ TEST_F(Help, PagesComeWithTheirStyleFromTheHelpFile)
     for (const char *command : {"zkrtool new", "zkrtool check", "zkrtool dump", "zkrtool info", "zkrtool edit", "zkrtool render"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(command))) << command;
     EXPECT_TRUE(window->browser()->document()->defaultStyleSheet().contains(QStringLiteral("h1")));
+}
+
+TEST(HelpWindowOnAPipe, IsNotReadyAndDoesNotWait)
+{
+    const QString pipe = QString::fromStdString(test::sandboxFolder()) + QStringLiteral("/pipe.qch");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    HelpWindow window(pipe);
+    EXPECT_FALSE(window.isReady());
 }
 
 TEST(OpenHelp, MissingFileIsReportedByTheViewer)

@@ -1,12 +1,10 @@
 #pragma once
 
 // Helpers shared by the model and geometry tests: a compact notation for node tables, the
-// invariants of a table, and recording stand-ins for what the tree operations report through.
+// invariants of a table, and a rig that keeps what the tree operations return.
 
-#include "services/app_state.h"
 #include "core/model/debug_snapshots.h"
 #include "core/model/diagram_document.h"
-#include "services/host_services.h"
 #include "core/model/tree_editor.h"
 
 #include <string>
@@ -28,41 +26,6 @@ std::string describe(const DiagramDocument &document);
 // node an only child with only dummy descendants; at least 3 levels.
 std::string invariantViolation(const DiagramDocument &document);
 
-class RecordingDialogs : public CommonDialogs {
-public:
-    std::vector<MessageBoxRequest> messages;
-
-    std::optional<FileDialogResult> openFile(const FileDialogRequest &) override { return {}; }
-    std::optional<FileDialogResult> saveFile(const FileDialogRequest &) override { return {}; }
-    std::optional<PrintDialogResult> print() override { return {}; }
-    std::optional<ColourRef> chooseColour(ColourRef) override { return {}; }
-    std::optional<FontChoice> chooseFont(const FontSpec &) override { return {}; }
-    MessageAnswer messageBox(const MessageBoxRequest &request) override
-    {
-        messages.push_back(request);
-        return MessageAnswer::Ok;
-    }
-};
-
-struct ReportedProblem {
-    ProblemKind kind;
-    std::int32_t number;
-    std::string description;
-    std::string source;
-};
-
-class RecordingProblems : public ProblemReporter {
-public:
-    std::vector<ReportedProblem> problems;
-
-    std::int16_t reportError(ProblemKind kind, std::int32_t number, const std::string &description,
-                             const std::string &source) override
-    {
-        problems.push_back({kind, number, description, source});
-        return 0;
-    }
-};
-
 struct DebugPoint {
     std::string label;
     std::string table;  // the document's table when the snapshot was asked for
@@ -82,18 +45,45 @@ private:
     const DiagramDocument &m_document;
 };
 
-// A document with everything a TreeEditor needs around it.
+// A document with everything a TreeEditor needs around it, keeping what the operations
+// return as the editing layer acts on it: the unsaved mark, the notices and the refusals.
 struct EditorRig {
     explicit EditorRig(DiagramDocument start = {}) : document(std::move(start)) {}
     EditorRig(const EditorRig &) = delete;
 
     DiagramDocument document;
-    AppState state;
-    RecordingDialogs dialogs;
-    RecordingProblems problems;
+    bool debugMode = false;  // the "-debug" switch: snapshots of every node added
+    bool docSaved = true;
+    std::vector<std::string> notices;
+    std::vector<TreeRefusal> refusals;
     RecordingSnapshots snapshots{document};
 
-    TreeEditor editor() { return TreeEditor(document, state, dialogs, problems, snapshots); }
+    class Editor {
+    public:
+        explicit Editor(EditorRig &rig)
+            : m_rig(rig), m_editor(rig.document, rig.debugMode ? &rig.snapshots : nullptr) {}
+        TreeOutcome addNode(int index) { return keep(m_editor.addNode(index)); }
+        TreeOutcome removeNode(int index) { return keep(m_editor.removeNode(index)); }
+        TreeOutcome insertChild(int parent, bool asDummy) { return keep(m_editor.insertChild(parent, asDummy)); }
+        TreeOutcome removeBranch(int index) { return keep(m_editor.removeBranch(index)); }
+        TreeOutcome deleteNode(int index) { return keep(m_editor.deleteNode(index)); }
+        TreeOutcome trimDummyLevels() { return keep(m_editor.trimDummyLevels()); }
+
+    private:
+        TreeOutcome keep(TreeOutcome outcome)
+        {
+            if (outcome.marksUnsaved)
+                m_rig.docSaved = false;
+            m_rig.notices.insert(m_rig.notices.end(), outcome.notices.begin(), outcome.notices.end());
+            if (outcome.refusal)
+                m_rig.refusals.push_back(*outcome.refusal);
+            return outcome;
+        }
+        EditorRig &m_rig;
+        TreeEditor m_editor;
+    };
+
+    Editor editor() { return Editor(*this); }
 };
 
 }  // namespace zkr::testing

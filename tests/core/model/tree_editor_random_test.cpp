@@ -48,7 +48,7 @@ void runRandomSequence(unsigned seed, int steps, bool debugMode)
 {
     std::mt19937 random(seed);
     EditorRig rig(defaultDocument(15, 15));
-    rig.state.debugMode = debugMode;
+    rig.debugMode = debugMode;
     int names = 0;
     for (int step = 0; step < steps; ++step) {
         const std::vector<int> real = realNodes(rig.document);
@@ -70,14 +70,14 @@ void runRandomSequence(unsigned seed, int steps, bool debugMode)
         LiteralTree literal(expected, debugMode);
         add ? literal.addNode(index) : literal.removeNode(index);
 
-        rig.state.docSaved = true;
+        rig.docSaved = true;
         rig.snapshots.points.clear();
-        TreeEditor editor = rig.editor();
+        auto editor = rig.editor();
         EXPECT_TRUE(add ? editor.addNode(index) : editor.removeNode(index));
 
         ASSERT_EQ(describe(rig.document), describe(expected));
         ASSERT_EQ(rig.document, expected);
-        ASSERT_EQ(rig.state.docSaved, literal.docSaved);
+        ASSERT_EQ(rig.docSaved, literal.docSaved);
         ASSERT_EQ(invariantViolation(rig.document), "");
         ASSERT_EQ(rig.snapshots.points.size(), literal.debugPoints.size());
         for (std::size_t i = 0; i < literal.debugPoints.size(); ++i) {
@@ -136,16 +136,16 @@ const char *nameOf(Operation operation)
     return "";
 }
 
-void apply(TreeEditor &editor, Operation operation, int index)
+void apply(EditorRig::Editor &editor, Operation operation, int index)
 {
     switch (operation) {
-    case Operation::Add: editor.addNode(index); break;
-    case Operation::Remove: editor.removeNode(index); break;
-    case Operation::Insert: editor.insertChild(index, false); break;
-    case Operation::InsertDummy: editor.insertChild(index, true); break;
-    case Operation::Branch: editor.removeBranch(index); break;
-    case Operation::Delete: editor.deleteNode(index); break;
-    case Operation::Trim: editor.trimDummyLevels(); break;
+    case Operation::Add: (void)editor.addNode(index); break;
+    case Operation::Remove: (void)editor.removeNode(index); break;
+    case Operation::Insert: (void)editor.insertChild(index, false); break;
+    case Operation::InsertDummy: (void)editor.insertChild(index, true); break;
+    case Operation::Branch: (void)editor.removeBranch(index); break;
+    case Operation::Delete: (void)editor.deleteNode(index); break;
+    case Operation::Trim: (void)editor.trimDummyLevels(); break;
     }
 }
 
@@ -202,7 +202,7 @@ TEST(IrregularTables, MatchTheStepByStepOperationsWhereverTheseAreDefined)
             continue;
         }
         EditorRig rig(start);
-        TreeEditor editor = rig.editor();
+        auto editor = rig.editor();
         apply(editor, operation, index);
         if (operation == Operation::Remove && index <= 0) {
             // The literal removal tops a shallow table up even when it removes nothing; removing
@@ -231,10 +231,10 @@ TEST(IrregularTables, MatchTheStepByStepOperationsWhereverTheseAreDefined)
         }
         ASSERT_EQ(describe(rig.document), describe(expected));
         ASSERT_EQ(rig.document, expected);
-        ASSERT_EQ(rig.state.docSaved, literal.docSaved);
-        ASSERT_EQ(rig.dialogs.messages.size(), literal.messages.size());
+        ASSERT_EQ(rig.docSaved, literal.docSaved);
+        ASSERT_EQ(rig.notices.size(), literal.messages.size());
         for (std::size_t i = 0; i < literal.messages.size(); ++i)
-            EXPECT_EQ(rig.dialogs.messages[i].text, literal.messages[i]);
+            EXPECT_EQ(rig.notices[i], literal.messages[i]);
         ++compared;
     }
     EXPECT_GT(compared, 5000);
@@ -257,7 +257,7 @@ TEST(IrregularTables, AnyParentValuesAreHandledWithoutFault)
             const Operation operation =
                 kOperations[std::uniform_int_distribution<std::size_t>(0, std::size(kOperations) - 1)(random)];
             const int index = std::uniform_int_distribution<int>(-1, rig.document.nodeCount() + 1)(random);
-            TreeEditor editor = rig.editor();
+            auto editor = rig.editor();
             apply(editor, operation, index);
         }
         ASSERT_LE(rig.document.nodeCount(), size + 4 * 40);
@@ -306,7 +306,7 @@ TEST(LongChain, IsMeasuredAndEditedLikeAnyTree)
 
     // A second branch below the root would need a chain as long as the tree.
     EXPECT_FALSE(rig.editor().addNode(0));
-    EXPECT_EQ(rig.problems.problems.size(), 1u);
+    EXPECT_EQ(rig.refusals.size(), 1u);
 
     // Removing a node half way down turns the chain below it into dummy levels, which go.
     EXPECT_TRUE(rig.editor().removeNode(16000));

@@ -36,15 +36,15 @@ TEST_P(WorkedSequence, LeavesTheExpectedTables)
     EditorRig rig(table(sequence.start));
     for (const Step &step : sequence.steps) {
         SCOPED_TRACE((step.kind == Step::Add ? "addNode " : "removeNode ") + std::to_string(step.index));
-        rig.state.docSaved = true;
-        TreeEditor editor = rig.editor();
+        rig.docSaved = true;
+        auto editor = rig.editor();
         EXPECT_TRUE(step.kind == Step::Add ? editor.addNode(step.index) : editor.removeNode(step.index));
         EXPECT_EQ(describe(rig.document), step.after);
-        EXPECT_FALSE(rig.state.docSaved);
+        EXPECT_FALSE(rig.docSaved);
         EXPECT_EQ(invariantViolation(rig.document), "");
     }
-    EXPECT_TRUE(rig.dialogs.messages.empty());
-    EXPECT_TRUE(rig.problems.problems.empty());
+    EXPECT_TRUE(rig.notices.empty());
+    EXPECT_TRUE(rig.refusals.empty());
     EXPECT_TRUE(rig.snapshots.points.empty());
 }
 
@@ -114,7 +114,7 @@ TEST(TreeEditor, RemovingTheRootChangesNothing)
         EditorRig rig(defaultDocument(15, 15));
         EXPECT_FALSE(rig.editor().removeNode(index));
         EXPECT_EQ(rig.document, defaultDocument(15, 15));
-        EXPECT_TRUE(rig.state.docSaved);
+        EXPECT_TRUE(rig.docSaved);
     }
 }
 
@@ -123,7 +123,7 @@ TEST(TreeEditor, RemovingTheRootOfAShallowTableChangesNothingEither)
     EditorRig rig(table("0 0"));
     EXPECT_FALSE(rig.editor().removeNode(0));
     EXPECT_EQ(describe(rig.document), "0 0");
-    EXPECT_TRUE(rig.state.docSaved);
+    EXPECT_TRUE(rig.docSaved);
 }
 
 TEST(TreeEditor, AddingToTheRootOfAnEmptyTableChangesNothing)
@@ -131,13 +131,13 @@ TEST(TreeEditor, AddingToTheRootOfAnEmptyTableChangesNothing)
     EditorRig rig(table(""));
     EXPECT_FALSE(rig.editor().addNode(0));
     EXPECT_EQ(rig.document.nodeCount(), 0);
-    EXPECT_TRUE(rig.state.docSaved);
+    EXPECT_TRUE(rig.docSaved);
 }
 
 TEST(TreeEditor, IndicesOutsideTheTableChangeNothing)
 {
     EditorRig rig(table(kDefault));
-    TreeEditor editor = rig.editor();
+    auto editor = rig.editor();
     EXPECT_FALSE(editor.addNode(7));
     EXPECT_FALSE(editor.addNode(-1));
     EXPECT_FALSE(editor.removeNode(7));
@@ -147,7 +147,7 @@ TEST(TreeEditor, IndicesOutsideTheTableChangeNothing)
     EXPECT_FALSE(editor.deleteNode(0));
     EXPECT_FALSE(editor.deleteNode(70));
     EXPECT_EQ(describe(rig.document), kDefault);
-    EXPECT_TRUE(rig.state.docSaved);
+    EXPECT_TRUE(rig.docSaved);
 }
 
 TEST(TreeEditor, EveryOperationMarksTheDocumentUnsaved)
@@ -155,22 +155,22 @@ TEST(TreeEditor, EveryOperationMarksTheDocumentUnsaved)
     struct Case {
         const char *name;
         const char *start;
-        std::function<bool(TreeEditor &)> operation;
+        std::function<TreeOutcome(EditorRig::Editor &)> operation;
     };
     const Case cases[] = {
-        {"addNode", kDefault, [](TreeEditor &e) { return e.addNode(1); }},
-        {"removeNode", kDefault, [](TreeEditor &e) { return e.removeNode(1); }},
-        {"insertChild", kDefault, [](TreeEditor &e) { return e.insertChild(0, true); }},
-        {"removeBranch", kDefault, [](TreeEditor &e) { return e.removeBranch(2); }},
-        {"deleteNode", kDefault, [](TreeEditor &e) { return e.deleteNode(6); }},
-        {"trimDummyLevels", "0 0 1 2 3d 4d 5d 6d", [](TreeEditor &e) { return e.trimDummyLevels(); }},
+        {"addNode", kDefault, [](EditorRig::Editor &e) { return e.addNode(1); }},
+        {"removeNode", kDefault, [](EditorRig::Editor &e) { return e.removeNode(1); }},
+        {"insertChild", kDefault, [](EditorRig::Editor &e) { return e.insertChild(0, true); }},
+        {"removeBranch", kDefault, [](EditorRig::Editor &e) { return e.removeBranch(2); }},
+        {"deleteNode", kDefault, [](EditorRig::Editor &e) { return e.deleteNode(6); }},
+        {"trimDummyLevels", "0 0 1 2 3d 4d 5d 6d", [](EditorRig::Editor &e) { return e.trimDummyLevels(); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EditorRig rig(table(c.start));
-        TreeEditor editor = rig.editor();
+        auto editor = rig.editor();
         EXPECT_TRUE(c.operation(editor));
-        EXPECT_FALSE(rig.state.docSaved);
+        EXPECT_FALSE(rig.docSaved);
     }
 }
 
@@ -179,7 +179,7 @@ TEST(TreeEditor, TrimStoppedByARealDeepestLevelChangesNothing)
     EditorRig rig(table("0 0 1 2d 3 4d 5 6d"));
     EXPECT_FALSE(rig.editor().trimDummyLevels());
     EXPECT_EQ(describe(rig.document), "0 0 1 2d 3 4d 5 6d");
-    EXPECT_TRUE(rig.state.docSaved);
+    EXPECT_TRUE(rig.docSaved);
 }
 
 TEST(TreeEditor, DeletingTheLastSubtreeKeepsNodeOneAsADummy)
@@ -201,7 +201,7 @@ TEST(TreeEditor, InsertChildBelowADeepestNodeAppendsIt)
 TEST(TreeEditor, DebugModeSnapshotsEveryNodeItCreatesOrRevives)
 {
     EditorRig rig(table(kDefault));
-    rig.state.debugMode = true;
+    rig.debugMode = true;
     rig.editor().addNode(1);
     rig.editor().addNode(1);
     EXPECT_EQ(describe(rig.document), "0 0 1 1 2d 3d 4d 5d");
@@ -217,7 +217,7 @@ TEST(TreeEditor, DebugModeSnapshotsEveryNodeItCreatesOrRevives)
 TEST(TreeEditor, DebugModeSnapshotsTheTopUpOfARemoval)
 {
     EditorRig rig(table("0 0 1"));
-    rig.state.debugMode = true;
+    rig.debugMode = true;
     rig.editor().removeNode(1);
     ASSERT_EQ(rig.snapshots.points.size(), 2u);
     EXPECT_EQ(rig.snapshots.points[0].label, "AddAt.2");
@@ -241,11 +241,10 @@ TEST(TreeEditor, InsertPositionEqualToTheParentIsReportedAndTheInsertionGoesOn)
     // is followed: the new node stands at depth 2, and a dummy carries it to the deepest level.
     EditorRig rig(table("0 1 0 2"));
     EXPECT_TRUE(rig.editor().insertChild(3, false));
-    ASSERT_EQ(rig.dialogs.messages.size(), 1u);
-    EXPECT_EQ(rig.dialogs.messages[0].text, "ERROR! InsertPosition is same as index! 3");
-    EXPECT_EQ(rig.dialogs.messages[0].buttons, MessageButtons::Ok);
+    ASSERT_EQ(rig.notices.size(), 1u);
+    EXPECT_EQ(rig.notices[0], "ERROR! InsertPosition is same as index! 3");
     EXPECT_EQ(describe(rig.document), "0 1 4 0 2 3d");
-    EXPECT_FALSE(rig.state.docSaved);
+    EXPECT_FALSE(rig.docSaved);
 }
 
 // ---- The node limit ------------------------------------------------------------------------
@@ -267,14 +266,13 @@ DiagramDocument broad(int branches)
 void expectRefusal(EditorRig &rig, const DiagramDocument &before, const std::string &source)
 {
     EXPECT_EQ(rig.document, before);
-    EXPECT_TRUE(rig.state.docSaved);
-    ASSERT_EQ(rig.problems.problems.size(), 1u);
-    EXPECT_EQ(rig.problems.problems[0].kind, ProblemKind::Foreseen);
-    EXPECT_EQ(rig.problems.problems[0].number, kNodeLimitProblem);
-    EXPECT_EQ(rig.problems.problems[0].description,
+    EXPECT_TRUE(rig.docSaved);
+    ASSERT_EQ(rig.refusals.size(), 1u);
+    EXPECT_EQ(rig.refusals[0].number, kNodeLimitProblem);
+    EXPECT_EQ(rig.refusals[0].description,
               "The diagram was not changed: it can hold at most 32767 nodes, and this change would "
               "need more.");
-    EXPECT_EQ(rig.problems.problems[0].source, source);
+    EXPECT_EQ(rig.refusals[0].source, source);
 }
 
 TEST(NodeLimit, AddingANewLevelPastTheLimitChangesNothing)
@@ -299,7 +297,7 @@ TEST(NodeLimit, AddingUpToTheLimitItselfIsAllowed)
     ASSERT_EQ(rig.document.nodeCount(), 32766);
     EXPECT_TRUE(rig.editor().insertChild(rig.document.nodeCount(), true));
     EXPECT_EQ(rig.document.nodeCount(), kMaxNodes);
-    EXPECT_TRUE(rig.problems.problems.empty());
+    EXPECT_TRUE(rig.refusals.empty());
 }
 
 TEST(NodeLimit, StepByStepAddingPastTheLimitChangesNothing)
@@ -307,7 +305,7 @@ TEST(NodeLimit, StepByStepAddingPastTheLimitChangesNothing)
     DiagramDocument before = broad(10922);
     before.node(10923).dummy = false;  // node 1's child: a new child of node 1 needs a chain of 2
     EditorRig rig(before);
-    rig.state.debugMode = true;
+    rig.debugMode = true;
     EXPECT_FALSE(rig.editor().addNode(1));
     expectRefusal(rig, before, "TreeEditor.addNode");
     EXPECT_TRUE(rig.snapshots.points.empty());

@@ -1,0 +1,70 @@
+#include "edit/size_fitting.h"
+
+#include "core/render/fit_size.h"
+#include "edit/edit_context.h"
+#include "edit/handler_step.h"
+#include "view/pic_canvas.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include <cmath>
+#include <optional>
+
+namespace zkr::edit {
+
+namespace {
+
+// The largest diagram the drawing surface shows: a resize drag stops 20 twips short of its
+// right edge and at its bottom.
+PixelSize largestOnSurface(TwipsPerPixel tpp)
+{
+    return {int(std::floor((PicCanvas::kSize * tpp.x - 20) / tpp.x)), PicCanvas::kSize};
+}
+
+}  // namespace
+
+void fitSizeToLabels(EditContext &context)
+{
+    const TwipsPerPixel tpp = context.twipsPerPixel();
+    const PixelSize most = largestOnSurface(tpp);
+    std::optional<PixelSize> size;
+    bool waiting = false;
+    step([&] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        waiting = true;
+    });
+    step([&] {
+        RenderOptions options;
+        options.showDummies = context.state().showDummies;
+        options.showNodeIds = context.state().showNodeIds;
+        size = fitSizeToLabels(context.document(), tpp, most, options);
+    });
+    if (waiting)
+        QApplication::restoreOverrideCursor();
+    if (!size) {
+        step([&] {
+            context.status(StatusErr, QCoreApplication::translate("zkr::SizeFitting",
+                                                                  "No diagram size up to %1x%2 keeps every label free")
+                                          .arg(most.width)
+                                          .arg(most.height)
+                                          .toStdString());
+        });
+        return;
+    }
+    DiagramDocument &doc = context.document();
+    const double width = size->width * tpp.x, height = size->height * tpp.y;
+    if (doc.width == width && doc.height == height) {
+        step([&] { context.status(StatusOk, QCoreApplication::translate("zkr::SizeFitting",
+                                                                 "The diagram size already fits its labels")
+                                         .toStdString()); });
+        return;
+    }
+    doc.width = width;
+    doc.height = height;
+    step([&] { context.state().docSaved = false; });
+    step([&] { context.setUndoPoint(); });
+    step([&] { context.diagDraw(RenderMode::EditView); });
+}
+
+}  // namespace zkr::edit

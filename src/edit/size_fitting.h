@@ -1,0 +1,15 @@
+#pragma once
+
+namespace zkr::edit {
+
+class EditContext;
+
+// "Fit Size to Labels": sets the diagram's width and height to the smallest size, in whole
+// pixels, never below 500 x 500 and never beyond the drawing surface, at which no two labels
+// overlap and none is cut at the edges. Like the end of a resize drag it records an undo point,
+// marks the document unsaved and redraws the edit view; a size that is already the fitted one
+// changes nothing. When no size on the surface frees every label, the status line says so and
+// the diagram keeps its size.
+void fitSizeToLabels(EditContext &context);
+
+}  // namespace zkr::edit

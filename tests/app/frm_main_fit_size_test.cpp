@@ -1,0 +1,113 @@
+// "Fit Size to Labels" from the Edit menu of the real main window: the size the labels need, one
+// undo step, unsaved changes, and the editors placed where the print view paints.
+#include "app/frm_main.h"
+#include "app/main_status_bar.h"
+#include "controls/menu/keyed_menu.h"
+#include "core/render/fit_size.h"
+#include "core/render/label_probe.h"
+#include "document/document_commands.h"
+#include "view/control_array.h"
+#include "view/diagram_canvas.h"
+#include "diagrams.h"
+#include "scripted_dialogs.h"
+#include "test_env.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace zkr {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FitSizeCommand : public testing::Test {
+protected:
+    fs::path temp = fs::path(test::sandboxFolder()) / "ZKR";
+    AppState state;
+    DiagramDocument document;
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<FrmMain> window;
+
+    void SetUp() override
+    {
+        fs::remove_all(temp);
+        state.tempFolder = temp.string() + "/";
+        window = std::make_unique<FrmMain>(state, document);
+        window->setDialogs(&dialogs);
+        window->load();
+        window->startDocument("");
+    }
+
+    void TearDown() override
+    {
+        state.docSaved = true;
+        window.reset();
+    }
+
+    void choose(const char *key) { window->m_cMenu_Click(window->menu()->indexForKey(QString::fromLatin1(key))); }
+
+    // The spinner spun twice: its fractions collide at 500 x 500.
+    void openSpinner()
+    {
+        ASSERT_TRUE(window->documents().openDiag2(std::string(ZKR_EXAMPLES_DIR) + "/Spinner spun twice.zkr", false, false));
+        document.width = document.height = 500 * 15;
+        window->diagDraw(RenderMode::EditView);
+        window->documents().history().setUndoPoint();
+        state.docSaved = true;
+    }
+};
+
+TEST_F(FitSizeCommand, SetsTheFittedSizeAsOneUndoStepAndMarksTheDocumentUnsaved)
+{
+    openSpinner();
+    LabelProbe probe(TwipsPerPixel{});
+    ASSERT_FALSE(probe.crowded(document).empty());
+    const std::optional<PixelSize> fitted = fitSizeToLabels(document, TwipsPerPixel{}, {1198, 1200});
+    ASSERT_TRUE(fitted);
+    const int before = window->documents().history().undoPosition();
+
+    choose("mnuFitSize");
+    EXPECT_EQ(document.width, fitted->width * 15);
+    EXPECT_EQ(document.height, fitted->height * 15);
+    EXPECT_FALSE(state.docSaved);
+    EXPECT_EQ(window->documents().history().undoPosition(), before + 1) << "one undo point";
+    EXPECT_TRUE(probe.crowded(document).empty());
+    // Redrawn at once: each probability editor is centred on its label's place.
+    const LabelLayout layout = probe.layOut(document);
+    const ControlArray &probText = window->canvas().probText();
+    ASSERT_GT(probText.upperBound(), 0);
+    for (int i = 1; i <= probText.upperBound(); ++i) {
+        const LabelSlot &slot = probText.slot(i);
+        const int node = std::stoi(slot.tag.toStdString());
+        EXPECT_NEAR((slot.rect.left() + slot.rect.width() / 2.0) * 15, layout.probabilityCentre(node).x, 15)
+            << slot.tag.toStdString();
+    }
+
+    window->documents().history().undo();
+    EXPECT_EQ(document.width, 500 * 15);
+    EXPECT_EQ(document.height, 500 * 15);
+
+    // Fitting again after redo finds nothing to change and records nothing.
+    window->documents().history().redo();
+    const int fittedPosition = window->documents().history().undoPosition();
+    choose("mnuFitSize");
+    EXPECT_EQ(window->documents().history().undoPosition(), fittedPosition);
+    EXPECT_EQ(document.width, fitted->width * 15);
+}
+
+TEST_F(FitSizeCommand, WhenNoSizeOnTheSurfaceFreesTheLabelsTheSizeStaysAndTheStatusSaysSo)
+{
+    // Seven tosses: 128 leaves need more height than the drawing surface has.
+    document = test::binaryTree(7);
+    window->diagDraw(RenderMode::EditView);
+    const int position = window->documents().history().undoPosition();
+    choose("mnuFitSize");
+    EXPECT_EQ(document.width, 500 * 15);
+    EXPECT_EQ(document.height, 500 * 15);
+    EXPECT_EQ(window->documents().history().undoPosition(), position);
+    EXPECT_EQ(window->statusBarPanels()->codePanelText(), "ERR");
+    EXPECT_EQ(window->statusBarPanels()->messagePanelText(), "No diagram size up to 1198x1200 keeps every label free");
+}
+
+}  // namespace
+}  // namespace zkr

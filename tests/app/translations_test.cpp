@@ -1,0 +1,77 @@
+#include "app/translations.h"
+
+#include "app/shellui/menu_tree.h"
+#include "controls/menu/keyed_menu.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+namespace zkr {
+namespace {
+
+// Removes every translator installed during one test, so the next starts English again.
+class Translations : public testing::Test {
+protected:
+    void TearDown() override
+    {
+        for (QTranslator *t : qApp->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+    }
+    const QString folder = QStringLiteral(ZKR_BUILT_TRANSLATIONS);
+};
+
+TEST_F(Translations, GermanLoadsTheProgramsAndQtsOwnTexts)
+{
+    EXPECT_TRUE(installTranslations(*qApp, folder, QLocale(QLocale::German, QLocale::Germany)).startsWith(QLatin1String("de")));
+    EXPECT_EQ(QCoreApplication::translate("zkr::MenuTree", "&File"), QStringLiteral("&Datei"));
+    EXPECT_EQ(QCoreApplication::translate("zkr::NodeMenu", "&Add Node"), QStringLiteral("Knoten &hinzufügen"));
+    // Qt's own: the text boxes' context menu.
+    EXPECT_NE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Undo"));
+}
+
+TEST_F(Translations, ALanguageWithoutATranslationKeepsTheEnglishTexts)
+{
+    EXPECT_EQ(installTranslations(*qApp, folder, QLocale(QLocale::Swahili, QLocale::Kenya)), QString());
+    EXPECT_EQ(QCoreApplication::translate("zkr::MenuTree", "&File"), QStringLiteral("&File"));
+    EXPECT_EQ(installTranslations(*qApp, QStringLiteral("/nonexistent"), QLocale(QLocale::German)), QString());
+    EXPECT_EQ(QCoreApplication::translate("zkr::MenuTree", "&File"), QStringLiteral("&File"));
+}
+
+// A translation that also changes what follows the tab.
+class ShortcutChangingTranslator : public QTranslator {
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (QByteArray(context) != "zkr::MenuTree")
+            return {};
+        return QStringLiteral("X ") + QString::fromUtf8(source).replace(QLatin1String("Ctrl+"), QLatin1String("Alt+"));
+    }
+};
+
+TEST_F(Translations, MenuKeysAndShortcutsStayWhateverTheTranslationSays)
+{
+    QCoreApplication::installTranslator(new ShortcutChangingTranslator);
+    EXPECT_EQ(translatedMenuCaption("&New\tCtrl+N"), QStringLiteral("X &New\tCtrl+N"));
+    EXPECT_EQ(translatedMenuCaption("&Captions"), QStringLiteral("X &Captions"));
+
+    QMainWindow window;
+    KeyedMenu menu;
+    menu.attach(&window);
+    ASSERT_TRUE(buildMenuTree(menu, false));
+    for (const MenuTreeRow &row : menuTreeRows()) {
+        QAction *action = menu.action(menu.indexForKey(QString::fromLatin1(row.key)));
+        ASSERT_NE(action, nullptr) << row.key;
+        const QString english = QString::fromUtf8(row.caption);
+        if (english.contains(QLatin1Char('\t')))
+            EXPECT_EQ(action->shortcut().toString(), english.section(QLatin1Char('\t'), 1)) << row.key;
+    }
+}
+
+}  // namespace
+}  // namespace zkr

@@ -1,0 +1,738 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>zkr::ButtonToolbar</name>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>New Diagram</source>
+        <translation>Neues Diagramm</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Open Diagram</source>
+        <translation>Diagramm öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save Diagram</source>
+        <translation>Diagramm speichern</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo Last Change</source>
+        <translation>Letzte Änderung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo Last Change</source>
+        <translation>Letzte Änderung wiederholen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Diagram</source>
+        <translation>Diagramm kopieren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Export Diagram</source>
+        <translation>Diagramm exportieren</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print Diagram</source>
+        <translation>Diagramm drucken</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::CanvasInteraction</name>
+    <message>
+        <source>Diagram Size: </source>
+        <translation>Diagrammgröße: </translation>
+    </message>
+    <message>
+        <source>Click here to add a node</source>
+        <translation>Hier klicken, um einen Knoten hinzuzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::DebugSnapshotWriter</name>
+    <message>
+        <source>Unable to set debug point, specified folder invalid: %1</source>
+        <translation>Debug-Punkt kann nicht gesetzt werden, der angegebene Ordner ist ungültig: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::DiagramCanvas</name>
+    <message>
+        <source>Clearing canvas...</source>
+        <translation>Zeichenfläche wird geleert...</translation>
+    </message>
+    <message>
+        <source>Rendering tree diagram. Please wait...</source>
+        <translation>Baumdiagramm wird gezeichnet. Bitte warten...</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Nicht genügend Speicher</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::DocumentCommands</name>
+    <message>
+        <source>Zelkora files (*.zkr)|*.zkr</source>
+        <translation>Zelkora-Dateien (*.zkr)|*.zkr</translation>
+    </message>
+    <message>
+        <source>Do you wish to save the current diagram before closing?</source>
+        <translation>Möchten Sie das aktuelle Diagramm vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Do you wish to save the current diagram?</source>
+        <translation>Möchten Sie das aktuelle Diagramm speichern?</translation>
+    </message>
+    <message>
+        <source>Closing...</source>
+        <translation>Schließen...</translation>
+    </message>
+    <message>
+        <source>Save Current Diagram?</source>
+        <translation>Aktuelles Diagramm speichern?</translation>
+    </message>
+    <message>
+        <source>Open Tree Diagram</source>
+        <translation>Baumdiagramm öffnen</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist.</source>
+        <translation>Die Datei %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Open Diagram</source>
+        <translation>Diagramm öffnen</translation>
+    </message>
+    <message>
+        <source>Opening %1</source>
+        <translation>%1 wird geöffnet</translation>
+    </message>
+    <message>
+        <source>Error opening file: %1</source>
+        <translation>Fehler beim Öffnen der Datei: %1</translation>
+    </message>
+    <message>
+        <source>Save Tree Diagram</source>
+        <translation>Baumdiagramm speichern</translation>
+    </message>
+    <message>
+        <source>Saving to %1 ...</source>
+        <translation>Speichern in %1 ...</translation>
+    </message>
+    <message>
+        <source>Error saving diagram: %1</source>
+        <translation>Fehler beim Speichern des Diagramms: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::ErrorReporter</name>
+    <message>
+        <source>Error Encountered</source>
+        <translation>Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>Error Number: </source>
+        <translation>Fehlernummer: </translation>
+    </message>
+    <message>
+        <source>Problem Encountered</source>
+        <translation>Problem aufgetreten</translation>
+    </message>
+    <message>
+        <source>The program has encountered an error.</source>
+        <translation>Im Programm ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>You should attempt to save your work and restart the program.</source>
+        <translation>Sie sollten versuchen, Ihre Arbeit zu speichern, und das Programm neu starten.</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::FileAssociation</name>
+    <message>
+        <source>File association for .zkr files set.</source>
+        <translation>Dateizuordnung für .zkr-Dateien eingerichtet.</translation>
+    </message>
+    <message>
+        <source>File association could not be set.</source>
+        <translation>Die Dateizuordnung konnte nicht eingerichtet werden.</translation>
+    </message>
+    <message>
+        <source>File association for .zkr files removed.</source>
+        <translation>Dateizuordnung für .zkr-Dateien entfernt.</translation>
+    </message>
+    <message>
+        <source>File association could not be removed.</source>
+        <translation>Die Dateizuordnung konnte nicht entfernt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::FrmAbout</name>
+    <message>
+        <source>Window will close in %1 seconds...</source>
+        <translation>Das Fenster schließt sich in %1 Sekunden...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Zelkora</source>
+        <translation>Über Zelkora</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::FrmGetStart</name>
+    <message>
+        <source>Getting Started</source>
+        <translation>Erste Schritte</translation>
+    </message>
+    <message>
+        <source>Display &apos;Getting Started&apos; every time I run this program</source>
+        <translation>&apos;Erste Schritte&apos; bei jedem Programmstart anzeigen</translation>
+    </message>
+    <message>
+        <source>The information on this page is also available in the</source>
+        <translation>Die Informationen dieser Seite stehen auch in der</translation>
+    </message>
+    <message>
+        <source>Zelkora helpfile</source>
+        <translation>Zelkora-Hilfe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::FrmMain</name>
+    <message>
+        <source>Displaying diagram in Print view. Click on the diagram or Refresh (F5) to return to edit mode.</source>
+        <translation>Das Diagramm wird in der Druckansicht gezeigt. Klicken Sie auf das Diagramm oder auf Aktualisieren (F5), um zum Bearbeiten zurückzukehren.</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::GettingStartedPage</name>
+    <message>
+        <source>Text boxes for event labels or captions</source>
+        <translation>Textfelder für die Namen der Ereignisse</translation>
+    </message>
+    <message>
+        <source>Text boxes for event probabilities</source>
+        <translation>Textfelder für die Wahrscheinlichkeiten</translation>
+    </message>
+    <message>
+        <source>The initial node: click it to add a new node at the very start of the diagram</source>
+        <translation>Der Startknoten: ein Klick fügt am Anfang des Diagramms einen neuen Knoten hinzu</translation>
+    </message>
+    <message>
+        <source>The arrow » appears when the pointer rests on a text box; click it for the node menu with Add Node and Remove Node</source>
+        <translation>Der Pfeil » erscheint, wenn der Zeiger auf einem Textfeld ruht; ein Klick öffnet das Knotenmenü mit Knoten hinzufügen und Knoten entfernen</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Erste Schritte</translation>
+    </message>
+    <message>
+        <source>with Zelkora</source>
+        <translation>mit Zelkora</translation>
+    </message>
+    <message>
+        <source>Learn the first steps of working with a tree diagram: grow the tree, name its events and give every branch its probability.</source>
+        <translation>Lernen Sie die ersten Schritte mit einem Baumdiagramm: den Baum wachsen lassen, die Ereignisse benennen und jedem Zweig seine Wahrscheinlichkeit geben.</translation>
+    </message>
+    <message>
+        <source>Decimals and fractions</source>
+        <translation>Dezimalzahlen und Brüche</translation>
+    </message>
+    <message>
+        <source>Type &quot;/&quot; in a probability box to switch it to a fraction: a second box appears for the denominator. Type &quot;.&quot; to switch back to a decimal.</source>
+        <translation>Tippen Sie &quot;/&quot; in ein Wahrscheinlichkeitsfeld, um es in einen Bruch umzuwandeln: ein zweites Feld für den Nenner erscheint. Mit &quot;.&quot; wird es wieder eine Dezimalzahl.</translation>
+    </message>
+    <message>
+        <source>The size of the diagram</source>
+        <translation>Die Größe des Diagramms</translation>
+    </message>
+    <message>
+        <source>A new diagram is 500 x 500 pixels. Drag the hollow square at its bottom-right corner to make it larger or smaller.</source>
+        <translation>Ein neues Diagramm ist 500 x 500 Pixel groß. Ziehen Sie das leere Quadrat an der unteren rechten Ecke, um es zu vergrößern oder zu verkleinern.</translation>
+    </message>
+    <message>
+        <source>Nodes</source>
+        <translation>Knoten</translation>
+    </message>
+    <message>
+        <source>The black dot on the left is the starting node; it cannot be removed. The two right-most text boxes are ordinary nodes, and you can add more. Each node is joined to its parent by a straight line.</source>
+        <translation>Der schwarze Punkt links ist der Startknoten und bleibt immer. Die beiden Felder ganz rechts sind gewöhnliche Knoten; Sie können weitere hinzufügen. Eine gerade Linie verbindet jeden Knoten mit seinem Elternknoten.</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::HelpWindow</name>
+    <message>
+        <source>Zelkora Help</source>
+        <translation>Zelkora-Hilfe</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>%1 - Zelkora Help</source>
+        <translation>%1 - Zelkora-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Look for:</source>
+        <translation>&amp;Suchen nach:</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file &quot;%1&quot;.</source>
+        <translation>Die Hilfedatei &quot;%1&quot; kann nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::InformationOptions</name>
+    <message>
+        <source>Usage: zkr [FILE] [-dummies] [-nodeids] [-debug [FOLDER]]
+Edit probability tree diagrams.
+
+  FILE             the diagram (.zkr) to open; it comes first
+  -dummies         draw the hidden dummy branches
+  -nodeids         show each node&apos;s number instead of its caption
+  -debug [FOLDER]  write a snapshot of every tree edit into FOLDER (default /ZKRtest/)
+  --help           show this help and exit
+  --version        show the version and exit
+
+Only one copy runs per user: starting it again brings the running window to the front.
+</source>
+        <translation>Aufruf: zkr [DATEI] [-dummies] [-nodeids] [-debug [ORDNER]]
+Wahrscheinlichkeits-Baumdiagramme bearbeiten.
+
+  DATEI            das zu öffnende Diagramm (.zkr); es steht zuerst
+  -dummies         die verborgenen Platzhalterzweige zeichnen
+  -nodeids         statt der Beschriftung die Nummer jedes Knotens zeigen
+  -debug [ORDNER]  bei jeder Änderung am Baum eine Momentaufnahme in ORDNER schreiben (Vorgabe /ZKRtest/)
+  --help           diese Hilfe zeigen und beenden
+  --version        die Version zeigen und beenden
+
+Es läuft nur eine Kopie je Benutzer: ein weiterer Start holt das laufende Fenster nach vorn.
+</translation>
+    </message>
+    <message>
+        <source>License GPL-3.0-or-later: GNU General Public License, version 3 or later.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Lizenz GPL-3.0-or-later: GNU General Public License, Version 3 oder neuer.
+Dies ist freie Software: Sie dürfen sie verändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
+</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::KeyedMenu</name>
+    <message>
+        <source>Menubar</source>
+        <translation>Menüleiste</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::MenuTree</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;Neu	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;From File...	Ctrl+O</source>
+        <translation>&amp;Aus Datei...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>&amp;Speichern	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...	Ctrl+A</source>
+        <translation>Speichern &amp;unter...	Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t...	Ctrl+T</source>
+        <translation>Expor&amp;tieren...	Ctrl+T</translation>
+    </message>
+    <message>
+        <source>&amp;Print	Ctrl+P</source>
+        <translation>&amp;Drucken	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>&amp;Associate .zkr files</source>
+        <translation>.zkr-Dateien &amp;zuordnen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit	Ctrl+X</source>
+        <translation>&amp;Beenden	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Rückgängig	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>&amp;Wiederholen	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Copy to Clipboard	F4</source>
+        <translation>In die &amp;Zwischenablage kopieren	F4</translation>
+    </message>
+    <message>
+        <source>&amp;Captions</source>
+        <translation>&amp;Beschriftungen</translation>
+    </message>
+    <message>
+        <source>&amp;Hide</source>
+        <translation>&amp;Ausblenden</translation>
+    </message>
+    <message>
+        <source>&amp;Border</source>
+        <translation>&amp;Rahmen</translation>
+    </message>
+    <message>
+        <source>&amp;Font...</source>
+        <translation>&amp;Schrift...</translation>
+    </message>
+    <message>
+        <source>&amp;Colour...</source>
+        <translation>&amp;Farbe...</translation>
+    </message>
+    <message>
+        <source>Pro&amp;babilities</source>
+        <translation>Wahr&amp;scheinlichkeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Invert Horizontally</source>
+        <translation>&amp;Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh	F5</source>
+        <translation>A&amp;ktualisieren	F5</translation>
+    </message>
+    <message>
+        <source>Preview as &amp;output</source>
+        <translation>&amp;Vorschau der Ausgabe</translation>
+    </message>
+    <message>
+        <source>&amp;Menubar	F6</source>
+        <translation>&amp;Menüleiste	F6</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar	F7</source>
+        <translation>&amp;Werkzeugleiste	F7</translation>
+    </message>
+    <message>
+        <source>&amp;Statusbar	F8</source>
+        <translation>&amp;Statusleiste	F8</translation>
+    </message>
+    <message>
+        <source>Gui&amp;delines	F9</source>
+        <translation>&amp;Hilfslinien	F9</translation>
+    </message>
+    <message>
+        <source>&apos;&amp;Getting Started&apos; on launch</source>
+        <translation>&apos;&amp;Erste Schritte&apos; beim Start</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents...	F1</source>
+        <translation>&amp;Inhalt...	F1</translation>
+    </message>
+    <message>
+        <source>&amp;Examples</source>
+        <translation>&amp;Beispiele</translation>
+    </message>
+    <message>
+        <source>&amp;Project Website...</source>
+        <translation>&amp;Projekt-Website...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Über...</translation>
+    </message>
+    <message>
+        <source>Export O&amp;utcomes...</source>
+        <translation>&amp;Ergebnisse exportieren...</translation>
+    </message>
+    <message>
+        <source>O&amp;utcome Table</source>
+        <translation>Ergebnis&amp;tabelle</translation>
+    </message>
+    <message>
+        <source>Fit Size to &amp;Labels</source>
+        <translation>&amp;Größe an Beschriftungen anpassen</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::NodeMenu</name>
+    <message>
+        <source>&amp;Add Node</source>
+        <translation>Knoten &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Node</source>
+        <translation>Knoten &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Probability: </source>
+        <translation>Wahrscheinlichkeit: </translation>
+    </message>
+</context>
+<context>
+    <name>zkr::Outcomes</name>
+    <message>
+        <source>Select outcomes to add them up</source>
+        <translation>Ergebnisse auswählen, um sie zu addieren</translation>
+    </message>
+    <message>
+        <source>Outcomes</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>P(selected) = </source>
+        <translation>P(Auswahl) = </translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Total (%1)</source>
+        <translation>Summe (%1)</translation>
+    </message>
+    <message>
+        <source>Not exact: a probability on this path is of an unknown kind or too long to hold exactly</source>
+        <translation>Nicht exakt: eine Wahrscheinlichkeit auf diesem Pfad ist von unbekannter Art oder zu lang, um sie exakt zu halten</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>Wahrscheinlichkeit</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Dezimal</translation>
+    </message>
+    <message>
+        <source>1 group of branches is off</source>
+        <translation>1 Gruppe von Zweigen geht nicht auf</translation>
+    </message>
+    <message>
+        <source>%1 groups of branches are off</source>
+        <translation>%1 Gruppen von Zweigen gehen nicht auf</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... und %1 weitere</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::Output</name>
+    <message>
+        <source>Copying...</source>
+        <translation>Kopieren...</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be opened.</source>
+        <translation>Die Zwischenablage kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Error exporting diagram: </source>
+        <translation>Fehler beim Exportieren des Diagramms: </translation>
+    </message>
+    <message>
+        <source>The picture could not be placed on the clipboard.</source>
+        <translation>Das Bild konnte nicht in die Zwischenablage gelegt werden.</translation>
+    </message>
+    <message>
+        <source>Error printing diagram: </source>
+        <translation>Fehler beim Drucken des Diagramms: </translation>
+    </message>
+    <message>
+        <source>The printer did not accept the print job.</source>
+        <translation>Der Drucker hat den Druckauftrag nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>Printing diagram...</source>
+        <translation>Diagramm wird gedruckt...</translation>
+    </message>
+    <message>
+        <source>Selected printer not available.</source>
+        <translation>Der gewählte Drucker ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Tree Diagram</source>
+        <translation>Baumdiagramm</translation>
+    </message>
+    <message>
+        <source>Finished printing.</source>
+        <translation>Drucken beendet.</translation>
+    </message>
+    <message>
+        <source>Export Tree Diagram</source>
+        <translation>Baumdiagramm exportieren</translation>
+    </message>
+    <message>
+        <source>JPEG Files (*.jpg)|*.jpg|Bitmap Files (*.bmp)|*.bmp|PNG Files (*.png)|*.png|SVG Files (*.svg)|*.svg|PDF Files (*.pdf)|*.pdf|LaTeX TikZ Files (*.tex)|*.tex</source>
+        <translation>JPEG-Dateien (*.jpg)|*.jpg|Bitmap-Dateien (*.bmp)|*.bmp|PNG-Dateien (*.png)|*.png|SVG-Dateien (*.svg)|*.svg|PDF-Dateien (*.pdf)|*.pdf|LaTeX-TikZ-Dateien (*.tex)|*.tex</translation>
+    </message>
+    <message>
+        <source>Exporting to %1 ...</source>
+        <translation>Exportieren nach %1 ...</translation>
+    </message>
+    <message>
+        <source>Cannot draw temporary image, possible memory shortage.</source>
+        <translation>Das temporäre Bild kann nicht gezeichnet werden, möglicherweise fehlt Speicher.</translation>
+    </message>
+    <message>
+        <source>Could not draw temporary image</source>
+        <translation>Das temporäre Bild konnte nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>Error exporting outcomes: </source>
+        <translation>Fehler beim Exportieren der Ergebnisse: </translation>
+    </message>
+    <message>
+        <source>Export Outcomes</source>
+        <translation>Ergebnisse exportieren</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)|*.csv</source>
+        <translation>CSV-Dateien (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>Exporting outcomes to %1 ...</source>
+        <translation>Ergebnisse werden nach %1 exportiert ...</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::RegistryStore</name>
+    <message>
+        <source>The settings file could not be read whole; it was kept as %1 and a new one started.</source>
+        <translation>Die Einstellungsdatei konnte nicht vollständig gelesen werden; sie wurde als %1 aufbewahrt und eine neue angelegt.</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::SizeFitting</name>
+    <message>
+        <source>No diagram size up to %1x%2 keeps every label free</source>
+        <translation>Keine Diagrammgröße bis %1x%2 hält alle Beschriftungen frei</translation>
+    </message>
+    <message>
+        <source>The diagram size already fits its labels</source>
+        <translation>Die Diagrammgröße passt bereits zu den Beschriftungen</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::SplashPicture</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Probability trees, branch by branch.</source>
+        <translation>Wahrscheinlichkeitsbäume, Zweig für Zweig.</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Freie Software unter der GNU General Public License, Version 3 oder neuer.</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::Startup</name>
+    <message>
+        <source>Undo is not available: %1.</source>
+        <translation>Rückgängig ist nicht verfügbar: %1.</translation>
+    </message>
+</context>
+</TS>
