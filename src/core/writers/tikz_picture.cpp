@@ -1,11 +1,15 @@
 #include "core/writers/tikz_picture.h"
 
 #include "core/render/geometry.h"
+#include "core/render/label_layout.h"
+#include "core/render/label_measure.h"
+#include "core/render/paint_surface.h"
 #include "core/render/qt_style.h"
 #include "core/writers/tex_text.h"
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <charconv>
@@ -121,6 +125,7 @@ public:
           m_showEnds(ends != PathEnds::Off), m_positions(nodePositions(doc, m_ends.room())),
           m_captionFont(measured(doc.captionStyle.font)), m_probabilityFont(measured(doc.probabilityStyle.font))
     {
+        placeProbabilities(ends);
     }
 
     std::string picture()
@@ -201,8 +206,8 @@ private:
             if (!drawn(i))
                 continue;
             const DiagramNode &node = m_doc.node(i);
-            const NodePoint &a = at(i), &b = at(node.parent);
-            const std::string mid = point((a.x + b.x) / 2, (a.y + b.y) / 2);
+            const NodePoint &centre = m_centres[std::size_t(i)];
+            const std::string mid = point(centre.x, centre.y);
             const std::string top = shown(node.value);
             if (node.kind == ProbabilityKind::Fraction) {
                 const std::string bottom = shown(node.denominator);
@@ -265,10 +270,32 @@ private:
         }
     }
 
+    // Where the program puts each probability label: the middle of its branch, or slid along it
+    // away from a label it would hide; measured as the renderer measures, on a 96-dpi picture.
+    void placeProbabilities(PathEnds ends)
+    {
+        QImage device(1, 1, QImage::Format_RGB32);
+        device.setDotsPerMeterX(3780);  // 96 dots per inch
+        device.setDotsPerMeterY(3780);
+        QPainter painter(&device);
+        SurfaceState state;
+        PaintSurface surface(painter, state, TwipsPerPixel{kTwipsPerUnit, kTwipsPerUnit});
+        LabelMeasure measure(surface, m_doc);
+        RenderOptions options;
+        options.pathEnds = ends;
+        // The positions with the room the path ends take, as the picture has them.
+        const LabelLayout layout(measure, m_doc, m_positions, options);
+        m_centres.resize(std::size_t(m_doc.nodeCount()) + 1);
+        for (int i = 1; i <= m_doc.nodeCount(); ++i)
+            if (drawn(i))
+                m_centres[std::size_t(i)] = layout.probabilityCentre(i);
+    }
+
     const DiagramDocument &m_doc;
     PathEndLabels m_ends;
     bool m_showEnds;
     std::vector<NodePoint> m_positions;
+    std::vector<NodePoint> m_centres;  // of the probability labels, by node
     FontHeights m_captionFont;
     FontHeights m_probabilityFont;
     std::string m_out;

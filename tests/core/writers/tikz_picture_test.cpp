@@ -6,6 +6,7 @@
 #include "core/format/windows1252.h"
 #include "core/model/tree_queries.h"
 #include "core/render/geometry.h"
+#include "core/render/label_probe.h"
 #include "core/render/print_image.h"
 #include "core/writers/tex_text.h"
 #include "core/writers/tikz_picture.h"
@@ -168,6 +169,28 @@ TEST(TikzPictureTest, PathEndsFollowTheLeavesCaptionsAwayFromTheRoot)
     // Without a caption the label stands beside the dot.
     EXPECT_NE(mirrored.find("\\node[pathend, anchor=east] at ("), std::string::npos);
     EXPECT_EQ(mirrored.find("n14.west"), std::string::npos);
+}
+
+TEST(TikzPictureTest, ProbabilitiesStandWhereTheProgramSlidThem)
+{
+    // The spinner's probabilities hide its captions at their branches' middles.
+    const DiagramDocument doc = test::spinnerTwice();
+    LabelProbe probe(TwipsPerPixel{});
+    const LabelLayout layout = probe.layOut(doc);
+    const std::vector<NodePoint> at = nodePositions(doc);
+    const std::string tex = tikzPicture(doc);
+    int moved = 0;
+    for (int i = 1; i <= doc.nodeCount(); ++i) {
+        const NodePoint c = layout.probabilityCentre(i);
+        const NodePoint a = at[std::size_t(i)], b = at[std::size_t(doc.node(i).parent)];
+        if (c.x == (a.x + b.x) / 2 && c.y == (a.y + b.y) / 2)
+            continue;
+        ++moved;
+        char place[64];
+        std::snprintf(place, sizeof place, "at (%g,%g) {", std::round(c.x / 15 * 100) / 100, std::round(c.y / 15 * 100) / 100);
+        EXPECT_NE(tex.find(std::string("\\node[probability] ") + place), std::string::npos) << "node " << i << " " << place;
+    }
+    EXPECT_GT(moved, 0);
 }
 
 // pdflatex and the Poppler tools, or why a test cannot use them.
