@@ -273,6 +273,8 @@ void FrmMain::createOutcomeParts()
 void FrmMain::showOutcomePanel(bool shown)
 {
     m_outcomePanel->setVisible(shown);
+    if (shown)
+        resizeDocks({m_outcomePanel}, {m_outcomePanel->sizeHint().width()}, Qt::Horizontal);
     menubarItemStateSet("mnuViewOutcomes", shown);
 }
 
