@@ -393,6 +393,13 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
 </context>
 <context>
+    <name>zkr::KeyboardEditing</name>
+    <message>
+        <source>Choose a caption first: press Tab to reach one.</source>
+        <translation>Wählen Sie zuerst eine Beschriftung: mit Tab erreichen Sie eine.</translation>
+    </message>
+</context>
+<context>
     <name>zkr::KeyedMenu</name>
     <message>
         <source>Menubar</source>
@@ -548,6 +555,42 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Fit Size to &amp;Labels</source>
         <translation>&amp;Größe an Beschriftungen anpassen</translation>
+    </message>
+    <message>
+        <source>Node &amp;Menu	Shift+F10</source>
+        <translation>Knoten&amp;menü	Shift+F10</translation>
+    </message>
+    <message>
+        <source>Add &amp;Node	Alt+Ins</source>
+        <translation>&amp;Knoten hinzufügen	Alt+Ins</translation>
+    </message>
+    <message>
+        <source>Remove Nod&amp;e	Alt+Del</source>
+        <translation>Knoten &amp;entfernen	Alt+Del</translation>
+    </message>
+    <message>
+        <source>Add Branch at the &amp;Start	Alt+Home</source>
+        <translation>Neuer Zweig am &amp;Anfang	Alt+Home</translation>
+    </message>
+    <message>
+        <source>Diagram Si&amp;ze</source>
+        <translation>&amp;Diagrammgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Wider	Alt+Right</source>
+        <translation>&amp;Breiter	Alt+Right</translation>
+    </message>
+    <message>
+        <source>&amp;Narrower	Alt+Left</source>
+        <translation>&amp;Schmaler	Alt+Left</translation>
+    </message>
+    <message>
+        <source>&amp;Taller	Alt+Down</source>
+        <translation>&amp;Höher	Alt+Down</translation>
+    </message>
+    <message>
+        <source>&amp;Shorter	Alt+Up</source>
+        <translation>&amp;Niedriger	Alt+Up</translation>
     </message>
 </context>
 <context>
