@@ -1,6 +1,6 @@
 // Reading and writing the largest documents, and one undo snapshot of a large one.
 
-#include "document/diagram_file.h"
+#include "core/format/diagram_file.h"
 #include "core/format/diagram_reader.h"
 #include "core/format/diagram_writer.h"
 #include "core/format/empty_document.h"

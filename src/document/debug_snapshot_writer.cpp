@@ -1,6 +1,6 @@
 #include "document/debug_snapshot_writer.h"
 
-#include "document/diagram_file.h"
+#include "core/format/diagram_file.h"
 
 #include <cstdio>
 #include <filesystem>

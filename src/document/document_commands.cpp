@@ -1,6 +1,6 @@
 #include "document/document_commands.h"
 
-#include "document/diagram_file.h"
+#include "core/format/diagram_file.h"
 #include "core/format/empty_document.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // Commands given while an in-place editor still holds an edit: the edit is ended first, as
 // leaving the editor would, so the typed text is saved, asked about and undone as its own step.
 #include "app/frm_main.h"
-#include "document/diagram_file.h"
+#include "core/format/diagram_file.h"
 #include "document/document_commands.h"
 #include "view/control_properties.h"
 #include "view/diagram_canvas.h"

@@ -1,6 +1,6 @@
 // New, Open, Save, Save As and close with the save-changes prompt.
 
-#include "document/diagram_file.h"
+#include "core/format/diagram_file.h"
 #include "core/format/diagram_writer.h"
 #include "core/format/mdl_crypt.h"
 #include "document_fixture.h"

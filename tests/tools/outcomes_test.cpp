@@ -1,7 +1,7 @@
 // The outcome tables of the shipped examples, their CSV read back, and zkrtool's outcomes and
 // check --sums.
 
-#include "document/diagram_file.h"
+#include "core/format/diagram_file.h"
 #include "core/format/empty_document.h"
 #include "core/format/outcome_csv.h"
 #include "core/model/outcome_table.h"

@@ -2,7 +2,7 @@
 // reader rejects.
 #include "diagrams.h"
 
-#include "document/diagram_file.h"
+#include "core/format/diagram_file.h"
 #include "core/render/fit_size.h"
 #include "core/render/label_probe.h"
 #include "core/render/print_image.h"

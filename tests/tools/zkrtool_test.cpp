@@ -1,6 +1,6 @@
 // zkrtool's subcommands through its dispatcher, on files written and broken here.
 
-#include "document/diagram_file.h"
+#include "core/format/diagram_file.h"
 #include "core/format/empty_document.h"
 #include "core/format/mdl_crypt.h"
 #include "edit_ops.h"

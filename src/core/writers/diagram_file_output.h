@@ -2,6 +2,7 @@
 
 #include "core/model/diagram_document.h"
 #include "core/model/twips_per_pixel.h"
+#include "core/render/diagram_renderer.h"
 #include "core/writers/output_failure.h"
 
 #include <QImage>
@@ -26,6 +27,7 @@ struct DiagramFileRequest {
     TwipsPerPixel tpp;
     const QImage *picture = nullptr;           // a print view to write as it is
     std::optional<DiagramFileFormat> format;  // by the path's extension when not given
+    RenderOptions options;                    // for a drawing made here (guidelines never)
 };
 
 // How far a failed write got. The number of a Writing failure is the system's errno.
@@ -36,8 +38,9 @@ struct DiagramFileFailure {
     OutputFailure failure;  // number, description and the source given to writeDiagramFile
 };
 
-// Writes the diagram file at path, atomically (writeWholeFile): the file at path is replaced
-// only once the whole new file is on the disk, and is left as it was on any failure. Needs a
+// Writes the diagram file at path through replaceFileAtomically: the file at path is replaced
+// only once the whole new file is on the disk, keeps its permission bits, and is left as it was
+// on any failure, whose description is the system's text for its errno. Needs a
 // QGuiApplication (fonts).
 [[nodiscard]] std::optional<DiagramFileFailure> writeDiagramFile(const std::string &path,
                                                                  const DiagramFileRequest &request,

@@ -1,6 +1,6 @@
 #include "core/format/mdl_crypt.h"
 #include "core/format/windows1252.h"
-#include "document/diagram_file.h"
+#include "core/format/diagram_file.h"
 #include "subcommand.h"
 #include "tool_files.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/render/font_substitutes.h"
 
-#include "document/diagram_file.h"
+#include "core/format/diagram_file.h"
 #include "core/format/empty_document.h"
 
 #include <ostream>

@@ -64,7 +64,8 @@ TEST_F(MenuTree, MenusHoldTheirItemsInOrder)
                            "mnuCaptionsFont", "mnuCaptionsColour"}));
     EXPECT_EQ(shownKeys(menu, "mnuView"),
               QStringList({"mnuRefresh", "mnuViewPrint", "mnuViewSep1", "mnuViewMenuBar",
-                           "mnuViewToolBar", "mnuViewStatusBar", "mnuViewGuidelines", "mnuViewOutcomes", "mnuViewSep2",
+                           "mnuViewToolBar", "mnuViewStatusBar", "mnuViewGuidelines", "mnuViewOutcomes",
+                           "mnuViewPathEnds", "mnuShowFractions", "mnuShowDecimals", "mnuViewSep2",
                            "mnuViewGetStart"}));
     EXPECT_EQ(shownKeys(menu, "mnuHelp"),
               QStringList({"mnuContents", "mnuExamples", "mnuHelpSep1", "mnuWebsite", "mnuAbout"}));
@@ -89,12 +90,16 @@ TEST_F(MenuTree, ShortcutsAreTheFixedOnes)
         {"mnuRedo", QKeySequence(Qt::CTRL | Qt::Key_Y)}, {"mnuCopy", QKeySequence(Qt::Key_F4)},
         {"mnuRefresh", QKeySequence(Qt::Key_F5)},        {"mnuViewMenuBar", QKeySequence(Qt::Key_F6)},
         {"mnuViewToolBar", QKeySequence(Qt::Key_F7)},    {"mnuViewStatusBar", QKeySequence(Qt::Key_F8)},
+<<<<<<< HEAD
         {"mnuViewGuidelines", QKeySequence(Qt::Key_F9)}, {"mnuContents", QKeySequence(Qt::Key_F1)},
         // The keyboard's tree edits.
         {"mnuNodeMenu", QKeySequence(Qt::SHIFT | Qt::Key_F10)}, {"mnuAddNode", QKeySequence(Qt::ALT | Qt::Key_Insert)},
         {"mnuRemoveNode", QKeySequence(Qt::ALT | Qt::Key_Delete)}, {"mnuAddBranch", QKeySequence(Qt::ALT | Qt::Key_Home)},
         {"mnuSizeWider", QKeySequence(Qt::ALT | Qt::Key_Right)}, {"mnuSizeNarrower", QKeySequence(Qt::ALT | Qt::Key_Left)},
         {"mnuSizeTaller", QKeySequence(Qt::ALT | Qt::Key_Down)}, {"mnuSizeShorter", QKeySequence(Qt::ALT | Qt::Key_Up)},
+=======
+        {"mnuViewGuidelines", QKeySequence(Qt::Key_F9)}, {"mnuViewPathEnds", QKeySequence(Qt::Key_F10)}, {"mnuContents", QKeySequence(Qt::Key_F1)},
+>>>>>>> main
     };
     int withShortcut = 0;
     for (int i = 1; menu.isValidIndex(i); ++i)
@@ -120,7 +125,7 @@ TEST_F(MenuTree, StartStatesAndIcons)
         if (menu.isChecked(i))
             checked << menu.itemKey(i);
     EXPECT_EQ(checked, QStringList({"mnuCaptionsHide", "mnuProbabilitiesHide", "mnuViewMenuBar",
-                                    "mnuViewToolBar", "mnuViewStatusBar"}));
+                                    "mnuViewToolBar", "mnuViewStatusBar", "mnuShowFractions"}));
 
     QStringList withIcon;
     for (int i = 1; menu.isValidIndex(i); ++i)

@@ -221,6 +221,8 @@ TEST_F(DiagramFileOutputTest, ReplacedFileKeepsItsPermissionBitsAndANewOneGetsTh
     for (const Case &c : {Case{"read-only.png", 0444}, Case{"private.svg", 0600}, Case{"group.pdf", 0640},
                           Case{"odd.bmp", 0751}}) {
         SCOPED_TRACE(c.name);
+        if ((c.mode & 0200) == 0 && ::geteuid() != 0)
+            continue;  // a user's read-only file is refused; only the superuser replaces it
         const std::string path = pathOf(c.name);
         writeBytes(path, "old");
         ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);

@@ -1,4 +1,4 @@
-#include "document/diagram_file.h"
+#include "core/format/diagram_file.h"
 
 namespace zkr {
 
