@@ -592,6 +592,18 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>&amp;Shorter	Alt+Up</source>
         <translation>&amp;Niedriger	Alt+Up</translation>
     </message>
+    <message>
+        <source>Path Probabilities at the &amp;Ends	F10</source>
+        <translation>&amp;Pfadwahrscheinlichkeiten an den Enden	F10</translation>
+    </message>
+    <message>
+        <source>Show as &amp;Fractions</source>
+        <translation>Als &amp;Brüche zeigen</translation>
+    </message>
+    <message>
+        <source>Show as De&amp;cimals</source>
+        <translation>Als &amp;Dezimalzahlen zeigen</translation>
+    </message>
 </context>
 <context>
     <name>zkr::NodeMenu</name>
@@ -776,6 +788,17 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Undo is not available: %1.</source>
         <translation>Rückgängig ist nicht verfügbar: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::UndoHistory</name>
+    <message>
+        <source>The undo step could not be recorded: %1</source>
+        <translation>Der Rückgängig-Schritt konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The undo history keeps at most %1 of steps; the oldest steps were dropped.</source>
+        <translation>Der Rückgängig-Verlauf hält höchstens %1 Schritte; die ältesten Schritte wurden verworfen.</translation>
     </message>
 </context>
 </TS>

@@ -90,16 +90,12 @@ TEST_F(MenuTree, ShortcutsAreTheFixedOnes)
         {"mnuRedo", QKeySequence(Qt::CTRL | Qt::Key_Y)}, {"mnuCopy", QKeySequence(Qt::Key_F4)},
         {"mnuRefresh", QKeySequence(Qt::Key_F5)},        {"mnuViewMenuBar", QKeySequence(Qt::Key_F6)},
         {"mnuViewToolBar", QKeySequence(Qt::Key_F7)},    {"mnuViewStatusBar", QKeySequence(Qt::Key_F8)},
-<<<<<<< HEAD
-        {"mnuViewGuidelines", QKeySequence(Qt::Key_F9)}, {"mnuContents", QKeySequence(Qt::Key_F1)},
+        {"mnuViewGuidelines", QKeySequence(Qt::Key_F9)}, {"mnuViewPathEnds", QKeySequence(Qt::Key_F10)}, {"mnuContents", QKeySequence(Qt::Key_F1)},
         // The keyboard's tree edits.
         {"mnuNodeMenu", QKeySequence(Qt::SHIFT | Qt::Key_F10)}, {"mnuAddNode", QKeySequence(Qt::ALT | Qt::Key_Insert)},
         {"mnuRemoveNode", QKeySequence(Qt::ALT | Qt::Key_Delete)}, {"mnuAddBranch", QKeySequence(Qt::ALT | Qt::Key_Home)},
         {"mnuSizeWider", QKeySequence(Qt::ALT | Qt::Key_Right)}, {"mnuSizeNarrower", QKeySequence(Qt::ALT | Qt::Key_Left)},
         {"mnuSizeTaller", QKeySequence(Qt::ALT | Qt::Key_Down)}, {"mnuSizeShorter", QKeySequence(Qt::ALT | Qt::Key_Up)},
-=======
-        {"mnuViewGuidelines", QKeySequence(Qt::Key_F9)}, {"mnuViewPathEnds", QKeySequence(Qt::Key_F10)}, {"mnuContents", QKeySequence(Qt::Key_F1)},
->>>>>>> main
     };
     int withShortcut = 0;
     for (int i = 1; menu.isValidIndex(i); ++i)
