@@ -6,6 +6,8 @@
 #include "app/main_status_bar.h"
 #include "app/mdl_identifiers.h"
 #include "app/outcomes/branch_check_panel.h"
+#include "app/outcomes/branch_marks.h"
+#include "app/outcomes/caption_row_link.h"
 #include "app/outcomes/outcome_panel.h"
 #include "app/outcomes/outcome_tracker.h"
 #include "app/registry_store.h"
@@ -251,10 +253,12 @@ void FrmMain::createOutcomeParts()
             m_outcomeTracker->documentChanged();
     });
     m_statusBar->addPermanentWidget(new BranchCheckPanel(*m_outcomeTracker, m_statusBar));
+    m_branchMarks = new BranchMarks(*m_outcomeTracker, *m_canvas, this);
 
     m_outcomePanel = new OutcomePanel(*m_outcomeTracker, this);
     m_outcomePanel->hide();
     addDockWidget(Qt::RightDockWidgetArea, m_outcomePanel);
+    new CaptionRowLink(*m_outcomePanel, *m_canvas, m_outcomePanel);
     // The check mark follows the dock however it is shown or closed.
     connect(m_outcomePanel->toggleViewAction(), &QAction::toggled, this, [this](bool shown) {
         menubarItemStateSet("mnuViewOutcomes", shown);

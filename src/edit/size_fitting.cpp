@@ -3,9 +3,11 @@
 #include "core/render/fit_size.h"
 #include "edit/edit_context.h"
 #include "edit/handler_step.h"
+#include "view/diagram_canvas.h"
 #include "view/pic_canvas.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCoreApplication>
 
 #include <cmath>
@@ -34,12 +36,8 @@ void fitSizeToLabels(EditContext &context)
         QApplication::setOverrideCursor(Qt::WaitCursor);
         waiting = true;
     });
-    step([&] {
-        RenderOptions options;
-        options.showDummies = context.state().showDummies;
-        options.showNodeIds = context.state().showNodeIds;
-        size = fitSizeToLabels(context.document(), tpp, most, options);
-    });
+    // The labels as the views show them: node numbers, path probabilities.
+    step([&] { size = fitSizeToLabels(context.document(), tpp, most, context.canvas().printViewOptions()); });
     if (waiting)
         QApplication::restoreOverrideCursor();
     if (!size) {

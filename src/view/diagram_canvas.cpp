@@ -182,6 +182,11 @@ void DiagramCanvas::paintLabels()
         m_decorations(painter);
 }
 
+void DiagramCanvas::repaintDecorations()
+{
+    repaintLabels(m_canvas->image().rect());
+}
+
 void DiagramCanvas::repaintLabels(const QRect &area)
 {
     if (!m_editView || m_base.isNull())

@@ -108,6 +108,9 @@ public:
     // only. Live editors lie over them.
     using Decorations = std::function<void(QPainter &painter)>;
     void setDecorations(Decorations paint) { m_decorations = std::move(paint); }
+    // Paints the labels and the decorations of the edit view again, after the decorations
+    // changed between drawings; nothing outside the edit view.
+    void repaintDecorations();
 
 signals:
     // After every drawing, with its mode; the label slots of an edit view are in place by

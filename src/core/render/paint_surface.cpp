@@ -1,5 +1,7 @@
 #include "core/render/paint_surface.h"
 
+#include "core/render/smooth_lines.h"
+
 #include <QPaintEngine>
 #include <QPainter>
 #include <QString>
@@ -67,7 +69,8 @@ void PaintSurface::drawHeldLines()
     if (m_heldLines.empty())
         return;
     usePen(m_heldColour, false);
-    m_painter.drawLines(m_heldLines.data(), int(m_heldLines.size()));
+    if (!drawSmoothLines(m_painter, m_heldLines, m_heldColour))
+        m_painter.drawLines(m_heldLines.data(), int(m_heldLines.size()));
     m_heldLines.clear();
 }
 
