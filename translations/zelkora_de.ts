@@ -718,8 +718,8 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Baumdiagramm exportieren</translation>
     </message>
     <message>
-        <source>JPEG Files (*.jpg)|*.jpg|Bitmap Files (*.bmp)|*.bmp</source>
-        <translation>JPEG-Dateien (*.jpg)|*.jpg|Bitmap-Dateien (*.bmp)|*.bmp</translation>
+        <source>JPEG Files (*.jpg)|*.jpg|Bitmap Files (*.bmp)|*.bmp|PNG Files (*.png)|*.png|SVG Files (*.svg)|*.svg|PDF Files (*.pdf)|*.pdf|LaTeX TikZ Files (*.tex)|*.tex</source>
+        <translation>JPEG-Dateien (*.jpg)|*.jpg|Bitmap-Dateien (*.bmp)|*.bmp|PNG-Dateien (*.png)|*.png|SVG-Dateien (*.svg)|*.svg|PDF-Dateien (*.pdf)|*.pdf|LaTeX-TikZ-Dateien (*.tex)|*.tex</translation>
     </message>
     <message>
         <source>Exporting to %1 ...</source>

@@ -17,6 +17,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <vector>
 
 namespace zkr::edit {
 
@@ -197,8 +198,11 @@ void CanvasInteraction::pointerMoved(QPointF at)
         return;
 
     step([&] {
+        // The template and the live editors: painted captions show no button.
         ControlArray &captions = m_context.capText();
-        for (int i = 0; i <= captions.upperBound(); ++i)
+        std::vector<int> live = captions.liveIndexes();
+        live.insert(live.begin(), 0);
+        for (const int i : live)
             step([&] {
                 // The focused editor keeps its button: it is the keyboard's way to the menu.
                 QWidget *editor = captions.element(i);
