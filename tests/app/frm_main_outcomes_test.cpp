@@ -21,6 +21,8 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
+#include <QHelpEvent>
+#include <QToolTip>
 #include "view/pic_canvas.h"
 
 #include <filesystem>
@@ -245,6 +247,13 @@ TEST_F(Outcomes, MarksComeAndGoWithEditsAndUndoInTheEditViewOnly)
     const QRect label = labels.slot(labels.slotOfTag("4T")).rect;
     EXPECT_TRUE(isMarkRed(window->picCanvas()->image().pixel(label.left() - 1, label.center().y())));
     EXPECT_GT(redPixels(window->picCanvas()->image()), 0);
+    // The editor that stands over a marked label shows why when the pointer rests on it.
+    QWidget *editor = window->canvas().editorByTag(window->canvas().probText(), "4T");
+    ASSERT_TRUE(editor);
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), editor->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(editor, &help);
+    EXPECT_EQ(QToolTip::text(), "Branches from Red add up to 6/7, not 1");
+    QToolTip::hideText();
 
     window->endCurrentEdit();
     window->diagDraw(RenderMode::PrintView);
