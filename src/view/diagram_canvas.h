@@ -73,7 +73,7 @@ public:
     // Between hold true and hold false, redraws reach the screen only at the end: for
     // redraws in a row with nothing in between that shows the screen or takes input, as the
     // copy of the print view followed by the edit view.
-    void holdUnloadedEditors(bool hold);
+    void holdScreenUpdates(bool hold);
 
     // True while the picture shows the print view (after a print-view drawing).
     bool inViewPrint() const { return m_inViewPrint; }
@@ -162,7 +162,7 @@ private:
     QPointer<QWidget> m_pressTarget;  // the part of a live editor a press on a label went to
     bool m_handBackDue = false;
 
-    bool m_holdSpares = false;
+    bool m_holding = false;
     bool m_heldPicture = false;  // m_before holds the picture of the start of the hold
     QImage m_before;  // the picture as the previous redraw left it
     QImage m_base;    // the edit view without its labels
