@@ -25,6 +25,7 @@
 #include "controls/menu/keyed_menu.h"
 #include "document/document_commands.h"
 #include "edit/diagram_editing.h"
+#include "edit/keyboard_editing.h"
 #include "document/document_window.h"
 #include "output/canvas_output.h"
 #include "output/diagram_output.h"
@@ -304,6 +305,11 @@ void FrmMain::connectCommands()
     c.redo = [this] { m_documents->history().redo(); };
     c.refresh = [this] { refresh(); };
     c.fitSize = [this] { m_editing->fitSizeToLabels(); };
+    c.nodeMenu = [this] { m_editing->keyboardEditing().openNodeMenu(); };
+    c.addNode = [this] { m_editing->keyboardEditing().addChild(); };
+    c.removeNode = [this] { m_editing->keyboardEditing().removeNode(); };
+    c.addBranch = [this] { m_editing->keyboardEditing().addTopLevelBranch(); };
+    c.resizeBy = [this](int dx, int dy) { m_editing->keyboardEditing().resizeBy(dx, dy); };
     c.viewPrint = [this] { viewPrint(); };
     c.contents = [this] {
         const QString help = helpFilePath(m_state.programFolder);

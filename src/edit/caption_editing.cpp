@@ -34,14 +34,22 @@ void CaptionEditing::handle(int index, const QByteArray &event)
         return;
     if (event == "Change")
         changed(editor);
-    else if (event == "GotFocus")
+    else if (event == "GotFocus") {
         step([&] { m_remembered = editorText(editor); });
-    else if (event == "LostFocus")
+        // The "»" button shows for the editor being typed in, as for the one under the pointer.
+        step([&] { invokeControlMethod(editor, "MenuShow"); });
+    }
+    else if (event == "LostFocus") {
         lostFocus(editor);
+        step([&] {
+            if (!editor->underMouse())
+                invokeControlMethod(editor, "MenuHide");
+        });
+    }
     else if (event == "MouseOver")
         step([&] { invokeControlMethod(editor, "MenuShow"); });
     else if (event == "MenuClick")
-        menuClicked(editor);
+        openNodeMenu(editor);
 }
 
 void CaptionEditing::changed(QWidget *editor)
@@ -98,7 +106,7 @@ void CaptionEditing::endEdit()
     step([&] { m_remembered = editorText(editor); });
 }
 
-void CaptionEditing::menuClicked(QWidget *editor)
+void CaptionEditing::openNodeMenu(QWidget *editor)
 {
     int n = 0;
     step([&] { n = captionTagIndex(editorTag(editor)); });

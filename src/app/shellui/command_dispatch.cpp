@@ -31,6 +31,10 @@ const QHash<QString, Handler> &commandTable()
         {QStringLiteral("mnuProbabilitiesBorder"), &CommandHandlers::probabilitiesBorder},
         {QStringLiteral("mnuRTL"), &CommandHandlers::invertHorizontally},
         {QStringLiteral("mnuFitSize"), &CommandHandlers::fitSize},
+        {QStringLiteral("mnuNodeMenu"), &CommandHandlers::nodeMenu},
+        {QStringLiteral("mnuAddNode"), &CommandHandlers::addNode},
+        {QStringLiteral("mnuRemoveNode"), &CommandHandlers::removeNode},
+        {QStringLiteral("mnuAddBranch"), &CommandHandlers::addBranch},
         {QStringLiteral("mnuAssoc"), &CommandHandlers::associate},
         {QStringLiteral("mnuExit"), &CommandHandlers::exit},
         {QStringLiteral("mnuUndo"), &CommandHandlers::undo},
@@ -52,6 +56,19 @@ const QHash<QString, Handler> &commandTable()
         {QStringLiteral("mnuAbout"), &CommandHandlers::about},
     };
     return table;
+}
+
+// The diagram-size items: pixels added to the width and the height per press.
+const QHash<QString, std::pair<int, int>> &diagramSizeSteps()
+{
+    constexpr int kStep = 10;
+    static const QHash<QString, std::pair<int, int>> steps{
+        {QStringLiteral("mnuSizeWider"), {kStep, 0}},
+        {QStringLiteral("mnuSizeNarrower"), {-kStep, 0}},
+        {QStringLiteral("mnuSizeTaller"), {0, kStep}},
+        {QStringLiteral("mnuSizeShorter"), {0, -kStep}},
+    };
+    return steps;
 }
 
 // Toolbar positions 0..9; separators (3, 6) have none.
@@ -101,6 +118,12 @@ bool dispatchCommand(const KeyedMenu &menu, int index, const CommandHandlers &ha
     if (const auto found = commandTable().constFind(key); found != commandTable().constEnd())
         return run(handlers.*(found.value()));
 
+    if (const auto step = diagramSizeSteps().constFind(key); step != diagramSizeSteps().constEnd()) {
+        if (!handlers.resizeBy)
+            return false;
+        handlers.resizeBy(step->first, step->second);
+        return true;
+    }
     if (keyMatches(key, QStringLiteral("mnuMRU.?"))) {
         bool number = false;
         const int entry = key.mid(7).toInt(&number);

@@ -28,6 +28,11 @@ struct CommandHandlers {
     std::function<void()> probabilitiesBorder; // mnuProbabilitiesBorder
     std::function<void()> invertHorizontally;  // mnuRTL
     std::function<void()> fitSize;             // mnuFitSize: the diagram's size to its labels
+    std::function<void()> nodeMenu;            // mnuNodeMenu: the current node's menu
+    std::function<void()> addNode;             // mnuAddNode: a child of the current node
+    std::function<void()> removeNode;          // mnuRemoveNode: the current node goes
+    std::function<void()> addBranch;           // mnuAddBranch: a new top-level branch
+    std::function<void(int, int)> resizeBy;    // mnuSize*: the diagram by pixels (dx, dy)
     std::function<void()> associate;           // mnuAssoc
     std::function<void()> exit;                // mnuExit: close the window, with its prompt
     std::function<void()> undo;                // mnuUndo
