@@ -2,7 +2,7 @@
 #include "app/paper_palette.h"
 
 #include "app/association/file_association.h"
-#include "services/guarded.h"
+#include "core/base/guarded.h"
 #include "app/main_status_bar.h"
 #include "app/mdl_identifiers.h"
 #include "app/outcomes/branch_check_panel.h"
@@ -29,6 +29,7 @@
 #include "view/diagram_canvas.h"
 #include "view/editor_factories.h"
 #include "view/pic_canvas.h"
+#include "view/wait_pointer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,6 +37,8 @@
 #include <QFileInfo>
 #include <QAction>
 #include <QScrollArea>
+
+#include <list>
 #include <QTimer>
 
 #include <utility>
@@ -65,9 +68,9 @@ public:
     void setWaitPointer(bool waiting) override
     {
         if (waiting)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
+            m_waits.emplace_back();
+        else if (!m_waits.empty())
+            m_waits.pop_back();
     }
     void recentFileUsed(const std::string &path) override
     {
@@ -84,6 +87,7 @@ public:
 
 private:
     FrmMain &m_window;
+    std::list<WaitPointer> m_waits;  // one for each open setWaitPointer(true)
 };
 
 FrmMain::FrmMain(AppState &state, DiagramDocument &document, QWidget *parent)
@@ -137,7 +141,7 @@ void FrmMain::setDialogs(CommonDialogs *dialogs)
 
 void FrmMain::load()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitPointer wait;
     guarded([&] { m_state.errorReportFlags = 15; });
     guarded([&] { prepareWorkingFolder(); });
     guarded([&] { buildMenusAndBars(); });
@@ -156,7 +160,6 @@ void FrmMain::load()
     guarded([&] { fillDataMenus(); });
     guarded([&] { m_picCanvas->move(0, 0); });
     guarded([&] { statusHandler(StatusOk, ""); });
-    QApplication::restoreOverrideCursor();
 }
 
 void FrmMain::prepareWorkingFolder()

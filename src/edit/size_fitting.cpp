@@ -2,8 +2,9 @@
 
 #include "core/render/fit_size.h"
 #include "edit/edit_context.h"
-#include "edit/handler_step.h"
+#include "core/base/guarded.h"
 #include "view/pic_canvas.h"
+#include "view/wait_pointer.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -29,21 +30,17 @@ void fitSizeToLabels(EditContext &context)
     const TwipsPerPixel tpp = context.twipsPerPixel();
     const PixelSize most = largestOnSurface(tpp);
     std::optional<PixelSize> size;
-    bool waiting = false;
-    step([&] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        waiting = true;
-    });
-    step([&] {
+    std::optional<WaitPointer> wait;
+    guarded([&] { wait.emplace(); });
+    guarded([&] {
         RenderOptions options;
         options.showDummies = context.state().showDummies;
         options.showNodeIds = context.state().showNodeIds;
         size = fitSizeToLabels(context.document(), tpp, most, options);
     });
-    if (waiting)
-        QApplication::restoreOverrideCursor();
+    wait.reset();
     if (!size) {
-        step([&] {
+        guarded([&] {
             context.status(StatusErr, QCoreApplication::translate("zkr::SizeFitting",
                                                                   "No diagram size up to %1x%2 keeps every label free")
                                           .arg(most.width)
@@ -55,16 +52,16 @@ void fitSizeToLabels(EditContext &context)
     DiagramDocument &doc = context.document();
     const double width = size->width * tpp.x, height = size->height * tpp.y;
     if (doc.width == width && doc.height == height) {
-        step([&] { context.status(StatusOk, QCoreApplication::translate("zkr::SizeFitting",
+        guarded([&] { context.status(StatusOk, QCoreApplication::translate("zkr::SizeFitting",
                                                                  "The diagram size already fits its labels")
                                          .toStdString()); });
         return;
     }
     doc.width = width;
     doc.height = height;
-    step([&] { context.state().docSaved = false; });
-    step([&] { context.setUndoPoint(); });
-    step([&] { context.diagDraw(RenderMode::EditView); });
+    guarded([&] { context.state().docSaved = false; });
+    guarded([&] { context.setUndoPoint(); });
+    guarded([&] { context.diagDraw(RenderMode::EditView); });
 }
 
 }  // namespace zkr::edit

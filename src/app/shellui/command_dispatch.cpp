@@ -1,6 +1,7 @@
 #include "app/shellui/command_dispatch.h"
 
 #include "controls/menu/keyed_menu.h"
+#include "core/base/guarded.h"
 
 #include <QHash>
 
@@ -117,10 +118,7 @@ bool dispatchCommand(const KeyedMenu &menu, int index, const CommandHandlers &ha
 
 void dispatchMenuClick(const KeyedMenu &menu, int itemNumber, const CommandHandlers &handlers) noexcept
 {
-    try {
-        dispatchCommand(menu, itemNumber, handlers);
-    } catch (...) {
-    }
+    guarded([&] { dispatchCommand(menu, itemNumber, handlers); });
 }
 
 bool dispatchToolbarButton(int position, const CommandHandlers &handlers)
@@ -132,10 +130,7 @@ bool dispatchToolbarButton(int position, const CommandHandlers &handlers)
 
 void toolbarButtonClick(int position, const CommandHandlers &handlers) noexcept
 {
-    try {
-        dispatchToolbarButton(position, handlers);
-    } catch (...) {
-    }
+    guarded([&] { dispatchToolbarButton(position, handlers); });
 }
 
 }  // namespace zkr

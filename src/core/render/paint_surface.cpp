@@ -1,5 +1,7 @@
 #include "core/render/paint_surface.h"
 
+#include "core/base/guarded.h"
+
 #include <QPaintEngine>
 #include <QPainter>
 #include <QString>
@@ -49,10 +51,7 @@ int PaintSurface::py(double twipsY) const
 
 PaintSurface::~PaintSurface()
 {
-    try {
-        drawHeldLines();
-    } catch (...) {
-    }
+    guarded([&] { drawHeldLines(); });
 }
 
 void PaintSurface::drawHeldLines()
