@@ -191,7 +191,7 @@ void FrmMain::buildMenusAndBars()
     m_cReBar->addBand(QStringLiteral("ToolBar"), m_toolBar);
 
     m_layout = std::make_unique<WindowLayout>(
-        WindowLayout::Parts{m_client, m_cReBar, m_picHandler, m_statusBar, m_picCanvas}, twipsPerPixelOf());
+        WindowLayout::Parts{m_client, m_cReBar, m_picHandler, m_statusBar, m_picCanvas}, screenTwipsPerPixel());
     m_layout->install();
 }
 

@@ -1,5 +1,7 @@
 #include "app/shellui/command_dispatch.h"
 
+#include "app/shellui/wildcard.h"
+
 #include "controls/menu/keyed_menu.h"
 #include "core/base/guarded.h"
 
@@ -67,29 +69,7 @@ bool run(const std::function<void()> &handler)
     return true;
 }
 
-bool matchFrom(const QString &key, qsizetype k, const QString &pattern, qsizetype p)
-{
-    for (; p < pattern.size(); ++p, ++k) {
-        const QChar c = pattern[p];
-        if (c == u'*') {
-            for (qsizetype rest = k; rest <= key.size(); ++rest) {
-                if (matchFrom(key, rest, pattern, p + 1))
-                    return true;
-            }
-            return false;
-        }
-        if (k >= key.size() || (c != u'?' && c != key[k]))
-            return false;
-    }
-    return k == key.size();
-}
-
 }  // namespace
-
-bool keyMatches(const QString &key, const QString &pattern)
-{
-    return matchFrom(key, 0, pattern, 0);
-}
 
 bool dispatchCommand(const KeyedMenu &menu, int index, const CommandHandlers &handlers)
 {
@@ -99,7 +79,7 @@ bool dispatchCommand(const KeyedMenu &menu, int index, const CommandHandlers &ha
     if (const auto found = commandTable().constFind(key); found != commandTable().constEnd())
         return run(handlers.*(found.value()));
 
-    if (keyMatches(key, QStringLiteral("mnuMRU.?"))) {
+    if (wildcardMatch(key, QStringLiteral("mnuMRU.?"))) {
         bool number = false;
         const int entry = key.mid(7).toInt(&number);
         if (!number || entry < 1 || !handlers.openRecent)
@@ -107,7 +87,7 @@ bool dispatchCommand(const KeyedMenu &menu, int index, const CommandHandlers &ha
         handlers.openRecent(entry);
         return true;
     }
-    if (keyMatches(key, QStringLiteral("mnuExamples.*"))) {
+    if (wildcardMatch(key, QStringLiteral("mnuExamples.*"))) {
         if (!handlers.openExample)
             return false;
         handlers.openExample(menu.caption(index));

@@ -50,9 +50,6 @@ struct CommandHandlers {
     std::function<void(const QString &fileName)> openExample;
 };
 
-// Whether a key matches a pattern in which "?" stands for exactly one character and "*" for
-// any run of characters (case-sensitive).
-bool keyMatches(const QString &key, const QString &pattern);
 
 // Runs the command of the menu item with that index, found by its key. Titles, separators and
 // unknown keys do nothing. Returns whether a handler ran. Failures propagate to the caller.

@@ -1,4 +1,5 @@
 #include "app/shellui/command_dispatch.h"
+#include "app/shellui/wildcard.h"
 
 #include "app/shellui/menu_tree.h"
 #include "controls/menu/keyed_menu.h"
@@ -158,9 +159,11 @@ TEST(KeyMatches, QuestionMarkIsOneCharacterAndStarAnyRun)
         {"mnuExamples.123", "mnuExamples.*", true}, {"mnuExamples", "mnuExamples.*", false},
         {"xmnuExamples.1", "mnuExamples.*", false}, {"abc", "a*c", true},
         {"ac", "a*c", true},                 {"abd", "a*c", false},
+        {"mnuMRUx1", "mnuMRU.?", false},     {"a+b(c)", "a+b(c)", true},  // the rest is literal
+        {"line\nbreak", "line*", true},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(keyMatches(c.key, c.pattern), c.matches) << c.key << " ~ " << c.pattern;
+        EXPECT_EQ(wildcardMatch(c.key, c.pattern), c.matches) << c.key << " ~ " << c.pattern;
 }
 
 }  // namespace
