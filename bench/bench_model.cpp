@@ -123,7 +123,9 @@ const DiagramDocument &probabilityTree(int which)
     }();
     static const DiagramDocument chainOfHalves = chainTree(kMaxNodes, "1/2");
     static const DiagramDocument chainOfThirds = chainTree(kMaxNodes, "1/3");
-    const DiagramDocument *trees[] = {&binary, &random, &chainOfOnes, &chainOfHalves, &chainOfThirds};
+    static const DiagramDocument chainOfTwos = chainTree(kMaxNodes, "2");
+    const DiagramDocument *trees[] = {&binary, &random, &chainOfOnes, &chainOfHalves, &chainOfThirds,
+                                      &chainOfTwos};
     return *trees[which];
 }
 
@@ -131,7 +133,7 @@ const char *probabilityTreeName(int which)
 {
     static const char *names[] = {"binary tree of halves", "random tree of decimals and fractions",
                                   "chain of ones below 3/16", "chain of halves (underflows)",
-                                  "chain of thirds (underflows)"};
+                                  "chain of thirds (underflows)", "chain of twos (overflows)"};
     return names[which];
 }
 
@@ -143,7 +145,7 @@ void PathProbabilities(benchmark::State &state)
     state.SetLabel(std::string(probabilityTreeName(static_cast<int>(state.range(0)))) + ", " +
                    std::to_string(document.nodeCount()) + " nodes");
 }
-BENCHMARK(PathProbabilities)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(PathProbabilities)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 // One node's path probability, as the node menu asks for it, at the deepest node.
 void PathProbabilityOfOneNode(benchmark::State &state)

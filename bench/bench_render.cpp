@@ -66,7 +66,7 @@ void editView(benchmark::State &state)
     state.counters["editors"] = double(view.capText().upperBound() + view.probText().upperBound());
 }
 // 2 + 4 + ... : depth 7 = 254 nodes, depth 10 = 2046 nodes.
-BENCHMARK(editView)->Arg(7)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(editView)->Arg(7)->Arg(10)->Arg(14)->Unit(benchmark::kMillisecond);
 
 // The document after one kind of change: 0 one caption longer (one editor changes), 1 the
 // diagram 20 pixels wider (every editor moves), 2 every caption a new text of its own, 3 a

@@ -14,6 +14,7 @@
 #include "app/shellui/icon_strip.h"
 #include "app/shellui/menu_tree.h"
 #include "app/shellui/window_layout.h"
+#include "app/viewopts/path_end_options.h"
 #include "app/viewopts/view_options.h"
 #include "app/windows/frm_about.h"
 #include "app/windows/help_file.h"
@@ -265,11 +266,18 @@ void FrmMain::createOutcomeParts()
 
     m_outcomeExport = std::make_unique<OutcomeExport>(m_document, *m_statusBar, *m_reporter,
                                                       m_dialogs, m_state);
+
+    m_pathEndOptions = std::make_unique<PathEndOptions>(PathEndOptionsServices{
+        m_settings, *m_menuStates, [this](PathEnds shown) { m_canvas->setPathEnds(shown); },
+        [this] { diagDraw(m_canvas->inViewPrint() ? RenderMode::PrintView : RenderMode::EditView); }});
+    m_pathEndOptions->restore();
 }
 
 void FrmMain::showOutcomePanel(bool shown)
 {
     m_outcomePanel->setVisible(shown);
+    if (shown)
+        resizeDocks({m_outcomePanel}, {m_outcomePanel->sizeHint().width()}, Qt::Horizontal);
     menubarItemStateSet("mnuViewOutcomes", shown);
 }
 
@@ -283,6 +291,10 @@ void FrmMain::connectCommands()
     c.exportDiagram = [this] { m_output->exportDiag(); };
     c.exportOutcomes = [this] { m_outcomeExport->exportOutcomes(); };
     c.viewOutcomes = [this] { showOutcomePanel(m_outcomePanel->isHidden()); };
+    auto pathEnds = m_pathEndOptions->commandHandlers();
+    c.viewPathEnds = pathEnds["mnuViewPathEnds"];
+    c.showFractions = pathEnds["mnuShowFractions"];
+    c.showDecimals = pathEnds["mnuShowDecimals"];
     c.print = [this] { m_output->printDiag(); };
     c.copy = [this] { m_output->copyToClipboard(); };
     c.associate = [this] { toggleAssociation(*m_menuStates, *m_statusBar, m_state); };
@@ -294,7 +306,7 @@ void FrmMain::connectCommands()
     c.viewPrint = [this] { viewPrint(); };
     c.contents = [this] {
         const QString help = helpFilePath(m_state.programFolder);
-        if (QFileInfo::exists(help))
+        if (QFileInfo(help).isFile())
             openHelp(this, help);
     };
     c.website = [] { openInBrowser(projectWebsite()); };

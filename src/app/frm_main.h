@@ -31,6 +31,7 @@ class MainStatusBar;
 class OutcomeExport;
 class OutcomePanel;
 class OutcomeTracker;
+class PathEndOptions;
 class PicCanvas;
 class ViewOptions;
 class WindowLayout;
@@ -158,6 +159,7 @@ private:
     std::unique_ptr<DiagramOutput> m_output;
     std::unique_ptr<ViewOptions> m_viewOptions;
     std::unique_ptr<OutcomeTracker> m_outcomeTracker;
+    std::unique_ptr<PathEndOptions> m_pathEndOptions;
     std::unique_ptr<OutcomeExport> m_outcomeExport;
     OutcomePanel *m_outcomePanel = nullptr;
     CommandHandlers m_commands;

@@ -1,5 +1,7 @@
 #include "document/undo_history.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <filesystem>
 #include <numeric>
@@ -22,6 +24,14 @@ long long leadingNumberOfName(const std::string &name)
 }
 
 namespace {
+
+// A text of the history in the user's language, with argument in place of %1.
+std::string text(const char *english, const std::string &argument)
+{
+    return QCoreApplication::translate("zkr::UndoHistory", english)
+        .arg(QString::fromStdString(argument))
+        .toStdString();
+}
 
 std::string sizeText(std::uint64_t bytes)
 {
@@ -57,7 +67,9 @@ void UndoHistory::forgetHeld()
 
 void UndoHistory::reportUnrecorded(const FileFailure &failure)
 {
-    const std::string description = "The undo step could not be recorded: " + failure.description;
+    const std::string description = text(QT_TRANSLATE_NOOP("zkr::UndoHistory",
+                                                           "The undo step could not be recorded: %1"),
+                                         failure.description);
     // The box once when the failures begin; the status line every time.
     if (!m_failing)
         m_problems.reportError(ProblemKind::Unexpected, failure.number, description, "frmMain.setUndoPoint");
@@ -265,8 +277,10 @@ void UndoHistory::keepWithinBudget()
     dropOldestSnapshots(drop);
     if (!m_toldBudget) {
         m_toldBudget = true;
-        m_window.notice(StatusOk, "The undo history keeps at most " + sizeText(budget) +
-                                      " of steps; the oldest steps were dropped.");
+        m_window.notice(StatusOk, text(QT_TRANSLATE_NOOP("zkr::UndoHistory",
+                                                         "The undo history keeps at most %1 of steps; "
+                                                         "the oldest steps were dropped."),
+                                       sizeText(budget)));
     }
 }
 

@@ -72,7 +72,8 @@ void CaptionEditing::changed(QWidget *editor)
     guarded([&] {
         // Centred on the node again, as the redraw centres it; the top stays.
         const double tppX = m_context.twipsPerPixel().x;
-        const double left = nodeX(m_context.document(), n) - editor->width() * tppX / 2;
+        const double left = nodeX(m_context.document(), n, m_context.canvas().endRoom()) -
+                            editor->width() * tppX / 2;
         editor->move(int(std::lround(left / tppX)), editor->y());
     });
 }

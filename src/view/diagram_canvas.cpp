@@ -7,6 +7,7 @@
 #include "view/pic_canvas.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -113,6 +114,7 @@ void DiagramCanvas::holdUnloadedEditors(bool hold)
 InPlaceEditor &DiagramCanvas::loadCaptionEditor()
 {
     const int index = m_capText->load();
+    m_capText->slot(index).order = int(m_order.size());
     m_order.push_back({m_capText.get(), index});
     m_recorder.bind(*m_capText, index);
     return m_recorder;
@@ -121,6 +123,7 @@ InPlaceEditor &DiagramCanvas::loadCaptionEditor()
 InPlaceEditor &DiagramCanvas::loadProbabilityEditor()
 {
     const int index = m_probText->load();
+    m_probText->slot(index).order = int(m_order.size());
     m_order.push_back({m_probText.get(), index});
     m_recorder.bind(*m_probText, index);
     return m_recorder;
@@ -224,7 +227,8 @@ QWidget *DiagramCanvas::liveEditor(SlotRef slot)
 }
 
 // The labels drawn after a label lie over it, as they did when every label was a control: a
-// live editor leaves the parts they cover to the picture, which shows them.
+// live editor leaves the parts of its label they cover to the picture, which shows them. What
+// the editor shows beyond its label (the menu button) stays on top, to be seen and clicked.
 void DiagramCanvas::maskCovered(QWidget *editor)
 {
     ControlArray *array = m_capText->indexOf(editor) > 0 ? m_capText.get()
@@ -234,19 +238,27 @@ void DiagramCanvas::maskCovered(QWidget *editor)
         return;
     const int at = orderOf({array, array->indexOf(editor)});
     const QRect place = editor->geometry();
-    QRegion shown(QRect(QPoint(0, 0), place.size()));
-    bool covered = false;
+    const QRect label = array->slot(array->indexOf(editor)).rect.intersected(place);
+    std::vector<QRect> cover;
     for (std::size_t i = std::size_t(at) + 1; at >= 0 && i < m_order.size(); ++i) {
         const LabelSlot &s = m_order[i].array->slot(m_order[i].index);
-        if (s.visible && s.rect.intersects(place)) {
-            shown -= s.rect.translated(-place.topLeft());
-            covered = true;
-        }
+        if (s.visible && s.rect.intersects(label))
+            cover.push_back(s.rect.intersected(label).translated(-place.topLeft()));
     }
-    if (covered)
-        editor->setMask(shown);
-    else if (!editor->mask().isEmpty())
-        editor->clearMask();
+    if (cover.empty()) {
+        if (!editor->mask().isEmpty())
+            editor->clearMask();
+        return;
+    }
+    // Drawn into a bitmap: in a dense diagram hundreds of labels may cover one.
+    QBitmap shown(place.size());
+    shown.fill(Qt::color1);
+    {
+        QPainter painter(&shown);
+        for (const QRect &r : cover)
+            painter.fillRect(r, Qt::color0);
+    }
+    editor->setMask(shown);
 }
 
 QWidget *DiagramCanvas::focusSlot(SlotRef slot, Qt::FocusReason reason)
@@ -264,6 +276,7 @@ RenderOptions DiagramCanvas::printViewOptions() const
         options.showDummies = m_state->showDummies;
         options.showNodeIds = m_state->showNodeIds;
     }
+    options.pathEnds = m_pathEnds;
     return options;
 }
 
@@ -274,10 +287,9 @@ QWidget *DiagramCanvas::editorByTag(ControlArray &array, const QString &tag)
 
 int DiagramCanvas::orderOf(SlotRef slot) const
 {
-    for (std::size_t i = 0; i < m_order.size(); ++i)
-        if (m_order[i] == slot)
-            return int(i);
-    return -1;
+    if (!slot || slot.index > slot.array->upperBound())
+        return -1;
+    return slot.array->slot(slot.index).order;
 }
 
 void DiagramCanvas::tabFrom(SlotRef from, bool backward)
@@ -504,11 +516,15 @@ void DiagramCanvas::diagDraw(RenderMode mode)
             options.guidelines = m_guidelines;
         }
         if (m_doc) {
-            const std::vector<NodePoint> positions = nodePositions(*m_doc);
+            const PathEndLabels ends(*m_doc, m_pathEnds, m_tpp);
+            m_endRoom = ends.room();
+            const std::vector<NodePoint> positions = nodePositions(*m_doc, m_endRoom);
             {
                 QPainter painter(&m_canvas->image());
                 PaintSurface surface(painter, m_canvas->surfaceState(), m_tpp, &m_textWidths);
-                DiagramRenderer(surface, *m_doc, positions, options, this).draw(mode);
+                DiagramRenderer(surface, *m_doc, positions, options, this,
+                                m_pathEnds == PathEnds::Off ? nullptr : &ends)
+                    .draw(mode);
             }
         }
         m_drawingCompleted = true;

@@ -6,6 +6,7 @@
 #include "core/render/diagram_renderer.h"
 #include "core/render/in_place_editor.h"
 #include "core/render/paint_surface.h"
+#include "core/render/path_ends.h"
 #include "core/render/render_mode.h"
 #include "core/render/screen_scale.h"
 #include "core/model/twips_per_pixel.h"
@@ -60,6 +61,11 @@ public:
     // Whether the edit view and the resize preview draw the guidelines (the "viewGuidelines"
     // preference, which the view options own).
     void setGuidelines(bool shown) { m_guidelines = shown; }
+    // Whether the drawings show each outcome's path probability after its leaf, and how.
+    void setPathEnds(PathEnds shown) { m_pathEnds = shown; }
+    // The room the last drawing kept beyond the deepest column for those labels (nodeX's
+    // endRoom), so that editors placed between redraws stand where the drawing put them.
+    double endRoom() const { return m_endRoom; }
     // The options of a print-view drawing: the debug displays of the start-up switches.
     RenderOptions printViewOptions() const;
     // Clears the picture and removes every label slot; the two templates stay.
@@ -143,6 +149,8 @@ private:
     Decorations m_decorations;
     bool m_inViewPrint = false;
     bool m_guidelines = false;
+    PathEnds m_pathEnds = PathEnds::Off;
+    double m_endRoom = 0;
     bool m_drawingCompleted = false;
     bool m_editView = false;  // the picture shows the edit view with its label slots
     int m_drawing = 0;

@@ -27,26 +27,40 @@ LabelStamps::~LabelStamps()
     delete m_stamp.data();
 }
 
-QString LabelStamps::keyOf(const LabelSlot &s) const
+size_t qHash(const LabelStamps::Look &look, size_t seed)
 {
-    QString key;
-    key.reserve(s.text.size() + 64);
-    key += s.text;
-    key += QChar(0x1F);
-    key += QString::number(s.rect.width()) + u'x' + QString::number(s.rect.height()) + u' ';
-    key += QString::number(s.foreColor, 16) + u' ' + QString::number(s.backColor, 16) + u' ';
-    key += QString::number(s.alignment) + u' ';
-    key += s.font.key();
+    return qHashMulti(seed, look.text, look.size.width(), look.size.height(), look.fore, look.back,
+                      look.alignment, look.font, look.extra);
+}
+
+int LabelStamps::fontNumber(const QFont &font)
+{
+    // Every label of a redraw shares one of two fonts: a copy is found without comparing.
+    for (std::size_t i = 0; i < m_fonts.size(); ++i)
+        if (m_fonts[i].isCopyOf(font))
+            return int(i);
+    for (std::size_t i = 0; i < m_fonts.size(); ++i)
+        if (m_fonts[i] == font) {
+            m_fonts[i] = font;
+            return int(i);
+        }
+    m_fonts.push_back(font);
+    return int(m_fonts.size()) - 1;
+}
+
+LabelStamps::Look LabelStamps::lookOf(const LabelSlot &s)
+{
+    Look look{s.text, s.rect.size(), s.foreColor, s.backColor, s.alignment, fontNumber(s.font), {}};
     for (const auto &[name, value] : s.extra) {
-        key += QChar(0x1F);
-        key += QString::fromLatin1(name) + u'=' + value.toString();
+        look.extra += QString::fromLatin1(name) + u'=' + value.toString();
+        look.extra += QChar(0x1F);
     }
-    return key;
+    return look;
 }
 
 const QImage &LabelStamps::picture(const LabelSlot &s)
 {
-    const QString key = keyOf(s);
+    const Look key = lookOf(s);
     const auto found = m_pictures.constFind(key);
     if (found != m_pictures.constEnd())
         return *found;

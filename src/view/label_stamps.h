@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <vector>
+
 class QPainter;
 class QWidget;
 
@@ -30,13 +32,29 @@ public:
     // The picture of a slot's look.
     const QImage &picture(const LabelSlot &slot);
 
+    // What a label's picture depends on; fonts by their number in the stamps' own list.
+    struct Look {
+        QString text;
+        QSize size;
+        ColourRef fore = 0;
+        ColourRef back = 0;
+        int alignment = 0;
+        int font = 0;
+        QString extra;
+        bool operator==(const Look &) const = default;
+    };
+
 private:
-    QString keyOf(const LabelSlot &slot) const;
+    Look lookOf(const LabelSlot &slot);
+    int fontNumber(const QFont &font);
 
     const ControlArray &m_array;
     QPointer<QWidget> m_stamp;
-    QHash<QString, QImage> m_pictures;
+    std::vector<QFont> m_fonts;
+    QHash<Look, QImage> m_pictures;
     qsizetype m_bytes = 0;
 };
+
+size_t qHash(const LabelStamps::Look &look, size_t seed = 0);
 
 }  // namespace zkr

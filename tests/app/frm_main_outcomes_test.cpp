@@ -19,6 +19,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
+#include "view/pic_canvas.h"
 
 #include <filesystem>
 #include <fstream>
@@ -169,6 +170,39 @@ TEST_F(Outcomes, ExportWritesTheCsvOrReportsAsASaveDoes)
     EXPECT_EQ(dialogs.messageRequests.size(), 1u);
     EXPECT_EQ(window->statusBarPanels()->codeText(), "ERR");
     EXPECT_EQ(window->statusBarPanels()->messagePanelText().left(26), "Error exporting outcomes: ");
+}
+
+}  // namespace
+}  // namespace zkr
+
+namespace zkr {
+namespace {
+
+TEST_F(Outcomes, PathEndsAreAViewPreferenceDrawnInTheCanvas)
+{
+    // Off unless the store says otherwise; the last test may have left it on.
+    if (window->menubarItemStateGet("mnuViewPathEnds"))
+        window->commands().viewPathEnds();
+    const QImage without = window->picCanvas()->image().copy();
+
+    window->commands().viewPathEnds();
+    EXPECT_TRUE(window->menubarItemStateGet("mnuViewPathEnds"));
+    EXPECT_EQ(window->settings().readSetting("viewPathEnds", ""), "1");
+    EXPECT_TRUE(window->menubarItemStateGet("mnuShowFractions"));
+    EXPECT_FALSE(window->menubarItemStateGet("mnuShowDecimals"));
+    const QImage fractions = window->picCanvas()->image().copy();
+    EXPECT_NE(fractions, without);
+
+    window->commands().showDecimals();
+    EXPECT_EQ(window->settings().readSetting("pathEndsAsDecimals", ""), "1");
+    EXPECT_FALSE(window->menubarItemStateGet("mnuShowFractions"));
+    EXPECT_TRUE(window->menubarItemStateGet("mnuShowDecimals"));
+    EXPECT_NE(window->picCanvas()->image(), fractions);
+
+    window->commands().showFractions();
+    window->commands().viewPathEnds();
+    EXPECT_EQ(window->settings().readSetting("viewPathEnds", ""), "0");
+    EXPECT_EQ(window->picCanvas()->image(), without);
 }
 
 }  // namespace

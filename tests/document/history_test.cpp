@@ -3,10 +3,10 @@
 #include "core/format/diagram_file.h"
 #include "core/format/diagram_writer.h"
 #include "document_fixture.h"
+#include "small_file_system.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sys/mount.h>
+#include <optional>
 #include <unistd.h>
 
 namespace zkr::test {
@@ -156,32 +156,24 @@ TEST_F(History, FullHistoryDropsTheOldestAndKeepsTheNewest)
     EXPECT_EQ(doc.node(1).caption, "20");
 }
 
-// A snapshot folder on a small tmpfs mounted over the temporary folder, which fill() fills up
-// (with a file in a sub-folder, which the history does not count as a snapshot).
+// The snapshot folder on a small memory file system, which disk.fill() fills up.
 class FullFolder : public DocumentFixture {
 protected:
     void SetUp() override
     {
         DocumentFixture::SetUp();
-        if (geteuid() != 0 || mount("tmpfs", state.tempFolder.c_str(), "tmpfs", 0, "size=64k") != 0)
-            GTEST_SKIP() << "mounting a small tmpfs needs root";
-        mounted = true;
-    }
-    void fill()
-    {
-        fs::create_directory(state.tempFolder + "filler");
-        std::ofstream out(state.tempFolder + "filler/bytes", std::ios::binary);
-        const std::string block(1024, 'x');
-        for (int i = 0; i < 1024 && out.write(block.data(), block.size()) && out.flush(); ++i) {
-        }
+        disk.emplace(root + "/small-disk");
+        if (!disk->mounted())
+            GTEST_SKIP() << disk->whyNot();
+        state.tempFolder = disk->folder() + "ZKR/";
+        fs::create_directory(state.tempFolder);
     }
     void TearDown() override
     {
-        if (mounted)
-            umount(state.tempFolder.c_str());
+        disk.reset();
         DocumentFixture::TearDown();
     }
-    bool mounted = false;
+    std::optional<SmallFileSystem> disk;
 };
 
 TEST_F(FullFolder, AnUnrecordedStepIsSaidAndKeptSoUndoAndRedoStayTrue)
@@ -189,7 +181,7 @@ TEST_F(FullFolder, AnUnrecordedStepIsSaidAndKeptSoUndoAndRedoStayTrue)
     UndoHistory &history = commands->history();
     commands->startDocument("");
     change("a");
-    fill();
+    disk->fill();
     ASSERT_TRUE(problems.reports.empty());
     change("b");
     const std::string said = "The undo step could not be recorded: No space left on device";

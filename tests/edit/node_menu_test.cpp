@@ -82,6 +82,17 @@ TEST_F(NodeMenuTest, AddAndRemoveRecordOneUndoPointAndRedraw)
     EXPECT_TRUE(debugPoints.empty()) << "no -debug switch";
 }
 
+TEST_F(NodeMenuTest, TextTypedElsewhereIsItsOwnStepBeforeTheChange)
+{
+    clickInto(caption("1S"));
+    QTest::keyClicks(focusedBox(), "Heads");
+    popupChoice = "AddNode";
+    clickMenuButton("2S");
+    EXPECT_EQ(undoPoints, 2) << "the typed caption, then the new node";
+    EXPECT_FALSE(state.docSaved);
+    EXPECT_EQ(doc.node(1).caption, "Heads");
+}
+
 TEST_F(NodeMenuTest, TheModelsNoticeShowsInAMessageBoxAndTheAdditionGoesOn)
 {
     // Node 3, a top-level node, stands after node 1's child (a hand-edited table): an insertion

@@ -7,8 +7,11 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zkr {
 
@@ -32,7 +35,8 @@ OutcomePanel::OutcomePanel(OutcomeTracker &tracker, QWidget *parent)
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->verticalHeader()->hide();
     m_view->horizontalHeader()->setSectionResizeMode(OutcomeTableModel::OutcomeColumn,
-                                                     QHeaderView::Stretch);
+                                                     QHeaderView::ResizeToContents);
+    m_view->horizontalHeader()->setStretchLastSection(false);
     m_view->horizontalHeader()->setSectionResizeMode(OutcomeTableModel::FractionColumn,
                                                      QHeaderView::ResizeToContents);
     m_view->horizontalHeader()->setSectionResizeMode(OutcomeTableModel::DecimalColumn,
@@ -57,6 +61,14 @@ OutcomePanel::OutcomePanel(OutcomeTracker &tracker, QWidget *parent)
     // Computed only while shown: a hidden table costs nothing per edit.
     connect(this, &QDockWidget::visibilityChanged, this,
             [this](bool visible) { m_tracker.setTableWanted(visible); });
+}
+
+QSize OutcomePanel::sizeHint() const
+{
+    // Wide enough for the columns as their texts need them, within reason.
+    const int columns = m_view->horizontalHeader()->length() + 2 * m_view->frameWidth() +
+                        m_view->verticalScrollBar()->sizeHint().width() + 12;
+    return {std::clamp(columns, 240, 560), QDockWidget::sizeHint().height()};
 }
 
 QString OutcomePanel::selectionText() const

@@ -23,6 +23,7 @@ public:
     OutcomeTableModel &model() const { return *m_model; }
     // "P(selected) = ..." or the hint shown while nothing is selected.
     QString selectionText() const;
+    QSize sizeHint() const override;
 
     // Selects the row of the leaf alone (nothing for a node that is no outcome), without
     // telling leafChosen.

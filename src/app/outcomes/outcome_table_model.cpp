@@ -1,21 +1,18 @@
 #include "app/outcomes/outcome_table_model.h"
 
 #include "app/outcomes/outcome_tracker.h"
+#include "core/model/number_format.h"
 
 #include <QBrush>
 #include <QCoreApplication>
 #include <QFont>
 
-#include <clocale>
 
 namespace zkr {
 
 std::string localDecimalSeparator()
 {
-    const std::lconv *conventions = std::localeconv();
-    return conventions && conventions->decimal_point && *conventions->decimal_point
-               ? conventions->decimal_point
-               : ".";
+    return decimalSeparator();
 }
 
 OutcomeTableModel::OutcomeTableModel(QObject *parent)

@@ -41,6 +41,9 @@ struct CommandHandlers {
     std::function<void()> viewGuidelines;      // mnuViewGuidelines
     std::function<void()> viewGetStart;        // mnuViewGetStart
     std::function<void()> viewOutcomes;        // mnuViewOutcomes: the outcome table dock
+    std::function<void()> viewPathEnds;        // mnuViewPathEnds
+    std::function<void()> showFractions;       // mnuShowFractions
+    std::function<void()> showDecimals;        // mnuShowDecimals
     std::function<void()> contents;            // mnuContents
     std::function<void()> website;             // mnuWebsite
     std::function<void()> about;               // mnuAbout

@@ -33,10 +33,14 @@ HelpWindow::HelpWindow(const QString &helpFile, QWidget *parent) : QMainWindow(p
     setWindowTitle(QCoreApplication::translate("zkr::HelpWindow", "Zelkora Help"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    m_engine = new QHelpEngine(collectionFile(), this);
+    // Only regular files: a pipe in their place would hold the window's set-up for ever.
+    const QString collection = collectionFile();
+    const bool usable = (!QFileInfo::exists(collection) || QFileInfo(collection).isFile()) &&
+                        QFileInfo(helpFile).isFile();
+    m_engine = new QHelpEngine(usable ? collection : QString(), this);
     m_engine->setReadOnly(false);  // the collection is ours: it may register the help file
     m_engine->setUsesFilterEngine(true);
-    m_ready = m_engine->setupData() && registerHelpFile(helpFile);
+    m_ready = usable && m_engine->setupData() && registerHelpFile(helpFile);
 
     m_browser = new HelpBrowser(m_engine, this);
     m_tabs = new QTabWidget(this);

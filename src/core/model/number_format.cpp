@@ -28,11 +28,15 @@ std::string formatGeneralNumber(double value, std::string_view decimalSeparator)
 
 std::string formatGeneralNumber(double value)
 {
+    return formatGeneralNumber(value, decimalSeparator());
+}
+
+std::string decimalSeparator()
+{
     const std::lconv *conventions = std::localeconv();
-    const char *point = conventions && conventions->decimal_point && *conventions->decimal_point
-                            ? conventions->decimal_point
-                            : ".";
-    return formatGeneralNumber(value, point);
+    return conventions && conventions->decimal_point && *conventions->decimal_point
+               ? conventions->decimal_point
+               : ".";
 }
 
 }  // namespace zkr

@@ -20,4 +20,7 @@ std::string formatGeneralNumber(double value, std::string_view decimalSeparator)
 // program sets from the user's regional settings at start-up.
 std::string formatGeneralNumber(double value);
 
+// The decimal separator of the current C locale ("." when it names none).
+std::string decimalSeparator();
+
 }  // namespace zkr

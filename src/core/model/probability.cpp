@@ -299,9 +299,10 @@ std::vector<double> pathProbabilities(const DiagramDocument &document)
         bool zero;            // a factor on the path is 0
         bool irregular;       // a factor on the path is infinite or NaN
         bool smallPowersOfTwo;  // every factor on the path is a power of two of at most 1
+        bool uniform;           // every factor on the path is this node's factor, bit for bit
     };
     std::vector<Path> path(static_cast<std::size_t>(count) + 1);
-    path[0] = {1, 1, 1, 1, 1, 0, 0, 0, false, false, true};
+    path[0] = {1, 1, 1, 1, 1, 0, 0, 0, false, false, true, true};
 
     std::vector<double> result(static_cast<std::size_t>(count) + 1);
     result[0] = finishPath(1);
@@ -350,9 +351,16 @@ std::vector<double> pathProbabilities(const DiagramDocument &document)
                            : kNoOddPart;
         here.smallPowersOfTwo = up.smallPowersOfTwo && odd == 1 && exponent <= 0;
         here.exponent = here.smallPowersOfTwo ? std::max(up.exponent + exponent, kExponentFloor) : 0;
+        here.uniform = up.uniform &&
+                       (p == 0 || std::bit_cast<std::uint64_t>(f) == std::bit_cast<std::uint64_t>(up.factor));
 
         if (here.zero) {
             result[i] = 0;
+            continue;
+        }
+        if (here.uniform) {
+            // The same factor all the way: both orders make the same products, in any range.
+            result[i] = finishPath(here.product);
             continue;
         }
         if (here.irregular) {

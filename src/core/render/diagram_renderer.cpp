@@ -28,9 +28,9 @@ constexpr int kCentred = 2;
 
 DiagramRenderer::DiagramRenderer(PaintSurface &surface, const DiagramDocument &document,
                                  const std::vector<NodePoint> &positions, RenderOptions options,
-                                 EditorLoader *editors)
+                                 EditorLoader *editors, const PathEndLabels *ends)
     : m_surface(surface), m_doc(document), m_positions(positions), m_options(options),
-      m_editors(editors), m_measure(surface, document)
+      m_editors(editors), m_ends(ends), m_measure(surface, document)
 {
     const int n = document.nodeCount();
     // Depths as the layout reads the parents: a later parent is followed too.
@@ -141,6 +141,8 @@ void DiagramRenderer::lineDraw(int index, double x, double y, RenderMode mode)
                                               : NodePoint{(x + p.x) / 2, (y + p.y) / 2};
             drawProbability(index, centre.x, centre.y, mode);
             drawNode(index, x, y, mode, m_options.showNodeIds);
+            if (m_ends)
+                drawPathEnd(index, x, y, mode);
         } else if (m_options.showDummies) {
             m_surface.line(x, y, p.x, p.y, kRed);
             if (m_options.showNodeIds)
@@ -310,6 +312,36 @@ void DiagramRenderer::placeCaption(const std::string &text, double x, double y, 
         });
         guarded([&] { m_surface.printText(label, cx, cy); });
     }
+}
+
+void DiagramRenderer::drawPathEnd(int index, double x, double y, RenderMode mode)
+{
+    const QString text = m_ends->text(index);
+    if (text.isEmpty())
+        return;
+    const TwipsPerPixel tpp = m_surface.twipsPerPixel();
+    guarded([&] {
+        // Beyond the caption as each view shows it: the editor's box, or the painted text.
+        double half = kDotRadius;
+        if (!m_doc.captionStyle.hidden && !m_options.showNodeIds) {
+            m_surface.setFont(m_measure.captionFont());
+            const QString caption = QString::fromStdString(m_doc.node(index).caption);
+            if (mode == RenderMode::EditView)
+                half = m_surface.textWidth(caption + QStringLiteral("MM")) / 2;
+            else if (!caption.isEmpty())
+                half = m_surface.textWidth(caption) / 2;
+        }
+        m_surface.setFont(m_measure.probabilityFont());
+        const double w = m_surface.textWidth(text);
+        const double h = m_surface.textHeight();
+        const double gap = PathEndLabels::kGapPixels * tpp.x;
+        const double left = m_doc.invertHorizontally ? x - half - gap - w : x + half + gap;
+        m_surface.solidBox(left - tpp.x, y - h / 2, w + 2 * tpp.x, h, kWhite);
+        const QColor before = m_surface.state().foreColor;
+        m_surface.setForeColor(toQColor(m_doc.probabilityStyle.colour));
+        m_surface.printText(text, left, y - h / 2);
+        m_surface.setForeColor(before);
+    });
 }
 
 }  // namespace zkr

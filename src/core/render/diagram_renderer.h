@@ -4,6 +4,7 @@
 #include "core/render/geometry.h"
 #include "core/render/label_measure.h"
 #include "core/render/paint_surface.h"
+#include "core/render/path_ends.h"
 #include "core/render/render_mode.h"
 
 #include <QFont>
@@ -22,6 +23,7 @@ struct RenderOptions {
     bool showDummies = false;  // debug: dummy nodes get guidelines and red branches
     bool showNodeIds = false;  // debug: nodes show their index instead of their caption
     bool guidelines = false;   // the "viewGuidelines" preference (edit view and preview only)
+    PathEnds pathEnds = PathEnds::Off;  // the path probability after every real leaf
 };
 
 // Paints one document on a surface in a render mode: everything of a redraw after the canvas
@@ -35,7 +37,7 @@ class DiagramRenderer {
 public:
     DiagramRenderer(PaintSurface &surface, const DiagramDocument &document,
                     const std::vector<NodePoint> &positions, RenderOptions options,
-                    EditorLoader *editors);
+                    EditorLoader *editors, const PathEndLabels *ends = nullptr);
     ~DiagramRenderer();
 
     // Frame, grip and guidelines (not in print view), then the tree and the root dot (not in
@@ -50,6 +52,9 @@ public:
                           int index, RenderMode mode);
     void drawNode(int index, double x, double y, RenderMode mode, bool showIds);
     void placeCaption(const std::string &text, double x, double y, int index, RenderMode mode);
+    // The path probability after a real leaf, right of its caption (left of it when the tree
+    // is mirrored), in the probability style; painted in both views, never an editor.
+    void drawPathEnd(int index, double x, double y, RenderMode mode);
 
 private:
     void drawFrame(RenderMode mode);
@@ -63,6 +68,7 @@ private:
     const std::vector<NodePoint> &m_positions;
     RenderOptions m_options;
     EditorLoader *m_editors;
+    const PathEndLabels *m_ends;
     LabelMeasure m_measure;
     std::unique_ptr<LabelLayout> m_layout;  // of the tree being drawn
     std::vector<int> m_depth;       // depth of every node, 0 for the root

@@ -15,11 +15,12 @@ bool inTable(const DiagramDocument &document, int index)
     return index >= 1 && index <= document.nodeCount();
 }
 
-double stepFor(const DiagramDocument &document, int deepest)
+double stepFor(const DiagramDocument &document, int deepest, double endRoom)
 {
     if (deepest == 0)
         return 0;
-    return std::floor((document.width - (leftMargin(document) + rightMargin(document))) / deepest);
+    return std::floor((document.width - (leftMargin(document) + rightMargin(document)) - endRoom) /
+                      deepest);
 }
 
 // nodeX from a node's depth; the root and an empty table give the left margin.
@@ -67,17 +68,17 @@ double rightMargin(const DiagramDocument &document)
     return document.width * 60 / 500;
 }
 
-double columnStep(const DiagramDocument &document)
+double columnStep(const DiagramDocument &document, double endRoom)
 {
     // The columns reach the deepest node, also when a hand-edited table does not end with it.
-    return stepFor(document, TreeShape(document).maxDepth);
+    return stepFor(document, TreeShape(document).maxDepth, endRoom);
 }
 
-double nodeX(const DiagramDocument &document, int index)
+double nodeX(const DiagramDocument &document, int index, double endRoom)
 {
     if (!inTable(document, index))
         return xAtDepth(document, 0, 0);
-    return xAtDepth(document, depthOf(document, index), columnStep(document));
+    return xAtDepth(document, depthOf(document, index), columnStep(document, endRoom));
 }
 
 double nodeY(const DiagramDocument &document, int index)
@@ -108,10 +109,10 @@ double nodeY(const DiagramDocument &document, int index)
     return y[index];
 }
 
-std::vector<NodePoint> nodePositions(const DiagramDocument &document)
+std::vector<NodePoint> nodePositions(const DiagramDocument &document, double endRoom)
 {
     const TreeShape shape(document);
-    const double step = stepFor(document, shape.maxDepth);
+    const double step = stepFor(document, shape.maxDepth, endRoom);
     std::vector<NodePoint> points(static_cast<std::size_t>(shape.nodeCount) + 1);
     for (int i = 0; i <= shape.nodeCount; ++i)
         points[i].x = xAtDepth(document, shape.depth[i], step);

@@ -17,12 +17,15 @@ double rightMargin(const DiagramDocument &document);
 
 // The distance between two columns: the whole-number part of the width left between the
 // margins divided by the deepest level. 0 for an empty table.
-double columnStep(const DiagramDocument &document);
+//
+// endRoom (twips, 0 by default) is kept free beyond the deepest column, on the side the tree
+// grows to, for the labels drawn after the leaves; the columns close up to leave it.
+double columnStep(const DiagramDocument &document, double endRoom = 0);
 
 // The node's horizontal position: the root at the left margin, each level one column step
 // further, all mirrored (W - x) when invertHorizontally is set. An index outside the table is
 // placed where the root is.
-double nodeX(const DiagramDocument &document, int index);
+double nodeX(const DiagramDocument &document, int index, double endRoom = 0);
 
 // The node's vertical position: the nodes without children share the height in equal bands of
 // their level, each in the middle of its band; a node with children (the root included) sits at
@@ -38,7 +41,7 @@ struct NodePoint {
 
 // nodeX and nodeY of every node, bit for bit, index 0 being the root: one pass over the table in
 // time linear in its size, for the renderer's redraw. Keeps nothing between calls.
-std::vector<NodePoint> nodePositions(const DiagramDocument &document);
+std::vector<NodePoint> nodePositions(const DiagramDocument &document, double endRoom = 0);
 
 // What a canvas point (twips) hits: the resize grip (within 40 twips of the area's bottom-right
 // corner in both directions, not mirrored), else the root (within 70 twips of it in both

@@ -15,6 +15,11 @@ NodePoint middleOf(const SlidingLabel &label)
     return {(label.from.x + label.to.x) / 2, (label.from.y + label.to.y) / 2};
 }
 
+// A branch that crosses more labels than this has no gap worth the search: its label keeps the
+// middle. It bounds the work where a tree is far too dense for its size (thousands of leaves on
+// a few hundred pixels), which would otherwise grow with the square of the density.
+constexpr std::size_t kMostObstacles = 32;
+
 // The area the labels can reach and the fixed boxes cover.
 LabelBox reachOf(const std::vector<LabelBox> &fixed, const std::vector<SlidingLabel> &labels)
 {
@@ -143,12 +148,16 @@ private:
     int nearestFree(const Slide &slide, std::size_t i)
     {
         m_blocked.clear();
+        bool crowded = false;
         m_index.forEachOverlapping(slide.sweep(), labelId(i), [&](int, const LabelBox &obstacle) {
             const std::pair<int, int> steps = slide.blockedSteps(obstacle);
             if (steps.first <= steps.second)
                 m_blocked.push_back(steps);
-            return true;
+            crowded = m_blocked.size() > kMostObstacles;
+            return !crowded;
         });
+        if (crowded)
+            return 0;
         std::sort(m_blocked.begin(), m_blocked.end());
         // The blocked runs joined into runs apart from each other; the free steps are between.
         int from = 0, to = 0;

@@ -1,6 +1,7 @@
 #include "core/render/paint_surface.h"
 
 #include "core/base/guarded.h"
+#include "core/render/smooth_lines.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -13,9 +14,16 @@ namespace zkr {
 
 TextWidths::Font &TextWidths::forFont(const QFont &font, const QPaintDevice *device)
 {
+    // A copy of a known font is found without comparing its attributes.
     for (const auto &entry : m_fonts) {
-        if (entry->font == font)
+        if (entry->font.isCopyOf(font))
             return *entry;
+    }
+    for (const auto &entry : m_fonts) {
+        if (entry->font == font) {
+            entry->font = font;  // the next lookups of this font are copies
+            return *entry;
+        }
     }
     if (m_fonts.size() >= 8)
         m_fonts.erase(m_fonts.begin());  // the oldest font: a document uses two at a time
@@ -59,7 +67,8 @@ void PaintSurface::drawHeldLines()
     if (m_heldLines.empty())
         return;
     usePen(m_heldColour, false);
-    m_painter.drawLines(m_heldLines.data(), int(m_heldLines.size()));
+    if (!drawSmoothLines(m_painter, m_heldLines, m_heldColour))
+        m_painter.drawLines(m_heldLines.data(), int(m_heldLines.size()));
     m_heldLines.clear();
 }
 
@@ -150,11 +159,12 @@ void PaintSurface::circle(double cx, double cy, double radius, const QColor &out
 
 void PaintSurface::setFont(const QFont &font)
 {
-    if (font == m_font)
+    if (font.isCopyOf(m_font) || font == m_font)
         return;
     m_font = font;
     m_measures = &m_widths->forFont(m_font, m_painter.device());
-    m_painter.setFont(m_font);
+    // The painter takes the font when text is printed: most labels are only measured, and
+    // each font given to a painter is resolved anew.
 }
 
 double PaintSurface::textWidth(const QString &text) const

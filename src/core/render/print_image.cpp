@@ -10,9 +10,12 @@ void paintDiagram(QPainter &painter, const DiagramDocument &document, RenderMode
                   RenderOptions options, TwipsPerPixel tpp, SurfaceState &state,
                   EditorLoader *editors)
 {
-    const std::vector<NodePoint> positions = nodePositions(document);
+    const PathEndLabels ends(document, options.pathEnds, tpp);
+    const std::vector<NodePoint> positions = nodePositions(document, ends.room());
     PaintSurface surface(painter, state, tpp);
-    DiagramRenderer(surface, document, positions, options, editors).draw(mode);
+    DiagramRenderer(surface, document, positions, options, editors,
+                    options.pathEnds == PathEnds::Off ? nullptr : &ends)
+        .draw(mode);
 }
 
 QImage printViewImage(const DiagramDocument &document, TwipsPerPixel tpp, RenderOptions options)

@@ -45,15 +45,16 @@ QSize pixelSize(const DiagramDocument &doc, TwipsPerPixel tpp)
 
 // A vector file drawn from the document, its <title> or title being the file's name.
 Encoded encodeVectors(const DiagramDocument &doc, TwipsPerPixel tpp, DiagramFileFormat format, const std::string &path,
-                      const std::string &source)
+                      const std::string &source, RenderOptions options)
 {
     const auto slash = path.rfind('/');
     const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
     try {
+        options.guidelines = false;
         if (format == DiagramFileFormat::Svg)
-            return printViewSvg(doc, tpp, QString::fromStdString(name));
+            return printViewSvg(doc, tpp, QString::fromStdString(name), options);
         if (format == DiagramFileFormat::Pdf)
-            return printViewPdf(doc, tpp, QString::fromStdString(name));
+            return printViewPdf(doc, tpp, QString::fromStdString(name), options);
         return QByteArray::fromStdString(tikzDocument(doc, name));
     } catch (const RenderFailure &failure) {
         return failed(DiagramFileStage::Picture,
@@ -69,7 +70,7 @@ std::variant<QImage, DiagramFileFailure> pictureFor(const DiagramFileRequest &re
         return *request.picture;
     QImage image;
     try {
-        image = printViewImage(*request.document, request.tpp);
+        image = printViewImage(*request.document, request.tpp, request.options);
     } catch (const RenderFailure &failure) {
         return failed(DiagramFileStage::Picture,
                       std::string(failure.what()) + " (" + std::to_string(failure.number()) + ")", source,
@@ -121,7 +122,7 @@ Encoded encode(const std::string &path, const DiagramFileRequest &request, const
         if (size.isEmpty())
             return failed(DiagramFileStage::Picture, "the diagram has no size", source);
         if (vector)
-            return encodeVectors(*request.document, request.tpp, *format, path, source);
+            return encodeVectors(*request.document, request.tpp, *format, path, source, request.options);
     }
     auto picture = pictureFor(request, source);
     if (auto *problem = std::get_if<DiagramFileFailure>(&picture))

@@ -2,6 +2,7 @@
 
 #include "core/model/diagram_document.h"
 #include "core/model/twips_per_pixel.h"
+#include "core/render/diagram_renderer.h"
 #include "core/writers/output_failure.h"
 
 #include <QImage>
@@ -26,6 +27,7 @@ struct DiagramFileRequest {
     TwipsPerPixel tpp;
     const QImage *picture = nullptr;           // a print view to write as it is
     std::optional<DiagramFileFormat> format;  // by the path's extension when not given
+    RenderOptions options;                    // for a drawing made here (guidelines never)
 };
 
 // How far a failed write got. The number of a Writing failure is the system's errno.

@@ -1,6 +1,6 @@
 #include "core/model/number_format.h"
 #include "core/model/probability.h"
-#include "core/model/tree_queries.h"
+#include "core/model/tree_shape.h"
 #include "core/render/geometry.h"
 #include "subcommand.h"
 #include "tool_files.h"
@@ -30,12 +30,14 @@ int runInfo(const Invocation &call)
         return ExitFailed;
     const std::vector<double> probabilities = pathProbabilities(*doc);
     const std::vector<NodePoint> points = nodePositions(*doc);
+    // Every depth in one pass: a deep chain would walk to the root from each node.
+    const TreeShape shape(*doc);
     call.out << "0\t\t0\t0\t\t\t\t\t" << number(probabilities[0]) << '\t' << number(points[0].x)
              << '\t' << number(points[0].y) << '\n';
     for (int i = 1; i <= doc->nodeCount(); ++i) {
-        const DiagramNode &node = doc->node(i);
         const auto at = static_cast<std::size_t>(i);
-        call.out << i << '\t' << node.parent << '\t' << depthOf(*doc, i) << '\t'
+        const DiagramNode &node = doc->node(i);
+        call.out << i << '\t' << node.parent << '\t' << shape.depth[at] << '\t'
                  << (node.dummy ? 1 : 0) << '\t' << static_cast<int>(node.kind) << '\t'
                  << node.caption << '\t' << node.value << '\t' << node.denominator << '\t'
                  << number(probabilities[at]) << '\t' << number(points[at].x) << '\t'

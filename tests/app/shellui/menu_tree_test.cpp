@@ -58,7 +58,8 @@ TEST_F(MenuTree, MenusHoldTheirItemsInOrder)
                            "mnuCaptionsFont", "mnuCaptionsColour"}));
     EXPECT_EQ(shownKeys(menu, "mnuView"),
               QStringList({"mnuRefresh", "mnuViewPrint", "mnuViewSep1", "mnuViewMenuBar",
-                           "mnuViewToolBar", "mnuViewStatusBar", "mnuViewGuidelines", "mnuViewOutcomes", "mnuViewSep2",
+                           "mnuViewToolBar", "mnuViewStatusBar", "mnuViewGuidelines", "mnuViewOutcomes",
+                           "mnuViewPathEnds", "mnuShowFractions", "mnuShowDecimals", "mnuViewSep2",
                            "mnuViewGetStart"}));
     EXPECT_EQ(shownKeys(menu, "mnuHelp"),
               QStringList({"mnuContents", "mnuExamples", "mnuHelpSep1", "mnuWebsite", "mnuAbout"}));
@@ -83,7 +84,7 @@ TEST_F(MenuTree, ShortcutsAreTheFixedOnes)
         {"mnuRedo", QKeySequence(Qt::CTRL | Qt::Key_Y)}, {"mnuCopy", QKeySequence(Qt::Key_F4)},
         {"mnuRefresh", QKeySequence(Qt::Key_F5)},        {"mnuViewMenuBar", QKeySequence(Qt::Key_F6)},
         {"mnuViewToolBar", QKeySequence(Qt::Key_F7)},    {"mnuViewStatusBar", QKeySequence(Qt::Key_F8)},
-        {"mnuViewGuidelines", QKeySequence(Qt::Key_F9)}, {"mnuContents", QKeySequence(Qt::Key_F1)},
+        {"mnuViewGuidelines", QKeySequence(Qt::Key_F9)}, {"mnuViewPathEnds", QKeySequence(Qt::Key_F10)}, {"mnuContents", QKeySequence(Qt::Key_F1)},
     };
     int withShortcut = 0;
     for (int i = 1; menu.isValidIndex(i); ++i)
@@ -109,7 +110,7 @@ TEST_F(MenuTree, StartStatesAndIcons)
         if (menu.isChecked(i))
             checked << menu.itemKey(i);
     EXPECT_EQ(checked, QStringList({"mnuCaptionsHide", "mnuProbabilitiesHide", "mnuViewMenuBar",
-                                    "mnuViewToolBar", "mnuViewStatusBar"}));
+                                    "mnuViewToolBar", "mnuViewStatusBar", "mnuShowFractions"}));
 
     QStringList withIcon;
     for (int i = 1; menu.isValidIndex(i); ++i)

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace zkr {
 namespace {
 
@@ -123,6 +125,14 @@ TEST_F(Help, PagesComeWithTheirStyleFromTheHelpFile)
     for (const char *command : {"zkrtool new", "zkrtool check", "zkrtool dump", "zkrtool info", "zkrtool edit", "zkrtool render"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(command))) << command;
     EXPECT_TRUE(window->browser()->document()->defaultStyleSheet().contains(QStringLiteral("h1")));
+}
+
+TEST(HelpWindowOnAPipe, IsNotReadyAndDoesNotWait)
+{
+    const QString pipe = QString::fromStdString(test::sandboxFolder()) + QStringLiteral("/pipe.qch");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    HelpWindow window(pipe);
+    EXPECT_FALSE(window.isReady());
 }
 
 TEST(OpenHelp, MissingFileIsReportedByTheViewer)

@@ -309,7 +309,25 @@ TEST(PathProbabilities, AgreeOnLongChains)
             setBranch(node, branch);
             document.nodes.push_back(node);
         }
+        expectPassMatchesEachNode(document);
         setBranch(document.node(1), "3/16");  // every node a tie below a chain of ones
+        expectPassMatchesEachNode(document);
+    }
+}
+
+TEST(PathProbabilities, AgreeOnChainsOfOneFactorThatLeaveTheNormalRange)
+{
+    // Products that overflow, underflow through the subnormals, alternate in sign or are not
+    // numbers at all, with the same factor on every branch.
+    for (const char *branch : {"2", "3", "1/3", "0.1", "-0.5", "-3", "1e-5", "1e400", "abc"}) {
+        SCOPED_TRACE(branch);
+        DiagramDocument document = table("");
+        for (int i = 0; i < 3000; ++i) {
+            DiagramNode node;
+            node.parent = i;
+            setBranch(node, branch);
+            document.nodes.push_back(node);
+        }
         expectPassMatchesEachNode(document);
     }
 }

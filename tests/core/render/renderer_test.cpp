@@ -352,6 +352,74 @@ TEST(PrintView, ImageHasTheDocumentSize)
     EXPECT_EQ(image.pixel(image.width() * 20 / 500, 240), kBlack) << "the root";
 }
 
+// Smoothing keeps the geometry: a level branch covers exactly its pixel row, and a slanted one
+// shades its neighbours instead of stepping. Widths are in the painter's own pixels, so a
+// picture at scale 2 draws the branch two device pixels wide.
+TEST(Smoothing, LevelLinesStayCrispSlantedOnesAreShadedAndWidthsFollowTheScale)
+{
+    const Painted level(singleBranch(), RenderMode::PrintView);
+    EXPECT_EQ(level.at(90, 250), kBlack) << "the branch row (20 to 160 at y 250)";
+    EXPECT_EQ(level.at(90, 249), kWhite);
+    EXPECT_EQ(level.at(90, 251), kWhite);
+
+    const Painted slanted(defaultDiagram(), RenderMode::PrintView);
+    int shades = 0;
+    for (int y = 180; y < 200; ++y)
+        for (int x = 80; x < 100; ++x) {
+            const int g = qGray(slanted.at(x, y));
+            shades += g > 0 && g < 255 ? 1 : 0;
+        }
+    EXPECT_GT(shades, 10) << "grey steps along the branch from the root to node 1";
+
+    QImage doubled(1000, 1000, QImage::Format_RGB32);
+    doubled.setDevicePixelRatio(2);
+    doubled.setDotsPerMeterX(3780 * 2);
+    doubled.setDotsPerMeterY(3780 * 2);
+    doubled.fill(Qt::white);
+    {
+        QPainter painter(&doubled);
+        SurfaceState state;
+        paintDiagram(painter, singleBranch(), RenderMode::PrintView, RenderOptions{}, TwipsPerPixel{}, state);
+    }
+    EXPECT_EQ(doubled.pixel(180, 500), kBlack);
+    EXPECT_EQ(doubled.pixel(180, 501), kBlack) << "one pixel wide is two device pixels";
+    EXPECT_EQ(doubled.pixel(180, 499), kWhite);
+    EXPECT_EQ(doubled.pixel(180, 502), kWhite);
+}
+
+// Branches go straight into the picture when nothing stands between the painter and it; a clip
+// leaves them to Qt's own smoothing. Both put the same ink on the same pixels, give or take a
+// shade.
+TEST(Smoothing, DirectLinesMatchThePaintersOwn)
+{
+    const DiagramDocument doc = coinToss();
+    auto paint = [&](bool clipped) {
+        QImage image(500, 500, QImage::Format_RGB32);
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        if (clipped)
+            painter.setClipRect(image.rect());
+        SurfaceState state;
+        paintDiagram(painter, doc, RenderMode::PrintView, RenderOptions{}, TwipsPerPixel{}, state);
+        painter.end();
+        return image;
+    };
+    const QImage direct = paint(false), qt = paint(true);
+    long inkDirect = 0, inkQt = 0;
+    int worst = 0;
+    for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 500; ++x) {
+            inkDirect += 255 - qGray(direct.pixel(x, y));
+            inkQt += 255 - qGray(qt.pixel(x, y));
+            worst = std::max(worst, std::abs(qGray(direct.pixel(x, y)) - qGray(qt.pixel(x, y))));
+        }
+    EXPECT_NE(direct, qt) << "the two ways differ in their shades";
+    EXPECT_NEAR(double(inkDirect), double(inkQt), 0.02 * double(inkQt)) << "as much ink";
+    EXPECT_LE(worst, 128) << "no pixel inked by one and bare in the other";
+}
+
 // A hand-edited file whose node 2 names the later node 3 as its parent (A, then B under C,
 // then C under A): the model, the layout and the picture all follow that link.
 TEST(LaterParent, IsFollowedByTheModelTheLayoutAndThePicture)

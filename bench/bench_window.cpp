@@ -1,0 +1,283 @@
+// The main window as a user meets it: opening a file, one Add Node through the node menu, one
+// typed character and one Tab, each timed until the window is idle again (its repaints done).
+// Run it in a real window: bench/window_bench.sh starts Xvfb with a window manager and runs
+// this on the xcb platform; offscreen it measures less than the screen costs.
+//
+// The trees are full binary trees written by zkr_write_tree (captions "Outcome", fractions
+// 1/2). Counters: nodes, and the resident memory per node beyond the empty program.
+#include "app/frm_main.h"
+#include "core/render/font_substitutes.h"
+#include "document/document_commands.h"
+#include "view/control_properties.h"
+#include "view/diagram_canvas.h"
+#include "view/pic_canvas.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+using namespace zkr;
+
+double residentBytes()
+{
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE));
+}
+
+// Runs the event loop until it has nothing left to do, twice: the repaints that a change
+// asks for are posted, and they post the flush of the window.
+void untilIdle()
+{
+    for (int i = 0; i < 2; ++i) {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+// One main window for the whole run, shown as the program shows it, with the empty document.
+struct Window {
+    QTemporaryDir folder;
+    AppState state;
+    DiagramDocument document;
+    std::unique_ptr<FrmMain> window;
+    double emptyProgram = 0;
+
+    Window()
+    {
+        state.tempFolder = (folder.path() + "/ZKR/").toStdString();
+        state.docSaved = true;
+        window = std::make_unique<FrmMain>(state, document);
+        window->load();
+        window->showMaximized();
+        (void)QTest::qWaitForWindowExposed(window.get());
+        window->startDocument("");
+        untilIdle();
+        emptyProgram = residentBytes();
+    }
+
+    std::string treeFile(int levels)
+    {
+        const QString path = folder.path() + QStringLiteral("/binary%1.zkr").arg(levels);
+        if (!QFile::exists(path))
+            QProcess::execute(QStringLiteral(ZKR_WRITE_TREE),
+                              {QStringLiteral("binary"), QString::number(levels), path});
+        return path.toStdString();
+    }
+
+    bool open(int levels)
+    {
+        state.docSaved = true;
+        return window->documents().openDiag2(treeFile(levels), false, false);
+    }
+};
+
+std::unique_ptr<Window> g_window;
+
+Window &shownWindow()
+{
+    if (!g_window)
+        g_window = std::make_unique<Window>();
+    return *g_window;
+}
+
+double seconds(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+void openFile(benchmark::State &state)
+{
+    Window &w = shownWindow();
+    const int levels = int(state.range(0));
+    w.treeFile(levels);
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!w.open(levels))
+            state.SkipWithError("the file did not open");
+        untilIdle();
+        state.SetIterationTime(seconds(timer));
+    }
+    untilIdle();
+    state.counters["nodes"] = w.document.nodeCount();
+    state.counters["KB_per_node"] = (residentBytes() - w.emptyProgram) / 1024 / w.document.nodeCount();
+}
+
+// The caption editor of the first node whose children are leaves: Add Node gives it a third
+// child on the deepest level, the one change that fits in a full tree of 32,766 nodes.
+QWidget *captionOfLastParent(Window &w, int levels)
+{
+    const int index = (1 << (levels - 1)) - 1;
+    return w.window->canvas().editorByTag(w.window->canvas().capText(),
+                                           QString::number(index) + QLatin1Char('S'));
+}
+
+void addNode(benchmark::State &state)
+{
+    Window &w = shownWindow();
+    const int levels = int(state.range(0));
+    for (auto _ : state) {
+        w.open(levels);
+        untilIdle();
+        QWidget *editor = captionOfLastParent(w, levels);
+        QWidget *button = editor ? editor->findChild<QWidget *>(QStringLiteral("Label1")) : nullptr;
+        if (!button) {
+            state.SkipWithError("no caption editor");
+            break;
+        }
+        invokeControlMethod(editor, "MenuShow");
+        QElapsedTimer timer;
+        // The menu is open once the click has shown it; choosing its first item is the edit.
+        QTimer::singleShot(0, [&timer] {
+            if (QWidget *menu = QApplication::activePopupWidget()) {
+                timer.start();
+                QTest::keyClick(menu, Qt::Key_A);
+            }
+        });
+        const int before = w.document.nodeCount();
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        untilIdle();
+        state.SetIterationTime(timer.isValid() ? seconds(timer) : 0);
+        if (w.document.nodeCount() != before + 1)
+            state.SkipWithError("Add Node did not add one node");
+    }
+    state.counters["nodes"] = w.document.nodeCount();
+}
+
+QLineEdit *focusedCaption(Window &w, int levels)
+{
+    QWidget *editor = captionOfLastParent(w, levels);
+    auto *box = editor ? editor->findChild<QLineEdit *>() : nullptr;
+    if (box) {
+        box->setFocus(Qt::MouseFocusReason);
+        box->end(false);
+    }
+    untilIdle();
+    return box;
+}
+
+void typeCharacter(benchmark::State &state)
+{
+    Window &w = shownWindow();
+    const int levels = int(state.range(0));
+    w.open(levels);
+    untilIdle();
+    QLineEdit *box = focusedCaption(w, levels);
+    if (!box) {
+        state.SkipWithError("no caption editor");
+        return;
+    }
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(box, Qt::Key_X);
+        untilIdle();
+        state.SetIterationTime(seconds(timer));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        untilIdle();
+    }
+    state.counters["nodes"] = w.document.nodeCount();
+}
+
+// Tab out of a caption editor into the next label's editor. (Leaving a probability editor
+// that holds a value records an undo point, a snapshot of the whole document: that is
+// measured apart, as leaveProbability.)
+void tabToNextEditor(benchmark::State &state)
+{
+    Window &w = shownWindow();
+    const int levels = int(state.range(0));
+    w.open(levels);
+    untilIdle();
+    if (!focusedCaption(w, levels)) {
+        state.SkipWithError("no caption editor");
+        return;
+    }
+    ControlArray &captions = w.window->canvas().capText();
+    for (auto _ : state) {
+        QWidget *focus = QApplication::focusWidget();
+        while (focus && captions.indexOf(focus->parentWidget()) <= 0) {
+            QTest::keyClick(focus, Qt::Key_Tab);
+            untilIdle();
+            focus = QApplication::focusWidget();
+        }
+        if (!focus) {
+            state.SkipWithError("no focus");
+            break;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(focus, Qt::Key_Tab);
+        untilIdle();
+        state.SetIterationTime(seconds(timer));
+    }
+    state.counters["nodes"] = w.document.nodeCount();
+}
+
+// Tab out of a probability editor holding a value: the move and the undo point it records.
+void leaveProbability(benchmark::State &state)
+{
+    Window &w = shownWindow();
+    const int levels = int(state.range(0));
+    w.open(levels);
+    untilIdle();
+    if (!focusedCaption(w, levels)) {
+        state.SkipWithError("no caption editor");
+        return;
+    }
+    ControlArray &probabilities = w.window->canvas().probText();
+    for (auto _ : state) {
+        QWidget *focus = QApplication::focusWidget();
+        while (focus && probabilities.indexOf(focus->parentWidget()) <= 0) {
+            QTest::keyClick(focus, Qt::Key_Tab);
+            untilIdle();
+            focus = QApplication::focusWidget();
+        }
+        if (!focus) {
+            state.SkipWithError("no focus");
+            break;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(focus, Qt::Key_Tab);
+        untilIdle();
+        state.SetIterationTime(seconds(timer));
+    }
+    state.counters["nodes"] = w.document.nodeCount();
+}
+
+// 2 + 4 + ... nodes: 7 levels = 254, 10 = 2,046, 12 = 8,190, 13 = 16,382, 14 = 32,766.
+#define TREES ->Arg(7)->Arg(10)->Arg(12)->Arg(13)->Arg(14)->UseManualTime()->Unit(benchmark::kMillisecond)
+BENCHMARK(openFile) TREES->Iterations(5);
+BENCHMARK(addNode) TREES->Iterations(5);
+BENCHMARK(typeCharacter) TREES->Iterations(20);
+BENCHMARK(tabToNextEditor) TREES->Iterations(20);
+BENCHMARK(leaveProbability) TREES->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    registerFontSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_window.reset();  // the window goes before the application
+    return 0;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QColor>
+#include <QLine>
+
+#include <vector>
+
+class QPainter;
+
+namespace zkr {
+
+// Draws one-pixel lines of one opaque colour, smoothed, straight into the picture the painter
+// paints on: each pixel along the longer axis shares the colour between the two pixels across
+// it in proportion to where the line passes. Qt's smoothed lines cost several times more, and a
+// diagram has a line per node. Lines are given by the centres of their end pixels
+// (x + 0.5, y + 0.5). Draws nothing and returns false when the painter is not a plain one on a
+// picture of its own (a transformation, a clip, a shared or unusual picture, a vector device):
+// the caller then leaves the lines to the painter.
+bool drawSmoothLines(QPainter &painter, const std::vector<QLineF> &lines, const QColor &colour);
+
+}  // namespace zkr
