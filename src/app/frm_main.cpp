@@ -283,53 +283,32 @@ void FrmMain::showOutcomePanel(bool shown)
 
 void FrmMain::connectCommands()
 {
-    CommandHandlers &c = m_commands;
-    c.newDiagram = [this] { m_documents->newDiag(); };
-    c.openFile = [this] { m_documents->openDiag(); };
-    c.save = [this] { m_documents->saveDiag(false); };
-    c.saveAs = [this] { m_documents->saveDiag(true); };
-    c.exportDiagram = [this] { m_output->exportDiag(); };
-    c.exportOutcomes = [this] { m_outcomeExport->exportOutcomes(); };
-    c.viewOutcomes = [this] { showOutcomePanel(m_outcomePanel->isHidden()); };
-    auto pathEnds = m_pathEndOptions->commandHandlers();
-    c.viewPathEnds = pathEnds["mnuViewPathEnds"];
-    c.showFractions = pathEnds["mnuShowFractions"];
-    c.showDecimals = pathEnds["mnuShowDecimals"];
-    c.print = [this] { m_output->printDiag(); };
-    c.copy = [this] { m_output->copyToClipboard(); };
-    c.associate = [this] { toggleAssociation(*m_menuStates, *m_statusBar, m_state); };
-    c.exit = [this] { close(); };
-    c.undo = [this] { m_documents->history().undo(); };
-    c.redo = [this] { m_documents->history().redo(); };
-    c.refresh = [this] { refresh(); };
-    c.fitSize = [this] { m_editing->fitSizeToLabels(); };
-    c.viewPrint = [this] { viewPrint(); };
-    c.contents = [this] {
+    // Each part gives the commands it owns; the window adds its own.
+    CommandRegistry &c = m_commands;
+    c.add(m_documents->commands());
+    c.add(m_output->commands());
+    c.add(m_viewOptions->commandHandlers());
+    c.add(m_pathEndOptions->commandHandlers());
+    c.add(QStringLiteral("mnuExportOutcomes"), [this] { m_outcomeExport->exportOutcomes(); });
+    c.add(QStringLiteral("mnuViewOutcomes"), [this] { showOutcomePanel(m_outcomePanel->isHidden()); });
+    c.add(QStringLiteral("mnuAssoc"), [this] { toggleAssociation(*m_menuStates, *m_statusBar, m_state); });
+    c.add(QStringLiteral("mnuExit"), [this] { close(); });
+    c.add(QStringLiteral("mnuRefresh"), [this] { refresh(); });
+    c.add(QStringLiteral("mnuFitSize"), [this] { m_editing->fitSizeToLabels(); });
+    c.add(QStringLiteral("mnuViewPrint"), [this] { viewPrint(); });
+    c.add(QStringLiteral("mnuContents"), [this] {
         const QString help = helpFilePath(m_state.programFolder);
         if (QFileInfo(help).isFile())
             openHelp(this, help);
-    };
-    c.website = [] { openInBrowser(projectWebsite()); };
-    c.about = [this] { showAbout(this, m_state); };
+    });
+    c.add(QStringLiteral("mnuWebsite"), [] { openInBrowser(projectWebsite()); });
+    c.add(QStringLiteral("mnuAbout"), [this] { showAbout(this, m_state); });
     c.openRecent = [this](int entry) {
         m_documents->openDiag2(m_recentFiles.entry(entry).toStdString(), true, false);
     };
     c.openExample = [this](const QString &fileName) {
         m_documents->openDiag2(examplesFolder() + "/" + fileName.toStdString(), true, false);
     };
-
-    auto styles = m_viewOptions->commandHandlers();
-    const std::pair<const char *, std::function<void()> *> byKey[] = {
-        {"mnuCaptionsFont", &c.captionsFont},         {"mnuProbabilitiesFont", &c.probabilitiesFont},
-        {"mnuCaptionsColour", &c.captionsColour},     {"mnuProbabilitiesColour", &c.probabilitiesColour},
-        {"mnuCaptionsHide", &c.captionsHide},         {"mnuCaptionsBorder", &c.captionsBorder},
-        {"mnuProbabilitiesHide", &c.probabilitiesHide}, {"mnuProbabilitiesBorder", &c.probabilitiesBorder},
-        {"mnuRTL", &c.invertHorizontally},            {"mnuViewMenuBar", &c.viewMenuBar},
-        {"mnuViewToolBar", &c.viewToolBar},           {"mnuViewStatusBar", &c.viewStatusBar},
-        {"mnuViewGuidelines", &c.viewGuidelines},     {"mnuViewGetStart", &c.viewGetStart},
-    };
-    for (const auto &[key, handler] : byKey)
-        *handler = styles[key];
 
     connect(m_cMenu, &KeyedMenu::clicked, this, &FrmMain::m_cMenu_Click);
     connect(m_toolBar, &ButtonToolbar::buttonClicked, this, [this](int position) {

@@ -103,7 +103,7 @@ public:
     RecentFiles &recentFiles() { return m_recentFiles; }
     OutcomeTracker &outcomes() { return *m_outcomeTracker; }
     OutcomePanel *outcomePanel() const { return m_outcomePanel; }
-    const CommandHandlers &commands() const { return m_commands; }
+    const CommandRegistry &commands() const { return m_commands; }
 
     // Why the private working folder was refused at load, or empty when it is in use.
     const std::string &workingFolderProblem() const { return m_workingFolderProblem; }
@@ -162,7 +162,7 @@ private:
     std::unique_ptr<PathEndOptions> m_pathEndOptions;
     std::unique_ptr<OutcomeExport> m_outcomeExport;
     OutcomePanel *m_outcomePanel = nullptr;
-    CommandHandlers m_commands;
+    CommandRegistry m_commands;
 };
 
 }  // namespace zkr

@@ -11,109 +11,79 @@ namespace zkr {
 
 namespace {
 
-using Handler = std::function<void()> CommandHandlers::*;
-
-// The one table from key to command.
-const QHash<QString, Handler> &commandTable()
-{
-    static const QHash<QString, Handler> table{
-        {QStringLiteral("mnuNew"), &CommandHandlers::newDiagram},
-        {QStringLiteral("mnuOpenFile"), &CommandHandlers::openFile},
-        {QStringLiteral("mnuSave"), &CommandHandlers::save},
-        {QStringLiteral("mnuSaveAs"), &CommandHandlers::saveAs},
-        {QStringLiteral("mnuExport"), &CommandHandlers::exportDiagram},
-        {QStringLiteral("mnuExportOutcomes"), &CommandHandlers::exportOutcomes},
-        {QStringLiteral("mnuPrint"), &CommandHandlers::print},
-        {QStringLiteral("mnuCaptionsFont"), &CommandHandlers::captionsFont},
-        {QStringLiteral("mnuProbabilitiesFont"), &CommandHandlers::probabilitiesFont},
-        {QStringLiteral("mnuCaptionsColour"), &CommandHandlers::captionsColour},
-        {QStringLiteral("mnuProbabilitiesColour"), &CommandHandlers::probabilitiesColour},
-        {QStringLiteral("mnuCaptionsHide"), &CommandHandlers::captionsHide},
-        {QStringLiteral("mnuCaptionsBorder"), &CommandHandlers::captionsBorder},
-        {QStringLiteral("mnuProbabilitiesHide"), &CommandHandlers::probabilitiesHide},
-        {QStringLiteral("mnuProbabilitiesBorder"), &CommandHandlers::probabilitiesBorder},
-        {QStringLiteral("mnuRTL"), &CommandHandlers::invertHorizontally},
-        {QStringLiteral("mnuFitSize"), &CommandHandlers::fitSize},
-        {QStringLiteral("mnuAssoc"), &CommandHandlers::associate},
-        {QStringLiteral("mnuExit"), &CommandHandlers::exit},
-        {QStringLiteral("mnuUndo"), &CommandHandlers::undo},
-        {QStringLiteral("mnuRedo"), &CommandHandlers::redo},
-        {QStringLiteral("mnuCopy"), &CommandHandlers::copy},
-        {QStringLiteral("mnuRefresh"), &CommandHandlers::refresh},
-        {QStringLiteral("mnuViewPrint"), &CommandHandlers::viewPrint},
-        {QStringLiteral("mnuViewMenuBar"), &CommandHandlers::viewMenuBar},
-        {QStringLiteral("mnuViewToolBar"), &CommandHandlers::viewToolBar},
-        {QStringLiteral("mnuViewStatusBar"), &CommandHandlers::viewStatusBar},
-        {QStringLiteral("mnuViewGuidelines"), &CommandHandlers::viewGuidelines},
-        {QStringLiteral("mnuViewGetStart"), &CommandHandlers::viewGetStart},
-        {QStringLiteral("mnuViewOutcomes"), &CommandHandlers::viewOutcomes},
-        {QStringLiteral("mnuViewPathEnds"), &CommandHandlers::viewPathEnds},
-        {QStringLiteral("mnuShowFractions"), &CommandHandlers::showFractions},
-        {QStringLiteral("mnuShowDecimals"), &CommandHandlers::showDecimals},
-        {QStringLiteral("mnuContents"), &CommandHandlers::contents},
-        {QStringLiteral("mnuWebsite"), &CommandHandlers::website},
-        {QStringLiteral("mnuAbout"), &CommandHandlers::about},
-    };
-    return table;
-}
-
 // Toolbar positions 0..9; separators (3, 6) have none.
-constexpr Handler toolbarCommands[] = {
-    &CommandHandlers::newDiagram, &CommandHandlers::openFile, &CommandHandlers::save, nullptr,
-    &CommandHandlers::undo,       &CommandHandlers::redo,     nullptr,               &CommandHandlers::copy,
-    &CommandHandlers::exportDiagram, &CommandHandlers::print,
+const char *const toolbarKeys[] = {
+    "mnuNew", "mnuOpenFile", "mnuSave", nullptr, "mnuUndo", "mnuRedo", nullptr, "mnuCopy", "mnuExport", "mnuPrint",
 };
-
-bool run(const std::function<void()> &handler)
-{
-    if (!handler)
-        return false;
-    handler();
-    return true;
-}
 
 }  // namespace
 
-bool dispatchCommand(const KeyedMenu &menu, int index, const CommandHandlers &handlers)
+void CommandRegistry::add(const QString &key, Command command)
+{
+    m_commands.insert(key, std::move(command));
+}
+
+void CommandRegistry::add(const CommandMap &commands)
+{
+    for (const auto &[key, command] : commands)
+        add(QString::fromStdString(key), command);
+}
+
+bool CommandRegistry::run(const QString &key) const
+{
+    const auto found = m_commands.constFind(key);
+    if (found == m_commands.constEnd() || !found.value())
+        return false;
+    found.value()();
+    return true;
+}
+
+bool dispatchCommand(const KeyedMenu &menu, int index, const CommandRegistry &commands)
 {
     const QString key = menu.itemKey(index);
     if (key.isEmpty())
         return false;
-    if (const auto found = commandTable().constFind(key); found != commandTable().constEnd())
-        return run(handlers.*(found.value()));
+    if (commands.contains(key))
+        return commands.run(key);
 
     if (wildcardMatch(key, QStringLiteral("mnuMRU.?"))) {
         bool number = false;
         const int entry = key.mid(7).toInt(&number);
-        if (!number || entry < 1 || !handlers.openRecent)
+        if (!number || entry < 1 || !commands.openRecent)
             return false;
-        handlers.openRecent(entry);
+        commands.openRecent(entry);
         return true;
     }
     if (wildcardMatch(key, QStringLiteral("mnuExamples.*"))) {
-        if (!handlers.openExample)
+        if (!commands.openExample)
             return false;
-        handlers.openExample(menu.caption(index));
+        commands.openExample(menu.caption(index));
         return true;
     }
     return false;
 }
 
-void dispatchMenuClick(const KeyedMenu &menu, int itemNumber, const CommandHandlers &handlers) noexcept
+void dispatchMenuClick(const KeyedMenu &menu, int itemNumber, const CommandRegistry &commands) noexcept
 {
-    guarded([&] { dispatchCommand(menu, itemNumber, handlers); });
+    guarded([&] { dispatchCommand(menu, itemNumber, commands); });
 }
 
-bool dispatchToolbarButton(int position, const CommandHandlers &handlers)
+QString toolbarKey(int position)
 {
-    if (position < 0 || position >= int(std::size(toolbarCommands)) || !toolbarCommands[position])
-        return false;
-    return run(handlers.*toolbarCommands[position]);
+    if (position < 0 || position >= int(std::size(toolbarKeys)) || !toolbarKeys[position])
+        return {};
+    return QString::fromLatin1(toolbarKeys[position]);
 }
 
-void toolbarButtonClick(int position, const CommandHandlers &handlers) noexcept
+bool dispatchToolbarButton(int position, const CommandRegistry &commands)
 {
-    guarded([&] { dispatchToolbarButton(position, handlers); });
+    const QString key = toolbarKey(position);
+    return !key.isEmpty() && commands.run(key);
+}
+
+void toolbarButtonClick(int position, const CommandRegistry &commands) noexcept
+{
+    guarded([&] { dispatchToolbarButton(position, commands); });
 }
 
 }  // namespace zkr
