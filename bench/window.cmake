@@ -6,3 +6,7 @@ add_executable(bench_window ${CMAKE_CURRENT_LIST_DIR}/bench_window.cpp)
 target_link_libraries(bench_window PRIVATE zkr_app benchmark::benchmark Qt6::Widgets Qt6::Test)
 target_compile_definitions(bench_window PRIVATE ZKR_WRITE_TREE="$<TARGET_FILE:zkr_write_tree>")
 add_dependencies(bench_window zkr_write_tree)
+
+# The outcome table, the branch-check panel and the marks after one edit.
+add_executable(bench_outcomes ${CMAKE_CURRENT_LIST_DIR}/bench_outcomes.cpp ${CMAKE_CURRENT_LIST_DIR}/bench_trees.h)
+target_link_libraries(bench_outcomes PRIVATE zkr_app zkr_gui_bench_main benchmark::benchmark Qt6::Widgets Qt6::Test)

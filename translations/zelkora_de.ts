@@ -393,6 +393,13 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
 </context>
 <context>
+    <name>zkr::KeyboardEditing</name>
+    <message>
+        <source>Choose a caption first: press Tab to reach one.</source>
+        <translation>Wählen Sie zuerst eine Beschriftung: mit Tab erreichen Sie eine.</translation>
+    </message>
+</context>
+<context>
     <name>zkr::KeyedMenu</name>
     <message>
         <source>Menubar</source>
@@ -549,6 +556,54 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>Fit Size to &amp;Labels</source>
         <translation>&amp;Größe an Beschriftungen anpassen</translation>
     </message>
+    <message>
+        <source>Node &amp;Menu	Shift+F10</source>
+        <translation>Knoten&amp;menü	Shift+F10</translation>
+    </message>
+    <message>
+        <source>Add &amp;Node	Alt+Ins</source>
+        <translation>&amp;Knoten hinzufügen	Alt+Ins</translation>
+    </message>
+    <message>
+        <source>Remove Nod&amp;e	Alt+Del</source>
+        <translation>Knoten &amp;entfernen	Alt+Del</translation>
+    </message>
+    <message>
+        <source>Add Branch at the &amp;Start	Alt+Home</source>
+        <translation>Neuer Zweig am &amp;Anfang	Alt+Home</translation>
+    </message>
+    <message>
+        <source>Diagram Si&amp;ze</source>
+        <translation>&amp;Diagrammgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Wider	Alt+Right</source>
+        <translation>&amp;Breiter	Alt+Right</translation>
+    </message>
+    <message>
+        <source>&amp;Narrower	Alt+Left</source>
+        <translation>&amp;Schmaler	Alt+Left</translation>
+    </message>
+    <message>
+        <source>&amp;Taller	Alt+Down</source>
+        <translation>&amp;Höher	Alt+Down</translation>
+    </message>
+    <message>
+        <source>&amp;Shorter	Alt+Up</source>
+        <translation>&amp;Niedriger	Alt+Up</translation>
+    </message>
+    <message>
+        <source>Path Probabilities at the &amp;Ends	F10</source>
+        <translation>&amp;Pfadwahrscheinlichkeiten an den Enden	F10</translation>
+    </message>
+    <message>
+        <source>Show as &amp;Fractions</source>
+        <translation>Als &amp;Brüche zeigen</translation>
+    </message>
+    <message>
+        <source>Show as De&amp;cimals</source>
+        <translation>Als &amp;Dezimalzahlen zeigen</translation>
+    </message>
 </context>
 <context>
     <name>zkr::NodeMenu</name>
@@ -663,8 +718,8 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Baumdiagramm exportieren</translation>
     </message>
     <message>
-        <source>JPEG Files (*.jpg)|*.jpg|Bitmap Files (*.bmp)|*.bmp</source>
-        <translation>JPEG-Dateien (*.jpg)|*.jpg|Bitmap-Dateien (*.bmp)|*.bmp</translation>
+        <source>JPEG Files (*.jpg)|*.jpg|Bitmap Files (*.bmp)|*.bmp|PNG Files (*.png)|*.png|SVG Files (*.svg)|*.svg|PDF Files (*.pdf)|*.pdf|LaTeX TikZ Files (*.tex)|*.tex</source>
+        <translation>JPEG-Dateien (*.jpg)|*.jpg|Bitmap-Dateien (*.bmp)|*.bmp|PNG-Dateien (*.png)|*.png|SVG-Dateien (*.svg)|*.svg|PDF-Dateien (*.pdf)|*.pdf|LaTeX-TikZ-Dateien (*.tex)|*.tex</translation>
     </message>
     <message>
         <source>Exporting to %1 ...</source>
@@ -733,6 +788,17 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Undo is not available: %1.</source>
         <translation>Rückgängig ist nicht verfügbar: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::UndoHistory</name>
+    <message>
+        <source>The undo step could not be recorded: %1</source>
+        <translation>Der Rückgängig-Schritt konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The undo history keeps at most %1 of steps; the oldest steps were dropped.</source>
+        <translation>Der Rückgängig-Verlauf hält höchstens %1 Schritte; die ältesten Schritte wurden verworfen.</translation>
     </message>
 </context>
 </TS>

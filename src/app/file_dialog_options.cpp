@@ -62,6 +62,13 @@ int filterPosition(int filterIndex, int count)
     return filterIndex >= 1 && filterIndex <= count ? filterIndex - 1 : 0;
 }
 
+QString filterExtension(const QString &nameFilter)
+{
+    static const QRegularExpression single(QStringLiteral("\\(\\*\\.([^*?.;() ]+)\\)$"));
+    const QRegularExpressionMatch match = single.match(nameFilter.trimmed());
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
 QString withDefaultExtension(const QString &path, QString extension)
 {
     while (extension.startsWith(u'.'))

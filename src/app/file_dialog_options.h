@@ -16,6 +16,10 @@ QStringList nameFiltersFromFilterText(const QString &filterText);
 // selects the first filter.
 int filterPosition(int filterIndex, int count);
 
+// The one extension a Qt name filter lists ("svg" for "SVG Files (*.svg)"); empty for a filter
+// of several patterns or of all files.
+QString filterExtension(const QString &nameFilter);
+
 // The path with "." and the extension appended when its file name has no extension of its own.
 // An empty extension or an empty file name leaves the path as it is.
 QString withDefaultExtension(const QString &path, QString extension);

@@ -6,6 +6,8 @@
 #include "app/main_status_bar.h"
 #include "app/mdl_identifiers.h"
 #include "app/outcomes/branch_check_panel.h"
+#include "app/outcomes/branch_marks.h"
+#include "app/outcomes/caption_row_link.h"
 #include "app/outcomes/outcome_panel.h"
 #include "app/outcomes/outcome_tracker.h"
 #include "app/registry_store.h"
@@ -23,6 +25,7 @@
 #include "controls/menu/keyed_menu.h"
 #include "document/document_commands.h"
 #include "edit/diagram_editing.h"
+#include "edit/keyboard_editing.h"
 #include "document/document_window.h"
 #include "output/canvas_output.h"
 #include "output/diagram_output.h"
@@ -253,10 +256,12 @@ void FrmMain::createOutcomeParts()
             m_outcomeTracker->documentChanged();
     });
     m_statusBar->addPermanentWidget(new BranchCheckPanel(*m_outcomeTracker, m_statusBar));
+    m_branchMarks = new BranchMarks(*m_outcomeTracker, *m_canvas, this);
 
     m_outcomePanel = new OutcomePanel(*m_outcomeTracker, this);
     m_outcomePanel->hide();
     addDockWidget(Qt::RightDockWidgetArea, m_outcomePanel);
+    new CaptionRowLink(*m_outcomePanel, *m_canvas, m_outcomePanel);
     // The check mark follows the dock however it is shown or closed.
     connect(m_outcomePanel->toggleViewAction(), &QAction::toggled, this, [this](bool shown) {
         menubarItemStateSet("mnuViewOutcomes", shown);
@@ -295,6 +300,20 @@ void FrmMain::connectCommands()
     c.add(QStringLiteral("mnuExit"), [this] { close(); });
     c.add(QStringLiteral("mnuRefresh"), [this] { refresh(); });
     c.add(QStringLiteral("mnuFitSize"), [this] { m_editing->fitSizeToLabels(); });
+    c.add(QStringLiteral("mnuNodeMenu"), [this] { m_editing->keyboardEditing().openNodeMenu(); });
+    c.add(QStringLiteral("mnuAddNode"), [this] { m_editing->keyboardEditing().addChild(); });
+    c.add(QStringLiteral("mnuRemoveNode"), [this] { m_editing->keyboardEditing().removeNode(); });
+    c.add(QStringLiteral("mnuAddBranch"), [this] { m_editing->keyboardEditing().addTopLevelBranch(); });
+    // The diagram-size items: pixels added to the width and the height per press.
+    constexpr int kSizeStep = 10;
+    const struct {
+        const char *key;
+        int dx, dy;
+    } sizeSteps[] = {{"mnuSizeWider", kSizeStep, 0}, {"mnuSizeNarrower", -kSizeStep, 0},
+                     {"mnuSizeTaller", 0, kSizeStep}, {"mnuSizeShorter", 0, -kSizeStep}};
+    for (const auto &step : sizeSteps)
+        c.add(QString::fromLatin1(step.key),
+              [this, dx = step.dx, dy = step.dy] { m_editing->keyboardEditing().resizeBy(dx, dy); });
     c.add(QStringLiteral("mnuViewPrint"), [this] { viewPrint(); });
     c.add(QStringLiteral("mnuContents"), [this] {
         const QString help = helpFilePath(m_state.programFolder);

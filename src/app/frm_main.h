@@ -28,6 +28,7 @@ class DiagramOutput;
 class DocumentCommands;
 class KeyedMenu;
 class MainStatusBar;
+class BranchMarks;
 class OutcomeExport;
 class OutcomePanel;
 class OutcomeTracker;
@@ -103,6 +104,7 @@ public:
     RecentFiles &recentFiles() { return m_recentFiles; }
     OutcomeTracker &outcomes() { return *m_outcomeTracker; }
     OutcomePanel *outcomePanel() const { return m_outcomePanel; }
+    BranchMarks *branchMarks() const { return m_branchMarks; }
     const CommandRegistry &commands() const { return m_commands; }
 
     // Why the private working folder was refused at load, or empty when it is in use.
@@ -162,6 +164,7 @@ private:
     std::unique_ptr<PathEndOptions> m_pathEndOptions;
     std::unique_ptr<OutcomeExport> m_outcomeExport;
     OutcomePanel *m_outcomePanel = nullptr;
+    BranchMarks *m_branchMarks = nullptr;
     CommandRegistry m_commands;
 };
 

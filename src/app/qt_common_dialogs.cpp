@@ -102,8 +102,15 @@ std::optional<FileDialogResult> QtCommonDialogs::fileDialog(const FileDialogRequ
     QString extension = fromUtf8(request.defaultExtension);
     while (extension.startsWith(u'.'))
         extension.remove(0, 1);
-    if (save)
+    if (save) {
         dialog.setDefaultSuffix(extension);
+        // A name typed without an extension takes the one of the file type the user picked, so
+        // "tree" saved as SVG becomes tree.svg; a filter of all files keeps the default.
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, extension](const QString &filter) {
+            const QString picked = filterExtension(filter);
+            dialog.setDefaultSuffix(picked.isEmpty() ? extension : picked);
+        });
+    }
 
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
@@ -114,7 +121,7 @@ std::optional<FileDialogResult> QtCommonDialogs::fileDialog(const FileDialogRequ
     FileDialogResult result;
     QString path = QFileInfo(chosen.first()).absoluteFilePath();
     if (save)
-        path = withDefaultExtension(path, extension);
+        path = withDefaultExtension(path, dialog.defaultSuffix());
     result.path = path.toStdString();
     const qsizetype filter = filters.indexOf(dialog.selectedNameFilter());
     result.filterIndex = filter >= 0 ? int(filter) + 1 : 1;

@@ -198,7 +198,7 @@ bool DocumentCommands::openDiag2(const std::string &filename, bool confirm, bool
 void DocumentCommands::reportOpenFailure(const std::string &filename, const FileFailure &failure)
 {
     const std::string description = filename + ": " + failure.description;
-    m_services.problems.reportError(ProblemKind::Unexpected, failure.number, description,
+    m_services.problems.reportError(ProblemKind::Foreseen, failure.number, description,
                                     "frmMain.openDiag2");
     m_services.status.statusHandler(
         StatusErr, text(QT_TRANSLATE_NOOP("zkr::DocumentCommands", "Error opening file: %1"), description));

@@ -20,6 +20,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <vector>
 
 namespace zkr::edit {
 
@@ -61,8 +62,10 @@ CanvasInteraction::CanvasInteraction(EditContext &context, QObject *parent)
     m_selectionBox = new SelectionBox(
         canvas, QSize(int(std::lround(kMarkerTwips / tpp.x)), int(std::lround(kMarkerTwips / tpp.y))));
     canvas->setMouseTracking(true);
-    // A click on the bare canvas ends the typing in an editor, as leaving it with Tab does.
-    canvas->setFocusPolicy(Qt::ClickFocus);
+    // A click on the bare canvas ends the typing in an editor, as leaving it with Tab does. The
+    // canvas takes the keyboard first and is reached with Tab, so Tab from it reaches the labels.
+    canvas->setFocusPolicy(Qt::StrongFocus);
+    canvas->setFocus(Qt::OtherFocusReason);
     canvas->installEventFilter(this);
 }
 
@@ -198,10 +201,15 @@ void CanvasInteraction::pointerMoved(QPointF at)
         return;
 
     guarded([&] {
+        // The template and the live editors: painted captions show no button.
         ControlArray &captions = m_context.capText();
-        for (int i = 0; i <= captions.upperBound(); ++i)
+        std::vector<int> live = captions.liveIndexes();
+        live.insert(live.begin(), 0);
+        for (const int i : live)
             guarded([&] {
-                if (QWidget *editor = captions.element(i))
+                // The focused editor keeps its button: it is the keyboard's way to the menu.
+                QWidget *editor = captions.element(i);
+                if (editor && !editor->isAncestorOf(QApplication::focusWidget()) && !editor->hasFocus())
                     invokeControlMethod(editor, "MenuHide");
             });
     });

@@ -34,14 +34,22 @@ void CaptionEditing::handle(int index, const QByteArray &event)
         return;
     if (event == "Change")
         changed(editor);
-    else if (event == "GotFocus")
+    else if (event == "GotFocus") {
         guarded([&] { m_remembered = editorText(editor); });
-    else if (event == "LostFocus")
+        // The "»" button shows for the editor being typed in, as for the one under the pointer.
+        guarded([&] { invokeControlMethod(editor, "MenuShow"); });
+    }
+    else if (event == "LostFocus") {
         lostFocus(editor);
+        guarded([&] {
+            if (!editor->underMouse())
+                invokeControlMethod(editor, "MenuHide");
+        });
+    }
     else if (event == "MouseOver")
         guarded([&] { invokeControlMethod(editor, "MenuShow"); });
     else if (event == "MenuClick")
-        menuClicked(editor);
+        openNodeMenu(editor);
 }
 
 void CaptionEditing::changed(QWidget *editor)
@@ -98,7 +106,7 @@ void CaptionEditing::endEdit()
     guarded([&] { m_remembered = editorText(editor); });
 }
 
-void CaptionEditing::menuClicked(QWidget *editor)
+void CaptionEditing::openNodeMenu(QWidget *editor)
 {
     int n = 0;
     guarded([&] { n = captionTagIndex(editorTag(editor)); });

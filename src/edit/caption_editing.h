@@ -26,10 +26,13 @@ public:
     // focus stays: a changed text becomes an undo point and marks the document changed.
     void endEdit();
 
+    // The node menu of the editor's node at the editor's top-right corner, and what is chosen
+    // from it: what a click on the "»" button does.
+    void openNodeMenu(QWidget *editor);
+
 private:
     void changed(QWidget *editor);
     void lostFocus(QWidget *editor);
-    void menuClicked(QWidget *editor);
 
     EditContext &m_context;
     QString m_remembered;  // the text of the editor that last gained the focus

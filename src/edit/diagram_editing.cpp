@@ -4,6 +4,7 @@
 #include "edit/caption_editing.h"
 #include "edit/edit_context.h"
 #include "edit/editor_text_filter.h"
+#include "edit/keyboard_editing.h"
 #include "edit/probability_editing.h"
 #include "edit/size_fitting.h"
 #include "view/control_array.h"
@@ -17,6 +18,7 @@ DiagramEditing::DiagramEditing(EditServices services, QObject *parent)
     m_canvas = std::make_unique<CanvasInteraction>(*m_context);
     m_captions = std::make_unique<CaptionEditing>(*m_context);
     m_probabilities = std::make_unique<ProbabilityEditing>(*m_context);
+    m_keyboard = std::make_unique<KeyboardEditing>(*m_context, *m_captions);
     filterEditorInput();
     // Live editor controls are made as they are first needed.
     for (ControlArray *editors : {&m_context->capText(), &m_context->probText()})

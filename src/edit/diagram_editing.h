@@ -11,6 +11,7 @@ namespace zkr::edit {
 class CanvasInteraction;
 class CaptionEditing;
 class EditContext;
+class KeyboardEditing;
 class ProbabilityEditing;
 
 // Editing in the picture: the pointer on the canvas and the handlers of the caption and
@@ -32,6 +33,7 @@ public:
 
     CanvasInteraction &canvasInteraction() { return *m_canvas; }
     CaptionEditing &captionEditing() { return *m_captions; }
+    KeyboardEditing &keyboardEditing() { return *m_keyboard; }
     ProbabilityEditing &probabilityEditing() { return *m_probabilities; }
 
 private:
@@ -41,6 +43,7 @@ private:
     std::unique_ptr<CanvasInteraction> m_canvas;
     std::unique_ptr<CaptionEditing> m_captions;
     std::unique_ptr<ProbabilityEditing> m_probabilities;
+    std::unique_ptr<KeyboardEditing> m_keyboard;
 };
 
 }  // namespace zkr::edit

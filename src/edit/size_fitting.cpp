@@ -3,10 +3,12 @@
 #include "core/render/fit_size.h"
 #include "edit/edit_context.h"
 #include "core/base/guarded.h"
+#include "view/diagram_canvas.h"
 #include "view/pic_canvas.h"
 #include "view/wait_pointer.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCoreApplication>
 
 #include <cmath>
@@ -32,12 +34,8 @@ void fitSizeToLabels(EditContext &context)
     std::optional<PixelSize> size;
     std::optional<WaitPointer> wait;
     guarded([&] { wait.emplace(); });
-    guarded([&] {
-        RenderOptions options;
-        options.showDummies = context.state().showDummies;
-        options.showNodeIds = context.state().showNodeIds;
-        size = fitSizeToLabels(context.document(), tpp, most, options);
-    });
+    // The labels as the views show them: node numbers, path probabilities.
+    guarded([&] { size = fitSizeToLabels(context.document(), tpp, most, context.canvas().printViewOptions()); });
     wait.reset();
     if (!size) {
         guarded([&] {
@@ -59,7 +57,7 @@ void fitSizeToLabels(EditContext &context)
     }
     doc.width = width;
     doc.height = height;
-    guarded([&] { context.state().docSaved = false; });
+    guarded([&] { context.markChanged(); });
     guarded([&] { context.setUndoPoint(); });
     guarded([&] { context.diagDraw(RenderMode::EditView); });
 }

@@ -17,12 +17,12 @@ void CanvasOutput::diagDraw(RenderMode mode)
 
 void CanvasOutput::beginRedraws()
 {
-    m_canvas.holdUnloadedEditors(true);
+    m_canvas.holdScreenUpdates(true);
 }
 
 void CanvasOutput::endRedraws()
 {
-    m_canvas.holdUnloadedEditors(false);
+    m_canvas.holdScreenUpdates(false);
 }
 
 const QImage &CanvasOutput::canvasImage() const

@@ -2,10 +2,24 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace zkr {
 
+
 namespace {
+
+struct Ending {
+    const char *suffix;
+    DiagramFileFormat format;
+};
+
+// In the order of the filters.
+constexpr Ending kEndings[] = {
+    {".jpg", DiagramFileFormat::Jpeg}, {".bmp", DiagramFileFormat::Bmp}, {".png", DiagramFileFormat::Png},
+    {".svg", DiagramFileFormat::Svg},  {".pdf", DiagramFileFormat::Pdf}, {".tex", DiagramFileFormat::Tex},
+};
+
 bool endsWithNoCase(const std::string &text, const std::string &suffix)
 {
     if (text.size() < suffix.size())
@@ -17,13 +31,14 @@ bool endsWithNoCase(const std::string &text, const std::string &suffix)
 }
 }  // namespace
 
-ExportFormat exportFormatFor(const std::string &path, int filterIndex)
+DiagramFileFormat exportFormatFor(const std::string &path, int filterIndex)
 {
-    if (endsWithNoCase(path, ".bmp"))
-        return ExportFormat::Bmp;
-    if (endsWithNoCase(path, ".jpg"))
-        return ExportFormat::Jpeg;
-    return filterIndex == 2 ? ExportFormat::Bmp : ExportFormat::Jpeg;
+    for (const Ending &ending : kEndings)
+        if (endsWithNoCase(path, ending.suffix))
+            return ending.format;
+    if (filterIndex >= 1 && filterIndex <= int(std::size(kEndings)))
+        return kEndings[filterIndex - 1].format;
+    return DiagramFileFormat::Jpeg;
 }
 
 }  // namespace zkr

@@ -19,9 +19,9 @@ std::string folderOf(const std::string &path)
 }
 }  // namespace
 
-ImageExport::ImageExport(OffscreenPicture &picture, StatusLine &status, ProblemReporter &reporter,
-                         CommonDialogs &dialogs, AppState &appState)
-    : m_picture(picture), m_status(status), m_reporter(reporter), m_dialogs(dialogs), m_appState(appState)
+ImageExport::ImageExport(OffscreenPicture &picture, OutputCanvas &canvas, StatusLine &status,
+                         ProblemReporter &reporter, CommonDialogs &dialogs, AppState &appState)
+    : m_picture(picture), m_canvas(canvas), m_status(status), m_reporter(reporter), m_dialogs(dialogs), m_appState(appState)
 {
 }
 
@@ -29,8 +29,10 @@ FileDialogRequest ImageExport::dialogRequest(const std::string &lastFolder)
 {
     FileDialogRequest request;
     request.title = outputText(QT_TRANSLATE_NOOP("zkr::Output", "Export Tree Diagram"));
-    request.filter =
-        outputText(QT_TRANSLATE_NOOP("zkr::Output", "JPEG Files (*.jpg)|*.jpg|Bitmap Files (*.bmp)|*.bmp"));
+    request.filter = outputText(QT_TRANSLATE_NOOP("zkr::Output",
+                                                  "JPEG Files (*.jpg)|*.jpg|Bitmap Files (*.bmp)|*.bmp|"
+                                                  "PNG Files (*.png)|*.png|SVG Files (*.svg)|*.svg|"
+                                                  "PDF Files (*.pdf)|*.pdf|LaTeX TikZ Files (*.tex)|*.tex"));
     request.filterIndex = 1;
     request.initialFolder = lastFolder;
     request.defaultExtension = "jpg";
@@ -49,20 +51,27 @@ void ImageExport::exportDiag()
     WaitPointer wait;
     PictureScope scope(m_picture);
     m_status.statusHandler(StatusExp, outputText(QT_TRANSLATE_NOOP("zkr::Output", "Exporting to %1 ..."), path));
-    m_picture.copyDiag();
+
+    const DiagramFileFormat format = exportFormatFor(path, choice->filterIndex);
+    DiagramFileRequest request;
+    request.format = format;
+    request.document = &m_canvas.document();
+    request.tpp = m_canvas.twipsPerPixel();
+    request.options = m_canvas.printViewOptions();
+    if (format == DiagramFileFormat::Jpeg || format == DiagramFileFormat::Bmp || format == DiagramFileFormat::Png) {
+        // Pictures are the print view as the canvas draws it; vector files need no picture.
+        m_picture.copyDiag();
+        request.picture = &m_picture.picTemp();
+    }
 
     // The old file is replaced only once the new one is whole on the disk: a failed export
     // keeps the picture that was there.
-    const bool bitmap = exportFormatFor(path, choice->filterIndex) == ExportFormat::Bmp;
-    DiagramFileRequest request;
-    request.picture = &m_picture.picTemp();
-    request.format = bitmap ? DiagramFileFormat::Bmp : DiagramFileFormat::Jpeg;
     const auto failure = writeDiagramFile(path, request, kSource);
     if (!failure) {
         finish(path);
         return;
     }
-    if (!bitmap && failure->stage != DiagramFileStage::Writing) {
+    if (format == DiagramFileFormat::Jpeg && failure->stage != DiagramFileStage::Writing) {
         // The library's failures go to the status line only, and stay there: nothing was
         // written, so the command must not end with "OK".
         m_status.statusHandler(StatusErr, failure->failure.description);

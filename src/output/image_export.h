@@ -6,11 +6,12 @@
 
 namespace zkr {
 
-// The Export command: the off-screen picture as a JPEG (through FreeImage) or a Windows bitmap
-// (through Qt) at a path chosen in the save dialog.
+// The Export command: the diagram written to a path chosen in the save dialog. JPEG (through
+// FreeImage), Windows bitmap and PNG are the off-screen picture; SVG, PDF and LaTeX TikZ are
+// drawn from the document as vectors.
 class ImageExport {
 public:
-    ImageExport(OffscreenPicture &picture, StatusLine &status, ProblemReporter &reporter,
+    ImageExport(OffscreenPicture &picture, OutputCanvas &canvas, StatusLine &status, ProblemReporter &reporter,
                 CommonDialogs &dialogs, AppState &appState);
 
     void exportDiag();
@@ -22,6 +23,7 @@ private:
     void finish(const std::string &path);
 
     OffscreenPicture &m_picture;
+    OutputCanvas &m_canvas;
     StatusLine &m_status;
     ProblemReporter &m_reporter;
     CommonDialogs &m_dialogs;

@@ -23,7 +23,7 @@ constexpr std::size_t kControls = 4;
 
 // One control of the array and the slot it serves (0: none).
 struct ControlArray::Live {
-    QWidget *widget = nullptr;
+    QPointer<QWidget> widget;  // the host may delete it first
     int index = 0;
     unsigned used = 0;
 };
@@ -77,6 +77,8 @@ ControlArray::~ControlArray()
 {
     // The host owns the controls, which may outlive the array: their events end here.
     for (const auto &live : m_controls) {
+        if (!live->widget)
+            continue;
         for (QObject *part : live->widget->findChildren<QObject *>())
             part->removeEventFilter(this);
         live->widget->removeEventFilter(this);

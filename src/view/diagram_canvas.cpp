@@ -99,13 +99,13 @@ QWidget *textBoxOf(QWidget *editor)
 
 }  // namespace
 
-void DiagramCanvas::holdUnloadedEditors(bool hold)
+void DiagramCanvas::holdScreenUpdates(bool hold)
 {
-    if (hold || !m_holdSpares) {
-        m_holdSpares = hold;
+    if (hold || !m_holding) {
+        m_holding = hold;
         return;
     }
-    m_holdSpares = false;
+    m_holding = false;
     if (m_heldPicture)
         updateChangedPicture();
     m_heldPicture = false;
@@ -171,6 +171,11 @@ void DiagramCanvas::paintLabels()
     }
     if (m_decorations)
         m_decorations(painter);
+}
+
+void DiagramCanvas::repaintDecorations()
+{
+    repaintLabels(m_canvas->image().rect());
 }
 
 void DiagramCanvas::repaintLabels(const QRect &area)
@@ -485,14 +490,14 @@ void DiagramCanvas::diagDraw(RenderMode mode)
     m_drawingCompleted = false;
     // The picture as the screen shows it: before this redraw, or before the first redraw of
     // a hold, whose pictures reach the screen only at its end.
-    if (!m_holdSpares || !m_heldPicture) {
+    if (!m_holding || !m_heldPicture) {
         QImage &picture = m_canvas->image();
         // The canvas is cleared below, so the two pictures can trade places instead of copying.
         if (m_before.size() == picture.size() && m_before.format() == picture.format())
             m_before.swap(picture);
         else
             m_before = picture.copy();
-        m_heldPicture = m_holdSpares;
+        m_heldPicture = m_holding;
     }
     try {
         // clearCanvas, with what reaches the screen left to the end of the redraw. It comes
@@ -548,7 +553,7 @@ void DiagramCanvas::diagDraw(RenderMode mode)
         } catch (...) {
         }
     }
-    if (!m_holdSpares)
+    if (!m_holding)
         updateChangedPicture();
     emit drawn(mode);
 }

@@ -74,7 +74,7 @@ public:
     // Between hold true and hold false, redraws reach the screen only at the end: for
     // redraws in a row with nothing in between that shows the screen or takes input, as the
     // copy of the print view followed by the edit view.
-    void holdUnloadedEditors(bool hold);
+    void holdScreenUpdates(bool hold);
 
     // True while the picture shows the print view (after a print-view drawing).
     bool inViewPrint() const { return m_inViewPrint; }
@@ -109,6 +109,9 @@ public:
     // only. Live editors lie over them.
     using Decorations = std::function<void(QPainter &painter)>;
     void setDecorations(Decorations paint) { m_decorations = std::move(paint); }
+    // Paints the labels and the decorations of the edit view again, after the decorations
+    // changed between drawings; nothing outside the edit view.
+    void repaintDecorations();
 
 signals:
     // After every drawing, with its mode; the label slots of an edit view are in place by
@@ -160,7 +163,7 @@ private:
     QPointer<QWidget> m_pressTarget;  // the part of a live editor a press on a label went to
     bool m_handBackDue = false;
 
-    bool m_holdSpares = false;
+    bool m_holding = false;
     bool m_heldPicture = false;  // m_before holds the picture of the start of the hold
     QImage m_before;  // the picture as the previous redraw left it
     QImage m_base;    // the edit view without its labels

@@ -50,5 +50,19 @@ TEST(FileDialogOptionsTest, DefaultExtensionIsAddedOnlyWhenNoneWasTyped)
         EXPECT_EQ(withDefaultExtension(c.path, c.extension), QString::fromUtf8(c.expected)) << c.path;
 }
 
+TEST(FileDialogOptionsTest, FilterOfOneFileTypeNamesItsExtension)
+{
+    const struct { const char *filter; const char *extension; } cases[] = {
+        {"SVG Files (*.svg)", "svg"},
+        {"LaTeX TikZ Files (*.tex)", "tex"},
+        {"All Files (*)", ""},
+        {"Pictures (*.png *.jpg)", ""},
+        {"Anything (*.*)", ""},
+        {"Plain words", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(filterExtension(c.filter), QString::fromUtf8(c.extension)) << c.filter;
+}
+
 }  // namespace
 }  // namespace zkr

@@ -2,7 +2,9 @@
 // Outcomes... in the real main window, following typing, undo and redo.
 #include "app/frm_main.h"
 #include "app/main_status_bar.h"
+#include "app/outcomes/branch_marks.h"
 #include "app/outcomes/outcome_panel.h"
+#include "view/control_array.h"
 #include "app/outcomes/outcome_table_model.h"
 #include "core/format/outcome_csv.h"
 #include "core/model/outcome_table.h"
@@ -19,6 +21,8 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
+#include <QHelpEvent>
+#include <QToolTip>
 #include "view/pic_canvas.h"
 
 #include <filesystem>
@@ -203,6 +207,83 @@ TEST_F(Outcomes, PathEndsAreAViewPreferenceDrawnInTheCanvas)
     window->commands().run("mnuViewPathEnds");
     EXPECT_EQ(window->settings().readSetting("viewPathEnds", ""), "0");
     EXPECT_EQ(window->picCanvas()->image(), without);
+}
+
+}  // namespace
+}  // namespace zkr
+
+namespace zkr {
+namespace {
+
+bool isMarkRed(QRgb pixel)
+{
+    return qRed(pixel) > 180 && qGreen(pixel) < 80 && qBlue(pixel) < 80;
+}
+
+int redPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += isMarkRed(image.pixel(x, y)) ? 1 : 0;
+    }
+    return count;
+}
+
+TEST_F(Outcomes, MarksComeAndGoWithEditsAndUndoInTheEditViewOnly)
+{
+    BranchMarks &marks = *window->branchMarks();
+    EXPECT_TRUE(marks.markedTags().isEmpty());
+    EXPECT_EQ(redPixels(window->picCanvas()->image()), 0);
+
+    typeNumerator(3, "3");  // Red: 3/7 and 3/7
+    QStringList tags = marks.markedTags();
+    tags.sort();
+    EXPECT_EQ(tags, QStringList({"3B", "3T", "4B", "4T"}));
+    EXPECT_EQ(marks.toolTipOf("4B"), "Branches from Red add up to 6/7, not 1");
+    EXPECT_EQ(marks.toolTipOf("5T"), "");
+    // The frame runs just outside the label of 4's numerator.
+    const ControlArray &labels = window->canvas().probText();
+    const QRect label = labels.slot(labels.slotOfTag("4T")).rect;
+    EXPECT_TRUE(isMarkRed(window->picCanvas()->image().pixel(label.left() - 1, label.center().y())));
+    EXPECT_GT(redPixels(window->picCanvas()->image()), 0);
+    // The editor that stands over a marked label shows why when the pointer rests on it.
+    QWidget *editor = window->canvas().editorByTag(window->canvas().probText(), "4T");
+    ASSERT_TRUE(editor);
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), editor->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(editor, &help);
+    EXPECT_EQ(QToolTip::text(), "Branches from Red add up to 6/7, not 1");
+    QToolTip::hideText();
+
+    window->endCurrentEdit();
+    window->diagDraw(RenderMode::PrintView);
+    EXPECT_EQ(redPixels(window->picCanvas()->image()), 0) << "marks are for the edit view only";
+    window->refresh();
+    EXPECT_GT(redPixels(window->picCanvas()->image()), 0);
+
+    window->commands().run("mnuUndo");
+    EXPECT_TRUE(marks.markedTags().isEmpty());
+    EXPECT_EQ(redPixels(window->picCanvas()->image()), 0);
+    window->commands().run("mnuRedo");
+    EXPECT_EQ(marks.markedTags().size(), 4);
+    EXPECT_GT(redPixels(window->picCanvas()->image()), 0);
+}
+
+TEST_F(Outcomes, ARowAndItsLeafsCaptionSelectEachOther)
+{
+    OutcomePanel &panel = *window->outcomePanel();
+    const OutcomeTableModel &model = panel.model();
+    // Row 3 is Blue then Blue, node 6.
+    panel.view()->selectionModel()->setCurrentIndex(model.index(3, 0),
+                                                    QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
+    QWidget *caption = window->canvas().editorByTag(window->canvas().capText(), "6S");
+    ASSERT_TRUE(caption);
+    EXPECT_TRUE(caption->isAncestorOf(QApplication::focusWidget()) || caption == QApplication::focusWidget());
+
+    window->canvas().focusSlot(window->canvas().slotOfTag(window->canvas().capText(), "4S"));
+    EXPECT_EQ(panel.view()->selectionModel()->currentIndex().row(), 1);
+    EXPECT_EQ(panel.view()->selectionModel()->selectedRows().size(), 1);
 }
 
 }  // namespace

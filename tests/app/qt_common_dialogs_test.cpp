@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QFileDialog>
 #include <QDeadlineTimer>
 #include <QFontDatabase>
@@ -119,6 +122,42 @@ TEST_F(QtCommonDialogsTest, SaveDialogTakesTheOptionsAndAddsTheExtension)
     EXPECT_EQ(filters, QStringList({"ZKR Diagrams (*.zkr)", "All Files (*)"}));
     EXPECT_EQ(selectedFilter, "All Files (*)");
     EXPECT_EQ(directory, QString::fromStdString(folder_.string()));
+}
+
+TEST_F(QtCommonDialogsTest, NameWithoutExtensionTakesThePickedFileTypes)
+{
+    whenShown<QFileDialog>([&](QFileDialog *dialog) {
+        // Picked as a user does: three steps down the file-type list, from JPEG to SVG.
+        auto *types = dialog->findChild<QComboBox *>("fileTypeCombo");
+        if (!types) {
+            ADD_FAILURE() << "no file-type list";
+            static_cast<QDialog *>(dialog)->reject();
+            return;
+        }
+        for (int step = 0; step < 3; ++step)
+            QTest::keyClick(types, Qt::Key_Down);
+        // Then the name typed into the name box, without an extension.
+        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+        if (!name) {
+            ADD_FAILURE() << "no name box";
+            static_cast<QDialog *>(dialog)->reject();
+            return;
+        }
+        name->clear();
+        QTest::keyClicks(name, "tree");
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    FileDialogRequest request;
+    request.title = "Export Tree Diagram";
+    request.filter = "JPEG Files (*.jpg)|*.jpg|Bitmap Files (*.bmp)|*.bmp|PNG Files (*.png)|*.png|"
+                     "SVG Files (*.svg)|*.svg";
+    request.filterIndex = 1;
+    request.initialFolder = folder_.string();
+    request.defaultExtension = "jpg";
+    const auto result = dialogs_.saveFile(request);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->path, (folder_ / "tree.svg").string());
+    EXPECT_EQ(result->filterIndex, 4);
 }
 
 TEST_F(QtCommonDialogsTest, SaveDialogConfirmsOverwriteOnlyWhenAsked)

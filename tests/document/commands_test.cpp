@@ -275,7 +275,7 @@ TEST_F(Commands, AFileThatCannotBeReadSaysWhy)
         const std::string description = c.path + ": " + c.reason;
         ASSERT_EQ(problems.reports.size(), 1u);
         EXPECT_EQ(problems.reports[0], (RecordingProblemReporter::Report{
-                                           ProblemKind::Unexpected, problems.reports[0].number,
+                                           ProblemKind::Foreseen, problems.reports[0].number,
                                            description, "frmMain.openDiag2"}));
         EXPECT_NE(problems.reports[0].number, 0);
         EXPECT_EQ(status.calls.back(), (RecordingStatusLine::Call{2, "Error opening file: " + description}));

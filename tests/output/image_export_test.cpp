@@ -5,6 +5,7 @@
 
 #include "core/writers/dib_from_image.h"
 #include "core/writers/freeimage_session.h"
+#include "diagrams.h"
 #include "output/image_export.h"
 
 #include <QFile>
@@ -68,7 +69,7 @@ protected:
     test::ScriptedOutputDialogs dialogs;
     AppState appState;
     OffscreenPicture picture{canvas, status, reporter};
-    ImageExport exporter{picture, status, reporter, dialogs, appState};
+    ImageExport exporter{picture, canvas, status, reporter, dialogs, appState};
 };
 
 TEST_F(ImageExportTest, AsksTheSaveDialogWithTheExportOptions)
@@ -78,7 +79,8 @@ TEST_F(ImageExportTest, AsksTheSaveDialogWithTheExportOptions)
     ASSERT_EQ(dialogs.saveRequests.size(), 1u);
     const FileDialogRequest &r = dialogs.saveRequests[0];
     EXPECT_EQ(r.title, "Export Tree Diagram");
-    EXPECT_EQ(r.filter, "JPEG Files (*.jpg)|*.jpg|Bitmap Files (*.bmp)|*.bmp");
+    EXPECT_EQ(r.filter, "JPEG Files (*.jpg)|*.jpg|Bitmap Files (*.bmp)|*.bmp|PNG Files (*.png)|*.png|"
+                        "SVG Files (*.svg)|*.svg|PDF Files (*.pdf)|*.pdf|LaTeX TikZ Files (*.tex)|*.tex");
     EXPECT_EQ(r.filterIndex, 1);
     EXPECT_EQ(r.initialFolder, "/start/here/");
     EXPECT_EQ(r.defaultExtension, "jpg");
@@ -142,7 +144,7 @@ TEST_F(ImageExportTest, BitmapKeepsEveryPixel)
 struct ExtensionCase {
     const char *name;
     int filterIndex;
-    const char *format;  // what Qt's reader finds in the file
+    const char *start;  // the file's first bytes
 };
 
 class ExportExtensionTest : public ImageExportTest, public ::testing::WithParamInterface<ExtensionCase> {};
@@ -155,16 +157,54 @@ TEST_P(ExportExtensionTest, FormatFollowsTheNameInAnyCaseElseTheFilter)
 
     exporter.exportDiag();
 
-    QImageReader reader(QString::fromStdString(path));
-    EXPECT_EQ(reader.format(), QByteArray(c.format));
-    EXPECT_EQ(reader.read().size(), QSize(500, 500));
+    EXPECT_TRUE(readAll(path).startsWith(c.start)) << readAll(path).left(8).toStdString();
     EXPECT_EQ(status.calls.back(), (StatusCall{StatusOk, ""}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, ExportExtensionTest,
-                         ::testing::Values(ExtensionCase{"a.JPG", 2, "jpeg"}, ExtensionCase{"b.Bmp", 1, "bmp"},
-                                           ExtensionCase{"c.png", 1, "jpeg"}, ExtensionCase{"d.png", 2, "bmp"},
-                                           ExtensionCase{"e.jpeg", 2, "bmp"}));
+                         ::testing::Values(ExtensionCase{"a.JPG", 2, "\xFF\xD8"}, ExtensionCase{"b.Bmp", 1, "BM"},
+                                           ExtensionCase{"c.PNG", 1, "\x89PNG"}, ExtensionCase{"d.svg", 2, "<?xml"},
+                                           ExtensionCase{"e.jpeg", 2, "BM"}, ExtensionCase{"f.out", 3, "\x89PNG"},
+                                           ExtensionCase{"g.out", 4, "<?xml"}, ExtensionCase{"h.out", 5, "%PDF"},
+                                           ExtensionCase{"i.out", 6, "% i.out"}, ExtensionCase{"j.Tex", 1, "% j.Tex"},
+                                           ExtensionCase{"k.pdf", 1, "%PDF"}, ExtensionCase{"l.out", 7, "\xFF\xD8"}));
+
+TEST_F(ImageExportTest, PngIsThePictureWithEveryPixel)
+{
+    const std::string path = pathOf("tree.png");
+    answer(path, 3);
+
+    exporter.exportDiag();
+
+    const QImage image(QString::fromStdString(path));
+    ASSERT_EQ(image.size(), QSize(500, 500));
+    EXPECT_EQ(image.pixelColor(10, 10), test::kSquare);
+    EXPECT_EQ(image.pixelColor(60, 60), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(499, 499), test::kCorner);
+    EXPECT_EQ(canvas.modes, (std::vector<RenderMode>{RenderMode::PrintView, RenderMode::EditView}));
+    EXPECT_EQ(appState.lastFolder, folderPath());
+}
+
+TEST_F(ImageExportTest, VectorFilesAreDrawnFromTheDocument)
+{
+    canvas.doc = test::coinToss();
+    for (const char *name : {"tree.svg", "tree.pdf", "tree.tex"}) {
+        SCOPED_TRACE(name);
+        canvas.modes.clear();
+        answer(pathOf(name), 1);
+
+        exporter.exportDiag();
+
+        EXPECT_EQ(status.calls.back(), (StatusCall{StatusOk, ""}));
+        EXPECT_TRUE(canvas.modes.empty()) << "no picture of the canvas is needed";
+        EXPECT_TRUE(reporter.calls.empty());
+    }
+    const QByteArray svg = readAll(pathOf("tree.svg"));
+    EXPECT_TRUE(svg.contains("<title>tree.svg</title>"));
+    EXPECT_TRUE(svg.contains(">Heads</text>") && svg.contains(">Tails</text>"));
+    const QByteArray tex = readAll(pathOf("tree.tex"));
+    EXPECT_TRUE(tex.contains("\\begin{tikzpicture}") && tex.contains("\\node[caption] at (160,124.93) {Heads};"));
+}
 
 TEST_F(ImageExportTest, ExistingFileIsReplaced)
 {
@@ -182,6 +222,18 @@ TEST_F(ImageExportTest, ExistingFileIsReplaced)
     EXPECT_LT(bytes.size(), 200000);
     EXPECT_EQ(QImage::fromData(bytes).size(), QSize(500, 500));
     EXPECT_TRUE(bytes.endsWith("\xFF\xD9"));
+
+    // A vector file over an old file of any length.
+    const std::string svg = pathOf("old.svg");
+    {
+        QFile old(QString::fromStdString(svg));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(200000, 'x'));
+    }
+    answer(svg, 4);
+    exporter.exportDiag();
+    EXPECT_TRUE(readAll(svg).startsWith("<?xml"));
+    EXPECT_TRUE(readAll(svg).trimmed().endsWith("</svg>"));
 }
 
 TEST_F(ImageExportTest, NextDialogStartsInTheExportedFilesFolder)
@@ -224,7 +276,9 @@ TEST_P(UnwritableExportTest, FolderThatCannotBeWrittenIsReportedNeverOk)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, UnwritableExportTest,
-                         ::testing::Values(UnwritableCase{"x.jpg", 1}, UnwritableCase{"x.bmp", 2}));
+                         ::testing::Values(UnwritableCase{"x.jpg", 1}, UnwritableCase{"x.bmp", 2}, UnwritableCase{"x.png", 3},
+                                           UnwritableCase{"x.svg", 4}, UnwritableCase{"x.pdf", 5},
+                                           UnwritableCase{"x.tex", 6}));
 
 TEST_F(ImageExportTest, ReadOnlyFolderIsReported)
 {

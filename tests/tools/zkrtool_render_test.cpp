@@ -94,6 +94,50 @@ TEST_F(ZkrtoolRender, WritesThePrintViewInEveryFormat)
     EXPECT_LT(QFile(path("coin.png")).size(), 640 * 480 * 3 / 20);
 }
 
+TEST_F(ZkrtoolRender, ScaleDrawsTheSamePictureInFinerPixels)
+{
+    const DiagramDocument doc = test::coinToss();
+    ASSERT_FALSE(saveDiagramFile(folder + "coin.zkr", doc, kTool));
+    const QImage nominal = printViewImage(doc, kTool);
+
+    const ToolRun run = zkrtool({"render", "--scale", "3", path("coin.zkr"), path("big.png")});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    const QImage big = QImage(path("big.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(big.size(), QSize(1500, 1500));
+    EXPECT_EQ(big.dotsPerMeterX(), 3 * nominal.dotsPerMeterX()) << "the same size on paper";
+    // Where the nominal picture is dark, the larger one is dark in the middle of the same spot.
+    int dark = 0, found = 0;
+    for (int y = 0; y < nominal.height(); ++y)
+        for (int x = 0; x < nominal.width(); ++x)
+            if (qGray(nominal.pixel(x, y)) < 96) {
+                ++dark;
+                bool near = false;
+                for (int dy = 0; dy < 3 && !near; ++dy)
+                    for (int dx = 0; dx < 3 && !near; ++dx)
+                        near = qGray(big.pixel(3 * x + dx, 3 * y + dy)) < 160;
+                found += near;
+            }
+    ASSERT_GT(dark, 1000);
+    EXPECT_GT(double(found) / dark, 0.95);
+
+    struct Rejected { QStringList args; const char *says; };
+    const Rejected rejected[] = {
+        {{"--scale", "0"}, "from 1 to 8"},
+        {{"--scale", "9"}, "from 1 to 8"},
+        {{"--scale", "2.5"}, "from 1 to 8"},
+        {{"--scale", "x"}, "from 1 to 8"},
+    };
+    for (const Rejected &r : rejected) {
+        const ToolRun bad = zkrtool(QStringList{"render"} + r.args + QStringList{path("coin.zkr"), path("bad.png")});
+        EXPECT_EQ(bad.code, 2) << r.args.join(' ').toStdString();
+        EXPECT_NE(bad.err.indexOf(r.says), -1) << bad.err.toStdString();
+    }
+    const ToolRun vector = zkrtool({"render", "--scale", "2", path("coin.zkr"), path("bad.svg")});
+    EXPECT_EQ(vector.code, 2);
+    EXPECT_NE(vector.err.indexOf("vector files keep their size"), -1) << vector.err.toStdString();
+    EXPECT_FALSE(fs::exists(folder + "bad.png") || fs::exists(folder + "bad.svg"));
+}
+
 TEST_F(ZkrtoolRender, FullDiskFailsInEveryFormatAndKeepsTheOldFile)
 {
     test::SmallFileSystem disk(folder + "full");

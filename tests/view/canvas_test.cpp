@@ -474,7 +474,7 @@ TEST_F(CanvasTest, AReusedCanvasMatchesANewOneAfterEveryRedraw)
             QApplication::processEvents();
         }
         if (step.how == Step::HeldCopy) {
-            view.holdUnloadedEditors(true);
+            view.holdScreenUpdates(true);
             view.diagDraw(RenderMode::PrintView);
         }
         QSignalSpy capEvents(&view.capText(), &ControlArray::elementEvent);
@@ -482,7 +482,7 @@ TEST_F(CanvasTest, AReusedCanvasMatchesANewOneAfterEveryRedraw)
         view.diagDraw(RenderMode::EditView);
         EXPECT_EQ(capEvents.count() + probEvents.count(), 0) << "a redraw raises no events";
         if (step.how == Step::HeldCopy)
-            view.holdUnloadedEditors(false);
+            view.holdScreenUpdates(false);
         EXPECT_EQ(liveCount(view), 0);
         // What the screen shows after the partial repaints is a complete picture.
         EXPECT_EQ(shown(window, canvas, canvas->rect().intersected(QRect(0, 0, 560, 560))),

@@ -3,6 +3,8 @@
 #include "app/association/desktop_entry.h"
 #include "app/association/document_icon.h"
 
+#include "core/format/file_access.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,15 +67,18 @@ std::optional<QByteArray> runTool(const QString &tool, const QStringList &argume
     return process.readAllStandardOutput();
 }
 
+// Desktop entries and mimeapps.list are small; a pipe or a huge file in their place is not read.
+constexpr std::size_t kMaxListBytes = 1024 * 1024;
+
 // The value of the Exec key of a desktop entry file, as written.
 QString execOf(const QString &entryFile)
 {
-    QFile file(entryFile);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const FileBytes file = readRegularFile(QFile::encodeName(entryFile).toStdString(), kMaxListBytes);
+    if (!file.ok())
         return {};
     bool inMainGroup = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    for (const QString &raw : QString::fromStdString(file.bytes).split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
         if (line.startsWith(QLatin1Char('[')))
             inMainGroup = line == QLatin1String("[Desktop Entry]");
         else if (inMainGroup && line.startsWith(QLatin1String("Exec=")))
@@ -86,11 +91,10 @@ QString execOf(const QString &entryFile)
 // mimeapps.list, keeping every other line and every other program.
 void removeFromMimeApps()
 {
-    QFile file(mimeAppsFile());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const FileBytes file = readRegularFile(QFile::encodeName(mimeAppsFile()).toStdString(), kMaxListBytes);
+    if (!file.ok())
         return;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    file.close();
+    const QStringList lines = QString::fromStdString(file.bytes).split(QLatin1Char('\n'));
     const QString key = QString::fromLatin1(kZkrMimeType) + QLatin1Char('=');
     const QString ours = QString::fromLatin1(kDesktopEntryName);
     QStringList kept;

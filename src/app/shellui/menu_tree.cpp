@@ -3,6 +3,7 @@
 #include "app/shellui/icon_strip.h"
 #include "controls/menu/keyed_menu.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -53,6 +54,16 @@ constexpr std::array rows = std::to_array<MenuTreeRow>({
      on},
     {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Invert Horizontally"), "mnuRTL", -1, off, on},
     {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "Fit Size to &Labels"), "mnuFitSize", -1, off, on},
+    {"mnuEdit", "-", "mnuEditSep2", -1, off, on},
+    {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "Node &Menu\tShift+F10"), "mnuNodeMenu", -1, off, on},
+    {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "Add &Node\tAlt+Ins"), "mnuAddNode", -1, off, on},
+    {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "Remove Nod&e\tAlt+Del"), "mnuRemoveNode", -1, off, on},
+    {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "Add Branch at the &Start\tAlt+Home"), "mnuAddBranch", -1, off, on},
+    {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "Diagram Si&ze"), "mnuDiagramSize", -1, off, on},
+    {"mnuDiagramSize", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Wider\tAlt+Right"), "mnuSizeWider", -1, off, on},
+    {"mnuDiagramSize", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Narrower\tAlt+Left"), "mnuSizeNarrower", -1, off, on},
+    {"mnuDiagramSize", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Taller\tAlt+Down"), "mnuSizeTaller", -1, off, on},
+    {"mnuDiagramSize", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Shorter\tAlt+Up"), "mnuSizeShorter", -1, off, on},
     {"mnuDiagram", "-", "mnuDiagramSep2", -1, off, on},
     {nullptr, QT_TRANSLATE_NOOP("zkr::MenuTree", "&View"), "mnuView", -1, off, on},
     {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Refresh\tF5"), "mnuRefresh", S::Refresh, off, on},
@@ -108,6 +119,9 @@ bool buildMenuTree(KeyedMenu &menu, bool associationInPlace)
             menu.addItem(translatedMenuCaption(row.caption), {}, 0, parent, row.icon, checked, row.enabled, key);
         complete = complete && index > 0;
     }
+    // The node menu also opens with the keyboard's menu key, as a context menu does.
+    if (QAction *nodeMenu = menu.action(menu.indexForKey(QStringLiteral("mnuNodeMenu"))))
+        nodeMenu->setShortcuts({nodeMenu->shortcut(), QKeySequence(Qt::Key_Menu)});
     return complete;
 }
 

@@ -31,7 +31,8 @@ std::vector<int> allParents(const DiagramDocument &document);
 // tree operations keep it, this is the table order.
 std::vector<int> parentFirstOrder(const std::vector<int> &parents);
 
-// The depth of every node under those parents, index 0 (the root, depth 0) included.
+// The depth of every node under those parents (as allParents gives them: inside the table and
+// without a circle), index 0 (the root, depth 0) included.
 std::vector<int> depthsOf(const std::vector<int> &parents);
 
 // Steps from the node up to the root: 0 for the root, 1 for a top-level node. 0 for an index

@@ -102,7 +102,7 @@ void DiagramRenderer::drawGuidelines()
 
 void DiagramRenderer::drawTree(RenderMode mode)
 {
-    m_layout = std::make_unique<LabelLayout>(m_measure, m_doc, m_positions, m_options);
+    m_layout = std::make_unique<LabelLayout>(m_measure, m_doc, m_positions, m_options, m_ends);
     const int n = m_doc.nodeCount();
     if (n > 0) {
         // From every node of the deepest level: the last nodes of a table in level order, but a
@@ -322,24 +322,17 @@ void DiagramRenderer::drawPathEnd(int index, double x, double y, RenderMode mode
     const TwipsPerPixel tpp = m_surface.twipsPerPixel();
     guarded([&] {
         // Beyond the caption as each view shows it: the editor's box, or the painted text.
-        double half = kDotRadius;
-        if (!m_doc.captionStyle.hidden && !m_options.showNodeIds) {
-            m_surface.setFont(m_measure.captionFont());
-            const QString caption = QString::fromStdString(m_doc.node(index).caption);
-            if (mode == RenderMode::EditView)
-                half = m_surface.textWidth(caption + QStringLiteral("MM")) / 2;
-            else if (!caption.isEmpty())
-                half = m_surface.textWidth(caption) / 2;
-        }
-        m_surface.setFont(m_measure.probabilityFont());
-        const double w = m_surface.textWidth(text);
-        const double h = m_surface.textHeight();
-        const double gap = PathEndLabels::kGapPixels * tpp.x;
-        const double left = m_doc.invertHorizontally ? x - half - gap - w : x + half + gap;
-        m_surface.solidBox(left - tpp.x, y - h / 2, w + 2 * tpp.x, h, kWhite);
+        QString caption;
+        const bool captioned = !m_doc.captionStyle.hidden && !m_options.showNodeIds;
+        if (captioned)
+            caption = QString::fromStdString(m_doc.node(index).caption);
+        const LabelBox box = m_measure.pathEnd(text, captioned ? &caption : nullptr,
+                                               mode == RenderMode::EditView, x, y);
+        m_surface.solidBox(box.left, box.top, box.width(), box.height(), kWhite);
         const QColor before = m_surface.state().foreColor;
+        m_surface.setFont(m_measure.probabilityFont());
         m_surface.setForeColor(toQColor(m_doc.probabilityStyle.colour));
-        m_surface.printText(text, left, y - h / 2);
+        m_surface.printText(text, box.left + tpp.x, box.top);
         m_surface.setForeColor(before);
     });
 }

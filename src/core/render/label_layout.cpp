@@ -21,7 +21,8 @@ bool shownCaption(const DiagramDocument &document, int node, RenderOptions optio
 }
 
 LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
-                         const std::vector<NodePoint> &positions, RenderOptions options)
+                         const std::vector<NodePoint> &positions, RenderOptions options,
+                         const PathEndLabels *ends)
 {
     const int n = document.nodeCount();
     if (positions.size() < std::size_t(n) + 1)
@@ -39,9 +40,16 @@ LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
     QString text;
     for (int i = 1; i <= n; ++i) {
         const NodePoint at = positions[std::size_t(i)];
-        if (shownCaption(document, i, options, &text)) {
+        const bool captioned = shownCaption(document, i, options, &text);
+        if (captioned) {
             fixed.push_back(measure.caption(text, at.x, at.y).area());
             m_labels.push_back({PlacedLabel::Caption, i, fixed.back()});
+        }
+        if (ends && !ends->text(i).isEmpty()) {
+            // Beside the caption the renderer's way: none under the node numbers.
+            const bool beside = captioned && !options.showNodeIds;
+            fixed.push_back(measure.pathEndArea(ends->text(i), beside ? &text : nullptr, at.x, at.y));
+            m_labels.push_back({PlacedLabel::PathEnd, i, fixed.back()});
         }
         const DiagramNode &node = document.node(i);
         const int parent = node.parent;
@@ -68,6 +76,19 @@ NodePoint LabelLayout::probabilityCentre(int node) const
     return node >= 0 && std::size_t(node) < m_centres.size() ? m_centres[std::size_t(node)] : NodePoint{};
 }
 
+namespace {
+
+// A path probability stands beside its own caption in each view (the edit view's editor, or the
+// printed text); their boxes for both views together meet by design.
+bool besideItsCaption(const PlacedLabel &a, const PlacedLabel &b)
+{
+    const bool pair = (a.kind == PlacedLabel::Caption && b.kind == PlacedLabel::PathEnd)
+                      || (a.kind == PlacedLabel::PathEnd && b.kind == PlacedLabel::Caption);
+    return pair && a.node == b.node;
+}
+
+}  // namespace
+
 std::vector<PlacedLabel> crowdedLabels(const LabelLayout &layout, const DiagramDocument &document)
 {
     const std::vector<PlacedLabel> &labels = layout.labels();
@@ -83,8 +104,12 @@ std::vector<PlacedLabel> crowdedLabels(const LabelLayout &layout, const DiagramD
     std::vector<PlacedLabel> crowded;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         bool hit = !insideArea(labels[i].box, document.width, document.height);
-        if (!hit)
-            index.forEachOverlapping(labels[i].box, int(i), [&](int, const LabelBox &) { return !(hit = true); });
+        if (!hit) {
+            index.forEachOverlapping(labels[i].box, int(i), [&](int other, const LabelBox &) {
+                hit = !besideItsCaption(labels[i], labels[std::size_t(other)]);
+                return !hit;
+            });
+        }
         if (hit)
             crowded.push_back(labels[i]);
     }

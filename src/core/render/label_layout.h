@@ -5,6 +5,7 @@
 #include "core/render/geometry.h"
 #include "core/render/label_box.h"
 #include "core/render/label_measure.h"
+#include "core/render/path_ends.h"
 
 #include <QString>
 
@@ -14,21 +15,23 @@ namespace zkr {
 
 // One label of a diagram and the room it takes in the edit view and the print view together.
 struct PlacedLabel {
-    enum Kind { Caption, Probability, RootDot };
+    enum Kind { Caption, Probability, RootDot, PathEnd };
     Kind kind;
     int node;      // the node it belongs to (0 for the root dot)
     LabelBox box;
 };
 
 // Where every label of a diagram goes, measured as the renderer measures it: captions at their
-// nodes, the root dot, and each probability at the middle of its branch or, where that place
+// nodes, the root dot, the path probabilities after the leaves when shown, and each probability at the middle of its branch or, where that place
 // overlaps another label, slid along the branch to the nearest free place (placeSlidingLabels).
 // Both views and the editors take the probabilities' places from here, so a label is typed
 // where it prints. Keeps nothing of the document.
 class LabelLayout {
 public:
+    // ends: the path probabilities drawn after the leaves, or nullptr when none are.
     LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
-                const std::vector<NodePoint> &positions, RenderOptions options);
+                const std::vector<NodePoint> &positions, RenderOptions options,
+                const PathEndLabels *ends = nullptr);
 
     // The centre of the node's probability label: the branch midpoint unless it moved.
     NodePoint probabilityCentre(int node) const;

@@ -1,5 +1,6 @@
 #include "core/render/label_measure.h"
 
+#include "core/render/path_ends.h"
 #include "core/render/qt_style.h"
 
 #include <cmath>
@@ -89,6 +90,30 @@ ProbabilityBoxes LabelMeasure::probability(const DiagramNode &node, double x, do
     top.bottom = bottom.bottom;
     top.painted = top.painted.united(bottom.painted);
     return top;
+}
+
+LabelBox LabelMeasure::pathEnd(const QString &text, const QString *caption, bool editView, double x, double y)
+{
+    const TwipsPerPixel tpp = m_surface.twipsPerPixel();
+    double half = kDotRadius;  // beyond the dot where no caption shows
+    if (caption) {
+        m_surface.setFont(m_captionFont);
+        if (editView)
+            half = m_surface.textWidth(*caption + QStringLiteral("MM")) / 2;
+        else if (!caption->isEmpty())
+            half = m_surface.textWidth(*caption) / 2;
+    }
+    m_surface.setFont(m_probabilityFont);
+    const double w = m_surface.textWidth(text);
+    const double h = m_surface.textHeight();
+    const double gap = PathEndLabels::kGapPixels * tpp.x;
+    const double left = m_doc.invertHorizontally ? x - half - gap - w : x + half + gap;
+    return {left - tpp.x, y - h / 2, left + w + tpp.x, y + h / 2};
+}
+
+LabelBox LabelMeasure::pathEndArea(const QString &text, const QString *caption, double x, double y)
+{
+    return pathEnd(text, caption, true, x, y).united(pathEnd(text, caption, false, x, y));
 }
 
 LabelBox LabelMeasure::dot(double x, double y) const

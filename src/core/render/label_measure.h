@@ -41,6 +41,13 @@ public:
     // The node's whole probability label centred on (x, y). Texts "0" show empty.
     ProbabilityBoxes probability(const DiagramNode &node, double x, double y);
 
+    // The path probability after a leaf whose caption (as the view shows it, empty for none) is
+    // centred on (x, y): right of the caption, left of it in a mirrored tree, with the blank
+    // round it. editView: beyond the caption's editor rather than its painted text.
+    LabelBox pathEnd(const QString &text, const QString *caption, bool editView, double x, double y);
+    // The same in both views together.
+    LabelBox pathEndArea(const QString &text, const QString *caption, double x, double y);
+
     // The height of a probability text, and the width of a probability editor (four "0" and a
     // frame), in twips.
     double probabilityTextHeight();

@@ -19,7 +19,9 @@ LabelLayout LabelProbe::layOut(const DiagramDocument &document, RenderOptions op
     SurfaceState state;
     PaintSurface surface(painter, state, m_tpp, &m_widths);
     LabelMeasure measure(surface, document);
-    return LabelLayout(measure, document, nodePositions(document), options);
+    const PathEndLabels ends(document, options.pathEnds, m_tpp);
+    return LabelLayout(measure, document, nodePositions(document, ends.room()), options,
+                       options.pathEnds == PathEnds::Off ? nullptr : &ends);
 }
 
 std::vector<PlacedLabel> LabelProbe::crowded(const DiagramDocument &document, RenderOptions options)

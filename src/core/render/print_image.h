@@ -14,8 +14,10 @@ void paintDiagram(QPainter &painter, const DiagramDocument &document, RenderMode
                   RenderOptions options, TwipsPerPixel tpp, SurfaceState &state,
                   EditorLoader *editors = nullptr);
 
-// The print view of a document in a white image of the document's own size in pixels. A size
-// that cannot be allocated gives a null image.
-QImage printViewImage(const DiagramDocument &document, TwipsPerPixel tpp, RenderOptions options = {});
+// The print view of a document in a white image of the document's own size in pixels, or of
+// scale times that size: the same drawing in finer pixels, its resolution as many times
+// higher. A size that cannot be allocated gives a null image.
+QImage printViewImage(const DiagramDocument &document, TwipsPerPixel tpp, RenderOptions options = {},
+                      int scale = 1);
 
 }  // namespace zkr

@@ -55,7 +55,7 @@ Encoded encodeVectors(const DiagramDocument &doc, TwipsPerPixel tpp, DiagramFile
             return printViewSvg(doc, tpp, QString::fromStdString(name), options);
         if (format == DiagramFileFormat::Pdf)
             return printViewPdf(doc, tpp, QString::fromStdString(name), options);
-        return QByteArray::fromStdString(tikzDocument(doc, name));
+        return QByteArray::fromStdString(tikzDocument(doc, name, options.pathEnds));
     } catch (const RenderFailure &failure) {
         return failed(DiagramFileStage::Picture,
                       std::string(failure.what()) + " (" + std::to_string(failure.number()) + ")", source,
@@ -70,7 +70,7 @@ std::variant<QImage, DiagramFileFailure> pictureFor(const DiagramFileRequest &re
         return *request.picture;
     QImage image;
     try {
-        image = printViewImage(*request.document, request.tpp, request.options);
+        image = printViewImage(*request.document, request.tpp, request.options, request.scale);
     } catch (const RenderFailure &failure) {
         return failed(DiagramFileStage::Picture,
                       std::string(failure.what()) + " (" + std::to_string(failure.number()) + ")", source,

@@ -26,6 +26,7 @@ struct DiagramFileRequest {
     const DiagramDocument *document = nullptr;
     TwipsPerPixel tpp;
     const QImage *picture = nullptr;           // a print view to write as it is
+    int scale = 1;                             // pictures drawn afresh: this many times the size
     std::optional<DiagramFileFormat> format;  // by the path's extension when not given
     RenderOptions options;                    // for a drawing made here (guidelines never)
 };

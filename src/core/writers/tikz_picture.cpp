@@ -1,11 +1,15 @@
 #include "core/writers/tikz_picture.h"
 
 #include "core/render/geometry.h"
+#include "core/render/label_layout.h"
+#include "core/render/label_measure.h"
+#include "core/render/paint_surface.h"
 #include "core/render/qt_style.h"
 #include "core/writers/tex_text.h"
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <charconv>
@@ -116,10 +120,12 @@ std::string labelText(const LabelStyle &style, const std::string &text)
 
 class TikzWriter {
 public:
-    explicit TikzWriter(const DiagramDocument &doc)
-        : m_doc(doc), m_positions(nodePositions(doc)), m_captionFont(measured(doc.captionStyle.font)),
-          m_probabilityFont(measured(doc.probabilityStyle.font))
+    TikzWriter(const DiagramDocument &doc, PathEnds ends)
+        : m_doc(doc), m_ends(doc, ends, TwipsPerPixel{kTwipsPerUnit, kTwipsPerUnit}),
+          m_showEnds(ends != PathEnds::Off), m_positions(nodePositions(doc, m_ends.room())),
+          m_captionFont(measured(doc.captionStyle.font)), m_probabilityFont(measured(doc.probabilityStyle.font))
     {
+        placeProbabilities(ends);
     }
 
     std::string picture()
@@ -132,6 +138,8 @@ public:
             probabilities();
         if (!m_doc.captionStyle.hidden)
             captions();
+        if (m_showEnds)
+            pathEnds();
         m_out += "\\end{tikzpicture}\n";
         return std::move(m_out);
     }
@@ -161,7 +169,11 @@ private:
         m_out += "  probability/.style={" + fontOptions(probability) + ", inner xsep=" + bp(2) + ", inner ysep=" +
                  bp(1) + (probability.bordered ? std::string() : ", fill=white") + "},\n";
         m_out += "  decimal/.style={probability" + box(m_probabilityFont) + "},\n";
-        m_out += "  ring/.style={draw, fill=white, line width=" + bp(1) + "}]\n";
+        m_out += "  ring/.style={draw, fill=white, line width=" + bp(1) + "}";
+        if (m_showEnds)
+            m_out += ",\n  pathend/.style={" + fontOptions(probability) + box(m_probabilityFont) + ", fill=white, inner xsep=" +
+                     bp(1) + ", inner ysep=0pt}";
+        m_out += "]\n";
         m_out += "\\useasboundingbox (0,0) rectangle " + point(m_doc.width, m_doc.height) + ";\n";
     }
 
@@ -194,8 +206,8 @@ private:
             if (!drawn(i))
                 continue;
             const DiagramNode &node = m_doc.node(i);
-            const NodePoint &a = at(i), &b = at(node.parent);
-            const std::string mid = point((a.x + b.x) / 2, (a.y + b.y) / 2);
+            const NodePoint &centre = m_centres[std::size_t(i)];
+            const std::string mid = point(centre.x, centre.y);
             const std::string top = shown(node.value);
             if (node.kind == ProbabilityKind::Fraction) {
                 const std::string bottom = shown(node.denominator);
@@ -228,13 +240,62 @@ private:
             const DiagramNode &node = m_doc.node(i);
             if (!drawn(i) || node.caption.empty())
                 continue;
-            m_out += "\\node[caption] at " + point(at(i).x, at(i).y) + " {" +
+            // Named when a path end follows, which stands beyond the caption as TeX sets it.
+            const std::string name = m_showEnds ? " (n" + std::to_string(i) + ")" : std::string();
+            m_out += "\\node[caption]" + name + " at " + point(at(i).x, at(i).y) + " {" +
                      labelText(m_doc.captionStyle, node.caption) + "};\n";
         }
     }
 
+    // Each real leaf's path probability beside its caption (its dot when there is none), on the
+    // side away from the root.
+    void pathEnds()
+    {
+        const bool left = m_doc.invertHorizontally;
+        const std::string gap = bp(PathEndLabels::kGapPixels);
+        for (int i = 1; i <= m_doc.nodeCount(); ++i) {
+            const QString text = m_ends.text(i);
+            if (text.isEmpty() || !drawn(i))
+                continue;
+            std::string where;
+            if (!m_doc.captionStyle.hidden && !m_doc.node(i).caption.empty()) {
+                where = "([xshift=" + std::string(left ? "-" : "") + gap + "]n" + std::to_string(i) +
+                        (left ? ".west)" : ".east)");
+            } else {
+                const double shift = (kDotRadius + PathEndLabels::kGapPixels) * kTwipsPerUnit;
+                where = point(at(i).x + (left ? -shift : shift), at(i).y);
+            }
+            m_out += std::string("\\node[pathend, anchor=") + (left ? "east" : "west") + "] at " + where + " {" +
+                     labelText(m_doc.probabilityStyle, text.toStdString()) + "};\n";
+        }
+    }
+
+    // Where the program puts each probability label: the middle of its branch, or slid along it
+    // away from a label it would hide; measured as the renderer measures, on a 96-dpi picture.
+    void placeProbabilities(PathEnds ends)
+    {
+        QImage device(1, 1, QImage::Format_RGB32);
+        device.setDotsPerMeterX(3780);  // 96 dots per inch
+        device.setDotsPerMeterY(3780);
+        QPainter painter(&device);
+        SurfaceState state;
+        PaintSurface surface(painter, state, TwipsPerPixel{kTwipsPerUnit, kTwipsPerUnit});
+        LabelMeasure measure(surface, m_doc);
+        RenderOptions options;
+        options.pathEnds = ends;
+        // The positions with the room the path ends take, as the picture has them.
+        const LabelLayout layout(measure, m_doc, m_positions, options);
+        m_centres.resize(std::size_t(m_doc.nodeCount()) + 1);
+        for (int i = 1; i <= m_doc.nodeCount(); ++i)
+            if (drawn(i))
+                m_centres[std::size_t(i)] = layout.probabilityCentre(i);
+    }
+
     const DiagramDocument &m_doc;
+    PathEndLabels m_ends;
+    bool m_showEnds;
     std::vector<NodePoint> m_positions;
+    std::vector<NodePoint> m_centres;  // of the probability labels, by node
     FontHeights m_captionFont;
     FontHeights m_probabilityFont;
     std::string m_out;
@@ -242,12 +303,12 @@ private:
 
 }  // namespace
 
-std::string tikzPicture(const DiagramDocument &document)
+std::string tikzPicture(const DiagramDocument &document, PathEnds ends)
 {
-    return TikzWriter(document).picture();
+    return TikzWriter(document, ends).picture();
 }
 
-std::string tikzDocument(const DiagramDocument &document, const std::string &name)
+std::string tikzDocument(const DiagramDocument &document, const std::string &name, PathEnds ends)
 {
     const std::string width = bp(document.width / kTwipsPerUnit);
     const std::string height = bp(document.height / kTwipsPerUnit);
@@ -269,7 +330,7 @@ std::string tikzDocument(const DiagramDocument &document, const std::string &nam
            "\\setlength{\\topmargin}{0pt}\\setlength{\\headheight}{0pt}\\setlength{\\headsep}{0pt}\n"
            "\\setlength{\\parindent}{0pt}\\setlength{\\topskip}{0pt}\n";
     tex += "\\begin{document}\n";
-    tex += tikzPicture(document);
+    tex += tikzPicture(document, ends);
     tex += "\\end{document}\n";
     return tex;
 }

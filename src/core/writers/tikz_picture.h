@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/diagram_document.h"
+#include "core/render/path_ends.h"
 
 #include <string>
 
@@ -13,13 +14,14 @@ namespace zkr {
 // nodes (fractions as \frac in math mode) in the styles' size, bold, italic, underline and
 // colour; the face picks the family (serif, sans serif or typewriter) of the document the
 // picture goes into. Hidden labels, dummy branches and "0" labels are left out, as in print
-// view. The fonts' heights are measured as the renderer measures them, which needs a
-// QGuiApplication.
-std::string tikzPicture(const DiagramDocument &document);
+// view. With path ends shown, each real leaf's path probability follows its caption, and the
+// columns make room for them as in the program's picture. The fonts' heights are measured as the
+// renderer measures them, which needs a QGuiApplication.
+std::string tikzPicture(const DiagramDocument &document, PathEnds ends = PathEnds::Off);
 
 // A LaTeX document that pdflatex compiles on its own (TikZ from texlive-pictures, nothing
 // beyond texlive-latex-base otherwise) into one page of the diagram's size holding
 // tikzPicture. name goes into the opening comment.
-std::string tikzDocument(const DiagramDocument &document, const std::string &name);
+std::string tikzDocument(const DiagramDocument &document, const std::string &name, PathEnds ends = PathEnds::Off);
 
 }  // namespace zkr

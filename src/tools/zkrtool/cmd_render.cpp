@@ -6,33 +6,69 @@
 
 namespace zkr::zkrtool {
 
-// The print view as a picture (PNG, BMP, JPEG) or a vector file (SVG, PDF), by the output's
-// extension, at the document's nominal size on a 96-dot-per-inch display. --products adds each
-// outcome's path probability after its leaf as a fraction, --products=decimal as a decimal.
+namespace {
+
+constexpr int kMaxScale = 8;
+
+// The N of "--scale N": a whole number from 1 to 8, else 0.
+int scaleFrom(const std::string &text)
+{
+    if (text.size() != 1 || text[0] < '1' || text[0] > '0' + kMaxScale)
+        return 0;
+    return text[0] - '0';
+}
+
+bool isVector(const std::string &path)
+{
+    const std::optional<DiagramFileFormat> format = diagramFileFormatFor(path);
+    return format == DiagramFileFormat::Svg || format == DiagramFileFormat::Pdf || format == DiagramFileFormat::Tex;
+}
+
+}  // namespace
+
+// The print view as a picture (PNG, BMP, JPEG) or a vector file (SVG, PDF, LaTeX TikZ), by the
+// output's extension, at the document's nominal size on a 96-dot-per-inch display; --scale N
+// draws pictures N times as large for slides and projectors. --products adds each outcome's
+// path probability after its leaf as a fraction, --products=decimal as a decimal.
 int runRender(const Invocation &call)
 {
     PathEnds ends = PathEnds::Off;
+    int scale = 1;
     std::vector<std::string> files;
-    for (const std::string &arg : call.args) {
-        if (arg == "--products")
+    for (std::size_t i = 0; i < call.args.size(); ++i) {
+        const std::string &arg = call.args[i];
+        if (arg == "--products") {
             ends = PathEnds::Fractions;
-        else if (arg == "--products=decimal")
+        } else if (arg == "--products=decimal") {
             ends = PathEnds::Decimals;
-        else
+        } else if (arg == "--scale" && i + 1 < call.args.size()) {
+            scale = scaleFrom(call.args[++i]);
+            if (scale == 0) {
+                call.err << "zkrtool render: the scale must be a whole number from 1 to " << kMaxScale << ": "
+                         << call.args[i] << '\n';
+                return ExitUsage;
+            }
+        } else {
             files.push_back(arg);
+        }
     }
     if (!expectArgs(Invocation{files, call.out, call.err}, "render", 2))
         return ExitUsage;
+    const std::string &out = files[1];
+    if (scale != 1 && isVector(out)) {
+        call.err << "zkrtool render: vector files keep their size; --scale is for .png, .bmp and .jpg\n";
+        return ExitUsage;
+    }
     // The file first: a rejected one needs no fonts.
     const std::optional<DiagramDocument> doc = readForTool(files[0], call.err);
     if (!doc)
         return ExitFailed;
 
     const FontAccess fonts;
-    const std::string &out = files[1];
     DiagramFileRequest request;
     request.document = &*doc;
     request.tpp = kToolTwipsPerPixel;
+    request.scale = scale;
     request.options.pathEnds = ends;
     const std::optional<DiagramFileFailure> failure = writeDiagramFile(out, request, "zkrtool");
     if (!failure)

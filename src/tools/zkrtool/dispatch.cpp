@@ -20,10 +20,10 @@ const std::vector<Subcommand> &subcommands()
         {"info", "FILE", "print one tab-separated line per node, the root first", runInfo},
         {"edit", "IN OUT OP...", "apply add:N, remove:N, caption:N=TEXT, prob:N=TEXT, fit (size to the labels) and write OUT",
          runEdit},
-        {"render", "[--products[=decimal]] IN.zkr OUT",
-         "write the print view as OUT: .png, .bmp, .jpg (pictures), .svg, .pdf (vectors), "
-         ".tex (a LaTeX TikZ picture); --products adds each outcome's path probability after "
-         "its leaf",
+        {"render", "[--scale N] [--products[=decimal]] IN.zkr OUT",
+         "write the print view as OUT: .png, .bmp, .jpg (pictures; N times the size with --scale N, "
+         "1 to 8), .svg, .pdf (vectors), .tex (a LaTeX TikZ picture); --products adds each outcome's "
+         "path probability after its leaf",
          runRender},
     };
     return table;

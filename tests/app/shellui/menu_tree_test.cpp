@@ -11,6 +11,9 @@
 #include <QToolBar>
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -52,7 +55,10 @@ TEST_F(MenuTree, MenusHoldTheirItemsInOrder)
     EXPECT_EQ(shownKeys(menu, "mnuOpen"), QStringList({"mnuOpenFile", "mnuOpenSep1"}));
     EXPECT_EQ(shownKeys(menu, "mnuEdit"),
               QStringList({"mnuUndo", "mnuRedo", "mnuCopy", "mnuEditSep1", "mnuCaptions",
-                           "mnuProbabilities", "mnuRTL", "mnuFitSize"}));
+                           "mnuProbabilities", "mnuRTL", "mnuFitSize", "mnuEditSep2", "mnuNodeMenu",
+                           "mnuAddNode", "mnuRemoveNode", "mnuAddBranch", "mnuDiagramSize"}));
+    EXPECT_EQ(shownKeys(menu, "mnuDiagramSize"),
+              QStringList({"mnuSizeWider", "mnuSizeNarrower", "mnuSizeTaller", "mnuSizeShorter"}));
     EXPECT_EQ(shownKeys(menu, "mnuCaptions"),
               QStringList({"mnuCaptionsHide", "mnuCaptionsBorder", "mnuCaptionsSep1",
                            "mnuCaptionsFont", "mnuCaptionsColour"}));
@@ -85,6 +91,11 @@ TEST_F(MenuTree, ShortcutsAreTheFixedOnes)
         {"mnuRefresh", QKeySequence(Qt::Key_F5)},        {"mnuViewMenuBar", QKeySequence(Qt::Key_F6)},
         {"mnuViewToolBar", QKeySequence(Qt::Key_F7)},    {"mnuViewStatusBar", QKeySequence(Qt::Key_F8)},
         {"mnuViewGuidelines", QKeySequence(Qt::Key_F9)}, {"mnuViewPathEnds", QKeySequence(Qt::Key_F10)}, {"mnuContents", QKeySequence(Qt::Key_F1)},
+        // The keyboard's tree edits.
+        {"mnuNodeMenu", QKeySequence(Qt::SHIFT | Qt::Key_F10)}, {"mnuAddNode", QKeySequence(Qt::ALT | Qt::Key_Insert)},
+        {"mnuRemoveNode", QKeySequence(Qt::ALT | Qt::Key_Delete)}, {"mnuAddBranch", QKeySequence(Qt::ALT | Qt::Key_Home)},
+        {"mnuSizeWider", QKeySequence(Qt::ALT | Qt::Key_Right)}, {"mnuSizeNarrower", QKeySequence(Qt::ALT | Qt::Key_Left)},
+        {"mnuSizeTaller", QKeySequence(Qt::ALT | Qt::Key_Down)}, {"mnuSizeShorter", QKeySequence(Qt::ALT | Qt::Key_Up)},
     };
     int withShortcut = 0;
     for (int i = 1; menu.isValidIndex(i); ++i)
@@ -257,3 +268,38 @@ TEST(MenuTreeShortcuts, WinOverACaptionEditorWhileTheMenuBarIsHidden)
 }
 
 }  // namespace
+
+// The keys of the keyboard's tree edits: none is taken by another command or by Qt's text
+// boxes (which would keep the key while a caption is being typed).
+TEST(MenuTreeKeyboard, TreeEditKeysCollideWithNothing)
+{
+    QMainWindow window;
+    KeyedMenu menu;
+    menu.attach(&window);
+    ASSERT_TRUE(buildMenuTree(menu, false));
+    QHash<QString, QString> owner;  // shortcut -> key
+    for (const MenuTreeRow &row : menuTreeRows()) {
+        QAction *action = actionOf(menu, row.key);
+        ASSERT_NE(action, nullptr) << row.key;
+        for (const QKeySequence &shortcut : action->shortcuts()) {
+            EXPECT_FALSE(owner.contains(shortcut.toString())) << shortcut.toString().toStdString() << " of "
+                                                                << row.key << " and " << owner[shortcut.toString()].toStdString();
+            owner[shortcut.toString()] = QString::fromLatin1(row.key);
+        }
+    }
+    EXPECT_TRUE(actionOf(menu, "mnuNodeMenu")->shortcuts().contains(QKeySequence(Qt::Key_Menu)));
+
+    QLineEdit box;
+    box.setText(QStringLiteral("Heads"));
+    for (const char *key : {"mnuNodeMenu", "mnuAddNode", "mnuRemoveNode", "mnuAddBranch", "mnuSizeWider",
+                            "mnuSizeNarrower", "mnuSizeTaller", "mnuSizeShorter"}) {
+        const QList<QKeySequence> shortcuts = actionOf(menu, key)->shortcuts();
+        ASSERT_FALSE(shortcuts.isEmpty()) << key;
+        for (const QKeySequence &shortcut : shortcuts) {
+            QKeyEvent override(QEvent::ShortcutOverride, shortcut[0].key(), shortcut[0].keyboardModifiers());
+            override.ignore();
+            QApplication::sendEvent(&box, &override);
+            EXPECT_FALSE(override.isAccepted()) << key << " " << shortcut.toString().toStdString();
+        }
+    }
+}

@@ -215,6 +215,29 @@ TEST(FitSize, NeverGoesBelowTheDefaultNorAboveTheLimit)
     EXPECT_FALSE(fitSizeToLabels(crowded, kTpp, {600, 600})) << "64 leaves need more than 600 pixels";
 }
 
+TEST(FitSize, MakesRoomForThePathProbabilitiesAfterTheLeaves)
+{
+    const DiagramDocument doc = test::completeTree(4, {{"Heads", "1/2"}, {"Tails", "1/2"}});
+    RenderOptions ends;
+    ends.pathEnds = PathEnds::Fractions;
+    LabelProbe probe(kTpp);
+    const LabelLayout layout = probe.layOut(doc, ends);
+    int shown = 0;
+    for (const PlacedLabel &label : layout.labels())
+        shown += label.kind == PlacedLabel::PathEnd ? 1 : 0;
+    EXPECT_EQ(shown, 16) << "one after each leaf";
+
+    const std::optional<PixelSize> plain = fitSizeToLabels(doc, kTpp, {1198, 1200});
+    const std::optional<PixelSize> withEnds = fitSizeToLabels(doc, kTpp, {1198, 1200}, ends);
+    ASSERT_TRUE(plain && withEnds);
+    DiagramDocument fitted = doc;
+    fitted.width = withEnds->width * 15;
+    fitted.height = withEnds->height * 15;
+    EXPECT_TRUE(probe.crowded(fitted, ends).empty());
+    EXPECT_GE(withEnds->width, plain->width);
+    EXPECT_GE(withEnds->height, plain->height);
+}
+
 TEST(Examples, EveryShippedExampleIsSavedAtASizeWhereNoLabelOverlaps)
 {
     LabelProbe probe(kTpp);

@@ -6,6 +6,7 @@
 #include "core/format/windows1252.h"
 #include "core/model/tree_queries.h"
 #include "core/render/geometry.h"
+#include "core/render/label_probe.h"
 #include "core/render/print_image.h"
 #include "core/writers/tex_text.h"
 #include "core/writers/tikz_picture.h"
@@ -146,6 +147,52 @@ TEST(TikzPictureTest, StylesGiveFontColourAndBorders)
     EXPECT_NE(tex.find("\\draw[ring]"), std::string::npos) << "ringed probabilities";
 }
 
+TEST(TikzPictureTest, PathEndsFollowTheLeavesCaptionsAwayFromTheRoot)
+{
+    DiagramDocument doc = test::coinToss();
+    const std::string plain = tikzPicture(doc);
+    EXPECT_EQ(plain.find("pathend"), std::string::npos);
+
+    const std::string ends = tikzPicture(doc, PathEnds::Fractions);
+    int count = 0;
+    for (std::size_t at = ends.find("{= 1/8};"); at != std::string::npos; at = ends.find("{= 1/8};", at + 1))
+        ++count;
+    EXPECT_EQ(count, 8) << "one after every leaf";
+    EXPECT_NE(ends.find("\\node[pathend, anchor=west] at ([xshift=3bp]n14.east) {= 1/8};"), std::string::npos) << ends;
+    EXPECT_NE(ends.find("\\node[caption] (n14) at "), std::string::npos);
+
+    doc.invertHorizontally = true;
+    doc.node(14).caption.clear();
+    const std::string mirrored = tikzPicture(doc, PathEnds::Decimals);
+    EXPECT_NE(mirrored.find("\\node[pathend, anchor=east] at ([xshift=-3bp]n13.west) {= 0.125};"), std::string::npos)
+        << mirrored;
+    // Without a caption the label stands beside the dot.
+    EXPECT_NE(mirrored.find("\\node[pathend, anchor=east] at ("), std::string::npos);
+    EXPECT_EQ(mirrored.find("n14.west"), std::string::npos);
+}
+
+TEST(TikzPictureTest, ProbabilitiesStandWhereTheProgramSlidThem)
+{
+    // The spinner's probabilities hide its captions at their branches' middles.
+    const DiagramDocument doc = test::spinnerTwice();
+    LabelProbe probe(TwipsPerPixel{});
+    const LabelLayout layout = probe.layOut(doc);
+    const std::vector<NodePoint> at = nodePositions(doc);
+    const std::string tex = tikzPicture(doc);
+    int moved = 0;
+    for (int i = 1; i <= doc.nodeCount(); ++i) {
+        const NodePoint c = layout.probabilityCentre(i);
+        const NodePoint a = at[std::size_t(i)], b = at[std::size_t(doc.node(i).parent)];
+        if (c.x == (a.x + b.x) / 2 && c.y == (a.y + b.y) / 2)
+            continue;
+        ++moved;
+        char place[64];
+        std::snprintf(place, sizeof place, "at (%g,%g) {", std::round(c.x / 15 * 100) / 100, std::round(c.y / 15 * 100) / 100);
+        EXPECT_NE(tex.find(std::string("\\node[probability] ") + place), std::string::npos) << "node " << i << " " << place;
+    }
+    EXPECT_GT(moved, 0);
+}
+
 // pdflatex and the Poppler tools, or why a test cannot use them.
 std::string missingTools()
 {
@@ -190,19 +237,25 @@ std::optional<QPointF> inkMiddle(const QImage &image, QPoint at, int halfWidth, 
     return QPointF((left + right) / 2.0, (top + bottom) / 2.0);
 }
 
-// The root's dot and every leaf's caption stand at the same place in pdflatex's page as in the
-// program's own picture.
-void expectSamePlaces(const DiagramDocument &doc, const QImage &page)
+// The root's dot and the captions stand at the same place in pdflatex's page as in the
+// program's own picture: every caption of the leaves, or with path ends shown (which follow the
+// leaves' captions) those of the level above.
+void expectSamePlaces(const DiagramDocument &doc, const QImage &page, PathEnds ends = PathEnds::Off)
 {
-    const QImage program = printViewImage(doc, TwipsPerPixel{});
+    RenderOptions options;
+    options.pathEnds = ends;
+    const QImage program = printViewImage(doc, TwipsPerPixel{}, options);
     ASSERT_EQ(page.size(), program.size());
-    const QPoint root(int(std::lround(nodeX(doc, 0) / 15)), int(std::lround(nodeY(doc, 0) / 15)));
-    EXPECT_LT(qGray(page.pixel(root)), 128) << "the root's dot";
-    EXPECT_LT(qGray(program.pixel(root)), 128);
+    const std::vector<NodePoint> at = nodePositions(doc, PathEndLabels(doc, ends, TwipsPerPixel{}).room());
+    auto pixel = [&](int index) { return QPoint(int(std::lround(at[std::size_t(index)].x / 15)),
+                                               int(std::lround(at[std::size_t(index)].y / 15))); };
+    EXPECT_LT(qGray(page.pixel(pixel(0))), 128) << "the root's dot";
+    EXPECT_LT(qGray(program.pixel(pixel(0))), 128);
+    const int level = deepestLevel(doc) - (ends == PathEnds::Off ? 0 : 1);
     for (int i = 1; i <= doc.nodeCount(); ++i) {
-        if (doc.node(i).dummy || doc.node(i).caption.empty() || depthOf(doc, i) != deepestLevel(doc))
+        if (doc.node(i).dummy || doc.node(i).caption.empty() || depthOf(doc, i) != level)
             continue;
-        const QPoint leaf(int(std::lround(nodeX(doc, i) / 15)), int(std::lround(nodeY(doc, i) / 15)));
+        const QPoint leaf = pixel(i);
         const auto inTex = inkMiddle(page, leaf, 70, 4);
         const auto inProgram = inkMiddle(program, leaf, 70, 4);
         ASSERT_TRUE(inTex && inProgram) << "no caption at leaf " << i;
@@ -238,6 +291,18 @@ TEST_F(TikzCompileTest, EveryExampleCompilesAndMatchesTheProgramsPicture)
         SCOPED_TRACE(name.toStdString());
         expectSamePlaces(read.document, page);
     }
+}
+
+TEST_F(TikzCompileTest, PathEndsCompileAndStandWhereTheProgramPutsTheColumns)
+{
+    DiagramDocument doc = test::coinToss();
+    doc.invertHorizontally = true;
+    doc.width = 360 * 15;  // too narrow for the labels in the right margin alone
+    ASSERT_GT(PathEndLabels(doc, PathEnds::Decimals, TwipsPerPixel{}).room(), 0);
+    std::string failure;
+    const QImage page = compiled(tikzDocument(doc, "ends", PathEnds::Decimals), folder.path(), failure);
+    ASSERT_FALSE(page.isNull()) << failure;
+    expectSamePlaces(doc, page, PathEnds::Decimals);
 }
 
 TEST_F(TikzCompileTest, EverySpecialCharacterCompilesInEveryStyle)

@@ -1,0 +1,73 @@
+// What one edit costs the outcome table, the branch-check panel and the marks in the main
+// window, at 250 real nodes: the exact values computed again, the table model reset, the marks
+// found and the labels with their marks painted again, until the window is idle.
+//
+// Budget: within the edit view's frame of 16 ms.
+#include "bench_trees.h"
+
+#include "app/frm_main.h"
+#include "app/outcomes/outcome_panel.h"
+#include "app/outcomes/outcome_tracker.h"
+#include "view/diagram_canvas.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace zkr;
+
+void untilIdle()
+{
+    for (int i = 0; i < 2; ++i) {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+void outcomesAfterAnEdit(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    AppState app;
+    app.tempFolder = (folder.path() + "/ZKR/").toStdString();
+    app.docSaved = true;
+    DiagramDocument document;
+    FrmMain window(app, document);
+    window.load();
+    window.show();
+    (void)QTest::qWaitForWindowExposed(&window);
+    window.startDocument("");
+    if (window.outcomePanel()->isHidden())
+        window.commands().run("mnuViewOutcomes");
+    // 254 real nodes; a third of the groups do not add up, so there are marks to place.
+    document = bench::binaryTree(7, "1/3");
+    for (int i = 1; i <= document.nodeCount(); i += 2)
+        document.node(i).denominator = i % 3 == 0 ? "3" : "2";
+    for (int i = 2; i <= document.nodeCount(); i += 2)
+        document.node(i).value = "0.5";
+    for (DiagramNode &node : document.nodes) {
+        if (node.kind == ProbabilityKind::Decimal)
+            node.denominator.clear();
+    }
+    window.diagDraw(RenderMode::EditView);
+    untilIdle();
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        window.outcomes().documentChanged();
+        untilIdle();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+    state.counters["nodes"] = document.nodeCount();
+    state.counters["groups_off"] = double(window.outcomes().problems().size());
+    app.docSaved = true;
+}
+BENCHMARK(outcomesAfterAnEdit)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+class QPainter;
+
+namespace zkr {
+
+class DiagramCanvas;
+class OutcomeTracker;
+
+// Marks the probability labels of every group of branches that does not add up: a red frame
+// round each of the group's labels in the edit view (never in the print view or any output),
+// and a tooltip on them that says what is wrong ("Branches from Disease add up to 9/10, not
+// 1"). The marks follow the tracker, so they come and go with every edit, undo and redo.
+class BranchMarks : public QObject {
+    Q_OBJECT
+public:
+    BranchMarks(OutcomeTracker &tracker, DiagramCanvas &canvas, QObject *parent = nullptr);
+
+    // The tooltip of a probability label by its Tag ("3M", "5T"); empty when it is not marked.
+    QString toolTipOf(const QString &tag) const { return m_marked.value(tag); }
+    QStringList markedTags() const { return m_marked.keys(); }
+
+    // The decoration: a frame round each marked label that the edit view shows.
+    void paint(QPainter &painter) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void update();
+
+    OutcomeTracker &m_tracker;
+    DiagramCanvas &m_canvas;
+    QHash<QString, QString> m_marked;  // Tag -> what is wrong
+};
+
+}  // namespace zkr
