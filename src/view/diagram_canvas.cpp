@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <cstring>
@@ -327,6 +328,10 @@ void DiagramCanvas::setHovered(SlotRef slot)
 
 void DiagramCanvas::hoverAt(QPoint pixels)
 {
+    // The move handed to the editor below comes back here when the editor lets it through.
+    if (m_hovering)
+        return;
+    const QScopedValueRollback<bool> hovering(m_hovering, true);
     const SlotRef slot = slotAt(pixels);
     setHovered(slot);
     QWidget *editor = liveEditor(slot);

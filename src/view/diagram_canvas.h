@@ -162,6 +162,7 @@ private:
     SlotRef m_hovered;
     QPointer<QWidget> m_pressTarget;  // the part of a live editor a press on a label went to
     bool m_handBackDue = false;
+    bool m_hovering = false;  // hoverAt runs
 
     bool m_holding = false;
     bool m_heldPicture = false;  // m_before holds the picture of the start of the hold
