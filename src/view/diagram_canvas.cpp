@@ -24,15 +24,6 @@
 
 namespace zkr {
 
-TwipsPerPixel screenTwipsPerPixel()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return {};
-    const double dx = screen->logicalDotsPerInchX(), dy = screen->logicalDotsPerInchY();
-    return {dx > 0 ? 1440.0 / dx : 15.0, dy > 0 ? 1440.0 / dy : 15.0};
-}
-
 DiagramCanvas::DiagramCanvas(PicCanvas *canvas, const DiagramDocument *document,
                              const AppState *state, CanvasServices services,
                              ControlArray::Factory captionFactory,

@@ -8,6 +8,7 @@
 #include "core/render/paint_surface.h"
 #include "core/render/path_ends.h"
 #include "core/render/render_mode.h"
+#include "core/render/screen_scale.h"
 #include "core/model/twips_per_pixel.h"
 #include "view/control_array.h"
 #include "view/label_slot.h"
@@ -169,8 +170,5 @@ private:
     QImage m_base;    // the edit view without its labels
     TextWidths m_textWidths;  // measured on the canvas's picture
 };
-
-// The primary screen's twips per pixel on each axis (1440 / its logical dots per inch).
-TwipsPerPixel screenTwipsPerPixel();
 
 }  // namespace zkr
