@@ -46,6 +46,16 @@ std::string DocumentCommands::windowTitle() const
     return m_docFileName.empty() ? std::string("Zelkora") : "Zelkora - [" + m_docFileName + "]";
 }
 
+CommandMap DocumentCommands::commands()
+{
+    return {{"mnuNew", [this] { newDiag(); }},
+            {"mnuOpenFile", [this] { openDiag(); }},
+            {"mnuSave", [this] { saveDiag(false); }},
+            {"mnuSaveAs", [this] { saveDiag(true); }},
+            {"mnuUndo", [this] { m_history.undo(); }},
+            {"mnuRedo", [this] { m_history.redo(); }}};
+}
+
 void DocumentCommands::markChanged()
 {
     setSaved(false);

@@ -7,6 +7,7 @@
 #include "core/model/twips_per_pixel.h"
 #include "document/undo_history.h"
 #include "services/app_state.h"
+#include "services/command_map.h"
 #include "core/model/diagram_document.h"
 #include "services/host_services.h"
 
@@ -63,6 +64,9 @@ public:
     bool docSaved() const { return m_services.state.docSaved; }
     void markChanged();
     void onSavedChanged(std::function<void(bool saved)> listener);
+
+    // mnuNew, mnuOpenFile, mnuSave, mnuSaveAs, mnuUndo and mnuRedo.
+    CommandMap commands();
 
     const std::string &docFileName() const { return m_docFileName; }
     std::string windowTitle() const;

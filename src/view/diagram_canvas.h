@@ -8,6 +8,7 @@
 #include "core/render/paint_surface.h"
 #include "core/render/path_ends.h"
 #include "core/render/render_mode.h"
+#include "core/render/screen_scale.h"
 #include "core/model/twips_per_pixel.h"
 #include "view/control_array.h"
 #include "view/label_slot.h"
@@ -162,6 +163,7 @@ private:
     SlotRef m_hovered;
     QPointer<QWidget> m_pressTarget;  // the part of a live editor a press on a label went to
     bool m_handBackDue = false;
+    bool m_hovering = false;  // hoverAt runs
 
     bool m_holding = false;
     bool m_heldPicture = false;  // m_before holds the picture of the start of the hold
@@ -169,8 +171,5 @@ private:
     QImage m_base;    // the edit view without its labels
     TextWidths m_textWidths;  // measured on the canvas's picture
 };
-
-// The primary screen's twips per pixel on each axis (1440 / its logical dots per inch).
-TwipsPerPixel screenTwipsPerPixel();
 
 }  // namespace zkr

@@ -89,13 +89,16 @@ TEST(SingleInstance, HearsItsOwnUsersRequestsAndNobodyElses)
         ASSERT_GE(child, 0);
         if (child == 0) {
             // The connection itself succeeds; the running copy hangs up on it unheard.
-            const bool sent = setuid(65534) == 0 && SingleInstance().handOver(CopyRequest{}, 500);
-            _exit(sent ? 0 : 1);
+            if (setuid(65534) != 0)
+                _exit(2);
+            _exit(SingleInstance().handOver(CopyRequest{}, 500) ? 0 : 1);
         }
         int status = 0;
         waitpid(child, &status, 0);
         for (const auto &[folder, mode] : opened)
             chmod(folder.c_str(), mode);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+            GTEST_SKIP() << "cannot act as another user here";
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other user could not connect";
     }
 

@@ -115,8 +115,10 @@ TEST_F(Zkrtool, AFileItMayNotReadSaysSo)
     zkrtool({"new", locked});
     chmod(locked.c_str(), 0);
     const bool root = geteuid() == 0;
-    if (root)
-        ASSERT_EQ(seteuid(65534), 0);
+    if (root && seteuid(65534) != 0) {
+        fs::remove_all(open);
+        GTEST_SKIP() << "cannot act as another user here";
+    }
     const ToolRun run = zkrtool({"check", locked});
     if (root)
         ASSERT_EQ(seteuid(0), 0);

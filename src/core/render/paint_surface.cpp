@@ -1,5 +1,6 @@
 #include "core/render/paint_surface.h"
 
+#include "core/base/guarded.h"
 #include "core/render/smooth_lines.h"
 
 #include <QPaintEngine>
@@ -58,10 +59,7 @@ int PaintSurface::py(double twipsY) const
 
 PaintSurface::~PaintSurface()
 {
-    try {
-        drawHeldLines();
-    } catch (...) {
-    }
+    guarded([&] { drawHeldLines(); });
 }
 
 void PaintSurface::drawHeldLines()
