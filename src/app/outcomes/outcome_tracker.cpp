@@ -13,8 +13,24 @@ OutcomeTracker::OutcomeTracker(const DiagramDocument &document, QObject *parent)
 
 void OutcomeTracker::documentChanged()
 {
+    if (!m_tableWanted && m_computed && branchesAsComputed())
+        return;
     compute();
     emit changed();
+}
+
+bool OutcomeTracker::branchesAsComputed() const
+{
+    if (m_branches.size() != m_document.nodes.size())
+        return false;
+    for (std::size_t i = 0; i < m_branches.size(); ++i) {
+        const DiagramNode &n = m_document.nodes[i];
+        const Branch &b = m_branches[i];
+        if (b.parent != n.parent || b.dummy != n.dummy || b.kind != n.kind || b.value != n.value
+            || b.denominator != n.denominator)
+            return false;
+    }
+    return true;
 }
 
 void OutcomeTracker::setTableWanted(bool wanted)
@@ -22,11 +38,17 @@ void OutcomeTracker::setTableWanted(bool wanted)
     if (wanted == m_tableWanted)
         return;
     m_tableWanted = wanted;
-    documentChanged();
+    compute();
+    emit changed();
 }
 
 void OutcomeTracker::compute()
 {
+    m_branches.clear();
+    m_branches.reserve(m_document.nodes.size());
+    for (const DiagramNode &n : m_document.nodes)
+        m_branches.push_back({n.parent, n.dummy, n.kind, n.value, n.denominator});
+    m_computed = true;
     // The texts are read once for both results.
     const std::vector<ExactValue> factors = exactBranchFactors(m_document);
     m_problems = branchSumProblems(m_document, factors);

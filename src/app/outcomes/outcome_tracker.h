@@ -19,7 +19,9 @@ public:
     explicit OutcomeTracker(const DiagramDocument &document, QObject *parent = nullptr);
 
     // The document changed (an edit, undo, redo, a new or opened file): computes again and
-    // tells the listeners.
+    // tells the listeners. While the table is not wanted, a change that leaves every branch as
+    // it was (a caption typed, a redraw) changes no result and is passed over: the branch
+    // checks would cost a pass of exact arithmetic over the whole tree per keystroke.
     void documentChanged();
 
     // Whether the outcome table is computed; turning it on computes it at once.
@@ -36,8 +38,21 @@ signals:
 
 private:
     void compute();
+    bool branchesAsComputed() const;
+
+    // What the branch checks read of each node, as last computed.
+    struct Branch {
+        int parent;
+        bool dummy;
+        ProbabilityKind kind;
+        std::string value;
+        std::string denominator;
+        bool operator==(const Branch &) const = default;
+    };
 
     const DiagramDocument &m_document;
+    std::vector<Branch> m_branches;
+    bool m_computed = false;
     bool m_tableWanted = false;
     std::vector<BranchGroupProblem> m_problems;
     OutcomeTable m_table;

@@ -78,10 +78,17 @@ std::string captionPath(const DiagramDocument &document, int index)
 {
     if (index <= 0 || index > document.nodeCount())
         return "the root";
+    // From the node up, so that a path thousands of levels deep gives its last steps only and
+    // a table of every outcome stays linear in size.
+    constexpr std::size_t kMostChars = 400;
     std::vector<int> path;
-    for (int current = index; current != 0; current = parentOf(document, current))
+    std::size_t length = 0;
+    int current = index;
+    for (; current != 0 && length <= kMostChars; current = parentOf(document, current)) {
         path.push_back(current);
-    std::string text;
+        length += document.node(current).caption.size() + 2;
+    }
+    std::string text = current != 0 ? "..." : "";
     for (auto at = path.rbegin(); at != path.rend(); ++at) {
         const std::string &caption = document.node(*at).caption;
         if (!text.empty())

@@ -49,7 +49,8 @@ std::vector<std::string> problemMessages(const DiagramDocument &document,
                                          const BranchGroupProblem &group);
 
 // The node's path as its captions from the top level down, joined by ", ", an empty caption
-// as "?"; "the root" for index 0.
+// as "?"; "the root" for index 0. A path longer than about 400 characters starts with "..."
+// and its last captions.
 std::string captionPath(const DiagramDocument &document, int index);
 
 // The messages of a group in one line, joined by "; ".
