@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QFont>
 
+#include <algorithm>
+
 
 namespace zkr {
 
@@ -31,6 +33,27 @@ void OutcomeTableModel::setTable(OutcomeTable table, std::size_t offGroups, QStr
     for (std::size_t row = 0; row < m_table.rows.size(); ++row)
         m_rowOfLeaf.insert(m_table.rows[row].leaf, static_cast<int>(row));
     endResetModel();
+}
+
+void OutcomeTableModel::updateRows(const OutcomeTable &table, const std::vector<int> &rows,
+                                   std::size_t offGroups, QString offDetails)
+{
+    int first = static_cast<int>(m_table.rows.size());
+    int last = -1;
+    for (int row : rows) {
+        if (row < 0 || row >= static_cast<int>(m_table.rows.size()))
+            continue;
+        m_table.rows[static_cast<std::size_t>(row)] = table.rows[static_cast<std::size_t>(row)];
+        first = std::min(first, row);
+        last = std::max(last, row);
+    }
+    m_table.total = table.total;
+    m_offGroups = offGroups;
+    m_offDetails = std::move(offDetails);
+    if (last >= first)
+        emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
+    const int total = static_cast<int>(m_table.rows.size());
+    emit dataChanged(index(total, 0), index(total, ColumnCount - 1));
 }
 
 int OutcomeTableModel::rowOfLeaf(int leaf) const
