@@ -50,10 +50,10 @@ public:
     bool saveDiag2(const std::string &filename, bool silent);
     // The save-changes prompt. True when the command may go on; false when the user cancelled
     // or the document could not be saved.
-    bool saveChangesPrompt(bool closing = false);
+    [[nodiscard]] bool saveChangesPrompt(bool closing = false);
     // The main window's close request: the closing prompt, then the temporary folder goes.
     // False when the window must stay open.
-    bool closeDiag();
+    [[nodiscard]] bool closeDiag();
     // Start-up: opens the file named on the command line, or starts from the default
     // document when there is none or it cannot be read; records the first snapshot either way.
     void startDocument(const std::string &commandLineFile);

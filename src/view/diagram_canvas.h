@@ -84,6 +84,7 @@ public:
     bool isDrawing() const { return m_drawing > 0; }
 
     void setDocument(const DiagramDocument *document) { m_doc = document; }
+    const DiagramDocument *document() const { return m_doc; }
     PicCanvas *picCanvas() const { return m_canvas; }
     ControlArray &capText() { return *m_capText; }
     ControlArray &probText() { return *m_probText; }

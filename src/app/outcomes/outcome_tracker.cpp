@@ -16,9 +16,25 @@ OutcomeTracker::OutcomeTracker(const DiagramDocument &document, QObject *parent)
 
 void OutcomeTracker::documentChanged()
 {
+    if (!m_tableWanted && m_computed && branchesAsComputed())
+        return;
     compute();
     emit problemsChanged(-1);
     announce(std::nullopt);
+}
+
+bool OutcomeTracker::branchesAsComputed() const
+{
+    if (m_branches.size() != m_document.nodes.size())
+        return false;
+    for (std::size_t i = 0; i < m_branches.size(); ++i) {
+        const DiagramNode &n = m_document.nodes[i];
+        const Branch &b = m_branches[i];
+        if (b.parent != n.parent || b.dummy != n.dummy || b.kind != n.kind || b.value != n.value
+            || b.denominator != n.denominator)
+            return false;
+    }
+    return true;
 }
 
 void OutcomeTracker::setTableWanted(bool wanted)
@@ -26,7 +42,9 @@ void OutcomeTracker::setTableWanted(bool wanted)
     if (wanted == m_tableWanted)
         return;
     m_tableWanted = wanted;
-    documentChanged();
+    compute();
+    emit problemsChanged(-1);
+    announce(std::nullopt);
 }
 
 const BranchGroupProblem *OutcomeTracker::problemOf(int parent) const
@@ -38,6 +56,11 @@ const BranchGroupProblem *OutcomeTracker::problemOf(int parent) const
 
 void OutcomeTracker::compute()
 {
+    m_branches.clear();
+    m_branches.reserve(m_document.nodes.size());
+    for (const DiagramNode &n : m_document.nodes)
+        m_branches.push_back({n.parent, n.dummy, n.kind, n.value, n.denominator});
+    m_computed = true;
     // The texts are read once for both results.
     m_factors = exactBranchFactors(m_document);
     m_realChildren = RealChildren(m_document);
@@ -71,7 +94,8 @@ bool OutcomeTracker::inStep(int node) const
 {
     const auto size = static_cast<std::size_t>(m_document.nodeCount()) + 1;
     return node >= 1 && node < static_cast<int>(size) && m_factors.size() == size &&
-           m_parents.size() == size && (!m_tableWanted || m_products.size() == size);
+           m_branches.size() + 1 == size && m_parents.size() == size &&
+           (!m_tableWanted || m_products.size() == size);
 }
 
 void OutcomeTracker::captionEdited(int node)
@@ -98,7 +122,12 @@ void OutcomeTracker::probabilityEdited(int node)
         documentChanged();
         return;
     }
-    m_factors[static_cast<std::size_t>(node)] = exactBranchFactor(m_document.node(node));
+    const DiagramNode &edited = m_document.node(node);
+    m_factors[static_cast<std::size_t>(node)] = exactBranchFactor(edited);
+    Branch &kept = m_branches[static_cast<std::size_t>(node) - 1];
+    kept.kind = edited.kind;
+    kept.value = edited.value;
+    kept.denominator = edited.denominator;
     const int parent = m_parents[static_cast<std::size_t>(node)];
     const auto at = std::lower_bound(m_problems.begin(), m_problems.end(), parent,
                                      [](const BranchGroupProblem &group, int p) { return group.parent < p; });

@@ -23,7 +23,8 @@ public:
     explicit OutcomeTracker(const DiagramDocument &document, QObject *parent = nullptr);
 
     // The document changed (an edit, undo, redo, a new or opened file): computes again and
-    // tells the listeners.
+    // tells the listeners. While the table is not wanted, a change that leaves every branch as
+    // it was (a redraw, a caption) changes no result and is passed over.
     void documentChanged();
     // The caption of one node was typed into: the rows of the outcomes below it get their new
     // names. Nothing else depends on a caption but the texts of the messages, which are made
@@ -58,6 +59,7 @@ signals:
 
 private:
     void compute();
+    bool branchesAsComputed() const;
     // Whether the results kept fit the document's table, so that a change of the node's texts
     // can be followed without computing everything.
     bool inStep(int node) const;
@@ -66,7 +68,18 @@ private:
     std::vector<int> rowsBelow(int node) const;
     void announce(std::optional<std::vector<int>> rows);
 
+    // What the branch checks read of each node, as last computed.
+    struct Branch {
+        int parent;
+        bool dummy;
+        ProbabilityKind kind;
+        std::string value;
+        std::string denominator;
+    };
+
     const DiagramDocument &m_document;
+    std::vector<Branch> m_branches;
+    bool m_computed = false;
     bool m_tableWanted = false;
     std::vector<ExactValue> m_factors;
     std::vector<BranchGroupProblem> m_problems;
