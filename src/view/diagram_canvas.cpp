@@ -98,6 +98,53 @@ QWidget *textBoxOf(QWidget *editor)
     return editor;
 }
 
+// The editors of a second drawing of the same document, at the screen's device pixel ratio:
+// the labels are the slots the first drawing made, so each load answers as it did then and
+// the second drawing places everything where the first did.
+class ReplayedEditors : public EditorLoader, private InPlaceEditor {
+public:
+    ReplayedEditors(const std::vector<SlotRef> &order, const ControlArray &captions,
+                    const ControlArray &probabilities, TwipsPerPixel tpp)
+        : m_order(order), m_captions(captions), m_probabilities(probabilities), m_tpp(tpp)
+    {
+    }
+
+    InPlaceEditor &loadCaptionEditor() override { return next(m_captions); }
+    InPlaceEditor &loadProbabilityEditor() override { return next(m_probabilities); }
+
+private:
+    InPlaceEditor &next(const ControlArray &array)
+    {
+        m_array = &array;
+        m_slot = m_loaded < m_order.size() ? &m_order[m_loaded].array->slot(m_order[m_loaded].index)
+                                           : nullptr;
+        ++m_loaded;
+        return *this;
+    }
+
+    void setFont(const FontSpec &) override {}
+    void setForeColor(ColourRef) override {}
+    void setBackColor(ColourRef) override {}
+    void setAlignment(int) override {}
+    void setTag(const std::string &) override {}
+    void setText(const std::string &) override {}
+    int maxLength() const override { return m_array->templateMaxLength(); }
+    void setWidth(double) override {}
+    double width() const override { return m_slot ? m_slot->rect.width() * m_tpp.x : 0.0; }
+    void setHeight(double) override {}
+    void setLeft(double) override {}
+    void setTop(double) override {}
+    void setVisible(bool) override {}
+
+    const std::vector<SlotRef> &m_order;
+    const ControlArray &m_captions;
+    const ControlArray &m_probabilities;
+    TwipsPerPixel m_tpp;
+    const ControlArray *m_array = nullptr;
+    const LabelSlot *m_slot = nullptr;
+    std::size_t m_loaded = 0;
+};
+
 }  // namespace
 
 void DiagramCanvas::holdScreenUpdates(bool hold)
@@ -137,6 +184,7 @@ void DiagramCanvas::unloadEditors()
     m_order.clear();
     m_editView = false;
     m_base = QImage();
+    m_sharpBase = QImage();
     for (ControlArray *array : {m_probText.get(), m_capText.get()}) {
         try {
             array->unloadAll();
@@ -160,9 +208,9 @@ void DiagramCanvas::clearCanvas()
 }
 
 // Every label in the renderer's order, later ones over earlier ones, then the decorations.
-void DiagramCanvas::paintLabels()
+void DiagramCanvas::paintLabels(QImage &target)
 {
-    QPainter painter(&m_canvas->image());
+    QPainter painter(&target);
     const QRect picture = m_canvas->image().rect();
     for (const SlotRef &ref : m_order) {
         const LabelSlot &s = ref.array->slot(ref.index);
@@ -191,9 +239,22 @@ void DiagramCanvas::repaintLabels(const QRect &area)
     const QRect r = area.intersected(m_canvas->image().rect());
     if (r.isEmpty())
         return;
+    repaintLabelsOn(m_canvas->image(), m_base, r);
+    QImage &sharp = m_canvas->sharpImage();
+    if (!sharp.isNull() && !m_sharpBase.isNull() && sharp.devicePixelRatio() == m_sharpBase.devicePixelRatio())
+        repaintLabelsOn(sharp, m_sharpBase, r);
+    m_canvas->update(r);
+}
+
+void DiagramCanvas::repaintLabelsOn(QImage &picture, const QImage &base, const QRect &r)
+{
     {
-        QPainter painter(&m_canvas->image());
-        painter.drawImage(r, m_base, r);
+        QPainter painter(&picture);
+        const qreal ratio = base.devicePixelRatio();
+        if (ratio == 1.0)
+            painter.drawImage(r, base, r);
+        else  // the base's own pixels of the area
+            painter.drawImage(QRectF(r), base, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
         painter.setClipRect(r);
         for (const SlotRef &ref : m_order) {
             const LabelSlot &s = ref.array->slot(ref.index);
@@ -203,7 +264,6 @@ void DiagramCanvas::repaintLabels(const QRect &area)
         if (m_decorations)
             m_decorations(painter);
     }
-    m_canvas->update(r);
 }
 
 SlotRef DiagramCanvas::slotAt(QPoint pixels) const
@@ -456,13 +516,15 @@ void DiagramCanvas::updateChangedPicture()
         m_canvas->update();
         return;
     }
+    // The sharp picture's smoothing may reach a fraction of a pixel further.
+    const int spill = m_canvas->sharpImage().isNull() ? 0 : 1;
     const int w = now.width(), h = now.height();
     const std::size_t rowBytes = std::size_t(w) * 4;
     QRegion changed;
     int top = -1, bottom = -1, left = w, right = -1;
     auto close = [&] {
         if (top >= 0)
-            changed += QRect(left, top, right - left + 1, bottom - top + 1);
+            changed += QRect(left, top, right - left + 1, bottom - top + 1).adjusted(-spill, -spill, spill, spill);
         top = -1;
         left = w;
         right = -1;
@@ -490,6 +552,47 @@ void DiagramCanvas::updateChangedPicture()
         m_canvas->update(changed);
 }
 
+// The drawing just made on the picture, again at the screen's device pixel ratio when that
+// is above 1, for the screen only: lines and text as vectors, the labels in their editors'
+// look at that ratio. The picture itself stays at one pixel per pixel for the outputs.
+void DiagramCanvas::drawSharp(RenderMode mode, const RenderOptions &options, const SurfaceState &start)
+{
+    const qreal ratio = m_canvas->devicePixelRatioF();
+    QImage &sharp = m_canvas->sharpImage();
+    sharp = QImage();
+    m_sharpBase = QImage();
+    if (ratio <= 1.0)
+        return;
+    try {
+        sharp = m_canvas->blankSharpImage(ratio);
+        if (sharp.isNull())
+            return;
+        if (m_doc) {
+            const PathEndLabels ends(*m_doc, m_pathEnds, m_tpp);
+            const std::vector<NodePoint> positions = nodePositions(*m_doc, ends.room());
+            SurfaceState state = start;
+            ReplayedEditors editors(m_order, *m_capText, *m_probText, m_tpp);
+            QPainter painter(&sharp);
+            PaintSurface surface(painter, state, m_tpp, &m_textWidths);
+            try {
+                DiagramRenderer(surface, *m_doc, positions, options, &editors,
+                                m_pathEnds == PathEnds::Off ? nullptr : &ends)
+                    .draw(mode);
+            } catch (...) {
+                // The first drawing reported it and ended at the same step.
+            }
+        }
+        if (m_editView) {
+            m_sharpBase = sharp.copy();
+            paintLabels(sharp);
+        }
+    } catch (...) {
+        // The plain picture stands in.
+        sharp = QImage();
+        m_sharpBase = QImage();
+    }
+}
+
 void DiagramCanvas::diagDraw(RenderMode mode)
 {
     struct Drawing {
@@ -498,6 +601,8 @@ void DiagramCanvas::diagDraw(RenderMode mode)
         ~Drawing() { --depth; }
     } drawing(m_drawing);
     m_drawingCompleted = false;
+    SurfaceState start;  // as the drawing found it: a second drawing starts the same way
+    RenderOptions drawnOptions;
     // The picture as the screen shows it: before this redraw, or before the first redraw of
     // a hold, whose pictures reach the screen only at its end.
     if (!m_holding || !m_heldPicture) {
@@ -530,6 +635,8 @@ void DiagramCanvas::diagDraw(RenderMode mode)
             m_inViewPrint = false;
             options.guidelines = m_guidelines;
         }
+        start = m_canvas->surfaceState();
+        drawnOptions = options;
         if (m_doc) {
             const PathEndLabels ends(*m_doc, m_pathEnds, m_tpp);
             m_endRoom = ends.room();
@@ -559,10 +666,11 @@ void DiagramCanvas::diagDraw(RenderMode mode)
         try {
             m_base = m_canvas->image().copy();
             m_editView = true;
-            paintLabels();
+            paintLabels(m_canvas->image());
         } catch (...) {
         }
     }
+    drawSharp(mode, drawnOptions, start);
     if (!m_holding)
         updateChangedPicture();
     emit drawn(mode);

@@ -128,8 +128,10 @@ private:
     InPlaceEditor &loadCaptionEditor() override;
     InPlaceEditor &loadProbabilityEditor() override;
     void unloadEditors();
-    void paintLabels();
+    void paintLabels(QImage &picture);
     void repaintLabels(const QRect &area);
+    void repaintLabelsOn(QImage &picture, const QImage &base, const QRect &area);
+    void drawSharp(RenderMode mode, const RenderOptions &options, const SurfaceState &start);
     void hoverAt(QPoint pixels);
     void setHovered(SlotRef slot);
     void scheduleHandBack();
@@ -171,6 +173,7 @@ private:
     bool m_heldPicture = false;  // m_before holds the picture of the start of the hold
     QImage m_before;  // the picture as the previous redraw left it
     QImage m_base;    // the edit view without its labels
+    QImage m_sharpBase;  // the same at the screen's device pixel ratio, when above 1
     TextWidths m_textWidths;  // measured on the canvas's picture
 };
 

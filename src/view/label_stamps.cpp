@@ -30,7 +30,7 @@ LabelStamps::~LabelStamps()
 size_t qHash(const LabelStamps::Look &look, size_t seed)
 {
     return qHashMulti(seed, look.text, look.size.width(), look.size.height(), look.fore, look.back,
-                      look.alignment, look.font, look.extra);
+                      look.alignment, look.font, look.extra, look.ratio);
 }
 
 int LabelStamps::fontNumber(const QFont &font)
@@ -48,9 +48,9 @@ int LabelStamps::fontNumber(const QFont &font)
     return int(m_fonts.size()) - 1;
 }
 
-LabelStamps::Look LabelStamps::lookOf(const LabelSlot &s)
+LabelStamps::Look LabelStamps::lookOf(const LabelSlot &s, qreal ratio)
 {
-    Look look{s.text, s.rect.size(), s.foreColor, s.backColor, s.alignment, fontNumber(s.font), {}};
+    Look look{s.text, s.rect.size(), s.foreColor, s.backColor, s.alignment, fontNumber(s.font), {}, ratio};
     for (const auto &[name, value] : s.extra) {
         look.extra += QString::fromLatin1(name) + u'=' + value.toString();
         look.extra += QChar(0x1F);
@@ -58,14 +58,16 @@ LabelStamps::Look LabelStamps::lookOf(const LabelSlot &s)
     return look;
 }
 
-const QImage &LabelStamps::picture(const LabelSlot &s)
+const QImage &LabelStamps::picture(const LabelSlot &s, qreal ratio)
 {
-    const Look key = lookOf(s);
+    const Look key = lookOf(s, ratio);
     const auto found = m_pictures.constFind(key);
     if (found != m_pictures.constEnd())
         return *found;
 
-    QImage picture(s.rect.size(), QImage::Format_RGB32);
+    QImage picture(ratio == 1.0 ? s.rect.size() : (QSizeF(s.rect.size()) * ratio).toSize(),
+                   QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::white);
     if (m_stamp && !s.rect.isEmpty()) {
         if (!m_stampConfigured || s.extra != m_stampExtra) {
@@ -90,7 +92,8 @@ void LabelStamps::paint(QPainter &painter, const LabelSlot &s)
 {
     if (s.rect.isEmpty())
         return;
-    painter.drawImage(s.rect.topLeft(), picture(s));
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    painter.drawImage(s.rect.topLeft(), picture(s, ratio));
 }
 
 }  // namespace zkr

@@ -27,10 +27,10 @@ public:
     LabelStamps(const LabelStamps &) = delete;
     LabelStamps &operator=(const LabelStamps &) = delete;
 
-    // The slot at its rectangle.
+    // The slot at its rectangle, at the device pixel ratio of the painter's device.
     void paint(QPainter &painter, const LabelSlot &slot);
-    // The picture of a slot's look.
-    const QImage &picture(const LabelSlot &slot);
+    // The picture of a slot's look at a device pixel ratio.
+    const QImage &picture(const LabelSlot &slot, qreal ratio = 1.0);
 
     // What a label's picture depends on; fonts by their number in the stamps' own list.
     struct Look {
@@ -41,11 +41,12 @@ public:
         int alignment = 0;
         int font = 0;
         QString extra;
+        qreal ratio = 1.0;
         bool operator==(const Look &) const = default;
     };
 
 private:
-    Look lookOf(const LabelSlot &slot);
+    Look lookOf(const LabelSlot &slot, qreal ratio);
     int fontNumber(const QFont &font);
 
     const ControlArray &m_array;

@@ -9,7 +9,10 @@ namespace zkr {
 
 // The drawing surface of the main window: a fixed 1200 x 1200 pixel widget with a white,
 // persistent image. Drawing goes into the image; the widget only shows it. The editors placed
-// over the picture are children of this widget, so they scroll with it.
+// over the picture are children of this widget, so they scroll with it. The image is the
+// document's picture at one image pixel per pixel, which copies and exports take. On a screen
+// with a device pixel ratio above 1 the same drawing is also kept at that ratio (the sharp
+// image), and the widget shows that one.
 class PicCanvas : public QWidget {
     Q_OBJECT
 public:
@@ -22,6 +25,12 @@ public:
     // The pen and fill settings that drawing on this surface carries from one call to the next.
     SurfaceState &surfaceState() { return m_state; }
 
+    // The picture at the screen's device pixel ratio; null on a screen of ratio 1.
+    QImage &sharpImage() { return m_sharp; }
+    const QImage &sharpImage() const { return m_sharp; }
+    // A white picture of the canvas at a device pixel ratio (above 1), for the sharp image.
+    QImage blankSharpImage(qreal ratio) const;
+
     // Clears the picture to its white background.
     void clearPicture();
 
@@ -30,6 +39,7 @@ protected:
 
 private:
     QImage m_image;
+    QImage m_sharp;
     SurfaceState m_state;
 };
 

@@ -230,9 +230,15 @@ void TextBox::paintEvent(QPaintEvent *event)
         }
     }
     if (!picture.isNull()) {
+        // Pictures are kept at one pixel per pixel: a surface of another device pixel ratio
+        // (a high-density screen) gets the box painted afresh, as sharp as that surface.
         QPainter painter(this);
-        painter.drawImage(event->rect(), picture, QRectF(event->rect()));
-        return;
+        const QPaintEngine *engine = painter.paintEngine();
+        const QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
+        if (!device || device->devicePixelRatioF() == picture.devicePixelRatio()) {
+            painter.drawImage(event->rect(), picture, QRectF(event->rect()));
+            return;
+        }
     }
     paintFresh(event);
     if (event->region() == QRegion(rect())) {
