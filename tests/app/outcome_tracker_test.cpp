@@ -1,10 +1,15 @@
 // The outcome tracker computes again only what a change can alter: a caption typed changes no
 // branch check, a key typed into one label only what depends on it.
+#include "app/outcomes/outcome_table_model.h"
 #include "app/outcomes/outcome_tracker.h"
+#include "app/windows/readable_colour.h"
 
 #include "core/format/empty_document.h"
 #include "model_testing.h"
 
+#include <QApplication>
+#include <QBrush>
+#include <QPalette>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -198,6 +203,24 @@ TEST(Tracker, AKeyAfterAChangeOfTheTreeItWasNotToldOfComputesEverything)
     expectSameProblems(tracker.problems(), branchSumProblems(document), "after the insert");
     expectSameTable(tracker.table(), outcomeTable(document), "after the insert");
     ASSERT_TRUE(testing::invariantViolation(document).empty()) << testing::describe(document);
+}
+
+// The total of a tree whose branches do not add up is marked in red that stays readable on the
+// table's own colour, light or dark.
+TEST(OutcomeTableModelColours, TheOffTotalIsReadableOnLightAndDarkTables)
+{
+    const QPalette desktop = QApplication::palette();
+    for (const QColor base : {QColor(Qt::white), QColor(0x30, 0x2f, 0x2e)}) {
+        QPalette palette = desktop;
+        palette.setColor(QPalette::Base, base);
+        QApplication::setPalette(palette);
+        OutcomeTableModel model;
+        model.setTable(OutcomeTable{}, 1, QString());
+        const QColor red = model.data(model.index(0, 0), Qt::ForegroundRole).value<QBrush>().color();
+        EXPECT_GT(red.red(), red.green() + 60) << base.name().toStdString();
+        EXPECT_GE(contrastRatio(red, base), 4.5) << base.name().toStdString();
+    }
+    QApplication::setPalette(desktop);
 }
 
 }  // namespace

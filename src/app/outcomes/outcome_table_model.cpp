@@ -3,9 +3,11 @@
 #include "app/outcomes/outcome_tracker.h"
 #include "core/model/number_format.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QCoreApplication>
 #include <QFont>
+#include <QPalette>
 
 #include <algorithm>
 
@@ -113,8 +115,11 @@ QVariant OutcomeTableModel::data(const QModelIndex &index, int role) const
         }
         return {};
     case Qt::ForegroundRole:
-        if (total && m_offGroups > 0)
-            return QBrush(Qt::darkRed);
+        if (total && m_offGroups > 0) {
+            // Dark red on a light table, a light red on a dark one: readable either way.
+            const bool darkTable = QApplication::palette().color(QPalette::Base).lightness() < 128;
+            return QBrush(darkTable ? QColor(0xff, 0x8a, 0x80) : QColor(Qt::darkRed));
+        }
         return {};
     case Qt::TextAlignmentRole:
         return index.column() == OutcomeColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
