@@ -81,7 +81,8 @@ BENCHMARK(BM_SaveDiagramFile)->Arg(32767)->Unit(benchmark::kMillisecond);
 void BM_ReadDiagramFile(benchmark::State &state)
 {
     const std::string folder = scratchFolder();
-    saveDiagramFile(folder + "big.zkr", bigDocument(static_cast<int>(state.range(0))), kTpp);
+    if (saveDiagramFile(folder + "big.zkr", bigDocument(static_cast<int>(state.range(0))), kTpp))
+        state.SkipWithError("the file could not be written");
     for (auto _ : state)
         benchmark::DoNotOptimize(readDiagramFile(folder + "big.zkr", emptyDocument(kTpp), kTpp));
     fs::remove_all(folder);

@@ -44,7 +44,7 @@ void outcomesAfterAnEdit(benchmark::State &state)
     (void)QTest::qWaitForWindowExposed(&window);
     window.startDocument("");
     if (window.outcomePanel()->isHidden())
-        window.commands().viewOutcomes();
+        window.commands().run("mnuViewOutcomes");
     // 254 real nodes; a third of the groups do not add up, so there are marks to place.
     document = bench::binaryTree(7, "1/3");
     for (int i = 1; i <= document.nodeCount(); i += 2)

@@ -1,5 +1,5 @@
 // Output speed on a 2,046-node diagram at 1200 x 1200 pixels: the off-screen picture, the
-// FreeImage JPEG path alone, and whole exports and copies through the real canvas.
+// FreeImage JPEG path alone, and whole exports (every format) and copies through the real canvas.
 #include "../tests/output/output_doubles.h"
 #include "../tests/support/diagrams.h"
 
@@ -11,6 +11,8 @@
 #include "view/pic_canvas.h"
 #include "core/render/diagram_renderer.h"
 #include "core/render/print_image.h"
+#include "core/writers/tikz_picture.h"
+#include "core/writers/vector_picture.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -99,19 +101,43 @@ void jpegEncodeOnly(benchmark::State &state)
 }
 BENCHMARK(jpegEncodeOnly)->Unit(benchmark::kMillisecond);
 
+// The Export command in every format, by the filter's position: pictures through the canvas's
+// print view, vector files drawn from the document.
+const char *const kExportEndings[] = {"jpg", "bmp", "png", "svg", "pdf", "tex"};
+
 void exportDiag(benchmark::State &state)
 {
     Host host;
     QTemporaryDir folder;
-    const std::string path = folder.path().toStdString() + (state.range(0) ? "/tree.jpg" : "/tree.bmp");
+    const char *ending = kExportEndings[state.range(0)];
+    const std::string path = folder.path().toStdString() + "/tree." + ending;
     for (auto _ : state) {
-        host.dialogs.saveAnswers.push_back(FileDialogResult{path, 1});
+        host.dialogs.saveAnswers.push_back(FileDialogResult{path, int(state.range(0)) + 1});
         host.output.exportDiag();
     }
+    state.SetLabel(ending);
     if (host.reporter.calls.size() > 0 || host.status.calls.back().code != StatusOk)
         state.SkipWithError("the export failed");
 }
-BENCHMARK(exportDiag)->Arg(1)->Arg(0)->ArgName("jpeg")->Unit(benchmark::kMillisecond);
+BENCHMARK(exportDiag)->DenseRange(0, 5)->ArgName("format")->Unit(benchmark::kMillisecond);
+
+// The vector files alone, drawn from the document: what the export and the clipboard add to
+// the picture's way.
+void vectorFile(benchmark::State &state)
+{
+    const DiagramDocument doc = bigTree();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        switch (state.range(0)) {
+        case 0: bytes = printViewSvg(doc, TwipsPerPixel{}, QStringLiteral("tree.svg")).size(); break;
+        case 1: bytes = printViewPdf(doc, TwipsPerPixel{}, QStringLiteral("tree.pdf")).size(); break;
+        default: bytes = tikzDocument(doc, "tree.tex").size(); break;
+        }
+    }
+    state.SetLabel(state.range(0) == 0 ? "svg" : state.range(0) == 1 ? "pdf" : "tex");
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(vectorFile)->DenseRange(0, 2)->ArgName("format")->Unit(benchmark::kMillisecond);
 
 void copyToClipboard(benchmark::State &state)
 {

@@ -407,6 +407,53 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
 </context>
 <context>
+    <name>zkr::LabelSpeech</name>
+    <message>
+        <source>Tree diagram</source>
+        <translation>Baumdiagramm</translation>
+    </message>
+    <message>
+        <source>unnamed</source>
+        <translation>unbenannt</translation>
+    </message>
+    <message>
+        <source>, then </source>
+        <translation>, dann </translation>
+    </message>
+    <message>
+        <source>Node %1, level %2</source>
+        <translation>Knoten %1, Stufe %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Caption of %1</source>
+        <translation>Beschriftung von %1</translation>
+    </message>
+    <message>
+        <source>%1 after %2</source>
+        <translation>%1 nach %2</translation>
+    </message>
+    <message>
+        <source>Numerator of the probability of %1: %2, path %3</source>
+        <translation>Zähler der Wahrscheinlichkeit von %1: %2, Pfad %3</translation>
+    </message>
+    <message>
+        <source>Denominator of the probability of %1: %2, path %3</source>
+        <translation>Nenner der Wahrscheinlichkeit von %1: %2, Pfad %3</translation>
+    </message>
+    <message>
+        <source>Probability of %1: %2, path %3</source>
+        <translation>Wahrscheinlichkeit von %1: %2, Pfad %3</translation>
+    </message>
+    <message>
+        <source>Start of the tree: add a branch</source>
+        <translation>Anfang des Baums: einen Zweig hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>zkr::MenuTree</name>
     <message>
         <source>&amp;File</source>
@@ -748,6 +795,17 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Exporting outcomes to %1 ...</source>
         <translation>Ergebnisse werden nach %1 exportiert ...</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::Ovalin</name>
+    <message>
+        <source>Node menu</source>
+        <translation>Knotenmenü</translation>
+    </message>
+    <message>
+        <source>Add Node, Remove Node and the path probability</source>
+        <translation>Knoten hinzufügen, Knoten entfernen und die Pfadwahrscheinlichkeit</translation>
     </message>
 </context>
 <context>

@@ -1,33 +1,12 @@
 #include "app/find_window_like.h"
 
+#include "app/shellui/wildcard.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
 
 namespace zkr {
-
-bool matchesWindowPattern(const QString &text, const QString &pattern)
-{
-    // Iterative wildcard match with one backtracking point: linear in practice, never recursive.
-    qsizetype t = 0, p = 0, starP = -1, starT = 0;
-    while (t < text.size()) {
-        if (p < pattern.size() && pattern[p] == u'*') {
-            starP = p++;
-            starT = t;
-        } else if (p < pattern.size() && pattern[p] == text[t]) {
-            ++p;
-            ++t;
-        } else if (starP >= 0) {
-            p = starP + 1;
-            t = ++starT;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == u'*')
-        ++p;
-    return p == pattern.size();
-}
 
 namespace {
 
@@ -53,7 +32,7 @@ void search(QList<QWidget *> &found, QWidget *window, const QString &titlePatter
             continue;
         const QString title = child->windowTitle().left(kMaxNameLength);
         const QString className = QString::fromLatin1(child->metaObject()->className()).left(kMaxNameLength);
-        if (!matchesWindowPattern(title, titlePattern) || !matchesWindowPattern(className, classPattern))
+        if (!wildcardMatch(title, titlePattern) || !wildcardMatch(className, classPattern))
             continue;
         // Top-level windows have no control identifier.
         if (id && (child->isWindow() || child->objectName() != *id))

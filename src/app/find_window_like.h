@@ -9,13 +9,9 @@ class QWidget;
 
 namespace zkr {
 
-// True when `text` matches `pattern`, where "*" stands for any run of characters;
-// case-sensitive.
-bool matchesWindowPattern(const QString &text, const QString &pattern);
-
 // Searches the windows below `startWindow` (all top-level windows for nullptr) depth first,
 // each window's children before the window itself, processing pending events on the way.
-// A window matches when its title matches `titlePattern`, its class name matches
+// A window matches when its title matches `titlePattern` (wildcardMatch), its class name matches
 // `classPattern` and, when `id` is given, its object name equals it. Matches are appended to
 // `found` in visiting order; returns their number.
 int findWindowLike(QList<QWidget *> &found, QWidget *startWindow, const QString &titlePattern,

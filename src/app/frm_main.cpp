@@ -2,7 +2,7 @@
 #include "app/paper_palette.h"
 
 #include "app/association/file_association.h"
-#include "services/guarded.h"
+#include "core/base/guarded.h"
 #include "app/main_status_bar.h"
 #include "app/mdl_identifiers.h"
 #include "app/outcomes/branch_check_panel.h"
@@ -33,6 +33,7 @@
 #include "view/diagram_canvas.h"
 #include "view/editor_factories.h"
 #include "view/pic_canvas.h"
+#include "view/wait_pointer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -40,6 +41,8 @@
 #include <QFileInfo>
 #include <QAction>
 #include <QScrollArea>
+
+#include <list>
 #include <QTimer>
 
 #include <utility>
@@ -69,9 +72,9 @@ public:
     void setWaitPointer(bool waiting) override
     {
         if (waiting)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
+            m_waits.emplace_back();
+        else if (!m_waits.empty())
+            m_waits.pop_back();
     }
     void recentFileUsed(const std::string &path) override
     {
@@ -88,6 +91,7 @@ public:
 
 private:
     FrmMain &m_window;
+    std::list<WaitPointer> m_waits;  // one for each open setWaitPointer(true)
 };
 
 FrmMain::FrmMain(AppState &state, DiagramDocument &document, QWidget *parent)
@@ -141,7 +145,7 @@ void FrmMain::setDialogs(CommonDialogs *dialogs)
 
 void FrmMain::load()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitPointer wait;
     guarded([&] { m_state.errorReportFlags = 15; });
     guarded([&] { prepareWorkingFolder(); });
     guarded([&] { buildMenusAndBars(); });
@@ -160,7 +164,6 @@ void FrmMain::load()
     guarded([&] { fillDataMenus(); });
     guarded([&] { m_picCanvas->move(0, 0); });
     guarded([&] { statusHandler(StatusOk, ""); });
-    QApplication::restoreOverrideCursor();
 }
 
 void FrmMain::prepareWorkingFolder()
@@ -192,7 +195,7 @@ void FrmMain::buildMenusAndBars()
     m_cReBar->addBand(QStringLiteral("ToolBar"), m_toolBar);
 
     m_layout = std::make_unique<WindowLayout>(
-        WindowLayout::Parts{m_client, m_cReBar, m_picHandler, m_statusBar, m_picCanvas}, twipsPerPixelOf());
+        WindowLayout::Parts{m_client, m_cReBar, m_picHandler, m_statusBar, m_picCanvas}, screenTwipsPerPixel());
     m_layout->install();
 }
 
@@ -218,9 +221,13 @@ void FrmMain::createDocumentParts()
         .setUndoPoint = [this] { m_documents->history().setUndoPoint(); },
         .markChanged = [this] { m_documents->markChanged(); },
         .setDebugPoint = [this](const std::string &label) { m_documents->debugSnapshots().setDebugPoint(label); },
-        .textEdited = [this] {
-            if (m_outcomeTracker)
-                m_outcomeTracker->documentChanged();
+        .textEdited = [this](int node, edit::EditedText text) {
+            if (!m_outcomeTracker)
+                return;
+            if (text == edit::EditedText::Caption)
+                m_outcomeTracker->captionEdited(node);
+            else
+                m_outcomeTracker->probabilityEdited(node);
         }});
 
     m_canvasOutput = std::make_unique<CanvasOutput>(*m_canvas, m_document);
@@ -285,58 +292,46 @@ void FrmMain::showOutcomePanel(bool shown)
 
 void FrmMain::connectCommands()
 {
-    CommandHandlers &c = m_commands;
-    c.newDiagram = [this] { m_documents->newDiag(); };
-    c.openFile = [this] { m_documents->openDiag(); };
-    c.save = [this] { m_documents->saveDiag(false); };
-    c.saveAs = [this] { m_documents->saveDiag(true); };
-    c.exportDiagram = [this] { m_output->exportDiag(); };
-    c.exportOutcomes = [this] { m_outcomeExport->exportOutcomes(); };
-    c.viewOutcomes = [this] { showOutcomePanel(m_outcomePanel->isHidden()); };
-    auto pathEnds = m_pathEndOptions->commandHandlers();
-    c.viewPathEnds = pathEnds["mnuViewPathEnds"];
-    c.showFractions = pathEnds["mnuShowFractions"];
-    c.showDecimals = pathEnds["mnuShowDecimals"];
-    c.print = [this] { m_output->printDiag(); };
-    c.copy = [this] { m_output->copyToClipboard(); };
-    c.associate = [this] { toggleAssociation(*m_menuStates, *m_statusBar, m_state); };
-    c.exit = [this] { close(); };
-    c.undo = [this] { m_documents->history().undo(); };
-    c.redo = [this] { m_documents->history().redo(); };
-    c.refresh = [this] { refresh(); };
-    c.fitSize = [this] { m_editing->fitSizeToLabels(); };
-    c.nodeMenu = [this] { m_editing->keyboardEditing().openNodeMenu(); };
-    c.addNode = [this] { m_editing->keyboardEditing().addChild(); };
-    c.removeNode = [this] { m_editing->keyboardEditing().removeNode(); };
-    c.addBranch = [this] { m_editing->keyboardEditing().addTopLevelBranch(); };
-    c.resizeBy = [this](int dx, int dy) { m_editing->keyboardEditing().resizeBy(dx, dy); };
-    c.viewPrint = [this] { viewPrint(); };
-    c.contents = [this] {
+    // Each part gives the commands it owns; the window adds its own.
+    CommandRegistry &c = m_commands;
+    c.add(m_documents->commands());
+    c.add(m_output->commands());
+    c.add(m_viewOptions->commandHandlers());
+    c.add(m_pathEndOptions->commandHandlers());
+    c.add(QStringLiteral("mnuExportOutcomes"), [this] { m_outcomeExport->exportOutcomes(); });
+    c.add(QStringLiteral("mnuViewOutcomes"), [this] { showOutcomePanel(m_outcomePanel->isHidden()); });
+    c.add(QStringLiteral("mnuAssoc"), [this] { toggleAssociation(*m_menuStates, *m_statusBar, m_state); });
+    c.add(QStringLiteral("mnuExit"), [this] { close(); });
+    c.add(QStringLiteral("mnuRefresh"), [this] { refresh(); });
+    c.add(QStringLiteral("mnuFitSize"), [this] { m_editing->fitSizeToLabels(); });
+    c.add(QStringLiteral("mnuNodeMenu"), [this] { m_editing->keyboardEditing().openNodeMenu(); });
+    c.add(QStringLiteral("mnuAddNode"), [this] { m_editing->keyboardEditing().addChild(); });
+    c.add(QStringLiteral("mnuRemoveNode"), [this] { m_editing->keyboardEditing().removeNode(); });
+    c.add(QStringLiteral("mnuAddBranch"), [this] { m_editing->keyboardEditing().addTopLevelBranch(); });
+    // The diagram-size items: pixels added to the width and the height per press.
+    constexpr int kSizeStep = 10;
+    const struct {
+        const char *key;
+        int dx, dy;
+    } sizeSteps[] = {{"mnuSizeWider", kSizeStep, 0}, {"mnuSizeNarrower", -kSizeStep, 0},
+                     {"mnuSizeTaller", 0, kSizeStep}, {"mnuSizeShorter", 0, -kSizeStep}};
+    for (const auto &step : sizeSteps)
+        c.add(QString::fromLatin1(step.key),
+              [this, dx = step.dx, dy = step.dy] { m_editing->keyboardEditing().resizeBy(dx, dy); });
+    c.add(QStringLiteral("mnuViewPrint"), [this] { viewPrint(); });
+    c.add(QStringLiteral("mnuContents"), [this] {
         const QString help = helpFilePath(m_state.programFolder);
         if (QFileInfo(help).isFile())
             openHelp(this, help);
-    };
-    c.website = [] { openInBrowser(projectWebsite()); };
-    c.about = [this] { showAbout(this, m_state); };
+    });
+    c.add(QStringLiteral("mnuWebsite"), [] { openInBrowser(projectWebsite()); });
+    c.add(QStringLiteral("mnuAbout"), [this] { showAbout(this, m_state); });
     c.openRecent = [this](int entry) {
         m_documents->openDiag2(m_recentFiles.entry(entry).toStdString(), true, false);
     };
     c.openExample = [this](const QString &fileName) {
         m_documents->openDiag2(examplesFolder() + "/" + fileName.toStdString(), true, false);
     };
-
-    auto styles = m_viewOptions->commandHandlers();
-    const std::pair<const char *, std::function<void()> *> byKey[] = {
-        {"mnuCaptionsFont", &c.captionsFont},         {"mnuProbabilitiesFont", &c.probabilitiesFont},
-        {"mnuCaptionsColour", &c.captionsColour},     {"mnuProbabilitiesColour", &c.probabilitiesColour},
-        {"mnuCaptionsHide", &c.captionsHide},         {"mnuCaptionsBorder", &c.captionsBorder},
-        {"mnuProbabilitiesHide", &c.probabilitiesHide}, {"mnuProbabilitiesBorder", &c.probabilitiesBorder},
-        {"mnuRTL", &c.invertHorizontally},            {"mnuViewMenuBar", &c.viewMenuBar},
-        {"mnuViewToolBar", &c.viewToolBar},           {"mnuViewStatusBar", &c.viewStatusBar},
-        {"mnuViewGuidelines", &c.viewGuidelines},     {"mnuViewGetStart", &c.viewGetStart},
-    };
-    for (const auto &[key, handler] : byKey)
-        *handler = styles[key];
 
     connect(m_cMenu, &KeyedMenu::clicked, this, &FrmMain::m_cMenu_Click);
     connect(m_toolBar, &ButtonToolbar::buttonClicked, this, [this](int position) {

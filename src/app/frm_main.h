@@ -105,7 +105,7 @@ public:
     OutcomeTracker &outcomes() { return *m_outcomeTracker; }
     OutcomePanel *outcomePanel() const { return m_outcomePanel; }
     BranchMarks *branchMarks() const { return m_branchMarks; }
-    const CommandHandlers &commands() const { return m_commands; }
+    const CommandRegistry &commands() const { return m_commands; }
 
     // Why the private working folder was refused at load, or empty when it is in use.
     const std::string &workingFolderProblem() const { return m_workingFolderProblem; }
@@ -165,7 +165,7 @@ private:
     std::unique_ptr<OutcomeExport> m_outcomeExport;
     OutcomePanel *m_outcomePanel = nullptr;
     BranchMarks *m_branchMarks = nullptr;
-    CommandHandlers m_commands;
+    CommandRegistry m_commands;
 };
 
 }  // namespace zkr

@@ -4,7 +4,7 @@
 #include "app/find_window_like.h"
 #include "app/frm_main.h"
 #include "app/information_options.h"
-#include "services/guarded.h"
+#include "core/base/guarded.h"
 #include "app/mdl_identifiers.h"
 #include "app/single_instance.h"
 #include "app/translations.h"

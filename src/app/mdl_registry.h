@@ -30,21 +30,21 @@ std::string registryStoreFile();
 std::string regReadString(RegistryRoot root, const std::string &key, const std::string &valueName);
 // Creates the key (and any missing keys above it) and sets the string value; false when the
 // store cannot be written, in which case nothing changed.
-bool regWriteString(RegistryRoot root, const std::string &key, const std::string &valueName,
+[[nodiscard]] bool regWriteString(RegistryRoot root, const std::string &key, const std::string &valueName,
                     const std::string &value);
-bool regCreateKey(RegistryRoot root, const std::string &key);
+[[nodiscard]] bool regCreateKey(RegistryRoot root, const std::string &key);
 std::optional<RegistryKey> regOpenKey(RegistryRoot root, const std::string &key);
 // Deletes the key with its values and the keys below it. The root itself cannot be deleted.
-bool regDeleteKey(RegistryRoot root, const std::string &key);
+[[nodiscard]] bool regDeleteKey(RegistryRoot root, const std::string &key);
 
 // The same functions on a store file of the caller's choosing.
 std::string regReadString(const std::string &storeFile, RegistryRoot root, const std::string &key,
                           const std::string &valueName);
-bool regWriteString(const std::string &storeFile, RegistryRoot root, const std::string &key,
+[[nodiscard]] bool regWriteString(const std::string &storeFile, RegistryRoot root, const std::string &key,
                     const std::string &valueName, const std::string &value);
-bool regCreateKey(const std::string &storeFile, RegistryRoot root, const std::string &key);
+[[nodiscard]] bool regCreateKey(const std::string &storeFile, RegistryRoot root, const std::string &key);
 std::optional<RegistryKey> regOpenKey(const std::string &storeFile, RegistryRoot root,
                                       const std::string &key);
-bool regDeleteKey(const std::string &storeFile, RegistryRoot root, const std::string &key);
+[[nodiscard]] bool regDeleteKey(const std::string &storeFile, RegistryRoot root, const std::string &key);
 
 }  // namespace zkr

@@ -26,7 +26,7 @@ std::string RegistrySettings::readSetting(const std::string &name, const std::st
 void RegistrySettings::writeSetting(const std::string &name, const std::string &value)
 {
     // A store that cannot be written simply does not remember the change.
-    regWriteString(storeFile(), RegistryRoot::ClassesRoot, kSettingsKey, name, value);
+    (void)regWriteString(storeFile(), RegistryRoot::ClassesRoot, kSettingsKey, name, value);
 }
 
 }  // namespace zkr

@@ -26,12 +26,12 @@ public:
     // settings it could not see.
     std::optional<RegistryData> load() const;
     // Writes the whole store, creating its folder when needed; false when it cannot.
-    bool save(const RegistryData &data) const;
+    [[nodiscard]] bool save(const RegistryData &data) const;
 
     // Reads, changes and writes back; false (and the file untouched) when any step fails or
     // the change returns false. A store read only in part is moved aside before the write.
     template <typename Change>
-    bool update(Change change) const
+    [[nodiscard]] bool update(Change change) const
     {
         bool whole = true;
         auto data = load(&whole);
@@ -47,7 +47,7 @@ public:
 
 private:
     std::optional<RegistryData> load(bool *whole) const;
-    bool setAside() const;
+    [[nodiscard]] bool setAside() const;
 
     std::string filePath_;
 };

@@ -46,7 +46,8 @@ void DebugSnapshotWriter::setDebugPoint(const std::string &label)
     }
     char number[16];
     std::snprintf(number, sizeof number, "%03d", files + 1);
-    saveDiagramFile(folder + number + ".zkr.." + label, m_document, m_twipsPerPixel);
+    // Debug snapshots are silent: one that cannot be written is missing from the folder.
+    (void)saveDiagramFile(folder + number + ".zkr.." + label, m_document, m_twipsPerPixel);
 }
 
 }  // namespace zkr

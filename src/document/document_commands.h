@@ -7,6 +7,7 @@
 #include "core/model/twips_per_pixel.h"
 #include "document/undo_history.h"
 #include "services/app_state.h"
+#include "services/command_map.h"
 #include "core/model/diagram_document.h"
 #include "services/host_services.h"
 
@@ -49,10 +50,10 @@ public:
     bool saveDiag2(const std::string &filename, bool silent);
     // The save-changes prompt. True when the command may go on; false when the user cancelled
     // or the document could not be saved.
-    bool saveChangesPrompt(bool closing = false);
+    [[nodiscard]] bool saveChangesPrompt(bool closing = false);
     // The main window's close request: the closing prompt, then the temporary folder goes.
     // False when the window must stay open.
-    bool closeDiag();
+    [[nodiscard]] bool closeDiag();
     // Start-up: opens the file named on the command line, or starts from the default
     // document when there is none or it cannot be read; records the first snapshot either way.
     void startDocument(const std::string &commandLineFile);
@@ -63,6 +64,9 @@ public:
     bool docSaved() const { return m_services.state.docSaved; }
     void markChanged();
     void onSavedChanged(std::function<void(bool saved)> listener);
+
+    // mnuNew, mnuOpenFile, mnuSave, mnuSaveAs, mnuUndo and mnuRedo.
+    CommandMap commands();
 
     const std::string &docFileName() const { return m_docFileName; }
     std::string windowTitle() const;

@@ -16,11 +16,11 @@ public:
     // Writes the current document to path; the failure, unreported, when it could not.
     virtual std::optional<FileFailure> saveSnapshot(const std::string &path) = 0;
     // False when the file is missing or unreadable (reported); the document is then unchanged.
-    virtual bool openSnapshot(const std::string &path) = 0;
+    [[nodiscard]] virtual bool openSnapshot(const std::string &path) = 0;
     // The current document as a snapshot's content, to be kept in memory when no file can be
     // written, and the way back from it.
     virtual std::string snapshotContent() = 0;
-    virtual bool openSnapshotContent(const std::string &content) = 0;
+    [[nodiscard]] virtual bool openSnapshotContent(const std::string &content) = 0;
 };
 
 }  // namespace zkr

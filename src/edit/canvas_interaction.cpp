@@ -1,16 +1,19 @@
 #include "edit/canvas_interaction.h"
 
 #include "edit/edit_context.h"
-#include "edit/handler_step.h"
+#include "core/base/guarded.h"
 #include "edit/node_menu.h"
 #include "core/model/number_format.h"
 #include "view/control_array.h"
 #include "view/control_properties.h"
 #include "view/diagram_canvas.h"
 #include "view/pic_canvas.h"
+#include "view/wait_pointer.h"
 #include "core/render/geometry.h"
 
 #include <QApplication>
+
+#include <optional>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QMouseEvent>
@@ -127,8 +130,8 @@ void CanvasInteraction::leaveRoot()
 {
     if (m_selectionBox->isHidden())
         return;
-    step([&] { m_selectionBox->hide(); });
-    step([&] {
+    guarded([&] { m_selectionBox->hide(); });
+    guarded([&] {
         if (m_context.statusCode() == "SEL")
             m_context.status(StatusOk, "");
     });
@@ -148,62 +151,62 @@ void CanvasInteraction::rootMenuDismissed()
 void CanvasInteraction::pointerPressed(QPointF at)
 {
     bool printView = false;
-    step([&] { printView = m_context.canvas().inViewPrint(); });
+    guarded([&] { printView = m_context.canvas().inViewPrint(); });
     if (printView) {
-        step([&] {
+        guarded([&] {
             if (MenuItemStates *menu = m_context.services().menu)
                 menu->menubarItemStateSet("mnuViewPrint", false);
         });
-        step([&] { m_context.diagDraw(RenderMode::EditView); });
+        guarded([&] { m_context.diagDraw(RenderMode::EditView); });
         return;
     }
 
     int hit = kHitNothing;
-    step([&] { hit = hitTest(m_context.document(), float(at.x()), float(at.y())); });
+    guarded([&] { hit = hitTest(m_context.document(), float(at.x()), float(at.y())); });
     if (hit == kHitGrip && m_flag3 != 1) {
         m_flag3 = 1;
         m_dragStartSize = {m_context.document().width, m_context.document().height};
-        step([&] { showSizingPointer(); });
+        guarded([&] { showSizingPointer(); });
     } else if (hit == kHitRoot) {
         QString key;
-        step([&] {
+        guarded([&] {
             const QPoint whole(int(std::lround(at.x())), int(std::lround(at.y())));
             key = showNodeMenu(m_context.picCanvas(), m_context.twipsPerPixel(), whole,
                                rootMenuItems(), m_context.services().popup);
         });
         if (key.isEmpty()) {
             // Dismissed: the marker and status stay while the pointer is on the root.
-            step([&] { rootMenuDismissed(); });
+            guarded([&] { rootMenuDismissed(); });
             return;
         }
         if (key == QLatin1String("AddNode")) {
             bool changed = false;
-            step([&] { changed = m_context.addNode(0); });
+            guarded([&] { changed = m_context.addNode(0); });
             // A refused operation (a full table) has changed nothing and has said why.
             if (changed) {
-                step([&] { m_context.setUndoPoint(); });
-                step([&] { m_context.diagDraw(RenderMode::EditView); });
+                guarded([&] { m_context.setUndoPoint(); });
+                guarded([&] { m_context.diagDraw(RenderMode::EditView); });
             }
         }
-        step([&] { m_selectionBox->hide(); });
-        step([&] { m_context.status(StatusOk, ""); });
+        guarded([&] { m_selectionBox->hide(); });
+        guarded([&] { m_context.status(StatusOk, ""); });
     }
 }
 
 void CanvasInteraction::pointerMoved(QPointF at)
 {
     bool empty = true;
-    step([&] { empty = m_context.document().nodeCount() == 0; });
+    guarded([&] { empty = m_context.document().nodeCount() == 0; });
     if (empty)
         return;
 
-    step([&] {
+    guarded([&] {
         // The template and the live editors: painted captions show no button.
         ControlArray &captions = m_context.capText();
         std::vector<int> live = captions.liveIndexes();
         live.insert(live.begin(), 0);
         for (const int i : live)
-            step([&] {
+            guarded([&] {
                 // The focused editor keeps its button: it is the keyboard's way to the menu.
                 QWidget *editor = captions.element(i);
                 if (editor && !editor->isAncestorOf(QApplication::focusWidget()) && !editor->hasFocus())
@@ -212,26 +215,26 @@ void CanvasInteraction::pointerMoved(QPointF at)
     });
 
     int hit = kHitNothing;
-    step([&] { hit = hitTest(m_context.document(), float(at.x()), float(at.y())); });
+    guarded([&] { hit = hitTest(m_context.document(), float(at.x()), float(at.y())); });
     const double x = at.x(), y = at.y();
 
     if (m_flag3 == 1) {
-        step([&] { showSizingPointer(); });
+        guarded([&] { showSizingPointer(); });
         const TwipsPerPixel tpp = m_context.twipsPerPixel();
         DiagramDocument &doc = m_context.document();
         if (std::abs(doc.width - x) <= kDeadZoneTwips && std::abs(doc.height - y) <= kDeadZoneTwips)
             return;
         double canvasWidth = 0;
-        step([&] { canvasWidth = m_context.picCanvas()->width() * tpp.x; });
+        guarded([&] { canvasWidth = m_context.picCanvas()->width() * tpp.x; });
         if (x > canvasWidth - kRightStopTwips)
             return;
-        step([&] {
+        guarded([&] {
             m_accumulatedX += std::llround(std::nearbyint(std::abs(doc.width - x)));
             m_accumulatedY += std::llround(std::nearbyint(std::abs(doc.height - y)));
         });
         const bool previewDue =
             m_accumulatedX > kPreviewPixels * tpp.x || m_accumulatedY > kPreviewPixels * tpp.y;
-        step([&] {
+        guarded([&] {
             if (x > kSmallestPixels * tpp.x)
                 doc.width = x;
             if (y > kSmallestPixels * tpp.y)
@@ -240,36 +243,36 @@ void CanvasInteraction::pointerMoved(QPointF at)
         // The preview first: its drawing ends with "OK", which would wipe the size off the
         // status line for the rest of this move.
         if (previewDue) {
-            step([&] { m_context.diagDraw(RenderMode::ResizePreview); });
+            guarded([&] { m_context.diagDraw(RenderMode::ResizePreview); });
             m_accumulatedX = m_accumulatedY = 0;
         }
-        step([&] { sizeStatus(x, y); });
+        guarded([&] { sizeStatus(x, y); });
     } else if (hit == kHitGrip) {
-        step([&] { sizeStatus(m_context.document().width, m_context.document().height); });
-        step([&] { showSizingPointer(); });
+        guarded([&] { sizeStatus(m_context.document().width, m_context.document().height); });
+        guarded([&] { showSizingPointer(); });
     } else if (hit == kHitNothing) {
-        step([&] { m_selectionBox->hide(); });
-        step([&] { showDefaultPointer(); });
-        step([&] {
+        guarded([&] { m_selectionBox->hide(); });
+        guarded([&] { showDefaultPointer(); });
+        guarded([&] {
             if (m_context.statusCode() == "SEL")
                 m_context.status(StatusOk, "");
         });
     } else {
-        step([&] {
+        guarded([&] {
             const DiagramDocument &doc = m_context.document();
             const TwipsPerPixel tpp = m_context.twipsPerPixel();
             const double left = nodeX(doc, 0) - kMarkerTwips / 2;
             const double top = nodeY(doc, 0) - kMarkerTwips / 2;
             m_selectionBox->move(int(std::lround(left / tpp.x)), int(std::lround(top / tpp.y)));
         });
-        step([&] {
+        guarded([&] {
             if (m_selectionBox->isHidden()) {
                 m_selectionBox->show();
                 m_selectionBox->raise();
             }
         });
-        step([&] { showDefaultPointer(); });
-        step([&] {
+        guarded([&] { showDefaultPointer(); });
+        guarded([&] {
             m_context.status(
                 StatusSel,
                 QCoreApplication::translate("zkr::CanvasInteraction", "Click here to add a node").toStdString());
@@ -284,23 +287,19 @@ void CanvasInteraction::pointerReleased()
     m_flag3 = 0;
     // The size is part of the saved file: a resized diagram has unsaved changes, so closing or
     // opening another document asks first.
-    step([&] {
+    guarded([&] {
         const DiagramDocument &doc = m_context.document();
         if (doc.width != m_dragStartSize.first || doc.height != m_dragStartSize.second)
             m_context.markChanged();
     });
-    bool waiting = false;
-    step([&] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        waiting = true;
-    });
-    step([&] { m_context.setUndoPoint(); });
-    step([&] {
-        if (waiting)
-            QApplication::restoreOverrideCursor();
+    std::optional<WaitPointer> wait;
+    guarded([&] { wait.emplace(); });
+    guarded([&] { m_context.setUndoPoint(); });
+    guarded([&] {
+        wait.reset();
         showDefaultPointer();
     });
-    step([&] { m_context.diagDraw(RenderMode::EditView); });
+    guarded([&] { m_context.diagDraw(RenderMode::EditView); });
 }
 
 }  // namespace zkr::edit

@@ -2,7 +2,7 @@
 
 #include "edit/edit_context.h"
 #include "edit/editor_tags.h"
-#include "edit/handler_step.h"
+#include "core/base/guarded.h"
 #include "edit/node_menu.h"
 #include "core/model/number_format.h"
 #include "core/model/probability.h"
@@ -29,25 +29,25 @@ CaptionEditing::CaptionEditing(EditContext &context, QObject *parent)
 void CaptionEditing::handle(int index, const QByteArray &event)
 {
     QWidget *editor = nullptr;
-    step([&] { editor = index > 0 ? m_context.capText().element(index) : nullptr; });
+    guarded([&] { editor = index > 0 ? m_context.capText().element(index) : nullptr; });
     if (!editor)
         return;
     if (event == "Change")
         changed(editor);
     else if (event == "GotFocus") {
-        step([&] { m_remembered = editorText(editor); });
+        guarded([&] { m_remembered = editorText(editor); });
         // The "»" button shows for the editor being typed in, as for the one under the pointer.
-        step([&] { invokeControlMethod(editor, "MenuShow"); });
+        guarded([&] { invokeControlMethod(editor, "MenuShow"); });
     }
     else if (event == "LostFocus") {
         lostFocus(editor);
-        step([&] {
+        guarded([&] {
             if (!editor->underMouse())
                 invokeControlMethod(editor, "MenuHide");
         });
     }
     else if (event == "MouseOver")
-        step([&] { invokeControlMethod(editor, "MenuShow"); });
+        guarded([&] { invokeControlMethod(editor, "MenuShow"); });
     else if (event == "MenuClick")
         openNodeMenu(editor);
 }
@@ -59,25 +59,25 @@ void CaptionEditing::changed(QWidget *editor)
     if (!editor->isVisible() || m_context.canvas().isDrawing())
         return;
     int n = 0;
-    step([&] { n = tagLeadingNumber(editorTag(editor)); });
+    guarded([&] { n = tagLeadingNumber(editorTag(editor)); });
     QString s;
-    step([&] { s = editorText(editor); });
+    guarded([&] { s = editorText(editor); });
     DiagramNode *node = m_context.node(n);
     if (!node)
         return;
     const std::string caption = s.toStdString();
     if (caption == node->caption)
         return;
-    step([&] { node->caption = caption; });
-    step([&] { m_context.textEdited(); });
-    step([&] {
+    guarded([&] { node->caption = caption; });
+    guarded([&] { m_context.textEdited(n, EditedText::Caption); });
+    guarded([&] {
         // The whole editor, border and button included, gets the width of the text and "MM",
         // as the next redraw gives it, so that it does not jump when the diagram is drawn.
         const QFont font = controlProperty(editor, "Font").value<QFont>();
         const QFontMetrics metrics(font, &m_picTemp);
         editor->resize(metrics.horizontalAdvance(s + QStringLiteral("MM")), editor->height());
     });
-    step([&] {
+    guarded([&] {
         // Centred on the node again, as the redraw centres it; the top stays.
         const double tppX = m_context.twipsPerPixel().x;
         const double left = nodeX(m_context.document(), n, m_context.canvas().endRoom()) -
@@ -89,11 +89,11 @@ void CaptionEditing::changed(QWidget *editor)
 void CaptionEditing::lostFocus(QWidget *editor)
 {
     bool same = true;
-    step([&] { same = editorText(editor) == m_remembered; });
+    guarded([&] { same = editorText(editor) == m_remembered; });
     if (same)
         return;
-    step([&] { m_context.setUndoPoint(); });
-    step([&] { m_context.markChanged(); });
+    guarded([&] { m_context.setUndoPoint(); });
+    guarded([&] { m_context.markChanged(); });
 }
 
 void CaptionEditing::endEdit()
@@ -103,23 +103,23 @@ void CaptionEditing::endEdit()
         return;
     lostFocus(editor);
     // The focus stays: leaving the editor later records only what is typed from now on.
-    step([&] { m_remembered = editorText(editor); });
+    guarded([&] { m_remembered = editorText(editor); });
 }
 
 void CaptionEditing::openNodeMenu(QWidget *editor)
 {
     int n = 0;
-    step([&] { n = captionTagIndex(editorTag(editor)); });
+    guarded([&] { n = captionTagIndex(editorTag(editor)); });
     if (!m_context.node(n))
         return;
 
     QString probability;
-    step([&] {
+    guarded([&] {
         probability = QString::fromStdString(
             formatGeneralNumber(pathProbability(m_context.document(), n)));
     });
     QPoint corner;
-    step([&] {
+    guarded([&] {
         const TwipsPerPixel tpp = m_context.twipsPerPixel();
         corner = QPoint(int(std::lround((editor->x() + editor->width()) * tpp.x)),
                         int(std::lround(editor->y() * tpp.y)));
@@ -128,7 +128,7 @@ void CaptionEditing::openNodeMenu(QWidget *editor)
     // below redraw.
     editor = nullptr;
     QString key;
-    step([&] {
+    guarded([&] {
         key = showNodeMenu(m_context.picCanvas(), m_context.twipsPerPixel(), corner,
                            nodeMenuItems(probability), m_context.services().popup);
     });
@@ -138,17 +138,17 @@ void CaptionEditing::openNodeMenu(QWidget *editor)
     const bool add = key == QLatin1String("AddNode");
     if (!add && key != QLatin1String("RemoveNode"))
         return;
-    step([&] {
+    guarded([&] {
         if (m_context.state().debugMode)
             m_context.setDebugPoint("original");
     });
     bool changed = false;
-    step([&] { changed = add ? m_context.addNode(n) : m_context.removeNode(n); });
+    guarded([&] { changed = add ? m_context.addNode(n) : m_context.removeNode(n); });
     // A refused operation (a full table) has changed nothing and has said why.
     if (!changed)
         return;
-    step([&] { m_context.setUndoPoint(); });
-    step([&] { m_context.diagDraw(RenderMode::EditView); });
+    guarded([&] { m_context.setUndoPoint(); });
+    guarded([&] { m_context.diagDraw(RenderMode::EditView); });
 }
 
 }  // namespace zkr::edit

@@ -5,7 +5,7 @@
 #include "edit/caption_editing.h"
 #include "edit/edit_context.h"
 #include "edit/editor_tags.h"
-#include "edit/handler_step.h"
+#include "core/base/guarded.h"
 #include "view/control_array.h"
 #include "view/diagram_canvas.h"
 
@@ -48,7 +48,7 @@ void KeyboardEditing::remember(int index, bool caption, const QByteArray &event)
 {
     if (event != "GotFocus")
         return;
-    step([&] {
+    guarded([&] {
         ControlArray &array = caption ? m_context.capText() : m_context.probText();
         if (QWidget *editor = array.element(index)) {
             const QString tag = editorTag(editor);
@@ -65,7 +65,7 @@ int KeyboardEditing::currentNode()
 
 void KeyboardEditing::noNodeChosen()
 {
-    step([&] {
+    guarded([&] {
         m_context.status(StatusOk, QCoreApplication::translate("zkr::KeyboardEditing",
                                                                "Choose a caption first: press Tab to reach one.")
                                        .toStdString());
@@ -78,7 +78,7 @@ void KeyboardEditing::openNodeMenu()
     if (n == 0)
         return noNodeChosen();
     QWidget *editor = nullptr;
-    step([&] { editor = m_context.canvas().editorByTag(m_context.capText(), captionTag(n)); });
+    guarded([&] { editor = m_context.canvas().editorByTag(m_context.capText(), captionTag(n)); });
     if (editor)
         m_captions.openNodeMenu(editor);
 }
@@ -88,14 +88,14 @@ void KeyboardEditing::addChild()
     const int n = currentNode();
     if (n == 0)
         return noNodeChosen();
-    step([&] {
+    guarded([&] {
         if (m_context.state().debugMode)
             m_context.setDebugPoint("original");
     });
     bool changed = false;
-    step([&] { changed = m_context.addNode(n); });
+    guarded([&] { changed = m_context.addNode(n); });
     int child = 0;
-    step([&] { child = changed ? lastChild(m_context.document(), n) : 0; });
+    guarded([&] { child = changed ? lastChild(m_context.document(), n) : 0; });
     applyAndRedraw(changed, child);
 }
 
@@ -105,15 +105,15 @@ void KeyboardEditing::removeNode()
     if (n == 0)
         return noNodeChosen();
     int parent = 0;
-    step([&] { parent = parentOf(m_context.document(), n); });
-    step([&] {
+    guarded([&] { parent = parentOf(m_context.document(), n); });
+    guarded([&] {
         if (m_context.state().debugMode)
             m_context.setDebugPoint("original");
     });
     bool changed = false;
-    step([&] { changed = m_context.removeNode(n); });
+    guarded([&] { changed = m_context.removeNode(n); });
     int next = parent;
-    step([&] {
+    guarded([&] {
         if (next == 0 && changed)
             next = zkr::children(m_context.document(), 0, 1);
     });
@@ -123,9 +123,9 @@ void KeyboardEditing::removeNode()
 void KeyboardEditing::addTopLevelBranch()
 {
     bool changed = false;
-    step([&] { changed = m_context.addNode(0); });
+    guarded([&] { changed = m_context.addNode(0); });
     int branch = 0;
-    step([&] { branch = changed ? lastChild(m_context.document(), 0) : 0; });
+    guarded([&] { branch = changed ? lastChild(m_context.document(), 0) : 0; });
     applyAndRedraw(changed, branch);
 }
 
@@ -134,8 +134,8 @@ bool KeyboardEditing::applyAndRedraw(bool changed, int focusNode)
     // A refused operation (a full table) has changed nothing and has said why.
     if (!changed)
         return false;
-    step([&] { m_context.setUndoPoint(); });
-    step([&] { m_context.diagDraw(RenderMode::EditView); });
+    guarded([&] { m_context.setUndoPoint(); });
+    guarded([&] { m_context.diagDraw(RenderMode::EditView); });
     focusCaption(focusNode);
     return true;
 }
@@ -144,7 +144,7 @@ void KeyboardEditing::focusCaption(int node)
 {
     if (node <= 0)
         return;
-    step([&] {
+    guarded([&] {
         DiagramCanvas &canvas = m_context.canvas();
         if (const SlotRef slot = canvas.slotOfTag(m_context.capText(), captionTag(node)))
             canvas.focusSlot(slot, Qt::OtherFocusReason);
@@ -165,11 +165,11 @@ void KeyboardEditing::resizeBy(int dxPixels, int dyPixels)
         return;
     doc.width = width;
     doc.height = height;
-    step([&] { m_context.markChanged(); });
-    step([&] { m_context.setUndoPoint(); });
-    step([&] { m_context.diagDraw(RenderMode::EditView); });
+    guarded([&] { m_context.markChanged(); });
+    guarded([&] { m_context.setUndoPoint(); });
+    guarded([&] { m_context.diagDraw(RenderMode::EditView); });
     // After the drawing, which ends with "OK", so that the size stays on the line.
-    step([&] {
+    guarded([&] {
         m_context.status(StatusSel,
                          QCoreApplication::translate("zkr::CanvasInteraction", "Diagram Size: ").toStdString()
                              + formatGeneralNumber(width / tpp.x) + "x" + formatGeneralNumber(height / tpp.y));

@@ -2,7 +2,7 @@
 
 #include "edit/edit_context.h"
 #include "edit/editor_tags.h"
-#include "edit/handler_step.h"
+#include "core/base/guarded.h"
 #include "view/control_array.h"
 #include "view/diagram_canvas.h"
 #include "view/control_properties.h"
@@ -21,7 +21,7 @@ ProbabilityEditing::ProbabilityEditing(EditContext &context, QObject *parent)
 void ProbabilityEditing::handle(int index, const QByteArray &event)
 {
     QWidget *editor = nullptr;
-    step([&] { editor = index > 0 ? m_context.probText().element(index) : nullptr; });
+    guarded([&] { editor = index > 0 ? m_context.probText().element(index) : nullptr; });
     if (!editor)
         return;
     if (event == "Change")
@@ -52,12 +52,12 @@ void ProbabilityEditing::changed(QWidget *editor)
         return;
     int n = 0;
     QString role, t;
-    step([&] {
+    guarded([&] {
         const QString tag = editorTag(editor);
         n = tagLeadingNumber(tag);
         role = probabilityTagRole(tag);
     });
-    step([&] { t = editorText(editor); });
+    guarded([&] { t = editorText(editor); });
     DiagramNode *node = m_context.node(n);
     if (!node)
         return;
@@ -68,12 +68,12 @@ void ProbabilityEditing::changed(QWidget *editor)
     // filling, not an edit: it must not convert the node again or move the focus.
     if (field == text || (text.empty() && field == "0"))
         return;
-    step([&] { field = text; });
+    guarded([&] { field = text; });
     m_changed = true;
-    step([&] { m_context.textEdited(); });
+    guarded([&] { m_context.textEdited(n, EditedText::Probability); });
 
     if (t.contains(QLatin1Char('/'))) {
-        step([&] {
+        guarded([&] {
             if (node->kind == ProbabilityKind::Fraction)
                 return;
             QString parts = t;
@@ -84,9 +84,9 @@ void ProbabilityEditing::changed(QWidget *editor)
             node->denominator = split.value(1).toStdString();
             m_context.diagDraw(RenderMode::EditView);  // replaces every editor, this one too
         });
-        step([&] { focusEditor(findProbEditor(n, QStringLiteral("B"))); });
+        guarded([&] { focusEditor(findProbEditor(n, QStringLiteral("B"))); });
     } else if (t.contains(QLatin1Char('.'))) {
-        step([&] {
+        guarded([&] {
             if (node->kind == ProbabilityKind::Decimal)
                 return;
             node->kind = ProbabilityKind::Decimal;
@@ -97,7 +97,7 @@ void ProbabilityEditing::changed(QWidget *editor)
             if (QWidget *decimal = findProbEditor(n, QStringLiteral("M")))
                 setControlProperty(decimal, "SelStart", caret);
         });
-        step([&] { focusEditor(findProbEditor(n, QStringLiteral("M"))); });
+        guarded([&] { focusEditor(findProbEditor(n, QStringLiteral("M"))); });
     }
 }
 
@@ -106,8 +106,8 @@ void ProbabilityEditing::endEdit()
     if (!EditContext::focusedElement(m_context.probText()))
         return;
     if (m_changed) {
-        step([&] { m_context.setUndoPoint(); });
-        step([&] { m_context.markChanged(); });
+        guarded([&] { m_context.setUndoPoint(); });
+        guarded([&] { m_context.markChanged(); });
     }
     m_changed = false;
     m_ended = true;
@@ -121,11 +121,11 @@ void ProbabilityEditing::lostFocus(QWidget *editor)
     if (recorded)
         return;
     bool empty = true;
-    step([&] { empty = editorText(editor).isEmpty(); });
+    guarded([&] { empty = editorText(editor).isEmpty(); });
     if (empty)
         return;
-    step([&] { m_context.setUndoPoint(); });
-    step([&] { m_context.markChanged(); });
+    guarded([&] { m_context.setUndoPoint(); });
+    guarded([&] { m_context.markChanged(); });
 }
 
 }  // namespace zkr::edit

@@ -2,9 +2,10 @@
 
 #include "core/render/fit_size.h"
 #include "edit/edit_context.h"
-#include "edit/handler_step.h"
+#include "core/base/guarded.h"
 #include "view/diagram_canvas.h"
 #include "view/pic_canvas.h"
+#include "view/wait_pointer.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -31,17 +32,13 @@ void fitSizeToLabels(EditContext &context)
     const TwipsPerPixel tpp = context.twipsPerPixel();
     const PixelSize most = largestOnSurface(tpp);
     std::optional<PixelSize> size;
-    bool waiting = false;
-    step([&] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        waiting = true;
-    });
+    std::optional<WaitPointer> wait;
+    guarded([&] { wait.emplace(); });
     // The labels as the views show them: node numbers, path probabilities.
-    step([&] { size = fitSizeToLabels(context.document(), tpp, most, context.canvas().printViewOptions()); });
-    if (waiting)
-        QApplication::restoreOverrideCursor();
+    guarded([&] { size = fitSizeToLabels(context.document(), tpp, most, context.canvas().printViewOptions()); });
+    wait.reset();
     if (!size) {
-        step([&] {
+        guarded([&] {
             context.status(StatusErr, QCoreApplication::translate("zkr::SizeFitting",
                                                                   "No diagram size up to %1x%2 keeps every label free")
                                           .arg(most.width)
@@ -53,16 +50,16 @@ void fitSizeToLabels(EditContext &context)
     DiagramDocument &doc = context.document();
     const double width = size->width * tpp.x, height = size->height * tpp.y;
     if (doc.width == width && doc.height == height) {
-        step([&] { context.status(StatusOk, QCoreApplication::translate("zkr::SizeFitting",
+        guarded([&] { context.status(StatusOk, QCoreApplication::translate("zkr::SizeFitting",
                                                                  "The diagram size already fits its labels")
                                          .toStdString()); });
         return;
     }
     doc.width = width;
     doc.height = height;
-    step([&] { context.state().docSaved = false; });
-    step([&] { context.setUndoPoint(); });
-    step([&] { context.diagDraw(RenderMode::EditView); });
+    guarded([&] { context.markChanged(); });
+    guarded([&] { context.setUndoPoint(); });
+    guarded([&] { context.diagDraw(RenderMode::EditView); });
 }
 
 }  // namespace zkr::edit

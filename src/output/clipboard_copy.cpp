@@ -2,7 +2,7 @@
 
 #include "output/output_text.h"
 #include "output/output_report.h"
-#include "output/wait_pointer.h"
+#include "view/wait_pointer.h"
 #include "core/render/render_failure.h"
 #include "core/writers/vector_picture.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/app_state.h"
+#include "services/command_map.h"
 #include "services/host_services.h"
 #include "output/clipboard_copy.h"
 #include "output/diagram_print.h"
@@ -31,6 +32,13 @@ public:
     void copyToClipboard() { m_clipboard.copyToClipboard(); }
     void exportDiag() { m_export.exportDiag(); }
     void printDiag() { m_print.printDiag(); }
+    // mnuExport, mnuPrint and mnuCopy.
+    CommandMap commands()
+    {
+        return {{"mnuExport", [this] { exportDiag(); }},
+                {"mnuPrint", [this] { printDiag(); }},
+                {"mnuCopy", [this] { copyToClipboard(); }}};
+    }
 
 private:
     OffscreenPicture m_picture;

@@ -3,7 +3,7 @@
 #include "output/output_text.h"
 #include "output/cups_job_status.h"
 #include "output/output_report.h"
-#include "output/wait_pointer.h"
+#include "view/wait_pointer.h"
 #include "core/render/print_image.h"
 #include "core/render/render_failure.h"
 

@@ -4,7 +4,7 @@
 #include "core/writers/diagram_file_output.h"
 #include "output/export_format.h"
 #include "output/output_report.h"
-#include "output/wait_pointer.h"
+#include "view/wait_pointer.h"
 
 namespace zkr {
 

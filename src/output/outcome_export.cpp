@@ -4,7 +4,7 @@
 #include "core/format/outcome_csv.h"
 #include "core/model/outcome_table.h"
 #include "output/output_text.h"
-#include "output/wait_pointer.h"
+#include "view/wait_pointer.h"
 
 namespace zkr {
 

@@ -230,6 +230,12 @@ void ControlArray::configure(QWidget *w, const LabelSlot &s) const
         box->setText(QString());
     setControlProperty(w, "Text", QString());
     m_settings(w);
+    applySlot(w, s);
+}
+
+void ControlArray::applySlot(QWidget *w, const LabelSlot &s) const
+{
+    const QSignalBlocker blocker(w);
     setControlProperty(w, "Font", s.font);
     setControlColour(w, m_colourProperty.constData(), s.foreColor);
     setControlColour(w, "BackColor", s.backColor);

@@ -82,6 +82,9 @@ public:
     // Gives a control the template's settings and then the slot's, at the slot's size: a live
     // control and a painted label come out alike.
     void configure(QWidget *control, const LabelSlot &slot) const;
+    // Only the slot's settings, on a control configured before for a slot with the same
+    // extra properties.
+    void applySlot(QWidget *control, const LabelSlot &slot) const;
     // A control made by the array's factory, hidden, not bound to any slot.
     QWidget *createControl(QWidget *parent) const;
 

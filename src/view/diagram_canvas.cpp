@@ -16,21 +16,13 @@
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <cstring>
 #include <new>
 
 namespace zkr {
-
-TwipsPerPixel screenTwipsPerPixel()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return {};
-    const double dx = screen->logicalDotsPerInchX(), dy = screen->logicalDotsPerInchY();
-    return {dx > 0 ? 1440.0 / dx : 15.0, dy > 0 ? 1440.0 / dy : 15.0};
-}
 
 DiagramCanvas::DiagramCanvas(PicCanvas *canvas, const DiagramDocument *document,
                              const AppState *state, CanvasServices services,
@@ -187,6 +179,11 @@ void DiagramCanvas::repaintDecorations()
     repaintLabels(m_canvas->image().rect());
 }
 
+void DiagramCanvas::repaintDecorations(const QRect &area)
+{
+    repaintLabels(area);
+}
+
 void DiagramCanvas::repaintLabels(const QRect &area)
 {
     if (!m_editView || m_base.isNull())
@@ -336,6 +333,10 @@ void DiagramCanvas::setHovered(SlotRef slot)
 
 void DiagramCanvas::hoverAt(QPoint pixels)
 {
+    // The move handed to the editor below comes back here when the editor lets it through.
+    if (m_hovering)
+        return;
+    const QScopedValueRollback<bool> hovering(m_hovering, true);
     const SlotRef slot = slotAt(pixels);
     setHovered(slot);
     QWidget *editor = liveEditor(slot);

@@ -8,6 +8,7 @@
 #include "core/render/paint_surface.h"
 #include "core/render/path_ends.h"
 #include "core/render/render_mode.h"
+#include "core/render/screen_scale.h"
 #include "core/model/twips_per_pixel.h"
 #include "view/control_array.h"
 #include "view/label_slot.h"
@@ -83,6 +84,7 @@ public:
     bool isDrawing() const { return m_drawing > 0; }
 
     void setDocument(const DiagramDocument *document) { m_doc = document; }
+    const DiagramDocument *document() const { return m_doc; }
     PicCanvas *picCanvas() const { return m_canvas; }
     ControlArray &capText() { return *m_capText; }
     ControlArray &probText() { return *m_probText; }
@@ -109,8 +111,10 @@ public:
     using Decorations = std::function<void(QPainter &painter)>;
     void setDecorations(Decorations paint) { m_decorations = std::move(paint); }
     // Paints the labels and the decorations of the edit view again, after the decorations
-    // changed between drawings; nothing outside the edit view.
+    // changed between drawings; nothing outside the edit view. With an area, only that part of
+    // the picture (pixels).
     void repaintDecorations();
+    void repaintDecorations(const QRect &area);
 
 signals:
     // After every drawing, with its mode; the label slots of an edit view are in place by
@@ -161,6 +165,7 @@ private:
     SlotRef m_hovered;
     QPointer<QWidget> m_pressTarget;  // the part of a live editor a press on a label went to
     bool m_handBackDue = false;
+    bool m_hovering = false;  // hoverAt runs
 
     bool m_holding = false;
     bool m_heldPicture = false;  // m_before holds the picture of the start of the hold
@@ -168,8 +173,5 @@ private:
     QImage m_base;    // the edit view without its labels
     TextWidths m_textWidths;  // measured on the canvas's picture
 };
-
-// The primary screen's twips per pixel on each axis (1440 / its logical dots per inch).
-TwipsPerPixel screenTwipsPerPixel();
 
 }  // namespace zkr

@@ -68,7 +68,13 @@ const QImage &LabelStamps::picture(const LabelSlot &s)
     QImage picture(s.rect.size(), QImage::Format_RGB32);
     picture.fill(Qt::white);
     if (m_stamp && !s.rect.isEmpty()) {
-        m_array.configure(m_stamp, s);
+        if (!m_stampConfigured || s.extra != m_stampExtra) {
+            m_array.configure(m_stamp, s);
+            m_stampExtra = s.extra;
+            m_stampConfigured = true;
+        } else {
+            m_array.applySlot(m_stamp, s);
+        }
         m_stamp->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
     }
     const qsizetype bytes = picture.sizeInBytes();

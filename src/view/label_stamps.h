@@ -50,6 +50,10 @@ private:
 
     const ControlArray &m_array;
     QPointer<QWidget> m_stamp;
+    // The extra properties the stamp was last configured with: a look with the same ones
+    // needs only its own settings.
+    std::vector<std::pair<QByteArray, QVariant>> m_stampExtra;
+    bool m_stampConfigured = false;
     std::vector<QFont> m_fonts;
     QHash<Look, QImage> m_pictures;
     qsizetype m_bytes = 0;

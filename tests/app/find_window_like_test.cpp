@@ -1,4 +1,5 @@
 #include "app/find_window_like.h"
+#include "app/shellui/wildcard.h"
 
 #include <QWidget>
 
@@ -23,7 +24,7 @@ TEST(WindowPattern, StarMatchesAnyRunAndCaseCounts)
         {"abc", "ab", false},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(matchesWindowPattern(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern)), c.match)
+        EXPECT_EQ(wildcardMatch(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern)), c.match)
             << c.text << " ~ " << c.pattern;
 }
 

@@ -56,7 +56,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         // The dock's state is remembered from the test before.
         if (window->outcomePanel()->isHidden())
-            window->commands().viewOutcomes();
+            window->commands().run("mnuViewOutcomes");
         ASSERT_TRUE(window->outcomePanel()->isVisible());
     }
 
@@ -113,10 +113,10 @@ TEST_F(Outcomes, TableShowsTheExactOutcomesAndFollowsTypingUndoAndRedo)
               "Branches from Red add up to 6/7, not 1");
 
     window->endCurrentEdit();
-    window->commands().undo();
+    window->commands().run("mnuUndo");
     EXPECT_EQ(fractions(), QStringList({"5/14", "15/56", "15/56", "3/28", "1"}));
     EXPECT_EQ(checkPanel(), "");
-    window->commands().redo();
+    window->commands().run("mnuRedo");
     EXPECT_EQ(fractions(), QStringList({"15/56", "15/56", "15/56", "3/28", "51/56"}));
     EXPECT_EQ(checkPanel(), "1 group of branches is off");
 }
@@ -144,7 +144,7 @@ TEST_F(Outcomes, ClosingTheDockUnchecksItsItemAndIsRemembered)
     window->outcomePanel()->close();
     EXPECT_FALSE(window->menubarItemStateGet("mnuViewOutcomes"));
     EXPECT_EQ(window->settings().readSetting("viewOutcomes", ""), "0");
-    window->commands().viewOutcomes();
+    window->commands().run("mnuViewOutcomes");
     EXPECT_EQ(window->settings().readSetting("viewOutcomes", ""), "1");
 }
 
@@ -153,7 +153,7 @@ TEST_F(Outcomes, ExportWritesTheCsvOrReportsAsASaveDoes)
     const fs::path target = fs::path(test::sandboxFolder()) / "outcomes.csv";
     fs::remove(target);
     dialogs.saveAnswers.push_back(FileDialogResult{target.string(), 1});
-    window->commands().exportOutcomes();
+    window->commands().run("mnuExportOutcomes");
     ASSERT_EQ(dialogs.saveRequests.size(), 1u);
     EXPECT_EQ(dialogs.saveRequests[0].title, "Export Outcomes");
     EXPECT_EQ(dialogs.saveRequests[0].defaultExtension, "csv");
@@ -165,12 +165,12 @@ TEST_F(Outcomes, ExportWritesTheCsvOrReportsAsASaveDoes)
     EXPECT_EQ(window->statusBarPanels()->codeText(), "OK");
 
     // Cancelled: nothing happens.
-    window->commands().exportOutcomes();
+    window->commands().run("mnuExportOutcomes");
     EXPECT_EQ(dialogs.messageRequests.size(), 0u);
 
     const std::string missing = (fs::path(test::sandboxFolder()) / "no-such-folder" / "x.csv").string();
     dialogs.saveAnswers.push_back(FileDialogResult{missing, 1});
-    window->commands().exportOutcomes();
+    window->commands().run("mnuExportOutcomes");
     EXPECT_EQ(dialogs.messageRequests.size(), 1u);
     EXPECT_EQ(window->statusBarPanels()->codeText(), "ERR");
     EXPECT_EQ(window->statusBarPanels()->messagePanelText().left(26), "Error exporting outcomes: ");
@@ -186,10 +186,10 @@ TEST_F(Outcomes, PathEndsAreAViewPreferenceDrawnInTheCanvas)
 {
     // Off unless the store says otherwise; the last test may have left it on.
     if (window->menubarItemStateGet("mnuViewPathEnds"))
-        window->commands().viewPathEnds();
+        window->commands().run("mnuViewPathEnds");
     const QImage without = window->picCanvas()->image().copy();
 
-    window->commands().viewPathEnds();
+    window->commands().run("mnuViewPathEnds");
     EXPECT_TRUE(window->menubarItemStateGet("mnuViewPathEnds"));
     EXPECT_EQ(window->settings().readSetting("viewPathEnds", ""), "1");
     EXPECT_TRUE(window->menubarItemStateGet("mnuShowFractions"));
@@ -197,14 +197,14 @@ TEST_F(Outcomes, PathEndsAreAViewPreferenceDrawnInTheCanvas)
     const QImage fractions = window->picCanvas()->image().copy();
     EXPECT_NE(fractions, without);
 
-    window->commands().showDecimals();
+    window->commands().run("mnuShowDecimals");
     EXPECT_EQ(window->settings().readSetting("pathEndsAsDecimals", ""), "1");
     EXPECT_FALSE(window->menubarItemStateGet("mnuShowFractions"));
     EXPECT_TRUE(window->menubarItemStateGet("mnuShowDecimals"));
     EXPECT_NE(window->picCanvas()->image(), fractions);
 
-    window->commands().showFractions();
-    window->commands().viewPathEnds();
+    window->commands().run("mnuShowFractions");
+    window->commands().run("mnuViewPathEnds");
     EXPECT_EQ(window->settings().readSetting("viewPathEnds", ""), "0");
     EXPECT_EQ(window->picCanvas()->image(), without);
 }
@@ -261,10 +261,10 @@ TEST_F(Outcomes, MarksComeAndGoWithEditsAndUndoInTheEditViewOnly)
     window->refresh();
     EXPECT_GT(redPixels(window->picCanvas()->image()), 0);
 
-    window->commands().undo();
+    window->commands().run("mnuUndo");
     EXPECT_TRUE(marks.markedTags().isEmpty());
     EXPECT_EQ(redPixels(window->picCanvas()->image()), 0);
-    window->commands().redo();
+    window->commands().run("mnuRedo");
     EXPECT_EQ(marks.markedTags().size(), 4);
     EXPECT_GT(redPixels(window->picCanvas()->image()), 0);
 }

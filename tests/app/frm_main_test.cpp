@@ -1,10 +1,12 @@
 #include "app/frm_main.h"
+#include "app/shellui/menu_tree.h"
 #include "app/main_status_bar.h"
 #include "scripted_dialogs.h"
 #include "test_env.h"
 
 #include <QApplication>
 #include <QScrollArea>
+#include <QSet>
 
 #include <filesystem>
 #include <fstream>
@@ -41,6 +43,28 @@ TEST_F(FrmMainLoad, ShowsTheEmptyWindowReadyForWork)
     EXPECT_EQ(state.errorReportFlags, 15);
     EXPECT_TRUE(fs::is_directory(temp));
     EXPECT_EQ(window.workingFolderProblem(), "");
+}
+
+TEST_F(FrmMainLoad, EveryMenuItemHasItsCommandAndEveryCommandKeyIsAMenuItem)
+{
+    FrmMain window(state, document);
+    window.load();
+    QSet<QString> tableKeys;
+    QSet<QString> parents;
+    for (const MenuTreeRow &row : menuTreeRows()) {
+        tableKeys.insert(QString::fromLatin1(row.key));
+        if (row.parentKey)
+            parents.insert(QString::fromLatin1(row.parentKey));
+    }
+    for (const QString &key : window.commands().keys())
+        EXPECT_TRUE(tableKeys.contains(key)) << key.toStdString() << " is no item of the menu table";
+    for (const MenuTreeRow &row : menuTreeRows()) {
+        const QString key = QString::fromLatin1(row.key);
+        // Menus, separators and the lists filled at run time have no command of their own.
+        if (parents.contains(key) || QString::fromLatin1(row.caption) == "-" || key == "mnuExamples")
+            continue;
+        EXPECT_TRUE(window.commands().contains(key)) << key.toStdString() << " has no command";
+    }
 }
 
 TEST_F(FrmMainLoad, KeepsTheDiagramAreaPaperWhileTheRestFollowsADarkDesktop)

@@ -7,10 +7,11 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(rules
-  "core/model|core/model"
-  "core/format|core/model core/format"
-  "core/render|core/model core/render"
-  "core/writers|core/model core/format core/render core/writers"
+  "core/base|core/base"
+  "core/model|core/base core/model"
+  "core/format|core/base core/model core/format"
+  "core/render|core/base core/model core/render"
+  "core/writers|core/base core/model core/format core/render core/writers"
   "services|core services"
   "view|core services view controls"
   "document|core services document"
@@ -18,7 +19,7 @@ set(rules
   "output|core services view output"
   "tools|core"
   "controls|")
-set(no_qt core/model core/format)
+set(no_qt core/base core/model core/format)
 
 set(problems "")
 foreach(rule IN LISTS rules)

@@ -79,14 +79,15 @@ void unregisterFileType(std::string extension)
     const std::string classKey = regReadString(kRoot, extension, "");
     if (isRegistryError(classKey))
         return;
-    regDeleteKey(kRoot, extension);
+    // Removing is best effort: what cannot be removed stays, and the check mark shows it.
+    (void)regDeleteKey(kRoot, extension);
     if (classKey.empty())
         return;
     // The class key itself stays: it holds the settings store's values.
-    regDeleteKey(kRoot, classKey + "\\Shell");
-    regDeleteKey(kRoot, classKey + "\\DefaultIcon");
+    (void)regDeleteKey(kRoot, classKey + "\\Shell");
+    (void)regDeleteKey(kRoot, classKey + "\\DefaultIcon");
     if (regOpenKey(kRoot, classKey))
-        regWriteString(kRoot, classKey, "", "");
+        (void)regWriteString(kRoot, classKey, "", "");
 }
 
 }  // namespace zkr

@@ -1,6 +1,9 @@
 #include "app/shellui/command_dispatch.h"
 
+#include "app/shellui/wildcard.h"
+
 #include "controls/menu/keyed_menu.h"
+#include "core/base/guarded.h"
 
 #include <QHash>
 
@@ -8,160 +11,79 @@ namespace zkr {
 
 namespace {
 
-using Handler = std::function<void()> CommandHandlers::*;
-
-// The one table from key to command.
-const QHash<QString, Handler> &commandTable()
-{
-    static const QHash<QString, Handler> table{
-        {QStringLiteral("mnuNew"), &CommandHandlers::newDiagram},
-        {QStringLiteral("mnuOpenFile"), &CommandHandlers::openFile},
-        {QStringLiteral("mnuSave"), &CommandHandlers::save},
-        {QStringLiteral("mnuSaveAs"), &CommandHandlers::saveAs},
-        {QStringLiteral("mnuExport"), &CommandHandlers::exportDiagram},
-        {QStringLiteral("mnuExportOutcomes"), &CommandHandlers::exportOutcomes},
-        {QStringLiteral("mnuPrint"), &CommandHandlers::print},
-        {QStringLiteral("mnuCaptionsFont"), &CommandHandlers::captionsFont},
-        {QStringLiteral("mnuProbabilitiesFont"), &CommandHandlers::probabilitiesFont},
-        {QStringLiteral("mnuCaptionsColour"), &CommandHandlers::captionsColour},
-        {QStringLiteral("mnuProbabilitiesColour"), &CommandHandlers::probabilitiesColour},
-        {QStringLiteral("mnuCaptionsHide"), &CommandHandlers::captionsHide},
-        {QStringLiteral("mnuCaptionsBorder"), &CommandHandlers::captionsBorder},
-        {QStringLiteral("mnuProbabilitiesHide"), &CommandHandlers::probabilitiesHide},
-        {QStringLiteral("mnuProbabilitiesBorder"), &CommandHandlers::probabilitiesBorder},
-        {QStringLiteral("mnuRTL"), &CommandHandlers::invertHorizontally},
-        {QStringLiteral("mnuFitSize"), &CommandHandlers::fitSize},
-        {QStringLiteral("mnuNodeMenu"), &CommandHandlers::nodeMenu},
-        {QStringLiteral("mnuAddNode"), &CommandHandlers::addNode},
-        {QStringLiteral("mnuRemoveNode"), &CommandHandlers::removeNode},
-        {QStringLiteral("mnuAddBranch"), &CommandHandlers::addBranch},
-        {QStringLiteral("mnuAssoc"), &CommandHandlers::associate},
-        {QStringLiteral("mnuExit"), &CommandHandlers::exit},
-        {QStringLiteral("mnuUndo"), &CommandHandlers::undo},
-        {QStringLiteral("mnuRedo"), &CommandHandlers::redo},
-        {QStringLiteral("mnuCopy"), &CommandHandlers::copy},
-        {QStringLiteral("mnuRefresh"), &CommandHandlers::refresh},
-        {QStringLiteral("mnuViewPrint"), &CommandHandlers::viewPrint},
-        {QStringLiteral("mnuViewMenuBar"), &CommandHandlers::viewMenuBar},
-        {QStringLiteral("mnuViewToolBar"), &CommandHandlers::viewToolBar},
-        {QStringLiteral("mnuViewStatusBar"), &CommandHandlers::viewStatusBar},
-        {QStringLiteral("mnuViewGuidelines"), &CommandHandlers::viewGuidelines},
-        {QStringLiteral("mnuViewGetStart"), &CommandHandlers::viewGetStart},
-        {QStringLiteral("mnuViewOutcomes"), &CommandHandlers::viewOutcomes},
-        {QStringLiteral("mnuViewPathEnds"), &CommandHandlers::viewPathEnds},
-        {QStringLiteral("mnuShowFractions"), &CommandHandlers::showFractions},
-        {QStringLiteral("mnuShowDecimals"), &CommandHandlers::showDecimals},
-        {QStringLiteral("mnuContents"), &CommandHandlers::contents},
-        {QStringLiteral("mnuWebsite"), &CommandHandlers::website},
-        {QStringLiteral("mnuAbout"), &CommandHandlers::about},
-    };
-    return table;
-}
-
-// The diagram-size items: pixels added to the width and the height per press.
-const QHash<QString, std::pair<int, int>> &diagramSizeSteps()
-{
-    constexpr int kStep = 10;
-    static const QHash<QString, std::pair<int, int>> steps{
-        {QStringLiteral("mnuSizeWider"), {kStep, 0}},
-        {QStringLiteral("mnuSizeNarrower"), {-kStep, 0}},
-        {QStringLiteral("mnuSizeTaller"), {0, kStep}},
-        {QStringLiteral("mnuSizeShorter"), {0, -kStep}},
-    };
-    return steps;
-}
-
 // Toolbar positions 0..9; separators (3, 6) have none.
-constexpr Handler toolbarCommands[] = {
-    &CommandHandlers::newDiagram, &CommandHandlers::openFile, &CommandHandlers::save, nullptr,
-    &CommandHandlers::undo,       &CommandHandlers::redo,     nullptr,               &CommandHandlers::copy,
-    &CommandHandlers::exportDiagram, &CommandHandlers::print,
+const char *const toolbarKeys[] = {
+    "mnuNew", "mnuOpenFile", "mnuSave", nullptr, "mnuUndo", "mnuRedo", nullptr, "mnuCopy", "mnuExport", "mnuPrint",
 };
-
-bool run(const std::function<void()> &handler)
-{
-    if (!handler)
-        return false;
-    handler();
-    return true;
-}
-
-bool matchFrom(const QString &key, qsizetype k, const QString &pattern, qsizetype p)
-{
-    for (; p < pattern.size(); ++p, ++k) {
-        const QChar c = pattern[p];
-        if (c == u'*') {
-            for (qsizetype rest = k; rest <= key.size(); ++rest) {
-                if (matchFrom(key, rest, pattern, p + 1))
-                    return true;
-            }
-            return false;
-        }
-        if (k >= key.size() || (c != u'?' && c != key[k]))
-            return false;
-    }
-    return k == key.size();
-}
 
 }  // namespace
 
-bool keyMatches(const QString &key, const QString &pattern)
+void CommandRegistry::add(const QString &key, Command command)
 {
-    return matchFrom(key, 0, pattern, 0);
+    m_commands.insert(key, std::move(command));
 }
 
-bool dispatchCommand(const KeyedMenu &menu, int index, const CommandHandlers &handlers)
+void CommandRegistry::add(const CommandMap &commands)
+{
+    for (const auto &[key, command] : commands)
+        add(QString::fromStdString(key), command);
+}
+
+bool CommandRegistry::run(const QString &key) const
+{
+    const auto found = m_commands.constFind(key);
+    if (found == m_commands.constEnd() || !found.value())
+        return false;
+    found.value()();
+    return true;
+}
+
+bool dispatchCommand(const KeyedMenu &menu, int index, const CommandRegistry &commands)
 {
     const QString key = menu.itemKey(index);
     if (key.isEmpty())
         return false;
-    if (const auto found = commandTable().constFind(key); found != commandTable().constEnd())
-        return run(handlers.*(found.value()));
+    if (commands.contains(key))
+        return commands.run(key);
 
-    if (const auto step = diagramSizeSteps().constFind(key); step != diagramSizeSteps().constEnd()) {
-        if (!handlers.resizeBy)
-            return false;
-        handlers.resizeBy(step->first, step->second);
-        return true;
-    }
-    if (keyMatches(key, QStringLiteral("mnuMRU.?"))) {
+    if (wildcardMatch(key, QStringLiteral("mnuMRU.?"))) {
         bool number = false;
         const int entry = key.mid(7).toInt(&number);
-        if (!number || entry < 1 || !handlers.openRecent)
+        if (!number || entry < 1 || !commands.openRecent)
             return false;
-        handlers.openRecent(entry);
+        commands.openRecent(entry);
         return true;
     }
-    if (keyMatches(key, QStringLiteral("mnuExamples.*"))) {
-        if (!handlers.openExample)
+    if (wildcardMatch(key, QStringLiteral("mnuExamples.*"))) {
+        if (!commands.openExample)
             return false;
-        handlers.openExample(menu.caption(index));
+        commands.openExample(menu.caption(index));
         return true;
     }
     return false;
 }
 
-void dispatchMenuClick(const KeyedMenu &menu, int itemNumber, const CommandHandlers &handlers) noexcept
+void dispatchMenuClick(const KeyedMenu &menu, int itemNumber, const CommandRegistry &commands) noexcept
 {
-    try {
-        dispatchCommand(menu, itemNumber, handlers);
-    } catch (...) {
-    }
+    guarded([&] { dispatchCommand(menu, itemNumber, commands); });
 }
 
-bool dispatchToolbarButton(int position, const CommandHandlers &handlers)
+QString toolbarKey(int position)
 {
-    if (position < 0 || position >= int(std::size(toolbarCommands)) || !toolbarCommands[position])
-        return false;
-    return run(handlers.*toolbarCommands[position]);
+    if (position < 0 || position >= int(std::size(toolbarKeys)) || !toolbarKeys[position])
+        return {};
+    return QString::fromLatin1(toolbarKeys[position]);
 }
 
-void toolbarButtonClick(int position, const CommandHandlers &handlers) noexcept
+bool dispatchToolbarButton(int position, const CommandRegistry &commands)
 {
-    try {
-        dispatchToolbarButton(position, handlers);
-    } catch (...) {
-    }
+    const QString key = toolbarKey(position);
+    return !key.isEmpty() && commands.run(key);
+}
+
+void toolbarButtonClick(int position, const CommandRegistry &commands) noexcept
+{
+    guarded([&] { dispatchToolbarButton(position, commands); });
 }
 
 }  // namespace zkr

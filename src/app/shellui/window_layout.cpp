@@ -14,18 +14,6 @@
 
 namespace zkr {
 
-TwipsPerPixel twipsPerPixelOf(const QScreen *screen)
-{
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    TwipsPerPixel tpp;
-    if (screen && screen->logicalDotsPerInchX() > 0 && screen->logicalDotsPerInchY() > 0) {
-        tpp.x = 1440.0 / screen->logicalDotsPerInchX();
-        tpp.y = 1440.0 / screen->logicalDotsPerInchY();
-    }
-    return tpp;
-}
-
 namespace windowlayout {
 
 int minimumOuterHeight(int bandHeight, int statusBarHeight, bool statusBarVisible)

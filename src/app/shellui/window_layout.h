@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/twips_per_pixel.h"
+#include "core/render/screen_scale.h"
 
 #include <QObject>
 #include <QPointer>
@@ -14,10 +15,6 @@ namespace zkr {
 
 class BandContainer;
 class cScrollBars;
-
-// Twips per pixel from the logical dots per inch of a screen (the primary one when null);
-// 15 on each axis at 96 dots per inch.
-TwipsPerPixel twipsPerPixelOf(const QScreen *screen = nullptr);
 
 // The arithmetic of the main window's stack (band container, viewport, status bar). All
 // lengths are twips.

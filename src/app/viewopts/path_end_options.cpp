@@ -55,7 +55,7 @@ void PathEndOptions::restore()
     apply();
 }
 
-std::map<std::string, std::function<void()>> PathEndOptions::commandHandlers()
+CommandMap PathEndOptions::commandHandlers()
 {
     return {
         {"mnuViewPathEnds", [this] { viewPathEnds(); }},

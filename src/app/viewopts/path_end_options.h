@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/render/path_ends.h"
+#include "services/command_map.h"
 #include "services/host_services.h"
 
 #include <functional>
@@ -40,7 +41,7 @@ public:
     PathEnds shown();
 
     // Menu key -> command: "mnuViewPathEnds", "mnuShowFractions", "mnuShowDecimals".
-    std::map<std::string, std::function<void()>> commandHandlers();
+    CommandMap commandHandlers();
 
 private:
     void apply();

@@ -217,7 +217,7 @@ void ViewOptions::drawingEnded()
     m_services.menu.menubarItemStateSet("mnuRTL", doc.invertHorizontally);
 }
 
-std::map<std::string, std::function<void()>> ViewOptions::commandHandlers()
+CommandMap ViewOptions::commandHandlers()
 {
     return {
         {"mnuCaptionsHide", [this] { captionsHide(); }},

@@ -3,6 +3,7 @@
 #include "services/app_state.h"
 #include "core/model/diagram_document.h"
 #include "core/render/render_mode.h"
+#include "services/command_map.h"
 #include "services/host_services.h"
 
 #include <functional>
@@ -92,7 +93,7 @@ public:
     void drawingEnded();
 
     // Menu key -> command, for the dispatcher ("mnuCaptionsHide", ..., "mnuViewGetStart").
-    std::map<std::string, std::function<void()>> commandHandlers();
+    CommandMap commandHandlers();
 
 private:
     enum class Flag { Hidden, Bordered };

@@ -1,7 +1,6 @@
 #include "app/windows/twips_scale.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include "core/render/screen_scale.h"
 
 #include <cmath>
 
@@ -9,10 +8,8 @@ namespace zkr {
 
 TwipsScale TwipsScale::ofPrimaryScreen()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen || screen->logicalDotsPerInchX() <= 0 || screen->logicalDotsPerInchY() <= 0)
-        return TwipsScale(15.0, 15.0);
-    return TwipsScale(1440.0 / screen->logicalDotsPerInchX(), 1440.0 / screen->logicalDotsPerInchY());
+    const TwipsPerPixel tpp = screenTwipsPerPixel();
+    return TwipsScale(tpp.x, tpp.y);
 }
 
 int TwipsScale::x(int twips) const

@@ -3,6 +3,7 @@
 #include "border_shape.h"
 #include "colour_ref.h"
 #include "int16.h"
+#include "menu_button_accessible.h"
 #include "property_bag.h"
 #include "text_box.h"
 #include "twips.h"
@@ -26,6 +27,7 @@ constexpr quint32 HighlightFace = 0xC0C0C0;
 Ovalin::Ovalin(QWidget *parent)
     : QWidget(parent)
 {
+    installMenuButtonAccessibility();
     m_border = new BorderShape(this);
     m_border->setObjectName(QStringLiteral("border"));
 

@@ -13,13 +13,13 @@ namespace zkr {
 // flushed, then renamed over the old one, keeping its permission bits), so a failed write leaves
 // the old file as it was. A device such as /dev/full is written directly. Returns the failure,
 // or nothing on success.
-std::optional<WriteFailure> saveDiagramFile(const std::string &path, const DiagramDocument &doc,
+[[nodiscard]] std::optional<WriteFailure> saveDiagramFile(const std::string &path, const DiagramDocument &doc,
                                             const TwipsPerPixel &twipsPerPixel);
 
 // Reads the diagram file at path into fresh (see readDiagram). Anything but a regular file is
 // refused without waiting on it (Unreadable, with the reason); a file larger than any document
 // can be is invalid and never read past that size.
-ReadOutcome readDiagramFile(const std::string &path, DiagramDocument fresh,
+[[nodiscard]] ReadOutcome readDiagramFile(const std::string &path, DiagramDocument fresh,
                             const TwipsPerPixel &twipsPerPixel);
 
 // True when path names something that exists (a file, folder, pipe, ...).

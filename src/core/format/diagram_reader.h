@@ -41,7 +41,7 @@ inline constexpr std::size_t kMaxFileBytes = 128u * 1024u * 1024u;
 // file does not say keeps its default) and returns it. Only the header tag is checked for the
 // version. Fields are taken as they stand, except that a parent outside the table or a cycle
 // of parents makes the file invalid: such a table cannot be walked.
-ReadOutcome readDiagram(std::string_view bytes, DiagramDocument fresh,
+[[nodiscard]] ReadOutcome readDiagram(std::string_view bytes, DiagramDocument fresh,
                         const TwipsPerPixel &twipsPerPixel);
 
 }  // namespace zkr

@@ -33,6 +33,6 @@ inline constexpr int kMaxRecordChars = 1000;
 // and node record lines, each octal-encoded and ended by CR LF. Refuses a document it could not
 // read back unchanged: a text holding "|" or a character outside Windows-1252, a record line
 // longer than 1000 characters, no nodes or more than 32767, or a size that is not a number.
-WriteOutcome writeDiagram(const DiagramDocument &doc, const TwipsPerPixel &twipsPerPixel);
+[[nodiscard]] WriteOutcome writeDiagram(const DiagramDocument &doc, const TwipsPerPixel &twipsPerPixel);
 
 }  // namespace zkr

@@ -34,13 +34,13 @@ struct FileBytes {
 // The whole content of a regular file of at most `limit` bytes. The file is opened without
 // blocking, so a pipe, device or socket is refused at once instead of waiting for a writer, and
 // never more than limit + 1 bytes are read, even from a file that grows while it is read.
-FileBytes readRegularFile(const std::string &path, std::size_t limit);
+[[nodiscard]] FileBytes readRegularFile(const std::string &path, std::size_t limit);
 
 // Replaces the file at path with content: a new file in the same folder is written, flushed to
 // disk and renamed over the old one, so a failure at any point (a full disk, a missing folder)
 // leaves the old file as it was. The new file keeps the old one's permission bits. A target that
 // is a device or pipe is written in place, since renaming would replace the device itself.
-std::optional<FileFailure> replaceFileAtomically(const std::string &path, std::string_view content);
+[[nodiscard]] std::optional<FileFailure> replaceFileAtomically(const std::string &path, std::string_view content);
 
 // The text of errno number `number` ("No space left on device").
 std::string errorText(int number);

@@ -5,6 +5,9 @@
 
 #include "core/model/diagram_document.h"
 #include "core/model/exact_value.h"
+#include "core/model/real_children.h"
+
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -43,13 +46,20 @@ std::vector<BranchGroupProblem> branchSumProblems(const DiagramDocument &documen
 std::vector<BranchGroupProblem> branchSumProblems(const DiagramDocument &document,
                                                   const std::vector<ExactValue> &factors);
 
+// The same for one group, the real children of `parent` (0 for the root): nothing when that
+// group is fine or wholly blank. Lets a change of one branch check only its own group.
+std::optional<BranchGroupProblem> branchGroupProblem(const DiagramDocument &document,
+                                                     const RealChildren &children,
+                                                     const std::vector<ExactValue> &factors, int parent);
+
 // What is wrong with the group, one sentence each: "Branches from Disease add up to 9/10,
 // not 1", "The probability of Test positive is empty".
 std::vector<std::string> problemMessages(const DiagramDocument &document,
                                          const BranchGroupProblem &group);
 
 // The node's path as its captions from the top level down, joined by ", ", an empty caption
-// as "?"; "the root" for index 0.
+// as "?"; "the root" for index 0. A path longer than about 400 characters starts with "..."
+// and its last captions.
 std::string captionPath(const DiagramDocument &document, int index);
 
 // The messages of a group in one line, joined by "; ".

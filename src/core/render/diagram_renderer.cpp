@@ -1,5 +1,6 @@
 #include "core/render/diagram_renderer.h"
 
+#include "core/base/guarded.h"
 #include "core/model/tree_queries.h"
 #include "core/render/in_place_editor.h"
 #include "core/render/label_layout.h"
@@ -22,16 +23,6 @@ const QColor kRed(255, 0, 0);            // dummy branches (debug display)
 constexpr ColourRef kWhiteRef = 0xFFFFFF;
 constexpr double kDotRadius = LabelMeasure::kDotRadius;  // twips, not scaled by the display
 constexpr int kCentred = 2;
-
-// Runs one step of a label; a failing step is skipped and the next one runs.
-template <typename Step>
-void attempt(Step &&step)
-{
-    try {
-        step();
-    } catch (...) {
-    }
-}
 
 }  // namespace
 
@@ -187,14 +178,14 @@ void DiagramRenderer::placeProbability(const char *kind, const std::string &text
     const QString label = QString::fromStdString(text);
     const char letter = std::strlen(kind) >= 6 ? kind[5] : 'M';
     ProbabilityBoxes boxes;
-    attempt([&] { boxes = m_measure.probabilityPart(letter, label, x, y); });
+    guarded([&] { boxes = m_measure.probabilityPart(letter, label, x, y); });
     const LabelBox editorBox = letter == 'T' ? boxes.top : letter == 'B' ? boxes.bottom : boxes.mid;
 
     if (mode == RenderMode::EditView) {
         if (!m_editors)
             return;
         InPlaceEditor *editor = nullptr;
-        attempt([&] {
+        guarded([&] {
             InPlaceEditor &e = m_editors->loadProbabilityEditor();
             editor = &e;
             e.setFont(style.font);
@@ -205,27 +196,27 @@ void DiagramRenderer::placeProbability(const char *kind, const std::string &text
         });
         if (!editor)
             return;  // every later step works on the editor that could not be loaded
-        attempt([&] {
+        guarded([&] {
             editor->setWidth(editorBox.width());
             editor->setHeight(editorBox.height());
         });
-        attempt([&] {
+        guarded([&] {
             editor->setLeft(x - editor->width() / 2);
             editor->setTop(editorBox.top);
         });
-        attempt([&] {
+        guarded([&] {
             editor->setText(text);
             editor->setVisible(true);
         });
     } else if (mode == RenderMode::PrintView) {
         double w = 0, h = 0;
-        attempt([&] {
+        guarded([&] {
             m_surface.setFont(m_measure.probabilityFont());
             w = m_surface.textWidth(label);
             h = m_surface.textHeight();
         });
         const double cx = x - w / 2, cy = editorBox.top;
-        attempt([&] {
+        guarded([&] {
             if (label.isEmpty())
                 return;
             if (!style.bordered) {
@@ -236,11 +227,11 @@ void DiagramRenderer::placeProbability(const char *kind, const std::string &text
                 m_surface.circle(x, y, h + 3 * tpp.y, kBlack);
             }
         });
-        attempt([&] {
+        guarded([&] {
             if (letter == 'T' || letter == 'B')
                 m_surface.line(cx, y, cx + w, y);
         });
-        attempt([&] {
+        guarded([&] {
             m_surface.setFont(m_measure.probabilityFont());
             m_surface.setForeColor(toQColor(style.colour));
             m_surface.printText(label, cx, cy);
@@ -274,7 +265,7 @@ void DiagramRenderer::placeCaption(const std::string &text, double x, double y, 
         if (!m_editors)
             return;
         InPlaceEditor *editor = nullptr;
-        attempt([&] {
+        guarded([&] {
             InPlaceEditor &e = m_editors->loadCaptionEditor();
             editor = &e;
             e.setFont(style.font);
@@ -285,29 +276,29 @@ void DiagramRenderer::placeCaption(const std::string &text, double x, double y, 
         });
         if (!editor)
             return;
-        attempt([&] {
+        guarded([&] {
             const LabelBox box = m_measure.caption(label, x, y).editor;
             editor->setWidth(box.width());
             editor->setHeight(box.height());
             editor->setLeft(x - editor->width() / 2);
             editor->setTop(box.top);
         });
-        attempt([&] {
+        guarded([&] {
             editor->setText(text);
             editor->setVisible(true);
         });
     } else if (mode == RenderMode::PrintView) {
         double w = 0, h = 0;
-        attempt([&] {
+        guarded([&] {
             m_surface.setFont(m_measure.captionFont());
             m_surface.setForeColor(toQColor(style.colour));
         });
-        attempt([&] {
+        guarded([&] {
             w = m_surface.textWidth(label);
             h = m_surface.textHeight();
         });
         const double cx = x - w / 2, cy = y - h / 2;
-        attempt([&] {
+        guarded([&] {
             if (label.isEmpty())
                 return;
             m_surface.setFillSolid(true);
@@ -319,7 +310,7 @@ void DiagramRenderer::placeCaption(const std::string &text, double x, double y, 
                 m_surface.box(cx, cy, w, h, kWhite);
             }
         });
-        attempt([&] { m_surface.printText(label, cx, cy); });
+        guarded([&] { m_surface.printText(label, cx, cy); });
     }
 }
 
@@ -329,7 +320,7 @@ void DiagramRenderer::drawPathEnd(int index, double x, double y, RenderMode mode
     if (text.isEmpty())
         return;
     const TwipsPerPixel tpp = m_surface.twipsPerPixel();
-    attempt([&] {
+    guarded([&] {
         // Beyond the caption as each view shows it: the editor's box, or the painted text.
         QString caption;
         const bool captioned = !m_doc.captionStyle.hidden && !m_options.showNodeIds;

@@ -3,6 +3,9 @@
 #include "core/render/box_index.h"
 #include "core/render/label_placement.h"
 
+#include <string>
+#include <unordered_map>
+
 namespace zkr {
 
 bool shownCaption(const DiagramDocument &document, int node, RenderOptions options, QString *text)
@@ -37,30 +40,45 @@ LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
     const NodePoint root = positions[0];
     fixed.push_back(measure.dot(root.x, root.y));
     m_labels.push_back({PlacedLabel::RootDot, 0, fixed.back()});
+    // One font at a time: the captions first, then the probabilities, then the path ends.
     QString text;
     for (int i = 1; i <= n; ++i) {
-        const NodePoint at = positions[std::size_t(i)];
-        const bool captioned = shownCaption(document, i, options, &text);
-        if (captioned) {
+        if (shownCaption(document, i, options, &text)) {
+            const NodePoint at = positions[std::size_t(i)];
             fixed.push_back(measure.caption(text, at.x, at.y).area());
             m_labels.push_back({PlacedLabel::Caption, i, fixed.back()});
         }
-        if (ends && !ends->text(i).isEmpty()) {
-            // Beside the caption the renderer's way: none under the node numbers.
-            const bool beside = captioned && !options.showNodeIds;
-            fixed.push_back(measure.pathEndArea(ends->text(i), beside ? &text : nullptr, at.x, at.y));
-            m_labels.push_back({PlacedLabel::PathEnd, i, fixed.back()});
-        }
+    }
+    // Trees repeat a few probabilities over and over: each is measured once.
+    std::unordered_map<std::string, LabelBox> extents;
+    std::string key;
+    for (int i = 1; i <= n; ++i) {
         const DiagramNode &node = document.node(i);
         const int parent = node.parent;
         if (parent < 0 || parent > n)
             continue;  // the renderer stops at such a link
+        const NodePoint at = positions[std::size_t(i)];
         const NodePoint from = positions[std::size_t(parent)];
         m_centres[std::size_t(i)] = {(at.x + from.x) / 2, (at.y + from.y) / 2};
         if (node.dummy || document.probabilityStyle.hidden)
             continue;
-        sliding.push_back({from, at, measure.probability(node, 0, 0).area()});
+        key.assign(node.kind == ProbabilityKind::Fraction ? "F" : "D");
+        key.append(node.value).push_back('/');
+        key.append(node.denominator);
+        auto known = extents.find(key);
+        if (known == extents.end())
+            known = extents.emplace(key, measure.probability(node, 0, 0).area()).first;
+        sliding.push_back({from, at, known->second});
         slidingNode.push_back(i);
+    }
+    for (int i = 1; ends && i <= n; ++i) {
+        if (ends->text(i).isEmpty())
+            continue;
+        // Beside the caption the renderer's way: none under the node numbers.
+        const bool beside = shownCaption(document, i, options, &text) && !options.showNodeIds;
+        const NodePoint at = positions[std::size_t(i)];
+        fixed.push_back(measure.pathEndArea(ends->text(i), beside ? &text : nullptr, at.x, at.y));
+        m_labels.push_back({PlacedLabel::PathEnd, i, fixed.back()});
     }
 
     const std::vector<NodePoint> centres = placeSlidingLabels(fixed, sliding, measure.twipsPerPixel());

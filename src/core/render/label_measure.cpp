@@ -43,23 +43,33 @@ CaptionBoxes LabelMeasure::caption(const QString &text, double x, double y)
 
 double LabelMeasure::probabilityTextHeight()
 {
-    m_surface.setFont(m_probabilityFont);
-    return m_surface.textHeight();
+    if (m_probabilityHeight < 0) {
+        m_surface.setFont(m_probabilityFont);
+        m_probabilityHeight = m_surface.textHeight();
+    }
+    return m_probabilityHeight;
 }
 
 double LabelMeasure::probabilityEditorWidth()
 {
-    m_surface.setFont(m_probabilityFont);
-    return wholePixelsX(m_surface.textWidth(QStringLiteral("0")) * kProbabilityChars
-                        + 3 * m_surface.twipsPerPixel().x);
+    if (m_editorWidth < 0) {
+        m_surface.setFont(m_probabilityFont);
+        m_editorWidth = wholePixelsX(m_surface.textWidth(QStringLiteral("0")) * kProbabilityChars
+                                     + 3 * m_surface.twipsPerPixel().x);
+    }
+    return m_editorWidth;
 }
 
 ProbabilityBoxes LabelMeasure::probabilityPart(char letter, const QString &text, double x, double y)
 {
     const TwipsPerPixel tpp = m_surface.twipsPerPixel();
     const double editorWidth = probabilityEditorWidth();
-    const double h = m_surface.textHeight();
-    const double w = m_surface.textWidth(text);
+    const double h = probabilityTextHeight();
+    double w = 0;
+    if (!text.isEmpty()) {
+        m_surface.setFont(m_probabilityFont);
+        w = m_surface.textWidth(text);
+    }
     const double cy = letter == 'T' ? y - h - 2 * tpp.y : letter == 'B' ? y : y - h / 2;
     ProbabilityBoxes boxes;
     const LabelBox editor{x - editorWidth / 2, cy, x + editorWidth / 2, cy + h + 3 * tpp.y};

@@ -70,6 +70,9 @@ private:
     const DiagramDocument &m_doc;
     QFont m_captionFont;
     QFont m_probabilityFont;
+    // Measured once: the same for every label of the document (negative until then).
+    double m_probabilityHeight = -1;
+    double m_editorWidth = -1;
 };
 
 // The label text a probability shows: "0" shows empty.

@@ -15,8 +15,8 @@ NodePoint middleOf(const SlidingLabel &label)
     return {(label.from.x + label.to.x) / 2, (label.from.y + label.to.y) / 2};
 }
 
-// A branch that crosses more labels than this has no gap worth the search: its label keeps the
-// middle. It bounds the work where a tree is far too dense for its size (thousands of leaves on
+// A branch that crosses more labels than this (or whose surroundings hold twice as many) has no
+// gap worth the search: its label keeps the middle. It bounds the work where a tree is far too dense for its size (thousands of leaves on
 // a few hundred pixels), which would otherwise grow with the square of the density.
 constexpr std::size_t kMostObstacles = 32;
 
@@ -149,11 +149,12 @@ private:
     {
         m_blocked.clear();
         bool crowded = false;
+        std::size_t met = 0;
         m_index.forEachOverlapping(slide.sweep(), labelId(i), [&](int, const LabelBox &obstacle) {
             const std::pair<int, int> steps = slide.blockedSteps(obstacle);
             if (steps.first <= steps.second)
                 m_blocked.push_back(steps);
-            crowded = m_blocked.size() > kMostObstacles;
+            crowded = m_blocked.size() > kMostObstacles || ++met > 2 * kMostObstacles;
             return !crowded;
         });
         if (crowded)

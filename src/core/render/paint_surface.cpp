@@ -1,5 +1,6 @@
 #include "core/render/paint_surface.h"
 
+#include "core/base/guarded.h"
 #include "core/render/smooth_lines.h"
 
 #include <QPaintEngine>
@@ -58,10 +59,7 @@ int PaintSurface::py(double twipsY) const
 
 PaintSurface::~PaintSurface()
 {
-    try {
-        drawHeldLines();
-    } catch (...) {
-    }
+    guarded([&] { drawHeldLines(); });
 }
 
 void PaintSurface::drawHeldLines()
@@ -132,6 +130,10 @@ void PaintSurface::box(double left, double top, double width, double height, con
         m_painter.drawRect(QRect(l, t, w - 1, h - 1));
         return;
     }
+    // An outline in the fill's own colour adds nothing to the picture (the white box that
+    // blanks the lines under a caption), and each painter call counts in a vector file.
+    if (m_state.fillSolid && m_state.fillColor == outline)
+        return;
     // A solid outline covers whole pixels along the edges, whatever the smoothing.
     m_painter.fillRect(QRect(l, t, w, 1), outline);
     m_painter.fillRect(QRect(l, t + h - 1, w, 1), outline);

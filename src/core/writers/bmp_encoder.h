@@ -11,6 +11,6 @@ class QImage;
 namespace zkr {
 
 // The picture as a Windows bitmap file through Qt's BMP writer, or why it cannot be one.
-std::variant<QByteArray, OutputFailure> encodeBmp(const QImage &picture, const std::string &source);
+[[nodiscard]] std::variant<QByteArray, OutputFailure> encodeBmp(const QImage &picture, const std::string &source);
 
 }  // namespace zkr

@@ -19,6 +19,6 @@ struct JpegEncoding {
 
 // Encodes the picture through FreeImage: a 32-bit bitmap of its pixels, converted to 24 bits,
 // written by FreeImage's JPEG writer with the flags value 100 (quality 100).
-JpegEncoding encodeJpeg(const QImage &picture);
+[[nodiscard]] JpegEncoding encodeJpeg(const QImage &picture);
 
 }  // namespace zkr

@@ -1,12 +1,12 @@
 #include "core/writers/vector_picture.h"
 
 #include "core/render/print_image.h"
+#include "core/writers/svg_device.h"
 
 #include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include <cmath>
 
@@ -35,19 +35,9 @@ void paintPrintView(QPaintDevice &device, const DiagramDocument &doc, TwipsPerPi
 QByteArray printViewSvg(const DiagramDocument &document, TwipsPerPixel tpp, const QString &title,
                         RenderOptions options)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    const QSize size = pixelSize(document, tpp);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setResolution(static_cast<int>(std::lround(kTwipsPerInch / tpp.x)));
-    svg.setTitle(title.toHtmlEscaped());  // Qt writes the title into the markup as it stands
-    svg.setDescription(QStringLiteral("A tree diagram drawn by Zelkora"));
+    SvgDevice svg(pixelSize(document, tpp), static_cast<int>(std::lround(kTwipsPerInch / tpp.x)));
     paintPrintView(svg, document, tpp, options);
-    return bytes;
+    return svg.document(title, QStringLiteral("A tree diagram drawn by Zelkora"));
 }
 
 QByteArray printViewPdf(const DiagramDocument &document, TwipsPerPixel tpp, const QString &title,

@@ -13,7 +13,7 @@ namespace zkr {
 // 15 twips per pixel): lines as lines and text as text in the styles' fonts. Both throw the
 // renderer's RenderFailure for a table that cannot be walked. Need a QGuiApplication (fonts).
 
-// An SVG document whose viewBox counts display pixels and whose <title> is title.
+// An SVG document (SvgDevice) whose viewBox counts display pixels and whose <title> is title.
 QByteArray printViewSvg(const DiagramDocument &document, TwipsPerPixel tpp, const QString &title,
                         RenderOptions options = {});
 

@@ -119,8 +119,8 @@ TEST_F(FileAssociation, SetWritesTheStoreAndTheDesktopAndRemoveUndoesBothKeeping
 
 TEST_F(FileAssociation, ToggleReplacesAnotherClassAndThenRemovesOurs)
 {
-    regWriteString(kRoot, ".zkr", "", "Other.Class");
-    regWriteString(kRoot, "Other.Class\\Shell\\Open\\Command", "", "\"/usr/bin/other\" \"%1\"");
+    ASSERT_TRUE(regWriteString(kRoot, ".zkr", "", "Other.Class"));
+    ASSERT_TRUE(regWriteString(kRoot, "Other.Class\\Shell\\Open\\Command", "", "\"/usr/bin/other\" \"%1\""));
     menu.addItem("mnuAssoc", isAssociated(state, "zkr"));
     EXPECT_FALSE(menu.items["mnuAssoc"].checked);
 
@@ -140,7 +140,7 @@ TEST_F(FileAssociation, ClassNameInOtherLetterCaseIsNotAssociated)
 {
     setAssociation(state, "zkr");
     ASSERT_TRUE(isAssociated(state, "zkr"));
-    regWriteString(kRoot, ".zkr", "", "zkr.document");
+    ASSERT_TRUE(regWriteString(kRoot, ".zkr", "", "zkr.document"));
     EXPECT_FALSE(isAssociated(state, "zkr"));
 }
 

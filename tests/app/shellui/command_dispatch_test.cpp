@@ -1,4 +1,5 @@
 #include "app/shellui/command_dispatch.h"
+#include "app/shellui/wildcard.h"
 
 #include "app/shellui/menu_tree.h"
 #include "controls/menu/keyed_menu.h"
@@ -11,43 +12,14 @@ using namespace zkr;
 
 namespace {
 
-using Member = std::function<void()> CommandHandlers::*;
-
-const struct {
-    const char *key;
-    Member handler;
-} commandsByKey[] = {
-    {"mnuNew", &CommandHandlers::newDiagram},
-    {"mnuOpenFile", &CommandHandlers::openFile},
-    {"mnuSave", &CommandHandlers::save},
-    {"mnuSaveAs", &CommandHandlers::saveAs},
-    {"mnuExport", &CommandHandlers::exportDiagram},
-    {"mnuPrint", &CommandHandlers::print},
-    {"mnuCaptionsFont", &CommandHandlers::captionsFont},
-    {"mnuProbabilitiesFont", &CommandHandlers::probabilitiesFont},
-    {"mnuCaptionsColour", &CommandHandlers::captionsColour},
-    {"mnuProbabilitiesColour", &CommandHandlers::probabilitiesColour},
-    {"mnuCaptionsHide", &CommandHandlers::captionsHide},
-    {"mnuCaptionsBorder", &CommandHandlers::captionsBorder},
-    {"mnuProbabilitiesHide", &CommandHandlers::probabilitiesHide},
-    {"mnuProbabilitiesBorder", &CommandHandlers::probabilitiesBorder},
-    {"mnuRTL", &CommandHandlers::invertHorizontally},
-    {"mnuFitSize", &CommandHandlers::fitSize},
-    {"mnuAssoc", &CommandHandlers::associate},
-    {"mnuExit", &CommandHandlers::exit},
-    {"mnuUndo", &CommandHandlers::undo},
-    {"mnuRedo", &CommandHandlers::redo},
-    {"mnuCopy", &CommandHandlers::copy},
-    {"mnuRefresh", &CommandHandlers::refresh},
-    {"mnuViewPrint", &CommandHandlers::viewPrint},
-    {"mnuViewMenuBar", &CommandHandlers::viewMenuBar},
-    {"mnuViewToolBar", &CommandHandlers::viewToolBar},
-    {"mnuViewStatusBar", &CommandHandlers::viewStatusBar},
-    {"mnuViewGuidelines", &CommandHandlers::viewGuidelines},
-    {"mnuViewGetStart", &CommandHandlers::viewGetStart},
-    {"mnuContents", &CommandHandlers::contents},
-    {"mnuWebsite", &CommandHandlers::website},
-    {"mnuAbout", &CommandHandlers::about},
+// Every command key of the menus.
+const char *const commandKeys[] = {
+    "mnuNew", "mnuOpenFile", "mnuSave", "mnuSaveAs", "mnuExport", "mnuPrint", "mnuCaptionsFont",
+    "mnuProbabilitiesFont", "mnuCaptionsColour", "mnuProbabilitiesColour", "mnuCaptionsHide",
+    "mnuCaptionsBorder", "mnuProbabilitiesHide", "mnuProbabilitiesBorder", "mnuRTL", "mnuFitSize",
+    "mnuAssoc", "mnuExit", "mnuUndo", "mnuRedo", "mnuCopy", "mnuRefresh", "mnuViewPrint",
+    "mnuViewMenuBar", "mnuViewToolBar", "mnuViewStatusBar", "mnuViewGuidelines", "mnuViewGetStart",
+    "mnuContents", "mnuWebsite", "mnuAbout",
 };
 
 // Handlers that each write down what ran.
@@ -56,9 +28,9 @@ protected:
     void SetUp() override
     {
         buildMenuTree(menu, false);
-        for (const auto &c : commandsByKey) {
-            const QString name = QString::fromLatin1(c.key);
-            handlers.*(c.handler) = [this, name] { ran << name; };
+        for (const char *key : commandKeys) {
+            const QString name = QString::fromLatin1(key);
+            handlers.add(name, [this, name] { ran << name; });
         }
         handlers.openRecent = [this](int n) { ran << "recent " + QString::number(n); };
         handlers.openExample = [this](const QString &f) { ran << "example " + f; };
@@ -70,16 +42,16 @@ protected:
     }
 
     KeyedMenu menu;
-    CommandHandlers handlers;
+    CommandRegistry handlers;
     QStringList ran;
 };
 
 TEST_F(Dispatch, EveryKeyRunsItsOwnCommand)
 {
-    for (const auto &c : commandsByKey) {
+    for (const char *key : commandKeys) {
         ran.clear();
-        EXPECT_TRUE(dispatchCommand(menu, index(c.key), handlers)) << c.key;
-        EXPECT_EQ(ran, QStringList{QString::fromLatin1(c.key)});
+        EXPECT_TRUE(dispatchCommand(menu, index(key), handlers)) << key;
+        EXPECT_EQ(ran, QStringList{QString::fromLatin1(key)});
     }
 }
 
@@ -117,7 +89,7 @@ TEST_F(Dispatch, ExamplesOpenTheFileNamedByTheCaption)
 
 TEST_F(Dispatch, EmptyHandlersDoNothing)
 {
-    CommandHandlers none;
+    CommandRegistry none;
     EXPECT_FALSE(dispatchCommand(menu, index("mnuExport"), none));
     EXPECT_FALSE(dispatchCommand(menu, add("mnuOpen", "x", "mnuMRU.1"), none));
     EXPECT_FALSE(dispatchToolbarButton(8, none));
@@ -125,10 +97,10 @@ TEST_F(Dispatch, EmptyHandlersDoNothing)
 
 TEST_F(Dispatch, TheMenuClickSwallowsFailures)
 {
-    handlers.save = [] { throw std::runtime_error("disk full"); };
+    handlers.add(QStringLiteral("mnuSave"), [] { throw std::runtime_error("disk full"); });
     EXPECT_THROW(dispatchCommand(menu, index("mnuSave"), handlers), std::runtime_error);
     EXPECT_NO_THROW(dispatchMenuClick(menu, index("mnuSave"), handlers));
-    handlers.print = [] { throw 42; };
+    handlers.add(QStringLiteral("mnuPrint"), [] { throw 42; });
     EXPECT_NO_THROW(toolbarButtonClick(9, handlers));
 }
 
@@ -145,7 +117,7 @@ TEST_F(Dispatch, ToolbarPositionsRunTheirCommands)
     EXPECT_FALSE(dispatchToolbarButton(10, handlers));
 }
 
-TEST(KeyMatches, QuestionMarkIsOneCharacterAndStarAnyRun)
+TEST(WildcardMatch, QuestionMarkIsOneCharacterAndStarAnyRun)
 {
     const struct {
         const char *key;
@@ -158,9 +130,11 @@ TEST(KeyMatches, QuestionMarkIsOneCharacterAndStarAnyRun)
         {"mnuExamples.123", "mnuExamples.*", true}, {"mnuExamples", "mnuExamples.*", false},
         {"xmnuExamples.1", "mnuExamples.*", false}, {"abc", "a*c", true},
         {"ac", "a*c", true},                 {"abd", "a*c", false},
+        {"mnuMRUx1", "mnuMRU.?", false},     {"a+b(c)", "a+b(c)", true},  // the rest is literal
+        {"line\nbreak", "line*", true},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(keyMatches(c.key, c.pattern), c.matches) << c.key << " ~ " << c.pattern;
+        EXPECT_EQ(wildcardMatch(c.key, c.pattern), c.matches) << c.key << " ~ " << c.pattern;
 }
 
 }  // namespace

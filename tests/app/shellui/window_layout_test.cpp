@@ -37,7 +37,7 @@ TEST(LayoutArithmetic, MinimumHeightAndViewport)
 
 TEST(TwipsPerPixel, FifteenAtNinetySixDotsPerInch)
 {
-    const TwipsPerPixel tpp = twipsPerPixelOf();
+    const TwipsPerPixel tpp = screenTwipsPerPixel();
     const QScreen *screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
     EXPECT_DOUBLE_EQ(tpp.x, 1440.0 / screen->logicalDotsPerInchX());

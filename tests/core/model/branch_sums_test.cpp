@@ -95,6 +95,19 @@ TEST(BranchSumsMessages, NameTheParentByItsPathAndWorkBelowTheTopLevel)
     EXPECT_EQ(oneLine(document, problems[1]), "Branches from No disease add up to 19/20, not 1");
     EXPECT_EQ(captionPath(document, 6), "No disease, ?");
     EXPECT_EQ(captionPath(document, 0), "the root");
+
+    // A chain of 5,000 levels: the path gives its last steps, not all 5,000.
+    DiagramDocument chain;
+    for (int level = 0; level < 5000; ++level) {
+        DiagramNode node;
+        node.parent = level;
+        node.caption = "Step" + std::to_string(level + 1);
+        chain.nodes.push_back(node);
+    }
+    const std::string deep = captionPath(chain, 5000);
+    EXPECT_LT(deep.size(), 500u);
+    EXPECT_EQ(deep.substr(0, 5), "..., ");
+    EXPECT_EQ(deep.substr(deep.size() - 18), "Step4999, Step5000");
 }
 
 TEST(BranchSumsInexact, CompareInDoublesWithinATolerance)

@@ -1,4 +1,4 @@
-#include "output/wait_pointer.h"
+#include "view/wait_pointer.h"
 
 #include <QCursor>
 #include <QGuiApplication>

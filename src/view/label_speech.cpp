@@ -1,0 +1,106 @@
+#include "view/label_speech.h"
+
+#include "core/model/number_format.h"
+#include "core/model/probability.h"
+#include "core/model/tree_queries.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <vector>
+
+namespace zkr {
+
+namespace {
+
+// A text marked with QT_TRANSLATE_NOOP("zkr::LabelSpeech", ...), in the user's language.
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("zkr::LabelSpeech", text);
+}
+
+bool isNode(const DiagramDocument &document, int node)
+{
+    return node > 0 && node <= document.nodeCount();
+}
+
+QString captionOf(const DiagramDocument &document, int node)
+{
+    const QString caption = QString::fromStdString(document.node(node).caption).trimmed();
+    return caption.isEmpty() ? QCoreApplication::translate("zkr::LabelSpeech", "unnamed") : caption;
+}
+
+// The captions from the top level down to the node, ", then " between them.
+QString pathOf(const DiagramDocument &document, int node)
+{
+    std::vector<int> path;
+    // A hand-edited table can hold a loop; a path is never longer than the table.
+    for (int n = node; n > 0 && int(path.size()) <= document.nodeCount(); n = parentOf(document, n))
+        path.push_back(n);
+    QStringList captions;
+    for (auto it = path.rbegin(); it != path.rend(); ++it)
+        captions << captionOf(document, *it);
+    return captions.join(QCoreApplication::translate("zkr::LabelSpeech", ", then "));
+}
+
+QString place(const DiagramDocument &document, int node)
+{
+    return QCoreApplication::translate("zkr::LabelSpeech", "Node %1, level %2").arg(node).arg(depthOf(document, node));
+}
+
+QString valueOf(const DiagramNode &node)
+{
+    const QString value = QString::fromStdString(node.value);
+    if (node.kind != ProbabilityKind::Fraction)
+        return value.isEmpty() ? QCoreApplication::translate("zkr::LabelSpeech", "empty") : value;
+    return value + QLatin1Char('/') + QString::fromStdString(node.denominator);
+}
+
+}  // namespace
+
+LabelSpeech captionSpeech(const DiagramDocument &document, int node)
+{
+    if (!isNode(document, node))
+        return {};
+    return {QCoreApplication::translate("zkr::LabelSpeech", "Caption of %1").arg(pathOf(document, node)),
+            place(document, node)};
+}
+
+LabelSpeech probabilitySpeech(const DiagramDocument &document, int node, QChar part)
+{
+    if (!isNode(document, node))
+        return {};
+    const int parent = parentOf(document, node);
+    const QString branch =
+        parent > 0 ? QCoreApplication::translate("zkr::LabelSpeech", "%1 after %2")
+                         .arg(captionOf(document, node), pathOf(document, parent))
+                   : captionOf(document, node);
+    const char *what = part == QLatin1Char('T')   ? QT_TRANSLATE_NOOP("zkr::LabelSpeech", "Numerator of the probability of %1: %2, path %3")
+                       : part == QLatin1Char('B') ? QT_TRANSLATE_NOOP("zkr::LabelSpeech", "Denominator of the probability of %1: %2, path %3")
+                                                  : QT_TRANSLATE_NOOP("zkr::LabelSpeech", "Probability of %1: %2, path %3");
+    const QString path = QString::fromStdString(formatGeneralNumber(pathProbability(document, node)));
+    return {translated(what).arg(branch, valueOf(document.node(node)), path), place(document, node)};
+}
+
+LabelSpeech labelSpeech(const DiagramDocument &document, const QString &tag)
+{
+    if (tag.size() < 2)
+        return {};
+    bool number = false;
+    const int node = tag.left(tag.size() - 1).toInt(&number);
+    if (!number)
+        return {};
+    const QChar letter = tag.back();
+    if (letter == QLatin1Char('S'))
+        return captionSpeech(document, node);
+    if (letter == QLatin1Char('M') || letter == QLatin1Char('T') || letter == QLatin1Char('B'))
+        return probabilitySpeech(document, node, letter);
+    return {};
+}
+
+QString rootDotName()
+{
+    return QCoreApplication::translate("zkr::LabelSpeech", "Start of the tree: add a branch");
+}
+
+}  // namespace zkr

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/model/diagram_document.h"
+
+#include <QString>
+
+namespace zkr {
+
+// What a screen reader says for a label of the edit view, from the node's place in the tree:
+// a name that tells which label it is and a description with the node's number and level.
+struct LabelSpeech {
+    QString name;
+    QString description;
+};
+
+// The caption of `node`: "Caption of Heads, then Tails" (the captions from the top level
+// down to the node; an empty one reads "unnamed").
+LabelSpeech captionSpeech(const DiagramDocument &document, int node);
+
+// The probability of the branch to `node`, with its value and the path probability:
+// "Probability of Tails after Heads: 1/2, path 0.25". `part` is the Tag's letter: "M" the
+// decimal, "T" the numerator, "B" the denominator of a fraction.
+LabelSpeech probabilitySpeech(const DiagramDocument &document, int node, QChar part);
+
+// Either of the two by a label's Tag ("12S", "3M", "3T", "3B"); empty for a Tag that names
+// no node.
+LabelSpeech labelSpeech(const DiagramDocument &document, const QString &tag);
+
+// The root dot, which adds a top-level branch.
+QString rootDotName();
+
+}  // namespace zkr
