@@ -195,6 +195,37 @@ void typeCharacter(benchmark::State &state)
     state.counters["nodes"] = w.document.nodeCount();
 }
 
+// A key typed into a probability (the numerator of the same node's fraction): the branches
+// from its parent no longer add up, so each key also marks or clears that group.
+void typeProbability(benchmark::State &state)
+{
+    Window &w = shownWindow();
+    const int levels = int(state.range(0));
+    w.open(levels);
+    untilIdle();
+    const int index = (1 << (levels - 1)) - 1;
+    QWidget *editor = w.window->canvas().editorByTag(w.window->canvas().probText(),
+                                                     QString::number(index) + QLatin1Char('T'));
+    auto *box = editor ? editor->findChild<QLineEdit *>() : nullptr;
+    if (!box) {
+        state.SkipWithError("no probability editor");
+        return;
+    }
+    box->setFocus(Qt::MouseFocusReason);
+    box->end(false);
+    untilIdle();
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(box, Qt::Key_1);
+        untilIdle();
+        state.SetIterationTime(seconds(timer));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        untilIdle();
+    }
+    state.counters["nodes"] = w.document.nodeCount();
+}
+
 // Tab out of a caption editor into the next label's editor. (Leaving a probability editor
 // that holds a value records an undo point, a snapshot of the whole document: that is
 // measured apart, as leaveProbability.)
@@ -266,6 +297,7 @@ void leaveProbability(benchmark::State &state)
 BENCHMARK(openFile) TREES->Iterations(5);
 BENCHMARK(addNode) TREES->Iterations(5);
 BENCHMARK(typeCharacter) TREES->Iterations(20);
+BENCHMARK(typeProbability) TREES->Iterations(20);
 BENCHMARK(tabToNextEditor) TREES->Iterations(20);
 BENCHMARK(leaveProbability) TREES->Iterations(10);
 

@@ -221,9 +221,13 @@ void FrmMain::createDocumentParts()
         .setUndoPoint = [this] { m_documents->history().setUndoPoint(); },
         .markChanged = [this] { m_documents->markChanged(); },
         .setDebugPoint = [this](const std::string &label) { m_documents->debugSnapshots().setDebugPoint(label); },
-        .textEdited = [this] {
-            if (m_outcomeTracker)
-                m_outcomeTracker->documentChanged();
+        .textEdited = [this](int node, edit::EditedText text) {
+            if (!m_outcomeTracker)
+                return;
+            if (text == edit::EditedText::Caption)
+                m_outcomeTracker->captionEdited(node);
+            else
+                m_outcomeTracker->probabilityEdited(node);
         }});
 
     m_canvasOutput = std::make_unique<CanvasOutput>(*m_canvas, m_document);

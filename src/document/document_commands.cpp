@@ -5,9 +5,22 @@
 
 #include <QCoreApplication>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace zkr {
 
 namespace {
+
+// The old document, the reader's work and the first drawing leave memory free inside the heap,
+// which the allocator keeps; giving it back makes the program hold what the open diagram needs.
+void releaseFreeMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 const char *const kFilter = QT_TRANSLATE_NOOP("zkr::DocumentCommands", "Zelkora files (*.zkr)|*.zkr");
 
@@ -181,6 +194,7 @@ bool DocumentCommands::openDiag2(const std::string &filename, bool confirm, bool
     }
     m_services.document = std::move(outcome.document);
     m_services.window.diagDraw(RenderMode::EditView);
+    releaseFreeMemory();
 
     if (!silent) {
         m_history.clearHistory();
@@ -296,6 +310,7 @@ bool DocumentCommands::openSnapshotContent(const std::string &content)
         return false;
     m_services.document = std::move(outcome.document);
     m_services.window.diagDraw(RenderMode::EditView);
+    releaseFreeMemory();
     return true;
 }
 

@@ -69,7 +69,7 @@ void CaptionEditing::changed(QWidget *editor)
     if (caption == node->caption)
         return;
     guarded([&] { node->caption = caption; });
-    guarded([&] { m_context.textEdited(); });
+    guarded([&] { m_context.textEdited(n, EditedText::Caption); });
     guarded([&] {
         // The whole editor, border and button included, gets the width of the text and "MM",
         // as the next redraw gives it, so that it does not jump when the diagram is drawn.

@@ -91,10 +91,10 @@ void EditContext::setUndoPoint()
         m_services.setUndoPoint();
 }
 
-void EditContext::textEdited()
+void EditContext::textEdited(int node, EditedText text)
 {
     if (m_services.textEdited)
-        m_services.textEdited();
+        m_services.textEdited(node, text);
 }
 
 void EditContext::setDebugPoint(const std::string &label)

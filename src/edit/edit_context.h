@@ -40,7 +40,7 @@ public:
     void status(std::int32_t code, const std::string &message);
     std::string statusCode() const;
     void setUndoPoint();
-    void textEdited();
+    void textEdited(int node, EditedText text);
     void setDebugPoint(const std::string &label);
     // Marks the document unsaved, through its owner.
     void markChanged();

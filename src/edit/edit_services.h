@@ -14,6 +14,9 @@ class DiagramCanvas;
 
 namespace zkr::edit {
 
+// Which text of a node an editor changed.
+enum class EditedText { Caption, Probability };
+
 // What the editing in the picture works with. The document, the state and the canvas are
 // required and must outlive the editing; every other service may be left empty, which turns
 // its calls into nothing.
@@ -31,8 +34,9 @@ struct EditServices {
     std::function<void()> markChanged{};
     std::function<void(const std::string &label)> setDebugPoint{};
     // Called after an editor has changed a text of the document without a redraw (each key
-    // typed), so that what is computed from the texts can follow.
-    std::function<void()> textEdited{};
+    // typed), with the node and which of its texts, so that what is computed from the texts can
+    // follow that one change.
+    std::function<void(int node, EditedText text)> textEdited{};
     // Tree operations; when left empty, the model's addNode and removeNode on the document.
     // Each returns whether it changed the table.
     std::function<bool(int index)> addNode{};

@@ -70,7 +70,7 @@ void ProbabilityEditing::changed(QWidget *editor)
         return;
     guarded([&] { field = text; });
     m_changed = true;
-    guarded([&] { m_context.textEdited(); });
+    guarded([&] { m_context.textEdited(n, EditedText::Probability); });
 
     if (t.contains(QLatin1Char('/'))) {
         guarded([&] {

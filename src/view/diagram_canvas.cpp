@@ -179,6 +179,11 @@ void DiagramCanvas::repaintDecorations()
     repaintLabels(m_canvas->image().rect());
 }
 
+void DiagramCanvas::repaintDecorations(const QRect &area)
+{
+    repaintLabels(area);
+}
+
 void DiagramCanvas::repaintLabels(const QRect &area)
 {
     if (!m_editView || m_base.isNull())

@@ -111,8 +111,10 @@ public:
     using Decorations = std::function<void(QPainter &painter)>;
     void setDecorations(Decorations paint) { m_decorations = std::move(paint); }
     // Paints the labels and the decorations of the edit view again, after the decorations
-    // changed between drawings; nothing outside the edit view.
+    // changed between drawings; nothing outside the edit view. With an area, only that part of
+    // the picture (pixels).
     void repaintDecorations();
+    void repaintDecorations(const QRect &area);
 
 signals:
     // After every drawing, with its mode; the label slots of an edit view are in place by

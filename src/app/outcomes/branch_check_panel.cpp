@@ -2,6 +2,8 @@
 
 #include "app/outcomes/outcome_tracker.h"
 
+#include <QEvent>
+
 namespace zkr {
 
 BranchCheckPanel::BranchCheckPanel(OutcomeTracker &tracker, QWidget *parent)
@@ -16,7 +18,13 @@ void BranchCheckPanel::update()
 {
     const auto &problems = m_tracker.problems();
     setText(offGroupsText(problems.size()));
-    setToolTip(offGroupsDetails(m_tracker));
+}
+
+bool BranchCheckPanel::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip)
+        setToolTip(offGroupsDetails(m_tracker));
+    return QLabel::event(event);
 }
 
 }  // namespace zkr

@@ -13,6 +13,10 @@ class BranchCheckPanel : public QLabel {
 public:
     BranchCheckPanel(OutcomeTracker &tracker, QWidget *parent = nullptr);
 
+protected:
+    // The tooltip names branches by their captions, so it is written when it is asked for.
+    bool event(QEvent *event) override;
+
 private:
     void update();
 

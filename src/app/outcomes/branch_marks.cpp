@@ -17,7 +17,7 @@ const QColor kMarkColour(215, 0, 0);
 BranchMarks::BranchMarks(OutcomeTracker &tracker, DiagramCanvas &canvas, QObject *parent)
     : QObject(parent), m_tracker(tracker), m_canvas(canvas)
 {
-    connect(&m_tracker, &OutcomeTracker::changed, this, &BranchMarks::update);
+    connect(&m_tracker, &OutcomeTracker::problemsChanged, this, &BranchMarks::update);
     // The tooltip is asked of the live editor over a label; editors are reused from label to
     // label, so it is looked up by the label the editor stands for at that moment.
     ControlArray &editors = m_canvas.probText();
@@ -30,31 +30,81 @@ BranchMarks::BranchMarks(OutcomeTracker &tracker, DiagramCanvas &canvas, QObject
     m_canvas.setDecorations([this](QPainter &painter) { paint(painter); });
 }
 
-void BranchMarks::update()
+void BranchMarks::update(int parent)
 {
-    QHash<QString, QString> marked;
+    if (parent < 0)
+        updateAll();
+    else
+        updateGroup(parent);
+}
+
+void BranchMarks::insertGroup(QHash<QString, int> &marked, int parent, const std::vector<int> &branches) const
+{
     const DiagramDocument &document = m_tracker.document();
-    for (const BranchGroupProblem &group : m_tracker.problems()) {
-        QStringList lines;
-        for (const std::string &message : problemMessages(document, group))
-            lines << QString::fromStdString(message);
-        const QString text = lines.join(QLatin1Char('\n'));
-        for (int branch : group.branches) {
-            if (branch < 1 || branch > document.nodeCount())
-                continue;
-            const QString number = QString::number(branch);
-            if (document.node(branch).kind == ProbabilityKind::Fraction) {
-                marked.insert(number + QLatin1Char('T'), text);
-                marked.insert(number + QLatin1Char('B'), text);
-            } else {
-                marked.insert(number + QLatin1Char('M'), text);
-            }
+    for (int branch : branches) {
+        if (branch < 1 || branch > document.nodeCount())
+            continue;
+        const QString number = QString::number(branch);
+        if (document.node(branch).kind == ProbabilityKind::Fraction) {
+            marked.insert(number + QLatin1Char('T'), parent);
+            marked.insert(number + QLatin1Char('B'), parent);
+        } else {
+            marked.insert(number + QLatin1Char('M'), parent);
         }
     }
+}
+
+void BranchMarks::updateAll()
+{
+    QHash<QString, int> marked;
+    for (const BranchGroupProblem &group : m_tracker.problems())
+        insertGroup(marked, group.parent, group.branches);
     if (marked == m_marked)
         return;
     m_marked = std::move(marked);
     m_canvas.repaintDecorations();
+}
+
+void BranchMarks::updateGroup(int parent)
+{
+    // One group changed: only its labels are marked or cleared, and only they are painted.
+    std::vector<int> branches;
+    const RealChildren &children = m_tracker.realChildren();
+    for (int child = children.first(parent); child != 0; child = children.next(child))
+        branches.push_back(child);
+    QHash<QString, int> before;
+    insertGroup(before, parent, branches);
+    const bool off = m_tracker.problemOf(parent) != nullptr;
+    bool changed = false;
+    for (auto at = before.cbegin(); at != before.cend(); ++at) {
+        const bool marked = m_marked.contains(at.key());
+        if (marked == off)
+            continue;
+        changed = true;
+        if (off)
+            m_marked.insert(at.key(), parent);
+        else
+            m_marked.remove(at.key());
+    }
+    if (!changed)
+        return;
+    const ControlArray &editors = m_canvas.probText();
+    QRect area;
+    for (auto at = before.cbegin(); at != before.cend(); ++at) {
+        const int index = editors.slotOfTag(at.key());
+        if (index > 0)
+            area |= editors.slot(index).rect.adjusted(-3, -3, 3, 3);
+    }
+    m_canvas.repaintDecorations(area);
+}
+
+QString BranchMarks::toolTipOf(const QString &tag) const
+{
+    const auto at = m_marked.constFind(tag);
+    if (at == m_marked.cend())
+        return {};
+    const BranchGroupProblem *group = m_tracker.problemOf(at.value());
+    return group ? groupDetails(m_tracker.document(), *group) : QString();
 }
 
 void BranchMarks::paint(QPainter &painter) const
@@ -80,7 +130,7 @@ bool BranchMarks::eventFilter(QObject *watched, QEvent *event)
     auto *editor = qobject_cast<QWidget *>(watched);
     const ControlArray &editors = m_canvas.probText();
     const int index = editor ? editors.indexOf(editor) : 0;
-    const QString text = index > 0 ? m_marked.value(editors.slot(index).tag) : QString();
+    const QString text = index > 0 ? toolTipOf(editors.slot(index).tag) : QString();
     if (text.isEmpty())
         return false;
     QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), text, editor);

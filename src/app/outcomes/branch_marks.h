@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include <vector>
+
 class QPainter;
 
 namespace zkr {
@@ -21,7 +23,7 @@ public:
     BranchMarks(OutcomeTracker &tracker, DiagramCanvas &canvas, QObject *parent = nullptr);
 
     // The tooltip of a probability label by its Tag ("3M", "5T"); empty when it is not marked.
-    QString toolTipOf(const QString &tag) const { return m_marked.value(tag); }
+    QString toolTipOf(const QString &tag) const;
     QStringList markedTags() const { return m_marked.keys(); }
 
     // The decoration: a frame round each marked label that the edit view shows.
@@ -31,11 +33,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void update();
+    void update(int parent);
+    void updateAll();
+    void updateGroup(int parent);
+    void insertGroup(QHash<QString, int> &marked, int parent, const std::vector<int> &branches) const;
 
     OutcomeTracker &m_tracker;
     DiagramCanvas &m_canvas;
-    QHash<QString, QString> m_marked;  // Tag -> what is wrong
+    // Tag -> the parent of its group; what is wrong is told from the tracker when asked, so a
+    // typed caption changes nothing here.
+    QHash<QString, int> m_marked;
 };
 
 }  // namespace zkr

@@ -80,6 +80,12 @@ void OutcomePanel::tableChanged()
 {
     if (!m_tracker.tableWanted())
         return;
+    if (const auto &rows = m_tracker.changedRows()) {
+        // The same outcomes with new names or products: the rows stay, and so does the selection.
+        m_model->updateRows(m_tracker.table(), *rows, m_tracker.problems().size(), offGroupsDetails(m_tracker));
+        selectionChanged();
+        return;
+    }
     // The selection is kept by leaf across the change, so that an edit elsewhere keeps it.
     std::vector<int> selectedLeaves;
     for (const QModelIndex &row : m_view->selectionModel()->selectedRows())

@@ -3,9 +3,13 @@
 #include "app/outcomes/outcome_tracker.h"
 #include "core/model/number_format.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QCoreApplication>
 #include <QFont>
+#include <QPalette>
+
+#include <algorithm>
 
 
 namespace zkr {
@@ -31,6 +35,27 @@ void OutcomeTableModel::setTable(OutcomeTable table, std::size_t offGroups, QStr
     for (std::size_t row = 0; row < m_table.rows.size(); ++row)
         m_rowOfLeaf.insert(m_table.rows[row].leaf, static_cast<int>(row));
     endResetModel();
+}
+
+void OutcomeTableModel::updateRows(const OutcomeTable &table, const std::vector<int> &rows,
+                                   std::size_t offGroups, QString offDetails)
+{
+    int first = static_cast<int>(m_table.rows.size());
+    int last = -1;
+    for (int row : rows) {
+        if (row < 0 || row >= static_cast<int>(m_table.rows.size()))
+            continue;
+        m_table.rows[static_cast<std::size_t>(row)] = table.rows[static_cast<std::size_t>(row)];
+        first = std::min(first, row);
+        last = std::max(last, row);
+    }
+    m_table.total = table.total;
+    m_offGroups = offGroups;
+    m_offDetails = std::move(offDetails);
+    if (last >= first)
+        emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
+    const int total = static_cast<int>(m_table.rows.size());
+    emit dataChanged(index(total, 0), index(total, ColumnCount - 1));
 }
 
 int OutcomeTableModel::rowOfLeaf(int leaf) const
@@ -90,8 +115,11 @@ QVariant OutcomeTableModel::data(const QModelIndex &index, int role) const
         }
         return {};
     case Qt::ForegroundRole:
-        if (total && m_offGroups > 0)
-            return QBrush(Qt::darkRed);
+        if (total && m_offGroups > 0) {
+            // Dark red on a light table, a light red on a dark one: readable either way.
+            const bool darkTable = QApplication::palette().color(QPalette::Base).lightness() < 128;
+            return QBrush(darkTable ? QColor(0xff, 0x8a, 0x80) : QColor(Qt::darkRed));
+        }
         return {};
     case Qt::TextAlignmentRole:
         return index.column() == OutcomeColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)

@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <string>
+#include <vector>
 
 namespace zkr {
 
@@ -21,6 +22,10 @@ public:
 
     // Replaces the table; offGroups is how many groups of branches are off, shown in the total.
     void setTable(OutcomeTable table, std::size_t offGroups, QString offDetails);
+    // Takes the given rows and the total from the table, which has the same outcomes as the one
+    // set last.
+    void updateRows(const OutcomeTable &table, const std::vector<int> &rows, std::size_t offGroups,
+                    QString offDetails);
     const OutcomeTable &table() const { return m_table; }
 
     // The row of that leaf, or -1.

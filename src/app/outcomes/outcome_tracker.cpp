@@ -1,13 +1,16 @@
 #include "app/outcomes/outcome_tracker.h"
 
 #include "core/model/exact_value.h"
+#include "core/model/tree_queries.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace zkr {
 
 OutcomeTracker::OutcomeTracker(const DiagramDocument &document, QObject *parent)
-    : QObject(parent), m_document(document)
+    : QObject(parent), m_document(document), m_realChildren(document)
 {
 }
 
@@ -16,7 +19,8 @@ void OutcomeTracker::documentChanged()
     if (!m_tableWanted && m_computed && branchesAsComputed())
         return;
     compute();
-    emit changed();
+    emit problemsChanged(-1);
+    announce(std::nullopt);
 }
 
 bool OutcomeTracker::branchesAsComputed() const
@@ -39,7 +43,15 @@ void OutcomeTracker::setTableWanted(bool wanted)
         return;
     m_tableWanted = wanted;
     compute();
-    emit changed();
+    emit problemsChanged(-1);
+    announce(std::nullopt);
+}
+
+const BranchGroupProblem *OutcomeTracker::problemOf(int parent) const
+{
+    const auto at = std::lower_bound(m_problems.begin(), m_problems.end(), parent,
+                                     [](const BranchGroupProblem &group, int p) { return group.parent < p; });
+    return at != m_problems.end() && at->parent == parent ? &*at : nullptr;
 }
 
 void OutcomeTracker::compute()
@@ -50,10 +62,137 @@ void OutcomeTracker::compute()
         m_branches.push_back({n.parent, n.dummy, n.kind, n.value, n.denominator});
     m_computed = true;
     // The texts are read once for both results.
-    const std::vector<ExactValue> factors = exactBranchFactors(m_document);
-    m_problems = branchSumProblems(m_document, factors);
-    m_table = m_tableWanted ? outcomeTable(m_document, exactPathProbabilities(m_document, factors))
-                            : OutcomeTable{};
+    m_factors = exactBranchFactors(m_document);
+    m_realChildren = RealChildren(m_document);
+    m_problems.clear();
+    for (int parent = 0; parent <= m_document.nodeCount(); ++parent) {
+        if (auto group = branchGroupProblem(m_document, m_realChildren, m_factors, parent))
+            m_problems.push_back(std::move(*group));
+    }
+    m_parents = allParents(m_document);
+    m_firstChild.assign(m_parents.size(), 0);
+    m_nextSibling.assign(m_parents.size(), 0);
+    for (int i = m_document.nodeCount(); i >= 1; --i) {
+        const auto parent = static_cast<std::size_t>(m_parents[static_cast<std::size_t>(i)]);
+        m_nextSibling[static_cast<std::size_t>(i)] = m_firstChild[parent];
+        m_firstChild[parent] = i;
+    }
+    if (m_tableWanted) {
+        m_products = exactPathProbabilities(m_document, m_factors);
+        m_table = outcomeTable(m_document, m_products);
+        m_rowOfNode.assign(m_parents.size(), -1);
+        for (std::size_t row = 0; row < m_table.rows.size(); ++row)
+            m_rowOfNode[static_cast<std::size_t>(m_table.rows[row].leaf)] = static_cast<int>(row);
+    } else {
+        m_products.clear();
+        m_table = OutcomeTable{};
+        m_rowOfNode.clear();
+    }
+}
+
+bool OutcomeTracker::inStep(int node) const
+{
+    const auto size = static_cast<std::size_t>(m_document.nodeCount()) + 1;
+    return node >= 1 && node < static_cast<int>(size) && m_factors.size() == size &&
+           m_branches.size() + 1 == size && m_parents.size() == size &&
+           (!m_tableWanted || m_products.size() == size);
+}
+
+void OutcomeTracker::captionEdited(int node)
+{
+    // The tree is the one last computed: every change of it ends in documentChanged.
+    if (!inStep(node)) {
+        documentChanged();
+        return;
+    }
+    std::vector<int> rows;
+    if (m_tableWanted) {
+        rows = rowsBelow(node);
+        for (int row : rows) {
+            Outcome &outcome = m_table.rows[static_cast<std::size_t>(row)];
+            outcome.path = captionPath(m_document, outcome.leaf);
+        }
+    }
+    announce(std::move(rows));
+}
+
+void OutcomeTracker::probabilityEdited(int node)
+{
+    if (!inStep(node)) {
+        documentChanged();
+        return;
+    }
+    const DiagramNode &edited = m_document.node(node);
+    m_factors[static_cast<std::size_t>(node)] = exactBranchFactor(edited);
+    Branch &kept = m_branches[static_cast<std::size_t>(node) - 1];
+    kept.kind = edited.kind;
+    kept.value = edited.value;
+    kept.denominator = edited.denominator;
+    const int parent = m_parents[static_cast<std::size_t>(node)];
+    const auto at = std::lower_bound(m_problems.begin(), m_problems.end(), parent,
+                                     [](const BranchGroupProblem &group, int p) { return group.parent < p; });
+    const bool wasOff = at != m_problems.end() && at->parent == parent;
+    std::optional<BranchGroupProblem> group = branchGroupProblem(m_document, m_realChildren, m_factors, parent);
+    if (group && wasOff)
+        *at = std::move(*group);
+    else if (group)
+        m_problems.insert(at, std::move(*group));
+    else if (wasOff)
+        m_problems.erase(at);
+    if (group || wasOff)
+        emit problemsChanged(parent);
+
+    std::vector<int> rows;
+    if (m_tableWanted) {
+        updateProducts(node);
+        rows = rowsBelow(node);
+        for (int row : rows) {
+            Outcome &outcome = m_table.rows[static_cast<std::size_t>(row)];
+            outcome.probability = m_products[static_cast<std::size_t>(outcome.leaf)];
+        }
+        // Summed again in row order, as the table was first summed, so that an inexact total
+        // comes out the same as after a full computation.
+        m_table.total = ExactValue();
+        for (const Outcome &outcome : m_table.rows)
+            m_table.total += outcome.probability;
+    }
+    announce(std::move(rows));
+}
+
+void OutcomeTracker::updateProducts(int node)
+{
+    // Parents before children; a tree may be thousands of levels deep, so no recursion.
+    std::vector<int> pending{node};
+    while (!pending.empty()) {
+        const int current = pending.back();
+        pending.pop_back();
+        const auto i = static_cast<std::size_t>(current);
+        m_products[i] = pathStep(m_products[static_cast<std::size_t>(m_parents[i])], m_factors[i]);
+        for (int child = m_firstChild[i]; child != 0; child = m_nextSibling[static_cast<std::size_t>(child)])
+            pending.push_back(child);
+    }
+}
+
+std::vector<int> OutcomeTracker::rowsBelow(int node) const
+{
+    std::vector<int> rows;
+    std::vector<int> pending{node};
+    while (!pending.empty()) {
+        const auto i = static_cast<std::size_t>(pending.back());
+        pending.pop_back();
+        if (m_rowOfNode[i] >= 0)
+            rows.push_back(m_rowOfNode[i]);
+        for (int child = m_firstChild[i]; child != 0; child = m_nextSibling[static_cast<std::size_t>(child)])
+            pending.push_back(child);
+    }
+    return rows;
+}
+
+void OutcomeTracker::announce(std::optional<std::vector<int>> rows)
+{
+    m_changedRows = std::move(rows);
+    emit changed();
+    m_changedRows.reset();
 }
 
 QString offGroupsText(std::size_t count)
@@ -71,12 +210,18 @@ QString offGroupsDetails(const OutcomeTracker &tracker)
     constexpr std::size_t kShownGroups = 12;
     const auto &problems = tracker.problems();
     QStringList lines;
-    for (std::size_t i = 0; i < problems.size() && i < kShownGroups; ++i) {
-        for (const std::string &message : problemMessages(tracker.document(), problems[i]))
-            lines << QString::fromStdString(message);
-    }
+    for (std::size_t i = 0; i < problems.size() && i < kShownGroups; ++i)
+        lines << groupDetails(tracker.document(), problems[i]);
     if (problems.size() > kShownGroups)
         lines << QCoreApplication::translate("zkr::Outcomes", "... and %1 more").arg(problems.size() - kShownGroups);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString groupDetails(const DiagramDocument &document, const BranchGroupProblem &group)
+{
+    QStringList lines;
+    for (const std::string &message : problemMessages(document, group))
+        lines << QString::fromStdString(message);
     return lines.join(QLatin1Char('\n'));
 }
 

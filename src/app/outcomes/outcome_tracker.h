@@ -3,16 +3,20 @@
 #include "core/model/branch_sums.h"
 #include "core/model/diagram_document.h"
 #include "core/model/outcome_table.h"
+#include "core/model/real_children.h"
 
 #include <QObject>
 
+#include <optional>
 #include <vector>
 
 namespace zkr {
 
-// The exact results the window shows, computed again after every change of the document: the
-// groups of branches that are off always (the status line and the marks need them), the
-// outcome table only while something shows it.
+// The exact results the window shows, kept up to date with the document: the groups of
+// branches that are off always (the status line and the marks need them), the outcome table
+// only while something shows it. A change of the tree computes everything again; a key typed
+// into one label changes only what depends on that label, so typing costs the same in a tree of
+// any size.
 class OutcomeTracker : public QObject {
     Q_OBJECT
 public:
@@ -20,25 +24,49 @@ public:
 
     // The document changed (an edit, undo, redo, a new or opened file): computes again and
     // tells the listeners. While the table is not wanted, a change that leaves every branch as
-    // it was (a caption typed, a redraw) changes no result and is passed over: the branch
-    // checks would cost a pass of exact arithmetic over the whole tree per keystroke.
+    // it was (a redraw, a caption) changes no result and is passed over.
     void documentChanged();
+    // The caption of one node was typed into: the rows of the outcomes below it get their new
+    // names. Nothing else depends on a caption but the texts of the messages, which are made
+    // when they are shown.
+    void captionEdited(int node);
+    // The probability of one node was typed into: its group is checked again and, with the
+    // table, the products below it and the total.
+    void probabilityEdited(int node);
 
     // Whether the outcome table is computed; turning it on computes it at once.
     void setTableWanted(bool wanted);
     bool tableWanted() const { return m_tableWanted; }
 
     const DiagramDocument &document() const { return m_document; }
+    // In the order of their parents.
     const std::vector<BranchGroupProblem> &problems() const { return m_problems; }
+    // The group of the real children of `parent` when it is off, else nullptr.
+    const BranchGroupProblem *problemOf(int parent) const;
+    // The real children of every node as the last computation found them.
+    const RealChildren &realChildren() const { return m_realChildren; }
     // Empty while the table is not wanted.
     const OutcomeTable &table() const { return m_table; }
+    // While changed() is emitted: the rows of the table that changed, or nothing when the
+    // whole table may have.
+    const std::optional<std::vector<int>> &changedRows() const { return m_changedRows; }
 
 signals:
+    // The groups that are off changed: those from `parent`, or all of them when parent is -1.
+    void problemsChanged(int parent);
+    // After every change, once the results are up to date.
     void changed();
 
 private:
     void compute();
     bool branchesAsComputed() const;
+    // Whether the results kept fit the document's table, so that a change of the node's texts
+    // can be followed without computing everything.
+    bool inStep(int node) const;
+    void updateProducts(int node);
+    // The leaves at and below the node, as rows of the table.
+    std::vector<int> rowsBelow(int node) const;
+    void announce(std::optional<std::vector<int>> rows);
 
     // What the branch checks read of each node, as last computed.
     struct Branch {
@@ -47,15 +75,23 @@ private:
         ProbabilityKind kind;
         std::string value;
         std::string denominator;
-        bool operator==(const Branch &) const = default;
     };
 
     const DiagramDocument &m_document;
     std::vector<Branch> m_branches;
     bool m_computed = false;
     bool m_tableWanted = false;
+    std::vector<ExactValue> m_factors;
     std::vector<BranchGroupProblem> m_problems;
     OutcomeTable m_table;
+    RealChildren m_realChildren;
+    std::vector<int> m_parents;
+    // Every node's children (dummies included) as threaded lists, for walking below a node.
+    std::vector<int> m_firstChild;
+    std::vector<int> m_nextSibling;
+    std::vector<ExactValue> m_products;  // while the table is wanted
+    std::vector<int> m_rowOfNode;        // -1 for a node that is no row
+    std::optional<std::vector<int>> m_changedRows;
 };
 
 // "1 group of branches is off", "3 groups of branches are off"; empty for none.
@@ -64,5 +100,8 @@ QString offGroupsText(std::size_t count);
 // What is wrong with the groups that are off, a line each, the first dozen groups and then how
 // many more; empty for none.
 QString offGroupsDetails(const OutcomeTracker &tracker);
+
+// What is wrong with one group, a line each.
+QString groupDetails(const DiagramDocument &document, const BranchGroupProblem &group);
 
 }  // namespace zkr

@@ -109,31 +109,39 @@ std::vector<BranchGroupProblem> branchSumProblems(const DiagramDocument &documen
     const RealChildren children(document);
     std::vector<BranchGroupProblem> problems;
     for (int parent = 0; parent <= document.nodeCount(); ++parent) {
-        bool carried = false;
-        for (int child = children.first(parent); child != 0 && !carried; child = children.next(child))
-            carried = carriesText(document.node(child));
-        if (!carried)
-            continue;
-        ExactValue sum;
-        std::vector<BranchIssue> issues;
-        for (int child = children.first(parent); child != 0; child = children.next(child)) {
-            const ExactValue &value = factors[static_cast<std::size_t>(child)];
-            sum += value;
-            std::optional<BranchProblem> problem = textProblem(document.node(child), value);
-            if (!problem)
-                problem = rangeProblem(value);
-            if (problem)
-                issues.push_back({child, *problem});
-        }
-        const bool sumIsOne = addsUpToOne(sum);
-        if (sumIsOne && issues.empty())
-            continue;
-        std::vector<int> branches;
-        for (int child = children.first(parent); child != 0; child = children.next(child))
-            branches.push_back(child);
-        problems.push_back({parent, std::move(branches), std::move(sum), sumIsOne, std::move(issues)});
+        if (std::optional<BranchGroupProblem> group = branchGroupProblem(document, children, factors, parent))
+            problems.push_back(std::move(*group));
     }
     return problems;
+}
+
+std::optional<BranchGroupProblem> branchGroupProblem(const DiagramDocument &document,
+                                                     const RealChildren &children,
+                                                     const std::vector<ExactValue> &factors, int parent)
+{
+    bool carried = false;
+    for (int child = children.first(parent); child != 0 && !carried; child = children.next(child))
+        carried = carriesText(document.node(child));
+    if (!carried)
+        return std::nullopt;
+    ExactValue sum;
+    std::vector<BranchIssue> issues;
+    for (int child = children.first(parent); child != 0; child = children.next(child)) {
+        const ExactValue &value = factors[static_cast<std::size_t>(child)];
+        sum += value;
+        std::optional<BranchProblem> problem = textProblem(document.node(child), value);
+        if (!problem)
+            problem = rangeProblem(value);
+        if (problem)
+            issues.push_back({child, *problem});
+    }
+    const bool sumIsOne = addsUpToOne(sum);
+    if (sumIsOne && issues.empty())
+        return std::nullopt;
+    std::vector<int> branches;
+    for (int child = children.first(parent); child != 0; child = children.next(child))
+        branches.push_back(child);
+    return BranchGroupProblem{parent, std::move(branches), std::move(sum), sumIsOne, std::move(issues)};
 }
 
 std::vector<std::string> problemMessages(const DiagramDocument &document,

@@ -5,6 +5,9 @@
 
 #include "core/model/diagram_document.h"
 #include "core/model/exact_value.h"
+#include "core/model/real_children.h"
+
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -42,6 +45,12 @@ std::vector<BranchGroupProblem> branchSumProblems(const DiagramDocument &documen
 // The same from the document's exactBranchFactors, when they are at hand.
 std::vector<BranchGroupProblem> branchSumProblems(const DiagramDocument &document,
                                                   const std::vector<ExactValue> &factors);
+
+// The same for one group, the real children of `parent` (0 for the root): nothing when that
+// group is fine or wholly blank. Lets a change of one branch check only its own group.
+std::optional<BranchGroupProblem> branchGroupProblem(const DiagramDocument &document,
+                                                     const RealChildren &children,
+                                                     const std::vector<ExactValue> &factors, int parent);
 
 // What is wrong with the group, one sentence each: "Branches from Disease add up to 9/10,
 // not 1", "The probability of Test positive is empty".

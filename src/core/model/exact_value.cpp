@@ -319,12 +319,17 @@ std::vector<ExactValue> exactPathProbabilities(const DiagramDocument &document,
     const std::vector<int> parents = allParents(document);
     for (const int i : parentFirstOrder(parents)) {
         const ExactValue &above = products[static_cast<std::size_t>(parents[static_cast<std::size_t>(i)])];
-        const ExactValue &factor = factors[static_cast<std::size_t>(i)];
-        // An exact 0 stays 0 whatever else the path holds (dummy chains, blank worksheets).
-        if (!isExactZero(above) && !isExactZero(factor))
-            products[static_cast<std::size_t>(i)] = above * factor;
+        products[static_cast<std::size_t>(i)] = pathStep(above, factors[static_cast<std::size_t>(i)]);
     }
     return products;
+}
+
+ExactValue pathStep(const ExactValue &above, const ExactValue &factor)
+{
+    // An exact 0 stays 0 whatever else the path holds (dummy chains, blank worksheets).
+    if (isExactZero(above) || isExactZero(factor))
+        return ExactValue();
+    return above * factor;
 }
 
 ExactValue exactPathProbability(const DiagramDocument &document, int index)

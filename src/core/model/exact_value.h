@@ -72,6 +72,10 @@ std::vector<ExactValue> exactPathProbabilities(const DiagramDocument &document);
 std::vector<ExactValue> exactPathProbabilities(const DiagramDocument &document,
                                                const std::vector<ExactValue> &factors);
 
+// The product of a path one branch further down: `above` times the branch's factor, where an
+// exact 0 on either side stays 0 whatever the other is.
+ExactValue pathStep(const ExactValue &above, const ExactValue &factor);
+
 // The same for one node; 1 for the root, 0 for an index outside the table.
 ExactValue exactPathProbability(const DiagramDocument &document, int index);
 

@@ -67,7 +67,7 @@ const char *familyOf(const std::string &face)
             return "\\ttfamily";
     if (containsNoCase(face, "sans"))
         return "\\sffamily";
-    for (const char *serif : {"serif", "times", "roman", "georgia", "garamond", "palatino", "book",
+    for (const char *serif : {"serif", "times", "roman", "georgia", "garamond", "palatino", "antiqua",
                               "cambria", "bodoni", "baskerville", "century schoolbook", "charter"})
         if (containsNoCase(face, serif))
             return "\\rmfamily";
@@ -215,7 +215,7 @@ private:
                     continue;
                 ring(mid, !top.empty());
                 auto part = [&](const std::string &text) {
-                    // An empty part keeps its room, so the bar stays on the branch's midpoint.
+                    // An empty part keeps its room, so the bar stays on the label's place.
                     return text.empty() ? std::string("\\phantom{\\mbox{0}}") : "\\mbox{" + labelText(style, text) + "}";
                 };
                 m_out += "\\node[probability] at " + mid + " {$\\displaystyle\\frac{" + part(top) + "}{" +
@@ -227,7 +227,7 @@ private:
         }
     }
 
-    // A bordered probability stands in a white circle round the branch's midpoint.
+    // A bordered probability stands in a white circle round its place.
     void ring(const std::string &mid, bool drawnHere)
     {
         if (m_doc.probabilityStyle.bordered && drawnHere)

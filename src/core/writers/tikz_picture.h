@@ -11,7 +11,8 @@ namespace zkr {
 // from the layout, so the picture matches the program's; one unit is one pixel of a
 // 96-dot-per-inch display (0.75 bp), y growing downwards, and the bounding box is the diagram
 // area, so the picture keeps the document's nominal size. Captions and probabilities are TikZ
-// nodes (fractions as \frac in math mode) in the styles' size, bold, italic, underline and
+// nodes, the probabilities where the label layout places them (fractions as \frac in math
+// mode), in the styles' size, bold, italic, underline and
 // colour; the face picks the family (serif, sans serif or typewriter) of the document the
 // picture goes into. Hidden labels, dummy branches and "0" labels are left out, as in print
 // view. With path ends shown, each real leaf's path probability follows its caption, and the

@@ -1,0 +1,77 @@
+# Export as a person does it: the medical example, Ctrl+T, a name typed into the real save
+# dialog. The files are then read by other programs: xmllint and pdftotext, pdflatex where it is
+# installed. Then an export over the existing file (the dialog asks first) and a cancelled one.
+shots="${ZKR_E2E_SHOTS:-$E2E_SANDBOX}"
+out="$HOME/Documents"
+mkdir -p "$out"
+
+start_zkr "$ZKR_SOURCE_DIR/examples/Medical test.zkr"
+wid=$zkr_wid
+focused() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
+xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+wait_until 10 focused || fail "the main window does not take the focus"
+
+# export NAME: Ctrl+T, the name typed into the dialog's name box, Return.
+export_as() {
+  xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+  wait_until 10 focused || fail "the main window does not take the focus back"
+  xdotool key --clearmodifiers ctrl+t
+  dialog=$(wait_for_window "Export Tree Diagram" 10)
+  xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 20 "$1"
+  xdotool key --clearmodifiers Return
+}
+has_captions() {
+  for caption in Disease "No disease" "Test positive" "Test negative"; do
+    grep -qF "$caption" "$1" || return 1
+  done
+}
+
+for name in medical.svg medical.pdf medical.tex medical.png; do
+  export_as "$out/$name"
+  wait_until 20 test -s "$out/$name" || fail "Export wrote no $name"
+  wait_until 10 no_window_titled "Export Tree Diagram" || fail "the dialog stayed open after $name"
+done
+import -window root "$shots/export_done.png"
+
+xmllint --noout "$out/medical.svg" || fail "the SVG is not well-formed XML"
+has_captions "$out/medical.svg" || fail "the SVG lacks a caption"
+grep -qF "<title>medical.svg</title>" "$out/medical.svg" || fail "the SVG's title is not its name"
+pdftotext "$out/medical.pdf" "$E2E_SANDBOX/medical.txt"
+has_captions "$E2E_SANDBOX/medical.txt" || fail "the PDF's text lacks a caption"
+[ "$(identify -format '%m %w %h' "$out/medical.png")" = "PNG 500 500" ] || fail "the PNG is not 500 x 500"
+if command -v pdflatex >/dev/null 2>&1; then
+  (cd "$E2E_SANDBOX" && pdflatex -interaction=nonstopmode -halt-on-error "$out/medical.tex" >latex.log 2>&1) \
+    || fail "pdflatex did not compile the TikZ export"
+  pdftotext "$E2E_SANDBOX/medical.pdf" "$E2E_SANDBOX/medical-tex.txt"
+  grep -qF "Disease" "$E2E_SANDBOX/medical-tex.txt" || fail "the compiled TikZ lacks a caption"
+else
+  echo "export: pdflatex is not installed, the TikZ file is not compiled (tools/setup.sh --test)"
+fi
+
+# Over the existing SVG: the dialog asks, Yes replaces it.
+printf 'old' >"$out/medical.svg"
+export_as "$out/medical.svg"
+question=$(wait_for_window "Export Tree Diagram" 10)
+sleep 0.5
+import -window root "$shots/export_overwrite.png"
+xdotool key --clearmodifiers y
+replaced() { [ "$(head -c 5 "$out/medical.svg")" = "<?xml" ]; }
+wait_until 20 replaced || fail "the old SVG was not replaced after Yes"
+
+# Cancelled: nothing is written.
+xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers ctrl+t
+dialog=$(wait_for_window "Export Tree Diagram" 10)
+xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 "$out/never.svg"
+xdotool key --clearmodifiers Escape
+wait_until 10 no_window_titled "Export Tree Diagram" || fail "Escape did not close the dialog"
+sleep 0.5
+[ ! -e "$out/never.svg" ] || fail "a cancelled export wrote a file"
+
+close_window "$wid"
+wait_until 20 process_gone "$zkr_pid" || fail "zkr did not close"
+echo "export: passed"
