@@ -4,4 +4,5 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/tools/build.sh" --test
 cd "$here/build"
-ctest --output-on-failure --parallel "$(nproc)" "$@"
+# A test without a time limit of its own still fails after five minutes instead of hanging.
+ctest --output-on-failure --parallel "$(nproc)" --timeout 300 "$@"

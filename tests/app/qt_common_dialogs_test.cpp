@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -31,28 +32,63 @@ namespace zkr {
 namespace {
 
 // Runs act on the first modal dialog of type T once it shows (the dialog under test blocks
-// the test in its own event loop meanwhile). A dialog that never shows ends the wait after a
-// few seconds, so a broken test fails instead of leaving a poll behind for the next one.
+// the test in its own event loop meanwhile). The dialog is acted on only once it is the active
+// window, as a user sees it: before that, where the keyboard focus sits depends on when the
+// window system's activation arrives, and Qt's file dialog leaves a focused name box alone in
+// selectFile. A dialog that never shows, or that stays open after act, is failed and closed
+// after a while, so a broken test fails instead of hanging or leaving a poll for the next one.
 template <typename T>
 void whenShown(std::function<void(T *)> act)
 {
     auto *poll = new QTimer;
     poll->setInterval(10);
-    auto deadline = std::make_shared<QDeadlineTimer>(5000);
-    QObject::connect(poll, &QTimer::timeout, [poll, act, deadline] {
-        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
+    auto deadline = std::make_shared<QDeadlineTimer>(20000);
+    auto acted = std::make_shared<bool>(false);
+    auto answered = std::make_shared<QPointer<QDialog>>();
+    QObject::connect(poll, &QTimer::timeout, [poll, act, deadline, acted, answered] {
+        const auto finish = [poll] {
             poll->stop();
             poll->deleteLater();
+        };
+        if (*acted) {
+            if (!*answered || !(*answered)->isVisible()) {
+                finish();
+            } else if (deadline->hasExpired()) {
+                finish();
+                ADD_FAILURE() << "the dialog stayed open after the test answered it";
+                (*answered)->reject();
+            }
+            return;
+        }
+        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (dialog && dialog->isActiveWindow()) {
+            *acted = true;
+            *answered = dialog;
+            *deadline = QDeadlineTimer(20000);
             act(dialog);
+            if (!*answered || !(*answered)->isVisible())
+                finish();
         } else if (deadline->hasExpired()) {
-            poll->stop();
-            poll->deleteLater();
+            finish();
             ADD_FAILURE() << "the dialog never showed";
             if (auto *other = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
                 other->reject();
         }
     });
     poll->start();
+}
+
+// Types name into the file dialog's name box, as a user does.
+bool typeFileName(QFileDialog *dialog, const QString &name)
+{
+    auto *box = dialog->findChild<QLineEdit *>("fileNameEdit");
+    if (!box) {
+        ADD_FAILURE() << "no name box";
+        return false;
+    }
+    box->clear();
+    QTest::keyClicks(box, name);
+    return true;
 }
 
 class QtCommonDialogsTest : public testing::Test {
@@ -104,8 +140,10 @@ TEST_F(QtCommonDialogsTest, SaveDialogTakesTheOptionsAndAddsTheExtension)
         selectedFilter = dialog->selectedNameFilter();
         directory = dialog->directory().absolutePath();
         title = dialog->windowTitle();
-        dialog->selectFile(QString::fromStdString((folder_ / "tree").string()));
-        static_cast<QDialog *>(dialog)->accept();
+        if (typeFileName(dialog, "tree"))
+            static_cast<QDialog *>(dialog)->accept();
+        else
+            static_cast<QDialog *>(dialog)->reject();
     });
     FileDialogRequest request;
     request.title = "Save Diagram As";
@@ -137,15 +175,10 @@ TEST_F(QtCommonDialogsTest, NameWithoutExtensionTakesThePickedFileTypes)
         for (int step = 0; step < 3; ++step)
             QTest::keyClick(types, Qt::Key_Down);
         // Then the name typed into the name box, without an extension.
-        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
-        if (!name) {
-            ADD_FAILURE() << "no name box";
+        if (typeFileName(dialog, "tree"))
+            static_cast<QDialog *>(dialog)->accept();
+        else
             static_cast<QDialog *>(dialog)->reject();
-            return;
-        }
-        name->clear();
-        QTest::keyClicks(name, "tree");
-        static_cast<QDialog *>(dialog)->accept();
     });
     FileDialogRequest request;
     request.title = "Export Tree Diagram";

@@ -8,7 +8,7 @@ file="$E2E_SANDBOX/coin.zkr"
 
 start_zkr "$file"
 wid=$zkr_wid
-xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+activate_window "$wid"
 shot="$shots/typing_start.png"
 root_found() { import -window "$wid" "$shot" && [ -n "$(find_root "$shot")" ]; }
 wait_until 20 root_found || fail "no root dot in the picture"
@@ -26,7 +26,7 @@ error_box() { has_window_titled 'Error Encountered'; }
 prompt=$(wait_for_window "Closing..." 10)
 import -window root "$shots/typing_prompt.png"
 error_box && fail "an error box came with the prompt"
-xdotool windowactivate --sync "$prompt" >/dev/null 2>&1 || true
+activate_window "$prompt"
 xdotool key --clearmodifiers alt+y
 gone_or_error() { process_gone "$zkr_pid" || error_box; }
 wait_until 20 gone_or_error || fail "zkr did not close"

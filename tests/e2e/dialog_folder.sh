@@ -6,10 +6,10 @@ mkdir -p "$HOME/Documents"
 
 start_zkr
 wid=$zkr_wid
-xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+activate_window "$wid"
 xdotool key --clearmodifiers ctrl+o
 dialog=$(wait_for_window "Open Tree Diagram" 10)
-xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
+activate_window "$dialog"
 import -window root "${ZKR_E2E_SHOTS:-$E2E_SANDBOX}/open_dialog.png"
 xdotool type --delay 40 "coin.zkr"
 xdotool key --clearmodifiers Return

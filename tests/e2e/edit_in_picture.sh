@@ -7,7 +7,7 @@ snapshots="$XDG_RUNTIME_DIR/ZKR"
 
 start_zkr
 wid=$zkr_wid
-xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+activate_window "$wid"
 
 shot="$shots/edit_start.png"
 root_found() { import -window "$wid" "$shot" && [ -n "$(find_root "$shot")" ]; }
@@ -48,7 +48,7 @@ dark_pixels() {
 
 close_window "$wid"
 prompt=$(wait_for_window "Closing..." 10)   # the document has changed: the save-changes prompt
-xdotool windowactivate --sync "$prompt" >/dev/null 2>&1 || true
+activate_window "$prompt"
 xdotool key --clearmodifiers alt+n   # "No": close without saving
 wait_until 20 process_gone "$zkr_pid" || fail "zkr did not close"
 echo "edit_in_picture: passed"

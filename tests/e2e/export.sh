@@ -7,17 +7,14 @@ mkdir -p "$out"
 
 start_zkr "$ZKR_SOURCE_DIR/examples/Medical test.zkr"
 wid=$zkr_wid
-focused() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
-xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
-wait_until 10 focused || fail "the main window does not take the focus"
+activate_window "$wid"
 
 # export NAME: Ctrl+T, the name typed into the dialog's name box, Return.
 export_as() {
-  xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
-  wait_until 10 focused || fail "the main window does not take the focus back"
+  activate_window "$wid"
   xdotool key --clearmodifiers ctrl+t
   dialog=$(wait_for_window "Export Tree Diagram" 10)
-  xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
+  activate_window "$dialog"
   xdotool key --clearmodifiers ctrl+a
   xdotool type --delay 20 "$1"
   xdotool key --clearmodifiers Return
@@ -61,10 +58,10 @@ replaced() { [ "$(head -c 5 "$out/medical.svg")" = "<?xml" ]; }
 wait_until 20 replaced || fail "the old SVG was not replaced after Yes"
 
 # Cancelled: nothing is written.
-xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+activate_window "$wid"
 xdotool key --clearmodifiers ctrl+t
 dialog=$(wait_for_window "Export Tree Diagram" 10)
-xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
+activate_window "$dialog"
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 "$out/never.svg"
 xdotool key --clearmodifiers Escape

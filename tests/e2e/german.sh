@@ -10,11 +10,11 @@ zkr_wid=$(wait_for_window 'Zelkora' 30)
 wait_until 30 no_window_titled 'Über Zelkora' || fail "the splash did not close"
 start=$(wait_for_window 'Erste Schritte' 15)
 import -window "$start" "$shots/german_getting_started.png"
-xdotool windowactivate --sync "$start" >/dev/null 2>&1 || true
+activate_window "$start"
 xdotool key --clearmodifiers Return
 wait_until 10 no_window_titled 'Erste Schritte' || fail "Schließen did not close Erste Schritte"
 
-xdotool windowactivate --sync "$zkr_wid" >/dev/null 2>&1 || true
+activate_window "$zkr_wid"
 import -window root "$shots/german_before_menu.png"
 # Alt+D opens "&Datei"; in English no menu has the access letter D.
 xdotool key --clearmodifiers alt+d

@@ -25,24 +25,45 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb picks a free display itself and tells us which, so parallel tests never collide.
-exec 3<> "$sandbox/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -auth /dev/null >"$sandbox/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 1 100); do
-  display=$(head -n1 "$sandbox/displayfd" 2>/dev/null || true)
-  [ -n "$display" ] && break
-  sleep 0.1
-done
-[ -n "${display:-}" ] || { echo "Xvfb did not start"; cat "$sandbox/xvfb.log"; exit 1; }
-export DISPLAY=":$display"
-export QT_QPA_PLATFORM=xcb
+# start_display: a fresh Xvfb with openbox on it; fails when either does not come up.
+start_display() {
+  wm=
+  : >"$sandbox/displayfd"
+  exec 3<> "$sandbox/displayfd"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -auth /dev/null >"$sandbox/xvfb.log" 2>&1 &
+  xvfb=$!
+  exec 3>&-
+  pids+=($xvfb)
+  display=
+  for _ in $(seq 1 100); do
+    display=$(head -n1 "$sandbox/displayfd" 2>/dev/null || true)
+    [ -n "$display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$display" ] || { echo "Xvfb did not start"; return 1; }
+  export DISPLAY=":$display"
+  openbox --sm-disable >"$sandbox/openbox.log" 2>&1 &
+  wm=$!
+  pids+=($wm)
+  for _ in $(seq 1 300); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$wm" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "openbox did not start on $DISPLAY (Xvfb $(kill -0 "$xvfb" 2>/dev/null && echo running || echo gone))"
+  return 1
+}
 
-openbox --sm-disable >"$sandbox/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 1 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
+# A display that fails to come up is reported with its logs and started once more, afresh.
+for attempt in 1 2 3; do
+  start_display && break
+  echo "--- xvfb.log"; cat "$sandbox/xvfb.log"; echo "--- openbox.log"; cat "$sandbox/openbox.log" 2>/dev/null
+  kill "${wm:-}" "$xvfb" 2>/dev/null || true
+  wait "${wm:-}" "$xvfb" 2>/dev/null || true
+  [ "$attempt" -lt 3 ] || exit 1
 done
+export QT_QPA_PLATFORM=xcb
 
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"

@@ -6,7 +6,7 @@ shots="${ZKR_E2E_SHOTS:-$E2E_SANDBOX}"
 saved="$E2E_SANDBOX/rain.zkr"
 
 start_zkr
-xdotool windowactivate --sync "$zkr_wid" >/dev/null 2>&1 || true
+activate_window "$zkr_wid"
 keys() { xdotool key --clearmodifiers --delay 120 "$@"; }
 text() { xdotool type --delay 60 "$1"; }
 snapshot_count() { find "$XDG_RUNTIME_DIR/ZKR" -name '*.tmp' | wc -l; }

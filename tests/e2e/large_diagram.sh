@@ -10,7 +10,7 @@ file="$E2E_SANDBOX/large.zkr"
 
 start_zkr "$file"
 wid=$zkr_wid
-xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+activate_window "$wid"
 titled_large() { xdotool getwindowname "$wid" | grep -q 'large.zkr'; }
 wait_until 60 titled_large || fail "the large diagram did not open"
 wait_until 30 test -f "$snapshots/1.tmp" || fail "no first undo snapshot"
@@ -75,7 +75,7 @@ import -window "$wid" "$shots/large_added.png"
 
 close_window "$wid"
 prompt=$(wait_for_window "Closing..." 20)
-xdotool windowactivate --sync "$prompt" >/dev/null 2>&1 || true
+activate_window "$prompt"
 xdotool key --clearmodifiers alt+n   # "No": close without saving
 wait_until 30 process_gone "$zkr_pid" || fail "zkr did not close"
 echo "large_diagram: passed"

@@ -2,7 +2,20 @@
 
 ZKR="${ZKR_BIN_DIR:?}/zkr"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  describe_windows >&2
+  exit 1
+}
+
+# What the display showed when a step failed: the active window and every visible one.
+describe_windows() {
+  echo "active window: $(xdotool getactivewindow getwindowname 2>/dev/null || echo none)"
+  local id
+  for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+    echo "visible window $id: $(xdotool getwindowname "$id" 2>/dev/null)"
+  done
+}
 
 # wait_until TIMEOUT_SECONDS COMMAND...: polls COMMAND until it succeeds.
 wait_until() {
@@ -30,9 +43,23 @@ wait_for_window() {
 # Number of distinct colours in a PNG.
 colour_count() { identify -format '%k' "$1"; }
 
+is_active_window() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+
+# activate_window ID: makes ID the active window, so that the keys pressed next reach it. The
+# window manager can pass over a request that comes while a window is still being mapped, or
+# while another one closes, so the request is repeated until it holds.
+activate_window() {
+  local deadline=$((SECONDS + 20))
+  until is_active_window "$1"; do
+    [ $SECONDS -lt $deadline ] || fail "window $1 ($(xdotool getwindowname "$1" 2>/dev/null)) never became active"
+    xdotool windowactivate "$1" >/dev/null 2>&1 || true
+    wait_until 1 is_active_window "$1" || true
+  done
+}
+
 # close_window ID: asks the window manager to close it, as Alt+F4 would.
 close_window() {
-  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+  activate_window "$1"
   xdotool key --clearmodifiers alt+F4
 }
 

@@ -12,9 +12,7 @@ stored() { grep -qiF "\"$1\"=\"$2\"" "$store" 2>/dev/null; }
 
 start_zkr "$ZKR_SOURCE_DIR/examples/Medical test.zkr"
 wid=$zkr_wid
-xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
-focused() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
-wait_until 10 focused || fail "the main window does not take the focus"
+activate_window "$wid"
 wait_until 20 settled plain.png || fail "the window does not settle"
 
 xdotool key --clearmodifiers F10

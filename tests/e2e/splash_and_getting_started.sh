@@ -24,14 +24,14 @@ import -window "$getstart" "$shots/getting_started.png" || true
 
 # Uncheck "Display 'Getting Started' ..." (it has the focus) with Space, then Enter for the
 # default button "Close".
-xdotool windowactivate --sync "$getstart" >/dev/null 2>&1 || true
+activate_window "$getstart"
 xdotool key --clearmodifiers space
 xdotool key --clearmodifiers Return
 wait_until 10 bash -c "! xdotool search --onlyvisible --name '^Getting Started\$' >/dev/null" || fail "Close did not close Getting Started"
 wait_until 10 grep -q "menu unchecked" "$log" || fail "the menu item did not follow the check box"
 
 main=$(wait_for_window Zelkora 10)
-xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+activate_window "$main"
 xdotool key --clearmodifiers F1
 help=$(wait_for_window "Getting started - Zelkora Help" 20)
 import -window "$help" "$shots/help.png" || true

@@ -15,9 +15,7 @@ diagram_differs() { diagram "$E2E_SANDBOX/now.png" && ! same_image "$E2E_SANDBOX
 stored() { grep -qiF "\"$1\"=\"$2\"" "$store" 2>/dev/null; }
 
 focus_main() {
-  xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
-  focused() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
-  wait_until 10 focused || fail "the main window does not take the focus"
+  activate_window "$wid"
 }
 
 close_main() {
