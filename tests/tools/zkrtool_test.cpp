@@ -206,6 +206,24 @@ TEST_F(Zkrtool, EditWritesNothingWhenAnOperationFails)
     EXPECT_FALSE(fs::exists(folder + "out.zkr"));
 }
 
+TEST_F(Zkrtool, EditPrintsTheModelsRefusalAndWritesNothing)
+{
+    // 10,922 top-level branches with their dummy chains: 32,766 nodes, and a new branch needs 3.
+    DiagramDocument full = emptyDocument(TwipsPerPixel{});
+    full.nodes.clear();
+    const int branches = 10922;
+    for (int level = 0; level < 3; ++level)
+        for (int b = 1; b <= branches; ++b)
+            full.nodes.push_back({level == 0 ? 0 : (level - 1) * branches + b, "", "",
+                                  ProbabilityKind::Decimal, "", level > 0});
+    ASSERT_FALSE(saveDiagramFile(folder + "full.zkr", full, TwipsPerPixel{}));
+    const ToolRun run = zkrtool({"edit", folder + "full.zkr", folder + "out.zkr", "add:0"});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err, "zkrtool: add:0: The diagram was not changed: it can hold at most 32767 nodes, "
+                       "and this change would need more.; nothing written\n");
+    EXPECT_FALSE(fs::exists(folder + "out.zkr"));
+}
+
 TEST_F(Zkrtool, InfoPrintsOneLinePerNodeRootFirst)
 {
     zkrtool({"new", folder + "in.zkr"});
