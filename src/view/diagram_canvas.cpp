@@ -1,5 +1,6 @@
 #include "view/diagram_canvas.h"
 
+#include "core/base/guarded.h"
 #include "core/render/diagram_renderer.h"
 #include "core/render/render_failure.h"
 #include "view/editor_templates.h"
@@ -186,24 +187,20 @@ void DiagramCanvas::unloadEditors()
     m_base = QImage();
     m_sharpBase = QImage();
     for (ControlArray *array : {m_probText.get(), m_capText.get()}) {
-        try {
-            array->unloadAll();
-        } catch (...) {
-        }
+        guarded([array] { array->unloadAll(); });
     }
+}
+
+void DiagramCanvas::reportClearing()
+{
+    status(StatusClr, QCoreApplication::translate("zkr::DiagramCanvas", "Clearing canvas...").toStdString());
 }
 
 void DiagramCanvas::clearCanvas()
 {
     // Each step on its own: a failure in one does not keep the others from running.
-    try {
-        status(StatusClr, QCoreApplication::translate("zkr::DiagramCanvas", "Clearing canvas...").toStdString());
-    } catch (...) {
-    }
-    try {
-        m_canvas->clearPicture();
-    } catch (...) {
-    }
+    guarded([this] { reportClearing(); });
+    guarded([this] { m_canvas->clearPicture(); });
     unloadEditors();
 }
 
@@ -574,13 +571,12 @@ void DiagramCanvas::drawSharp(RenderMode mode, const RenderOptions &options, con
             ReplayedEditors editors(m_order, *m_capText, *m_probText, m_tpp);
             QPainter painter(&sharp);
             PaintSurface surface(painter, state, m_tpp, &m_textWidths);
-            try {
+            // A failure here was reported by the first drawing, which ended at the same step.
+            guarded([&] {
                 DiagramRenderer(surface, *m_doc, positions, options, &editors,
                                 m_pathEnds == PathEnds::Off ? nullptr : &ends)
                     .draw(mode);
-            } catch (...) {
-                // The first drawing reported it and ended at the same step.
-            }
+            });
         }
         if (m_editView) {
             m_sharpBase = sharp.copy();
@@ -617,14 +613,8 @@ void DiagramCanvas::diagDraw(RenderMode mode)
     try {
         // clearCanvas, with what reaches the screen left to the end of the redraw. It comes
         // first: ending the live editors takes their focus without an event.
-        try {
-            status(StatusClr, QCoreApplication::translate("zkr::DiagramCanvas", "Clearing canvas...").toStdString());
-        } catch (...) {
-        }
-        try {
-            m_canvas->image().fill(Qt::white);
-        } catch (...) {
-        }
+        guarded([this] { reportClearing(); });
+        guarded([this] { m_canvas->image().fill(Qt::white); });
         unloadEditors();
         status(
             StatusDrw,
@@ -663,12 +653,11 @@ void DiagramCanvas::diagDraw(RenderMode mode)
     }
     // The labels placed so far are painted even when the drawing ended early.
     if (mode == RenderMode::EditView && m_doc) {
-        try {
+        guarded([this] {
             m_base = m_canvas->image().copy();
             m_editView = true;
             paintLabels(m_canvas->image());
-        } catch (...) {
-        }
+        });
     }
     drawSharp(mode, drawnOptions, start);
     if (!m_holding)

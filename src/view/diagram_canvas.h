@@ -128,6 +128,7 @@ private:
     InPlaceEditor &loadCaptionEditor() override;
     InPlaceEditor &loadProbabilityEditor() override;
     void unloadEditors();
+    void reportClearing();
     void paintLabels(QImage &picture);
     void repaintLabels(const QRect &area);
     void repaintLabelsOn(QImage &picture, const QImage &base, const QRect &area);
