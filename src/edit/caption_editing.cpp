@@ -26,29 +26,29 @@ CaptionEditing::CaptionEditing(EditContext &context, QObject *parent)
     connect(&context.capText(), &ControlArray::elementEvent, this, &CaptionEditing::handle);
 }
 
-void CaptionEditing::handle(int index, const QByteArray &event)
+void CaptionEditing::handle(int index, EditorEvent event)
 {
     QWidget *editor = nullptr;
     guarded([&] { editor = index > 0 ? m_context.capText().element(index) : nullptr; });
     if (!editor)
         return;
-    if (event == "Change")
+    if (event == EditorEvent::Change)
         changed(editor);
-    else if (event == "GotFocus") {
+    else if (event == EditorEvent::GotFocus) {
         guarded([&] { m_remembered = editorText(editor); });
         // The "»" button shows for the editor being typed in, as for the one under the pointer.
         guarded([&] { invokeControlMethod(editor, "MenuShow"); });
     }
-    else if (event == "LostFocus") {
+    else if (event == EditorEvent::LostFocus) {
         lostFocus(editor);
         guarded([&] {
             if (!editor->underMouse())
                 invokeControlMethod(editor, "MenuHide");
         });
     }
-    else if (event == "MouseOver")
+    else if (event == EditorEvent::MouseOver)
         guarded([&] { invokeControlMethod(editor, "MenuShow"); });
-    else if (event == "MenuClick")
+    else if (event == EditorEvent::MenuClick)
         openNodeMenu(editor);
 }
 

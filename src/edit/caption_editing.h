@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArray>
+#include "view/editor_event.h"
+
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -19,8 +20,8 @@ class CaptionEditing : public QObject {
 public:
     CaptionEditing(EditContext &context, QObject *parent = nullptr);
 
-    // An event of the element with that index ("Change", "GotFocus", ...).
-    void handle(int index, const QByteArray &event);
+    // An event of the element with that index.
+    void handle(int index, EditorEvent event);
 
     // Ends the edit of the caption editor that holds the focus as leaving it would, while the
     // focus stays: a changed text becomes an undo point and marks the document changed.

@@ -39,14 +39,14 @@ KeyboardEditing::KeyboardEditing(EditContext &context, CaptionEditing &captions,
     : QObject(parent), m_context(context), m_captions(captions)
 {
     connect(&context.capText(), &ControlArray::elementEvent, this,
-            [this](int index, const QByteArray &event) { remember(index, true, event); });
+            [this](int index, EditorEvent event) { remember(index, true, event); });
     connect(&context.probText(), &ControlArray::elementEvent, this,
-            [this](int index, const QByteArray &event) { remember(index, false, event); });
+            [this](int index, EditorEvent event) { remember(index, false, event); });
 }
 
-void KeyboardEditing::remember(int index, bool caption, const QByteArray &event)
+void KeyboardEditing::remember(int index, bool caption, EditorEvent event)
 {
-    if (event != "GotFocus")
+    if (event != EditorEvent::GotFocus)
         return;
     guarded([&] {
         ControlArray &array = caption ? m_context.capText() : m_context.probText();

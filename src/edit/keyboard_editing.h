@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArray>
+#include "view/editor_event.h"
+
 #include <QObject>
 
 namespace zkr::edit {
@@ -34,7 +35,7 @@ public:
     int currentNode();
 
 private:
-    void remember(int index, bool caption, const QByteArray &event);
+    void remember(int index, bool caption, EditorEvent event);
     bool applyAndRedraw(bool changed, int focusNode);
     void focusCaption(int node);
     void noNodeChosen();

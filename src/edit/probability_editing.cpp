@@ -18,17 +18,17 @@ ProbabilityEditing::ProbabilityEditing(EditContext &context, QObject *parent)
     connect(&context.probText(), &ControlArray::elementEvent, this, &ProbabilityEditing::handle);
 }
 
-void ProbabilityEditing::handle(int index, const QByteArray &event)
+void ProbabilityEditing::handle(int index, EditorEvent event)
 {
     QWidget *editor = nullptr;
     guarded([&] { editor = index > 0 ? m_context.probText().element(index) : nullptr; });
     if (!editor)
         return;
-    if (event == "Change")
+    if (event == EditorEvent::Change)
         changed(editor);
-    else if (event == "LostFocus")
+    else if (event == EditorEvent::LostFocus)
         lostFocus(editor);
-    else if (event == "GotFocus")
+    else if (event == EditorEvent::GotFocus)
         m_ended = false;
 }
 

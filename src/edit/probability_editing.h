@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArray>
+#include "view/editor_event.h"
+
 #include <QObject>
 #include <QString>
 
@@ -19,7 +20,7 @@ class ProbabilityEditing : public QObject {
 public:
     ProbabilityEditing(EditContext &context, QObject *parent = nullptr);
 
-    void handle(int index, const QByteArray &event);
+    void handle(int index, EditorEvent event);
 
     // Ends the edit of the probability editor that holds the focus as leaving it would, while
     // the focus stays: a changed text becomes an undo point and marks the document changed.

@@ -33,8 +33,8 @@ public:
     {
         connect(&canvas, &DiagramCanvas::drawn, this, &AccessSource::redrawn);
         for (ControlArray *array : {&canvas.capText(), &canvas.probText()})
-            connect(array, &ControlArray::elementEvent, this, [this, array](int index, const QByteArray &event) {
-                if (event == "GotFocus" || event == "MouseOver")
+            connect(array, &ControlArray::elementEvent, this, [this, array](int index, EditorEvent event) {
+                if (event == EditorEvent::GotFocus || event == EditorEvent::MouseOver)
                     nameLiveEditor({array, index});
             });
     }

@@ -2,6 +2,7 @@
 
 #include "view/control_properties.h"
 
+#include <string_view>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -369,11 +370,25 @@ void ControlArray::watch(Live &live)
     }
 }
 
+std::optional<EditorEvent> editorEventOfSignal(QByteArrayView signal)
+{
+    static constexpr std::pair<std::string_view, EditorEvent> names[] = {
+        {"Change", EditorEvent::Change},       {"Click", EditorEvent::Click},
+        {"MenuClick", EditorEvent::MenuClick}, {"MouseOver", EditorEvent::MouseOver},
+        {"GotFocus", EditorEvent::GotFocus},   {"LostFocus", EditorEvent::LostFocus},
+    };
+    for (const auto &[name, event] : names)
+        if (signal == QByteArrayView(name.data(), qsizetype(name.size())))
+            return event;
+    return std::nullopt;
+}
+
 void ControlArray::relay(const Live &live, const QByteArray &signal)
 {
-    if (m_quiet > 0 || live.index <= 0 || signal == "propertyChanged")
+    if (m_quiet > 0 || live.index <= 0)
         return;
-    emit elementEvent(live.index, signal);
+    if (const std::optional<EditorEvent> event = editorEventOfSignal(signal))
+        emit elementEvent(live.index, *event);
 }
 
 bool ControlArray::eventFilter(QObject *watched, QEvent *event)
@@ -384,12 +399,12 @@ bool ControlArray::eventFilter(QObject *watched, QEvent *event)
     Live &live = *owner->second;
     switch (event->type()) {
     case QEvent::FocusIn:
-        emit elementEvent(live.index, "GotFocus");
+        emit elementEvent(live.index, EditorEvent::GotFocus);
         break;
     case QEvent::FocusOut:
         // Focus moving between the parts of one control is not a change of editor.
         if (!holdsFocus(live.widget))
-            emit elementEvent(live.index, "LostFocus");
+            emit elementEvent(live.index, EditorEvent::LostFocus);
         break;
     case QEvent::KeyPress: {
         const auto *key = static_cast<QKeyEvent *>(event);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "view/editor_event.h"
 #include "view/label_slot.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -10,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -24,10 +27,12 @@ namespace zkr {
 // that look an editor up by its index or its Tag find the slot, and the live control when
 // there is one.
 //
-// Event handlers connect to the array, not to controls: every argument-free signal of a live
-// control arrives as elementEvent with its slot's index and the signal's name ("Change",
-// "MenuClick"), and focus moving into or out of it as "GotFocus" and "LostFocus". Controls
-// that are not bound to a slot, or that the array itself is filling, raise nothing.
+// The event a control's argument-free signal of that name stands for, if any.
+std::optional<EditorEvent> editorEventOfSignal(QByteArrayView signal);
+
+// Event handlers connect to the array, not to controls: the events of a live control arrive as
+// elementEvent with its slot's index. Controls that are not bound to a slot, or that the array
+// itself is filling, raise nothing.
 class ControlArray : public QObject {
     Q_OBJECT
 public:
@@ -89,7 +94,7 @@ public:
     QWidget *createControl(QWidget *parent) const;
 
 signals:
-    void elementEvent(int index, const QByteArray &event);
+    void elementEvent(int index, zkr::EditorEvent event);
     // A control is made for the first time: for filters and watchers to attach once.
     void editorCreated(QWidget *editor);
     // A hand-back changed the text or the place of a slot; before is its old place.

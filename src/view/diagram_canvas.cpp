@@ -60,8 +60,8 @@ DiagramCanvas::DiagramCanvas(PicCanvas *canvas, const DiagramDocument *document,
         });
         connect(array, &ControlArray::editorCreated, this,
                 [this](QWidget *editor) { editor->installEventFilter(this); });
-        connect(array, &ControlArray::elementEvent, this, [this](int, const QByteArray &event) {
-            if (event == "LostFocus")
+        connect(array, &ControlArray::elementEvent, this, [this](int, EditorEvent event) {
+            if (event == EditorEvent::LostFocus)
                 scheduleHandBack();
         });
     }

@@ -197,7 +197,7 @@ TEST_F(CanvasTest, EventsComeOnlyFromEditorsBoundToASlot)
     setControlProperty(heads, "Text", "x");
     ASSERT_EQ(events.count(), 1);
     EXPECT_EQ(events.last().at(0).toInt(), view.capText().slotOfTag("3S"));
-    EXPECT_EQ(events.last().at(1).toByteArray(), "Change");
+    EXPECT_EQ(events.last().at(1).value<EditorEvent>(), EditorEvent::Change);
 
     view.capText().handBack(view.capText().indexOf(heads));
     EXPECT_EQ(view.capText().slot(view.capText().slotOfTag("3S")).text, "x") << "the slot keeps the text";
@@ -349,7 +349,7 @@ TEST_F(CanvasTest, HoverGivesAPaintedCaptionItsMenuButton)
     QTest::mouseMove(canvas, place.center() + QPoint(1, 0));
     QTest::mouseMove(box(editor), box(editor)->rect().center());
     ASSERT_GE(events.count(), 1);
-    EXPECT_EQ(events.last().at(1).toByteArray(), "MouseOver");
+    EXPECT_EQ(events.last().at(1).value<EditorEvent>(), EditorEvent::MouseOver);
     invokeControlMethod(editor, "MenuShow");
     EXPECT_TRUE(label->isVisible());
     EXPECT_EQ(static_cast<QLabel *>(label)->text(), QString::fromUtf8("\u00bb"));

@@ -20,8 +20,8 @@ CaptionRowLink::CaptionRowLink(OutcomePanel &panel, DiagramCanvas &canvas, QObje
     });
     ControlArray &captions = m_canvas.capText();
     connect(&captions, &ControlArray::elementEvent, this,
-            [this, &captions](int index, const QByteArray &event) {
-                if (event != "GotFocus" || index < 1 || index > captions.upperBound())
+            [this, &captions](int index, EditorEvent event) {
+                if (event != EditorEvent::GotFocus || index < 1 || index > captions.upperBound())
                     return;
                 m_panel.selectLeaf(captions.slot(index).tag.chopped(1).toInt());
             });
