@@ -5,6 +5,7 @@
 #include "document/document_commands.h"
 #include "view/control_properties.h"
 #include "view/diagram_canvas.h"
+#include "main_window_fixture.h"
 #include "scripted_dialogs.h"
 #include "test_env.h"
 
@@ -20,37 +21,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class EditThenCommand : public testing::Test {
+class EditThenCommand : public test::MainWindowFixture {
 protected:
-    fs::path temp = fs::path(test::sandboxFolder()) / "ZKR";
     std::string file = (fs::path(test::sandboxFolder()) / "coin.zkr").string();
-    AppState state;
-    DiagramDocument document;
-    test::ScriptedDialogs dialogs;
-    std::unique_ptr<FrmMain> window;
 
     void SetUp() override
     {
-        fs::remove_all(temp);
         fs::remove(file);
-        state.tempFolder = temp.string() + "/";
-        window = std::make_unique<FrmMain>(state, document);
-        window->setDialogs(&dialogs);
-        window->load();
-        window->startDocument("");
+        openWindow();
         document.node(1).caption = "Heads";
         window->diagDraw(RenderMode::EditView);
         ASSERT_TRUE(window->documents().saveDiag2(file, false));
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    void TearDown() override
-    {
-        // Whatever a test left unsaved is not asked about again.
-        state.docSaved = true;
-        window.reset();
     }
 
     QLineEdit *captionBox(int node)

@@ -9,6 +9,7 @@
 #include "view/control_array.h"
 #include "view/diagram_canvas.h"
 #include "diagrams.h"
+#include "main_window_fixture.h"
 #include "scripted_dialogs.h"
 #include "test_env.h"
 
@@ -20,28 +21,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FitSizeCommand : public testing::Test {
+class FitSizeCommand : public test::MainWindowFixture {
 protected:
-    fs::path temp = fs::path(test::sandboxFolder()) / "ZKR";
-    AppState state;
-    DiagramDocument document;
-    test::ScriptedDialogs dialogs;
-    std::unique_ptr<FrmMain> window;
-
     void SetUp() override
     {
-        fs::remove_all(temp);
-        state.tempFolder = temp.string() + "/";
-        window = std::make_unique<FrmMain>(state, document);
-        window->setDialogs(&dialogs);
-        window->load();
-        window->startDocument("");
-    }
-
-    void TearDown() override
-    {
-        state.docSaved = true;
-        window.reset();
+        openWindow();
     }
 
     void choose(const char *key) { window->m_cMenu_Click(window->menu()->indexForKey(QString::fromLatin1(key))); }

@@ -11,6 +11,7 @@
 #include "document/document_commands.h"
 #include "document/undo_history.h"
 #include "view/diagram_canvas.h"
+#include "main_window_fixture.h"
 #include "scripted_dialogs.h"
 #include "test_env.h"
 
@@ -35,22 +36,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Outcomes : public testing::Test {
+class Outcomes : public test::MainWindowFixture {
 protected:
-    fs::path temp = fs::path(test::sandboxFolder()) / "ZKR";
-    AppState state;
-    DiagramDocument document;
-    test::ScriptedDialogs dialogs;
-    std::unique_ptr<FrmMain> window;
 
     void SetUp() override
     {
-        fs::remove_all(temp);
-        state.tempFolder = temp.string() + "/";
-        window = std::make_unique<FrmMain>(state, document);
-        window->setDialogs(&dialogs);
-        window->load();
-        window->startDocument(std::string(ZKR_EXAMPLES_DIR) + "/Two draws without replacement.zkr");
+        openWindow(std::string(ZKR_EXAMPLES_DIR) + "/Two draws without replacement.zkr");
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -58,12 +49,6 @@ protected:
         if (window->outcomePanel()->isHidden())
             window->commands().run("mnuViewOutcomes");
         ASSERT_TRUE(window->outcomePanel()->isVisible());
-    }
-
-    void TearDown() override
-    {
-        state.docSaved = true;
-        window.reset();
     }
 
     QString cell(int row, int column)
