@@ -6,6 +6,7 @@
 #include "core/format/outcome_csv.h"
 #include "core/model/outcome_table.h"
 #include "subcommand.h"
+#include "tool_run.h"
 #include "test_env.h"
 
 #include <gtest/gtest.h>
@@ -124,19 +125,8 @@ TEST(OutcomeCsv, QuotesWhatNeedsQuotingAndLeavesInexactFractionsEmpty)
                                                      {"Total", "", "1"}}));
 }
 
-struct ToolRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-ToolRun zkrtool(std::vector<std::string> args)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = zkrtool::dispatch(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using test::ToolRun;
+using test::zkrtool;
 
 TEST(ZkrtoolOutcomes, PrintsTheTableAlignedOrAsTheExportedCsv)
 {

@@ -8,6 +8,7 @@
 #include "core/model/probability.h"
 #include "core/render/geometry.h"
 #include "subcommand.h"
+#include "tool_run.h"
 #include "test_env.h"
 
 #include <gtest/gtest.h>
@@ -23,19 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-ToolRun zkrtool(std::vector<std::string> args)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = zkrtool::dispatch(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using test::ToolRun;
+using test::zkrtool;
 
 class Zkrtool : public ::testing::Test {
 protected:

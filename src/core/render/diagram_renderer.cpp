@@ -184,16 +184,7 @@ void DiagramRenderer::placeProbability(const char *kind, const std::string &text
     if (mode == RenderMode::EditView) {
         if (!m_editors)
             return;
-        InPlaceEditor *editor = nullptr;
-        guarded([&] {
-            InPlaceEditor &e = m_editors->loadProbabilityEditor();
-            editor = &e;
-            e.setFont(style.font);
-            e.setForeColor(style.colour);
-            e.setBackColor(kWhiteRef);
-            e.setAlignment(kCentred);
-            e.setTag(std::to_string(index) + letter);
-        });
+        InPlaceEditor *editor = loadEditor(&EditorLoader::loadProbabilityEditor, style, std::to_string(index) + letter);
         if (!editor)
             return;  // every later step works on the editor that could not be loaded
         guarded([&] {
@@ -255,6 +246,22 @@ void DiagramRenderer::drawNode(int index, double x, double y, RenderMode mode, b
         placeCaption(m_doc.node(index).caption, x, y, index, mode);
 }
 
+InPlaceEditor *DiagramRenderer::loadEditor(InPlaceEditor &(EditorLoader::*load)(), const LabelStyle &style,
+                                           const std::string &tag)
+{
+    InPlaceEditor *editor = nullptr;
+    guarded([&] {
+        InPlaceEditor &e = (m_editors->*load)();
+        editor = &e;
+        e.setFont(style.font);
+        e.setForeColor(style.colour);
+        e.setBackColor(kWhiteRef);
+        e.setAlignment(kCentred);
+        e.setTag(tag);
+    });
+    return editor;
+}
+
 void DiagramRenderer::placeCaption(const std::string &text, double x, double y, int index, RenderMode mode)
 {
     const TwipsPerPixel tpp = m_surface.twipsPerPixel();
@@ -264,16 +271,7 @@ void DiagramRenderer::placeCaption(const std::string &text, double x, double y, 
     if (mode == RenderMode::EditView) {
         if (!m_editors)
             return;
-        InPlaceEditor *editor = nullptr;
-        guarded([&] {
-            InPlaceEditor &e = m_editors->loadCaptionEditor();
-            editor = &e;
-            e.setFont(style.font);
-            e.setForeColor(style.colour);
-            e.setBackColor(kWhiteRef);
-            e.setAlignment(kCentred);
-            e.setTag(std::to_string(index) + "S");
-        });
+        InPlaceEditor *editor = loadEditor(&EditorLoader::loadCaptionEditor, style, std::to_string(index) + "S");
         if (!editor)
             return;
         guarded([&] {

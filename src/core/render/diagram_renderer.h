@@ -17,6 +17,7 @@
 namespace zkr {
 
 class EditorLoader;
+class InPlaceEditor;
 class LabelLayout;
 
 struct RenderOptions {
@@ -57,6 +58,10 @@ public:
     void drawPathEnd(int index, double x, double y, RenderMode mode);
 
 private:
+    // A new editor from the loader in the label style's font and colour, white and centred,
+    // with its Tag; null when the load failed.
+    InPlaceEditor *loadEditor(InPlaceEditor &(EditorLoader::*load)(), const LabelStyle &style,
+                              const std::string &tag);
     void drawFrame(RenderMode mode);
     void drawGuidelines();
     void drawTree(RenderMode mode);
