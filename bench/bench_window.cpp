@@ -226,10 +226,9 @@ void typeProbability(benchmark::State &state)
     state.counters["nodes"] = w.document.nodeCount();
 }
 
-// Tab out of a caption editor into the next label's editor. (Leaving a probability editor
-// that holds a value records an undo point, a snapshot of the whole document: that is
-// measured apart, as leaveProbability.)
-void tabToNextEditor(benchmark::State &state)
+// Tab from a focused editor of one array (captions or probabilities) into the next label's
+// editor: Tab until the focus is in that array, then time one more Tab.
+void tabOutOf(benchmark::State &state, ControlArray &(DiagramCanvas::*array)())
 {
     Window &w = shownWindow();
     const int levels = int(state.range(0));
@@ -239,10 +238,10 @@ void tabToNextEditor(benchmark::State &state)
         state.SkipWithError("no caption editor");
         return;
     }
-    ControlArray &captions = w.window->canvas().capText();
+    ControlArray &from = (w.window->canvas().*array)();
     for (auto _ : state) {
         QWidget *focus = QApplication::focusWidget();
-        while (focus && captions.indexOf(focus->parentWidget()) <= 0) {
+        while (focus && from.indexOf(focus->parentWidget()) <= 0) {
             QTest::keyClick(focus, Qt::Key_Tab);
             untilIdle();
             focus = QApplication::focusWidget();
@@ -260,36 +259,18 @@ void tabToNextEditor(benchmark::State &state)
     state.counters["nodes"] = w.document.nodeCount();
 }
 
+// Tab out of a caption editor into the next label's editor. (Leaving a probability editor
+// that holds a value records an undo point, a snapshot of the whole document: that is
+// measured apart, as leaveProbability.)
+void tabToNextEditor(benchmark::State &state)
+{
+    tabOutOf(state, &DiagramCanvas::capText);
+}
+
 // Tab out of a probability editor holding a value: the move and the undo point it records.
 void leaveProbability(benchmark::State &state)
 {
-    Window &w = shownWindow();
-    const int levels = int(state.range(0));
-    w.open(levels);
-    untilIdle();
-    if (!focusedCaption(w, levels)) {
-        state.SkipWithError("no caption editor");
-        return;
-    }
-    ControlArray &probabilities = w.window->canvas().probText();
-    for (auto _ : state) {
-        QWidget *focus = QApplication::focusWidget();
-        while (focus && probabilities.indexOf(focus->parentWidget()) <= 0) {
-            QTest::keyClick(focus, Qt::Key_Tab);
-            untilIdle();
-            focus = QApplication::focusWidget();
-        }
-        if (!focus) {
-            state.SkipWithError("no focus");
-            break;
-        }
-        QElapsedTimer timer;
-        timer.start();
-        QTest::keyClick(focus, Qt::Key_Tab);
-        untilIdle();
-        state.SetIterationTime(seconds(timer));
-    }
-    state.counters["nodes"] = w.document.nodeCount();
+    tabOutOf(state, &DiagramCanvas::probText);
 }
 
 // 2 + 4 + ... nodes: 7 levels = 254, 10 = 2,046, 12 = 8,190, 13 = 16,382, 14 = 32,766.

@@ -16,13 +16,7 @@ namespace fs = std::filesystem;
 namespace zkr {
 namespace {
 
-std::string readAll(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+std::string readAll(const fs::path &path) { return test::fileBytes(path.string()); }
 
 class RegistryTest : public testing::Test {
 protected:

@@ -11,4 +11,7 @@ void isolateEnvironment();
 // The fresh folder made by isolateEnvironment().
 const std::string &sandboxFolder();
 
+// The whole content of a file, as bytes; empty when it cannot be read.
+std::string fileBytes(const std::string &path);
+
 }  // namespace zkr::test

@@ -42,13 +42,7 @@ protected:
         std::ofstream(folder + name, std::ios::binary) << bytes;
         return folder + name;
     }
-    static std::string bytesOf(const std::string &path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    static std::string bytesOf(const std::string &path) { return test::fileBytes(path); }
 
     std::string folder;
 };

@@ -29,6 +29,20 @@ void appendNumber(std::string &out, double value)
     out.append(buffer, result.ptr);
 }
 
+// The place and size of a box as the attributes x, y, width and height (each with a space before).
+void appendBox(std::string &out, const QRectF &r)
+{
+    out += " x=\"";
+    appendNumber(out, r.x());
+    out += "\" y=\"";
+    appendNumber(out, r.y());
+    out += "\" width=\"";
+    appendNumber(out, r.width());
+    out += "\" height=\"";
+    appendNumber(out, r.height());
+    out += '"';
+}
+
 void appendColour(std::string &out, const QColor &colour)
 {
     char buffer[8];
@@ -123,15 +137,8 @@ public:
         closePath();
         for (int i = 0; i < count; ++i) {
             const QRectF r = m_transform.mapRect(rects[i]);
-            m_body += "<rect x=\"";
-            appendNumber(m_body, r.x());
-            m_body += "\" y=\"";
-            appendNumber(m_body, r.y());
-            m_body += "\" width=\"";
-            appendNumber(m_body, r.width());
-            m_body += "\" height=\"";
-            appendNumber(m_body, r.height());
-            m_body += '"';
+            m_body += "<rect";
+            appendBox(m_body, r);
             paintAttributes();
             m_body += "/>\n";
         }
@@ -249,15 +256,9 @@ public:
         buffer.open(QIODevice::WriteOnly);
         image.copy(source.toAlignedRect()).save(&buffer, "PNG");
         const QRectF r = m_transform.mapRect(target);
-        m_body += "<image x=\"";
-        appendNumber(m_body, r.x());
-        m_body += "\" y=\"";
-        appendNumber(m_body, r.y());
-        m_body += "\" width=\"";
-        appendNumber(m_body, r.width());
-        m_body += "\" height=\"";
-        appendNumber(m_body, r.height());
-        m_body += "\" href=\"data:image/png;base64,";
+        m_body += "<image";
+        appendBox(m_body, r);
+        m_body += " href=\"data:image/png;base64,";
         m_body += png.toBase64().toStdString();
         m_body += "\"/>\n";
     }

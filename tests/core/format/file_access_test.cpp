@@ -31,13 +31,7 @@ protected:
         std::ofstream(folder + name, std::ios::binary) << bytes;
         return folder + name;
     }
-    static std::string bytesOf(const std::string &path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    static std::string bytesOf(const std::string &path) { return test::fileBytes(path); }
     static mode_t modeOf(const std::string &path)
     {
         struct stat st {};
