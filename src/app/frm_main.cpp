@@ -103,6 +103,7 @@ FrmMain::FrmMain(AppState &state, DiagramDocument &document, QWidget *parent)
     m_qtDialogs = std::make_unique<QtCommonDialogs>(this);
     m_dialogs.setTarget(m_qtDialogs.get());
     m_reporter = std::make_unique<ErrorReporter>(m_dialogs, m_state);
+    m_stepFailureReport = std::make_unique<StepFailureReport>(*m_reporter);
 
     // The window lays out its own stack of bands, viewport and status bar.
     m_client = new QWidget(this);

@@ -3,6 +3,7 @@
 
 #include "app/shellui/menu_tree.h"
 #include "controls/menu/keyed_menu.h"
+#include "step_failures.h"
 
 #include <gtest/gtest.h>
 
@@ -97,11 +98,14 @@ TEST_F(Dispatch, EmptyHandlersDoNothing)
 
 TEST_F(Dispatch, TheMenuClickSwallowsFailures)
 {
+    test::ExpectedStepFailures failures;
     handlers.add(QStringLiteral("mnuSave"), [] { throw std::runtime_error("disk full"); });
     EXPECT_THROW(dispatchCommand(menu, index("mnuSave"), handlers), std::runtime_error);
     EXPECT_NO_THROW(dispatchMenuClick(menu, index("mnuSave"), handlers));
     handlers.add(QStringLiteral("mnuPrint"), [] { throw 42; });
     EXPECT_NO_THROW(toolbarButtonClick(9, handlers));
+    ASSERT_EQ(failures.seen.size(), 2u);
+    EXPECT_EQ(failures.seen[0].text, "disk full");
 }
 
 TEST_F(Dispatch, ToolbarPositionsRunTheirCommands)
