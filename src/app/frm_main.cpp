@@ -59,7 +59,7 @@ const char *const kShowOutcomesSetting = "viewOutcomes";
 class FrmMain::DocumentWindowAdapter : public DocumentWindow {
 public:
     explicit DocumentWindowAdapter(FrmMain &window) : m_window(window) {}
-    void diagDraw(RenderMode mode) override { m_window.diagDraw(mode); }
+    void diagDraw() override { m_window.diagDraw(RenderMode::EditView); }
     void clearCanvas() override
     {
         if (m_window.m_canvas)
