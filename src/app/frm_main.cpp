@@ -330,8 +330,8 @@ void FrmMain::connectCommands()
     c.openRecent = [this](int entry) {
         m_documents->openDiag2(m_recentFiles.entry(entry).toStdString(), true, false);
     };
-    c.openExample = [this](const QString &fileName) {
-        m_documents->openDiag2(examplesFolder() + "/" + fileName.toStdString(), true, false);
+    c.openExample = [this](const QString &caption) {
+        m_documents->openDiag2(examplesFolder() + "/" + exampleFileName(caption).toStdString(), true, false);
     };
 
     connect(m_cMenu, &KeyedMenu::clicked, this, &FrmMain::m_cMenu_Click);

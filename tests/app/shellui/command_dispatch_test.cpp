@@ -59,7 +59,7 @@ TEST_F(Dispatch, EveryKeyRunsItsOwnCommand)
 TEST_F(Dispatch, TitlesSeparatorsAndUnknownItemsDoNothing)
 {
     for (const char *key : {"mnuDiagram", "mnuOpen", "mnuOpenSep1", "mnuEdit", "mnuCaptions",
-                            "mnuDiagramSep2", "mnuView", "mnuHelp", "mnuExamples", "mnuHelpSep1"})
+                            "mnuDiagramSep2", "mnuView", "mnuHelp", "mnuExamples", "mnuOpenExamples", "mnuHelpSep1"})
         EXPECT_FALSE(dispatchCommand(menu, index(key), handlers)) << key;
     EXPECT_FALSE(dispatchCommand(menu, 0, handlers));
     EXPECT_FALSE(dispatchCommand(menu, 9999, handlers));
@@ -85,7 +85,8 @@ TEST_F(Dispatch, ExamplesOpenTheFileNamedByTheCaption)
     add("mnuExamples", "B.zkr", "mnuExamples.1");
     dispatchCommand(menu, add("mnuExamples", "A.zkr", "mnuExamples.2"), handlers);
     dispatchCommand(menu, index("mnuExamples.1"), handlers);
-    EXPECT_EQ(ran, QStringList({"example A.zkr", "example B.zkr"}));
+    dispatchCommand(menu, add("mnuOpenExamples", "Coin", "mnuOpenExamples.1"), handlers);
+    EXPECT_EQ(ran, QStringList({"example A.zkr", "example B.zkr", "example Coin"}));
 }
 
 TEST_F(Dispatch, EmptyHandlersDoNothing)
