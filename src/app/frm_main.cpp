@@ -15,6 +15,7 @@
 #include "app/shellui/button_toolbar.h"
 #include "app/shellui/icon_strip.h"
 #include "app/shellui/menu_tree.h"
+#include "app/shellui/window_accessibility.h"
 #include "app/shellui/window_layout.h"
 #include "app/viewopts/path_end_options.h"
 #include "app/viewopts/view_options.h"
@@ -97,6 +98,7 @@ private:
 FrmMain::FrmMain(AppState &state, DiagramDocument &document, QWidget *parent)
     : QMainWindow(parent), m_state(state), m_document(document)
 {
+    leaveHiddenDocksOutOfAccessibility();
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Zelkora"));
 
