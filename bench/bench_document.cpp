@@ -100,7 +100,7 @@ public:
 
 class NoWindow : public DocumentWindow {
 public:
-    void diagDraw(RenderMode) override {}
+    void diagDraw() override {}
     void clearCanvas() override {}
     void setWindowTitle(const std::string &) override {}
     void setWaitPointer(bool) override {}

@@ -1,8 +1,9 @@
-# The layers' one-way dependencies, checked when the build is configured: a core target that
-# reaches QtWidgets, QtPrintSupport or a target of an upper layer through its link libraries
-# stops the configuration, as does zkrtool reaching beyond the core.
+# The layers' one-way dependencies, checked when the build is configured against the layer
+# table (ZkrLayerTable.cmake, which the include check reads too): a target that reaches, through
+# its link libraries, a target of a folder its layer may not use, or more Qt than its layer may
+# use, stops the configuration.
 
-set(ZKR_CORE_TARGETS zkr_base zkr_model zkr_format zkr_geometry zkr_render zkr_file_output)
+include(${CMAKE_CURRENT_LIST_DIR}/ZkrLayerTable.cmake)
 
 # Every target `target` links, directly or through others, into the variable `out`.
 function(zkr_link_closure target out)
@@ -45,33 +46,60 @@ function(zkr_link_closure target out)
   set(${out} ${seen} PARENT_SCOPE)
 endfunction()
 
-# Stops the configuration when `target` reaches a forbidden target: a Qt module of
-# `forbidden_qt`, or a program target (zkr_...) that is not in `allowed`.
-function(zkr_check_layer target)
-  cmake_parse_arguments(L "NO_QT" "" "ALLOWED;FORBIDDEN_QT" ${ARGN})
-  zkr_link_closure(${target} reached)
-  foreach(link IN LISTS reached)
-    if(link MATCHES "^zkr_" AND NOT link IN_LIST L_ALLOWED)
-      message(FATAL_ERROR "Layer check: ${target} links ${link}, a target of an upper layer")
+# The folders `folder` may reach through links: what it uses, and what those use in turn.
+function(zkr_layer_reach folder out)
+  set(seen "")
+  set(queue ${ZKR_LAYER_${folder}_USES})
+  while(queue)
+    list(POP_FRONT queue current)
+    if(NOT current IN_LIST seen)
+      list(APPEND seen ${current})
+      list(APPEND queue ${ZKR_LAYER_${current}_USES})
     endif()
-    if(L_NO_QT AND link MATCHES "^Qt6::")
-      message(FATAL_ERROR "Layer check: ${target} links ${link}; it must not use Qt at all")
-    endif()
-    foreach(module IN LISTS L_FORBIDDEN_QT)
-      if(link STREQUAL "Qt6::${module}")
-        message(FATAL_ERROR "Layer check: ${target} links Qt6::${module}, which the core never needs")
-      endif()
-    endforeach()
-  endforeach()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
 endfunction()
 
+# Stops the configuration when a target of the table reaches a target of a folder its layer may
+# not reach, or a Qt module its layer may not use.
 function(zkr_check_layers)
-  foreach(target zkr_model zkr_format zkr_geometry)
-    zkr_check_layer(${target} NO_QT ALLOWED ${ZKR_CORE_TARGETS})
+  set(known "")
+  foreach(folder IN LISTS ZKR_LAYERS)
+    list(APPEND known ${ZKR_LAYER_${folder}_TARGETS})
   endforeach()
-  foreach(target zkr_render zkr_file_output)
-    zkr_check_layer(${target} ALLOWED ${ZKR_CORE_TARGETS} FORBIDDEN_QT Widgets PrintSupport)
+  foreach(folder IN LISTS ZKR_LAYERS)
+    zkr_layer_reach(${folder} reach)
+    set(allowed "")
+    foreach(used IN LISTS folder reach)
+      list(APPEND allowed ${ZKR_LAYER_${used}_TARGETS})
+    endforeach()
+    foreach(target IN LISTS ZKR_LAYER_${folder}_TARGETS)
+      if(NOT TARGET ${target})
+        if(NOT ZKR_LAYER_${folder}_PLANNED)
+          message(FATAL_ERROR "Layer check: the layer table names ${target}, which is not built")
+        endif()
+        continue()
+      endif()
+      set(qt ${ZKR_LAYER_${folder}_QT})
+      if(target IN_LIST ZKR_LAYER_${folder}_NO_QT_TARGETS)
+        set(qt none)
+      endif()
+      zkr_link_closure(${target} reached)
+      foreach(link IN LISTS reached)
+        if(link MATCHES "^zkr_" AND NOT link IN_LIST known)
+          message(FATAL_ERROR "Layer check: ${target} links ${link}, which the layer table "
+                              "(cmake/ZkrLayerTable.cmake) does not place in a folder")
+        endif()
+        if(link IN_LIST known AND NOT link IN_LIST allowed)
+          message(FATAL_ERROR "Layer check: ${target} (${folder}) links ${link}, which ${folder} may not use")
+        endif()
+        if(qt STREQUAL "none" AND link MATCHES "^Qt6::")
+          message(FATAL_ERROR "Layer check: ${target} links ${link}; ${folder} uses no Qt")
+        endif()
+        if(qt STREQUAL "gui" AND link MATCHES "^Qt6::(Widgets|PrintSupport)$")
+          message(FATAL_ERROR "Layer check: ${target} links ${link}, which ${folder} never needs")
+        endif()
+      endforeach()
+    endforeach()
   endforeach()
-  zkr_check_layer(zkr_services ALLOWED ${ZKR_CORE_TARGETS})
-  zkr_check_layer(zkr_tool_commands ALLOWED ${ZKR_CORE_TARGETS} FORBIDDEN_QT Widgets PrintSupport)
 endfunction()

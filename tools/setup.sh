@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Zelkora needs to build, run and test, when any is missing.
-# As root it runs apt-get itself, otherwise through sudo; without either it prints the exact
-# command and stops. Nothing else is ever downloaded.
+# Installs the Debian packages Zelkora needs to build, run and test, when any is missing; when
+# none is, it asks for nothing (no network, no root). As root it runs apt-get itself, otherwise
+# through sudo; without either it prints the exact command and stops. Nothing else is ever
+# downloaded. The list holds real package names only: dpkg never reports a virtual one (such as
+# libqt6svg6-dev, which qt6-svg-dev provides) as installed.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6-dev qt6-tools-dev qt6-tools-dev-tools
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-l10n-tools qt6-translations-l10n
   libgl-dev
   libfreeimage-dev libcups2-dev zlib1g-dev libgmp-dev

@@ -472,6 +472,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>&amp;Aus Datei...	Ctrl+O</translation>
     </message>
     <message>
+        <source>From &amp;Example</source>
+        <translation>Aus &amp;Beispiel</translation>
+    </message>
+    <message>
         <source>&amp;Save	Ctrl+S</source>
         <translation>&amp;Speichern	Ctrl+S</translation>
     </message>

@@ -15,6 +15,7 @@
 #include "app/shellui/button_toolbar.h"
 #include "app/shellui/icon_strip.h"
 #include "app/shellui/menu_tree.h"
+#include "app/shellui/window_accessibility.h"
 #include "app/shellui/window_layout.h"
 #include "app/viewopts/path_end_options.h"
 #include "app/viewopts/view_options.h"
@@ -59,7 +60,7 @@ const char *const kShowOutcomesSetting = "viewOutcomes";
 class FrmMain::DocumentWindowAdapter : public DocumentWindow {
 public:
     explicit DocumentWindowAdapter(FrmMain &window) : m_window(window) {}
-    void diagDraw(RenderMode mode) override { m_window.diagDraw(mode); }
+    void diagDraw() override { m_window.diagDraw(RenderMode::EditView); }
     void clearCanvas() override
     {
         if (m_window.m_canvas)
@@ -97,12 +98,14 @@ private:
 FrmMain::FrmMain(AppState &state, DiagramDocument &document, QWidget *parent)
     : QMainWindow(parent), m_state(state), m_document(document)
 {
+    leaveHiddenDocksOutOfAccessibility();
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Zelkora"));
 
     m_qtDialogs = std::make_unique<QtCommonDialogs>(this);
     m_dialogs.setTarget(m_qtDialogs.get());
     m_reporter = std::make_unique<ErrorReporter>(m_dialogs, m_state);
+    m_stepFailureReport = std::make_unique<StepFailureReport>(*m_reporter);
 
     // The window lays out its own stack of bands, viewport and status bar.
     m_client = new QWidget(this);
@@ -329,8 +332,8 @@ void FrmMain::connectCommands()
     c.openRecent = [this](int entry) {
         m_documents->openDiag2(m_recentFiles.entry(entry).toStdString(), true, false);
     };
-    c.openExample = [this](const QString &fileName) {
-        m_documents->openDiag2(examplesFolder() + "/" + fileName.toStdString(), true, false);
+    c.openExample = [this](const QString &caption) {
+        m_documents->openDiag2(examplesFolder() + "/" + exampleFileName(caption).toStdString(), true, false);
     };
 
     connect(m_cMenu, &KeyedMenu::clicked, this, &FrmMain::m_cMenu_Click);

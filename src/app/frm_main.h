@@ -7,6 +7,7 @@
 #include "app/registry_settings.h"
 #include "app/shellui/command_dispatch.h"
 #include "app/shellui/recent_files.h"
+#include "app/step_failure_report.h"
 #include "services/app_state.h"
 #include "core/model/diagram_document.h"
 #include "core/render/render_mode.h"
@@ -141,6 +142,7 @@ private:
     std::unique_ptr<QtCommonDialogs> m_qtDialogs;
     DialogsProxy m_dialogs{nullptr};
     std::unique_ptr<ErrorReporter> m_reporter;
+    std::unique_ptr<StepFailureReport> m_stepFailureReport;
     RecentFiles m_recentFiles;
 
     QWidget *m_client = nullptr;

@@ -121,7 +121,7 @@ void DocumentCommands::resetToEmpty()
 {
     m_services.document = emptyDocument(m_services.twipsPerPixel);
     m_services.window.clearCanvas();
-    m_services.window.diagDraw(RenderMode::EditView);
+    m_services.window.diagDraw();
 }
 
 void DocumentCommands::newDiag()
@@ -193,7 +193,7 @@ bool DocumentCommands::openDiag2(const std::string &filename, bool confirm, bool
         return false;
     }
     m_services.document = std::move(outcome.document);
-    m_services.window.diagDraw(RenderMode::EditView);
+    m_services.window.diagDraw();
     releaseFreeMemory();
 
     if (!silent) {
@@ -309,7 +309,7 @@ bool DocumentCommands::openSnapshotContent(const std::string &content)
     if (!outcome.ok())
         return false;
     m_services.document = std::move(outcome.document);
-    m_services.window.diagDraw(RenderMode::EditView);
+    m_services.window.diagDraw();
     releaseFreeMemory();
     return true;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/render/render_mode.h"
-
 #include <cstdint>
 #include <string>
 
@@ -12,8 +10,8 @@ namespace zkr {
 class DocumentWindow {
 public:
     virtual ~DocumentWindow() = default;
-    // Draws the current document again in a render mode.
-    virtual void diagDraw(RenderMode mode) = 0;
+    // Draws the current document again in the edit view.
+    virtual void diagDraw() = 0;
     virtual void clearCanvas() = 0;
     virtual void setWindowTitle(const std::string &title) = 0;
     // The wait pointer while a file is read or written. Calls nest (a silent snapshot inside an

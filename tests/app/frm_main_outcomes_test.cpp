@@ -15,6 +15,7 @@
 #include "scripted_dialogs.h"
 #include "test_env.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -131,6 +132,29 @@ TEST_F(Outcomes, ClosingTheDockUnchecksItsItemAndIsRemembered)
     EXPECT_EQ(window->settings().readSetting("viewOutcomes", ""), "0");
     window->commands().run("mnuViewOutcomes");
     EXPECT_EQ(window->settings().readSetting("viewOutcomes", ""), "1");
+}
+
+// A closed panel is not read out with the numbers it showed last; opened again, it is.
+TEST_F(Outcomes, AClosedPanelLeavesTheAccessibleTree)
+{
+    auto panelIsAChild = [&] {
+        QAccessibleInterface *main = QAccessible::queryAccessibleInterface(window.get());
+        bool found = false;
+        for (int i = 0; i < main->childCount(); ++i) {
+            QAccessibleInterface *child = main->child(i);
+            EXPECT_EQ(main->indexOfChild(child), i);
+            found = found || child->object() == window->outcomePanel();
+        }
+        return found;
+    };
+    EXPECT_TRUE(panelIsAChild());
+    window->outcomePanel()->close();
+    EXPECT_FALSE(panelIsAChild());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window.get())->indexOfChild(
+                  QAccessible::queryAccessibleInterface(window->outcomePanel())),
+              -1);
+    window->commands().run("mnuViewOutcomes");
+    EXPECT_TRUE(panelIsAChild());
 }
 
 TEST_F(Outcomes, ExportWritesTheCsvOrReportsAsASaveDoes)

@@ -61,7 +61,7 @@ TEST_F(FrmMainLoad, EveryMenuItemHasItsCommandAndEveryCommandKeyIsAMenuItem)
     for (const MenuTreeRow &row : menuTreeRows()) {
         const QString key = QString::fromLatin1(row.key);
         // Menus, separators and the lists filled at run time have no command of their own.
-        if (parents.contains(key) || QString::fromLatin1(row.caption) == "-" || key == "mnuExamples")
+        if (parents.contains(key) || QString::fromLatin1(row.caption) == "-" || key == "mnuExamples" || key == "mnuOpenExamples")
             continue;
         EXPECT_TRUE(window.commands().contains(key)) << key.toStdString() << " has no command";
     }

@@ -11,7 +11,7 @@ namespace zkr::test {
 
 class RecordingDocumentWindow : public DocumentWindow {
 public:
-    void diagDraw(RenderMode mode) override { draws.push_back(mode); }
+    void diagDraw() override { ++draws; }
     void clearCanvas() override { ++clears; }
     void setWindowTitle(const std::string &text) override { title = text; }
     void setWaitPointer(bool on) override
@@ -28,7 +28,7 @@ public:
     }
     void notice(std::int32_t code, const std::string &text) override { notices.push_back({code, text}); }
 
-    std::vector<RenderMode> draws;
+    int draws = 0;
     int clears = 0;
     std::string title = "Zelkora";
     int waitDepth = 0;

@@ -1,40 +1,20 @@
-# Reads every source file of src/ and fails when a file includes a header of a layer above its
-# own, so dependencies keep pointing one way. Run as: cmake -DSOURCE_DIR=<src> -P check_includes.cmake
-#
-# Each folder lists the folders whose headers it may include ("" is the folder's own files by
-# bare name). The model and the file format include no Qt header at all.
+# Reads every source file of src/ and fails when a file includes a header of a folder its layer
+# may not use, so dependencies keep pointing one way. The allowed dependencies are the layer
+# table's (cmake/ZkrLayerTable.cmake), which the link check reads too.
+# Run as: cmake -DSOURCE_DIR=<src> -P check_includes.cmake
 
 cmake_minimum_required(VERSION 3.25)
-
-set(rules
-  "core/base|core/base"
-  "core/model|core/base core/model"
-  "core/format|core/base core/model core/format"
-  "core/render|core/base core/model core/render"
-  "core/writers|core/base core/model core/format core/render core/writers"
-  "services|core services"
-  "view|core services view controls"
-  "document|core services document"
-  "edit|core services view controls edit"
-  "output|core services view output"
-  "tools|core"
-  "controls|")
-set(no_qt core/base core/model core/format)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/ZkrLayerTable.cmake)
 
 set(problems "")
-foreach(rule IN LISTS rules)
-  string(REPLACE "|" ";" parts "${rule}")
-  list(GET parts 0 folder)
-  list(LENGTH parts count)
-  set(allowed "")
-  if(count GREATER 1)
-    list(GET parts 1 allowed)
-    separate_arguments(allowed)
-  endif()
+set(covered "")
+foreach(folder IN LISTS ZKR_LAYERS)
   file(GLOB_RECURSE files "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
-  if(NOT files)
-    list(APPEND problems "no sources in ${folder}: the rules no longer match the tree")
+  list(APPEND covered ${files})
+  if(NOT files AND NOT ZKR_LAYER_${folder}_PLANNED)
+    list(APPEND problems "no sources in ${folder}: the layer table no longer matches the tree")
   endif()
+  set(allowed ${folder} ${ZKR_LAYER_${folder}_USES})
   foreach(file IN LISTS files)
     file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include")
     file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
@@ -46,24 +26,32 @@ foreach(rule IN LISTS rules)
         endif()
         set(ok FALSE)
         foreach(prefix IN LISTS allowed)
-          string(LENGTH "${prefix}/" length)
-          string(SUBSTRING "${header}" 0 ${length} start)
-          if(start STREQUAL "${prefix}/")
+          string(FIND "${header}" "${prefix}/" at)
+          if(at EQUAL 0)
             set(ok TRUE)
+            break()
           endif()
         endforeach()
         if(NOT ok)
-          list(APPEND problems "${shown} includes \"${header}\", above its layer")
+          list(APPEND problems "${shown} includes \"${header}\", which ${folder} may not use")
         endif()
-      elseif(folder IN_LIST no_qt AND line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*)")
+      elseif(ZKR_LAYER_${folder}_QT STREQUAL "none" AND line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*)")
         list(APPEND problems "${shown} includes <${CMAKE_MATCH_1}>, but ${folder} uses no Qt")
       endif()
     endforeach()
   endforeach()
 endforeach()
 
+# A folder the table does not name would pass unchecked.
+file(GLOB_RECURSE every "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+list(REMOVE_ITEM every ${covered})
+foreach(file IN LISTS every)
+  file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
+  list(APPEND problems "${shown} is in no folder of the layer table")
+endforeach()
+
 if(problems)
   list(JOIN problems "\n  " text)
   message(FATAL_ERROR "Layer check:\n  ${text}")
 endif()
-message(STATUS "Layer check: every include points down or across its own layer")
+message(STATUS "Layer check: every include points to a folder its layer may use")

@@ -1,3 +1,4 @@
+#include "step_failures.h"
 #include "test_env.h"
 
 #include <QApplication>
@@ -10,5 +11,6 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    zkr::test::failTestsOnStepFailures();
     return RUN_ALL_TESTS();
 }

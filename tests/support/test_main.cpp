@@ -1,3 +1,4 @@
+#include "step_failures.h"
 #include "test_env.h"
 
 #include <gtest/gtest.h>
@@ -6,5 +7,6 @@ int main(int argc, char **argv)
 {
     zkr::test::isolateEnvironment();
     testing::InitGoogleTest(&argc, argv);
+    zkr::test::failTestsOnStepFailures();
     return RUN_ALL_TESTS();
 }

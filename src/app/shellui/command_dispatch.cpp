@@ -54,7 +54,7 @@ bool dispatchCommand(const KeyedMenu &menu, int index, const CommandRegistry &co
         commands.openRecent(entry);
         return true;
     }
-    if (wildcardMatch(key, QStringLiteral("mnuExamples.*"))) {
+    if (wildcardMatch(key, QStringLiteral("mnuExamples.*")) || wildcardMatch(key, QStringLiteral("mnuOpenExamples.*"))) {
         if (!commands.openExample)
             return false;
         commands.openExample(menu.caption(index));

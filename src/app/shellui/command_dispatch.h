@@ -24,8 +24,9 @@ public:
     void add(const CommandMap &commands);
     // "mnuMRU." + one character: the recent-files entry with that number (from 1).
     std::function<void(int entry)> openRecent;
-    // "mnuExamples." + anything: the example file whose name is the item's caption.
-    std::function<void(const QString &fileName)> openExample;
+    // "mnuExamples." or "mnuOpenExamples." + anything: the example whose menu caption this is
+    // (exampleFileName in menu_tree.h gives its file).
+    std::function<void(const QString &caption)> openExample;
 
     bool contains(const QString &key) const { return m_commands.contains(key); }
     QStringList keys() const { return m_commands.keys(); }

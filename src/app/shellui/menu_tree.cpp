@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 
 namespace zkr {
@@ -24,6 +25,7 @@ constexpr std::array rows = std::to_array<MenuTreeRow>({
     {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "&New\tCtrl+N"), "mnuNew", S::New, off, on},
     {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Open"), "mnuOpen", S::Open, off, on},
     {"mnuOpen", QT_TRANSLATE_NOOP("zkr::MenuTree", "&From File...\tCtrl+O"), "mnuOpenFile", -1, off, on},
+    {"mnuOpen", QT_TRANSLATE_NOOP("zkr::MenuTree", "From &Example"), "mnuOpenExamples", -1, off, off},
     {"mnuOpen", "-", "mnuOpenSep1", -1, off, on},
     {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Save\tCtrl+S"), "mnuSave", S::Save, off, on},
     {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "Save &As...\tCtrl+A"), "mnuSaveAs", -1, off, on},
@@ -88,7 +90,53 @@ constexpr std::array rows = std::to_array<MenuTreeRow>({
     {"mnuHelp", QT_TRANSLATE_NOOP("zkr::MenuTree", "&About..."), "mnuAbout", -1, off, on},
 });
 
-const QString examplePrefix = QStringLiteral("mnuExamples.");
+// The two lists of examples: Help > Examples and File > Open > From Example.
+const char *const exampleMenus[] = {"mnuExamples", "mnuOpenExamples"};
+
+// The runs of digits and of other characters of a text, in order.
+QStringList chunks(const QString &text)
+{
+    QStringList parts;
+    for (qsizetype i = 0; i < text.size();) {
+        const bool digits = text[i].isDigit();
+        qsizetype end = i;
+        while (end < text.size() && text[end].isDigit() == digits)
+            ++end;
+        parts << text.mid(i, end - i);
+        i = end;
+    }
+    return parts;
+}
+
+// A run of digits without its leading zeros ("007" is "7", "000" is "0").
+QString withoutLeadingZeros(const QString &digits)
+{
+    qsizetype first = 0;
+    while (first + 1 < digits.size() && digits[first] == QLatin1Char('0'))
+        ++first;
+    return digits.sliced(first);
+}
+
+// Reading order of names: letters as the user's language sorts them, letter case aside, and
+// numbers by value ("Die 2" before "Die 10") whatever the locale's collation offers.
+bool readsBefore(const QString &a, const QString &b)
+{
+    const QStringList x = chunks(a.toCaseFolded());
+    const QStringList y = chunks(b.toCaseFolded());
+    for (qsizetype i = 0; i < x.size() && i < y.size(); ++i) {
+        int order = 0;
+        if (x[i][0].isDigit() && y[i][0].isDigit()) {
+            const QString m = withoutLeadingZeros(x[i]);
+            const QString n = withoutLeadingZeros(y[i]);
+            order = m.size() != n.size() ? (m.size() < n.size() ? -1 : 1) : m.compare(n);
+        } else {
+            order = QString::localeAwareCompare(x[i], y[i]);
+        }
+        if (order != 0)
+            return order < 0;
+    }
+    return x.size() < y.size();
+}
 
 }  // namespace
 
@@ -135,6 +183,27 @@ QStringList exampleFileNames(const QStringList &entries)
     return names;
 }
 
+QStringList exampleNames(const QStringList &fileNames)
+{
+    QStringList names;
+    for (const QString &file : fileNames)
+        names << file.chopped(4);
+    std::stable_sort(names.begin(), names.end(), readsBefore);
+    return names;
+}
+
+QString exampleCaption(const QString &name)
+{
+    QString caption = name;
+    return caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QString exampleFileName(const QString &caption)
+{
+    QString name = caption;
+    return name.replace(QLatin1String("&&"), QLatin1String("&")) + QLatin1String(".zkr");
+}
+
 QStringList folderFilesUnsorted(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files, QDir::Unsorted);
@@ -142,20 +211,28 @@ QStringList folderFilesUnsorted(const QString &folder)
 
 int fillExamplesMenu(KeyedMenu &menu, const QString &examplesFolder)
 {
-    for (int n = 1; menu.removeItem(examplePrefix + QString::number(n)); ++n) {
-    }
-    const int parent = menu.indexForKey(QStringLiteral("mnuExamples"));
-    if (parent <= 0)
-        return 0;
+    QStringList names;
+    if (!examplesFolder.isEmpty() && QFileInfo(examplesFolder).isDir())
+        names = exampleNames(exampleFileNames(folderFilesUnsorted(examplesFolder)));
     int added = 0;
-    if (!examplesFolder.isEmpty() && QFileInfo(examplesFolder).isDir()) {
-        for (const QString &name : exampleFileNames(folderFilesUnsorted(examplesFolder))) {
-            if (menu.addItem(name, {}, 0, parent, -1, false, true,
-                             examplePrefix + QString::number(added + 1)) > 0)
-                ++added;
+    for (const char *list : exampleMenus) {
+        const QString key = QString::fromLatin1(list);
+        const QString prefix = key + QLatin1Char('.');
+        for (int n = 1; menu.removeItem(prefix + QString::number(n)); ++n) {
         }
+        const int parent = menu.indexForKey(key);
+        if (parent <= 0)
+            continue;
+        int inList = 0;
+        for (const QString &name : names) {
+            if (menu.addItem(exampleCaption(name), {}, 0, parent, -1, false, true,
+                             prefix + QString::number(inList + 1)) > 0)
+                ++inList;
+        }
+        menu.setEnabled(parent, inList > 0);
+        if (key == QLatin1String("mnuExamples"))
+            added = inList;
     }
-    menu.setEnabled(parent, added > 0);
     return added;
 }
 

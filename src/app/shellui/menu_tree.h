@@ -35,12 +35,22 @@ bool buildMenuTree(KeyedMenu &menu, bool associationInPlace);
 // in ".zkr" exactly (letter case counts).
 QStringList exampleFileNames(const QStringList &entries);
 
+// The names the menus show for example files: without ".zkr", sorted by name as a reader
+// expects (letter case aside, numbers by value).
+QStringList exampleNames(const QStringList &fileNames);
+
+// An example's menu caption ("&" doubled, so that it shows) and, back from the caption, the
+// example's file name.
+QString exampleCaption(const QString &name);
+QString exampleFileName(const QString &caption);
+
 // The names of the plain files of a folder in the order the file system lists them.
 QStringList folderFilesUnsorted(const QString &folder);
 
-// Fills Help > Examples with one item per example file of the folder, keyed "mnuExamples." + n
-// from 1, and enables "mnuExamples" when there is at least one. Earlier example items are
-// removed first. Returns the number of items added; a missing folder adds none.
+// Fills Help > Examples and File > Open > From Example with one item per example file of the
+// folder, by name, keyed "mnuExamples." + n and "mnuOpenExamples." + n from 1, and enables each
+// list when it has at least one. Earlier example items are removed first. Returns the number of
+// examples listed; a missing folder lists none.
 int fillExamplesMenu(KeyedMenu &menu, const QString &examplesFolder);
 
 // "Contents" is available only while the help file exists.

@@ -14,6 +14,23 @@
 
 namespace zkr {
 
+namespace {
+
+// Whether a box on the path from the root to `leaf` holds anything: a path of empty boxes gets
+// no label, where "= 0" would state a result of nothing typed.
+bool pathHasText(const DiagramDocument &document, int leaf)
+{
+    int steps = document.nodeCount();  // a parent chain that runs in a circle ends too
+    for (int at = leaf; at >= 1 && at <= document.nodeCount() && steps-- > 0; at = document.node(at).parent) {
+        const DiagramNode &node = document.node(at);
+        if (!node.caption.empty() || !node.value.empty() || !node.denominator.empty())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 PathEndLabels::PathEndLabels(const DiagramDocument &document, PathEnds shown, TwipsPerPixel tpp)
 {
     if (shown == PathEnds::Off)
@@ -32,6 +49,8 @@ PathEndLabels::PathEndLabels(const DiagramDocument &document, PathEnds shown, Tw
     const double pad = 3 * tpp.x;
     double room = 0;
     for (int leaf : realLeaves(document)) {
+        if (!pathHasText(document, leaf))
+            continue;
         const ExactValue &product = products[static_cast<std::size_t>(leaf)];
         const std::string value = shown == PathEnds::Fractions && product.isExact()
                                       ? product.fractionText()

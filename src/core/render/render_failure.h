@@ -1,21 +1,13 @@
 #pragma once
 
-#include <stdexcept>
-#include <string>
+#include "core/base/step_failure.h"
 
 namespace zkr {
 
 // A failure that ends a render, with the number, description and source its report shows.
-class RenderFailure : public std::runtime_error {
+class RenderFailure : public NumberedFailure {
 public:
-    RenderFailure(int number, const std::string &description, const std::string &source)
-        : std::runtime_error(description), m_number(number), m_source(source) {}
-    int number() const { return m_number; }
-    const std::string &source() const { return m_source; }
-
-private:
-    int m_number;
-    std::string m_source;
+    using NumberedFailure::NumberedFailure;
 };
 
 }  // namespace zkr

@@ -3,6 +3,7 @@
 
 #include "app/shellui/menu_tree.h"
 #include "controls/menu/keyed_menu.h"
+#include "step_failures.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ TEST_F(Dispatch, EveryKeyRunsItsOwnCommand)
 TEST_F(Dispatch, TitlesSeparatorsAndUnknownItemsDoNothing)
 {
     for (const char *key : {"mnuDiagram", "mnuOpen", "mnuOpenSep1", "mnuEdit", "mnuCaptions",
-                            "mnuDiagramSep2", "mnuView", "mnuHelp", "mnuExamples", "mnuHelpSep1"})
+                            "mnuDiagramSep2", "mnuView", "mnuHelp", "mnuExamples", "mnuOpenExamples", "mnuHelpSep1"})
         EXPECT_FALSE(dispatchCommand(menu, index(key), handlers)) << key;
     EXPECT_FALSE(dispatchCommand(menu, 0, handlers));
     EXPECT_FALSE(dispatchCommand(menu, 9999, handlers));
@@ -84,7 +85,8 @@ TEST_F(Dispatch, ExamplesOpenTheFileNamedByTheCaption)
     add("mnuExamples", "B.zkr", "mnuExamples.1");
     dispatchCommand(menu, add("mnuExamples", "A.zkr", "mnuExamples.2"), handlers);
     dispatchCommand(menu, index("mnuExamples.1"), handlers);
-    EXPECT_EQ(ran, QStringList({"example A.zkr", "example B.zkr"}));
+    dispatchCommand(menu, add("mnuOpenExamples", "Coin", "mnuOpenExamples.1"), handlers);
+    EXPECT_EQ(ran, QStringList({"example A.zkr", "example B.zkr", "example Coin"}));
 }
 
 TEST_F(Dispatch, EmptyHandlersDoNothing)
@@ -97,11 +99,14 @@ TEST_F(Dispatch, EmptyHandlersDoNothing)
 
 TEST_F(Dispatch, TheMenuClickSwallowsFailures)
 {
+    test::ExpectedStepFailures failures;
     handlers.add(QStringLiteral("mnuSave"), [] { throw std::runtime_error("disk full"); });
     EXPECT_THROW(dispatchCommand(menu, index("mnuSave"), handlers), std::runtime_error);
     EXPECT_NO_THROW(dispatchMenuClick(menu, index("mnuSave"), handlers));
     handlers.add(QStringLiteral("mnuPrint"), [] { throw 42; });
     EXPECT_NO_THROW(toolbarButtonClick(9, handlers));
+    ASSERT_EQ(failures.seen.size(), 2u);
+    EXPECT_EQ(failures.seen[0].text, "disk full");
 }
 
 TEST_F(Dispatch, ToolbarPositionsRunTheirCommands)

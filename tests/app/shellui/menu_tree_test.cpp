@@ -18,7 +18,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 
 using namespace zkr;
 
@@ -52,7 +51,7 @@ TEST_F(MenuTree, MenusHoldTheirItemsInOrder)
     EXPECT_EQ(shownKeys(menu, "mnuDiagram"),
               QStringList({"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "mnuExport", "mnuExportOutcomes", "mnuPrint",
                            "mnuDiagramSep1", "mnuAssoc", "mnuDiagramSep3", "mnuExit", "mnuDiagramSep2"}));
-    EXPECT_EQ(shownKeys(menu, "mnuOpen"), QStringList({"mnuOpenFile", "mnuOpenSep1"}));
+    EXPECT_EQ(shownKeys(menu, "mnuOpen"), QStringList({"mnuOpenFile", "mnuOpenExamples", "mnuOpenSep1"}));
     EXPECT_EQ(shownKeys(menu, "mnuEdit"),
               QStringList({"mnuUndo", "mnuRedo", "mnuCopy", "mnuEditSep1", "mnuCaptions",
                            "mnuProbabilities", "mnuRTL", "mnuFitSize", "mnuEditSep2", "mnuNodeMenu",
@@ -151,22 +150,6 @@ TEST(ExampleFileNames, KeepsTheListedOrderAndOnlyExactZkrNames)
     EXPECT_TRUE(exampleFileNames({}).isEmpty());
 }
 
-// The names of a folder as readdir gives them, the order the menu must follow.
-QStringList readdirOrder(const QString &folder)
-{
-    QStringList names;
-    DIR *dir = opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return names;
-    while (dirent *e = readdir(dir)) {
-        const QString name = QFile::decodeName(e->d_name);
-        if (name.endsWith(".zkr"))
-            names << name;
-    }
-    closedir(dir);
-    return names;
-}
-
 class ExamplesMenu : public MenuTree {
 protected:
     void touch(const QString &name) const
@@ -177,29 +160,40 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_F(ExamplesMenu, ListsTheFolderInFileSystemOrderWithNumberedKeys)
+TEST(ExampleNames, AreSortedByNameWithoutTheExtension)
 {
-    for (const char *name : {"B.zkr", "A.zkr", "Coin.zkr", "Die.zkr", "Upper.ZKR", "readme.txt"})
+    EXPECT_EQ(exampleNames({"b.zkr", "Die 10.zkr", "A.zkr", "Die 2.zkr", "Coin.zkr", "Die 02b.zkr", "Die.zkr"}),
+              QStringList({"A", "b", "Coin", "Die", "Die 2", "Die 02b", "Die 10"}));
+    EXPECT_TRUE(exampleNames({}).isEmpty());
+    // A caption shows "&" as itself and leads back to the file.
+    EXPECT_EQ(exampleCaption("Salt & pepper"), "Salt && pepper");
+    EXPECT_EQ(exampleFileName(exampleCaption("Salt & pepper")), "Salt & pepper.zkr");
+}
+
+TEST_F(ExamplesMenu, ListsTheFolderByNameUnderHelpAndUnderOpen)
+{
+    for (const char *name : {"B.zkr", "A.zkr", "Die.zkr", "coin.zkr", "Upper.ZKR", "readme.txt"})
         touch(QString::fromLatin1(name));
     QDir(folder.path()).mkdir("Folder.zkr");
 
-    const QStringList expected = readdirOrder(folder.path());
-    ASSERT_EQ(expected.size(), 5);  // includes the folder, which is no file
-    QStringList files = expected;
-    files.removeAll("Folder.zkr");
-
     EXPECT_EQ(fillExamplesMenu(menu, folder.path()), 4);
-    EXPECT_EQ(shownKeys(menu, "mnuExamples"),
-              QStringList({"mnuExamples.1", "mnuExamples.2", "mnuExamples.3", "mnuExamples.4"}));
-    QStringList captions;
-    for (int n = 1; n <= 4; ++n)
-        captions << menu.caption(menu.indexForKey("mnuExamples." + QString::number(n)));
-    EXPECT_EQ(captions, files);
-    EXPECT_TRUE(menu.isEnabled(menu.indexForKey("mnuExamples")));
+    for (const QString list : {"mnuExamples", "mnuOpenExamples"}) {
+        SCOPED_TRACE(list.toStdString());
+        QStringList keys;
+        QStringList captions;
+        for (int n = 1; n <= 4; ++n) {
+            keys << list + "." + QString::number(n);
+            captions << menu.caption(menu.indexForKey(keys.back()));
+        }
+        EXPECT_EQ(shownKeys(menu, list.toLatin1().constData()), keys);
+        EXPECT_EQ(captions, QStringList({"A", "B", "coin", "Die"}));
+        EXPECT_TRUE(menu.isEnabled(menu.indexForKey(list)));
+    }
 
     // Filling again replaces the items instead of adding a second set.
     EXPECT_EQ(fillExamplesMenu(menu, folder.path()), 4);
     EXPECT_EQ(shownKeys(menu, "mnuExamples").size(), 4);
+    EXPECT_EQ(shownKeys(menu, "mnuOpenExamples").size(), 4);
 }
 
 TEST_F(ExamplesMenu, StaysDisabledWithoutExamples)
@@ -208,8 +202,10 @@ TEST_F(ExamplesMenu, StaysDisabledWithoutExamples)
     EXPECT_EQ(fillExamplesMenu(menu, folder.path()), 0);
     EXPECT_FALSE(menu.isEnabled(menu.indexForKey("mnuExamples")));
     EXPECT_EQ(fillExamplesMenu(menu, folder.filePath("missing")), 0);
-    EXPECT_FALSE(menu.isEnabled(menu.indexForKey("mnuExamples")));
-    EXPECT_TRUE(shownKeys(menu, "mnuExamples").isEmpty());
+    for (const char *list : {"mnuExamples", "mnuOpenExamples"}) {
+        EXPECT_FALSE(menu.isEnabled(menu.indexForKey(list))) << list;
+        EXPECT_TRUE(shownKeys(menu, list).isEmpty()) << list;
+    }
 }
 
 TEST_F(ExamplesMenu, ContentsNeedsTheHelpFile)

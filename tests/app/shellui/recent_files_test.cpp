@@ -178,7 +178,7 @@ TEST_F(RecentMenu, EntriesFollowTheSeparatorNewestFirst)
     store({{"1", "/d/A.zkr"}, {"2", "/d/B.zkr"}, {"3", "/d/C.zkr"}});
     const RecentFiles list = loaded();
     list.buildRecentFilesMenu(menu, font);
-    EXPECT_EQ(openKeys(), QStringList({"mnuOpenFile", "mnuOpenSep1", "mnuMRU.1", "mnuMRU.2", "mnuMRU.3"}));
+    EXPECT_EQ(openKeys(), QStringList({"mnuOpenFile", "mnuOpenExamples", "mnuOpenSep1", "mnuMRU.1", "mnuMRU.2", "mnuMRU.3"}));
     EXPECT_EQ(captionOf("mnuMRU.1"), "&1 /d/C.zkr");
     EXPECT_EQ(captionOf("mnuMRU.3"), "&3 /d/A.zkr");
     EXPECT_EQ(menu.helpText(menu.indexForKey("mnuMRU.2")), "/d/B.zkr");
@@ -191,11 +191,11 @@ TEST_F(RecentMenu, EntriesFollowTheSeparatorNewestFirst)
     RecentFiles shorter(file());
     shorter.addRecentFile("/d/Z.zkr");
     shorter.buildRecentFilesMenu(menu, font);
-    EXPECT_EQ(openKeys(), QStringList({"mnuOpenFile", "mnuOpenSep1", "mnuMRU.1"}));
+    EXPECT_EQ(openKeys(), QStringList({"mnuOpenFile", "mnuOpenExamples", "mnuOpenSep1", "mnuMRU.1"}));
     EXPECT_EQ(captionOf("mnuMRU.1"), "&1 /d/Z.zkr");
 
     RecentFiles(file()).buildRecentFilesMenu(menu, font);
-    EXPECT_EQ(openKeys(), QStringList({"mnuOpenFile", "mnuOpenSep1"}));
+    EXPECT_EQ(openKeys(), QStringList({"mnuOpenFile", "mnuOpenExamples", "mnuOpenSep1"}));
 }
 
 TEST_F(RecentMenu, LongPathsAreShortenedInTheMiddle)

@@ -62,7 +62,7 @@ DiagramDocument coinToss()
 class CanvasWindow : public DocumentWindow {
 public:
     DiagramCanvas *canvas = nullptr;
-    void diagDraw(RenderMode mode) override { canvas->diagDraw(mode); }
+    void diagDraw() override { canvas->diagDraw(RenderMode::EditView); }
     void clearCanvas() override { canvas->clearCanvas(); }
     void setWindowTitle(const std::string &) override {}
     void setWaitPointer(bool) override {}

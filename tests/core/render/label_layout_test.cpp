@@ -145,7 +145,7 @@ TEST(CollidingTrees, FittedToTheirLabelsNoLabelOverlapsInEitherView)
     }
 }
 
-TEST(FreeTrees, KeepEveryLabelExactlyWhereThePartsPutIt)
+TEST(FreeTrees, CentreEveryProbabilityOnItsBranchAndEveryCaptionOnItsNode)
 {
     const DiagramDocument coin = test::completeTree(2, {{"Heads", "1/2"}, {"Tails", "1/2"}});
     DiagramDocument bordered = coin;
@@ -168,8 +168,8 @@ TEST(FreeTrees, KeepEveryLabelExactlyWhereThePartsPutIt)
             EXPECT_EQ(layout.probabilityCentre(i).x, midpoint(tree.doc, at, i).x) << i;
             EXPECT_EQ(layout.probabilityCentre(i).y, midpoint(tree.doc, at, i).y) << i;
         }
-        // The editors where the Parts place them: centred on the midpoint, the top from the
-        // text height of the probability font.
+        // The probability editors are centred on the midpoint, their top set by the text
+        // height of the probability font; the caption editors are centred on their node.
         const test::RecordingLoader editors = editorsOf(tree.doc);
         QImage probe1(1, 1, QImage::Format_RGB32);
         probe1.setDotsPerMeterX(3780);

@@ -56,6 +56,40 @@ TEST(PathEndTexts, AreTheExactProductsOfTheRealLeavesOnly)
     EXPECT_EQ(PathEndLabels(odd, PathEnds::Fractions, kTpp).text(3), "= 2.5");
 }
 
+// "= 0" beside every branch of a new diagram would state a result of nothing typed; one box
+// with text anywhere on the path brings the label back.
+TEST(PathEndTexts, APathOfEmptyBoxesHasNone)
+{
+    const DiagramDocument fresh = emptyDocument(kTpp);
+    ASSERT_GE(fresh.nodeCount(), 2);
+    const PathEndLabels blank(fresh, PathEnds::Fractions, kTpp);
+    for (int i = 1; i <= fresh.nodeCount(); ++i)
+        EXPECT_EQ(blank.text(i), "") << i;
+    EXPECT_EQ(blank.room(), 0);
+
+    DiagramDocument draws = example("Two draws without replacement");
+    const int leaf = 3;
+    const int parent = draws.node(leaf).parent;
+    ASSERT_GE(parent, 1);
+    for (int at : {leaf, parent})
+        draws.node(at) = DiagramNode{.parent = draws.node(at).parent};
+    EXPECT_EQ(PathEndLabels(draws, PathEnds::Fractions, kTpp).text(leaf), "");
+    const struct {
+        const char *what;
+        void (*fill)(DiagramNode &);
+    } cases[] = {
+        {"a caption", [](DiagramNode &n) { n.caption = "Red"; }},
+        {"a probability", [](DiagramNode &n) { n.value = "1"; }},
+    };
+    for (const auto &c : cases) {
+        for (int at : {leaf, parent}) {
+            DiagramDocument one = draws;
+            c.fill(one.node(at));
+            EXPECT_EQ(PathEndLabels(one, PathEnds::Fractions, kTpp).text(leaf), "= 0") << c.what << " at " << at;
+        }
+    }
+}
+
 struct Layout {
     const char *example;
     bool mirrored;
