@@ -14,9 +14,9 @@ std::optional<EditOp> parseEditOp(const std::string &arg, std::string &error)
         {"caption:", EditOp::Kind::Caption, true},
         {"prob:", EditOp::Kind::Probability, true},
     };
-    if (arg == "fit") {
+    if (arg == "fit" || arg == "fill-complements") {
         EditOp op;
-        op.kind = EditOp::Kind::Fit;
+        op.kind = arg == "fit" ? EditOp::Kind::Fit : EditOp::Kind::FillComplements;
         op.spelled = arg;
         return op;
     }
@@ -45,7 +45,8 @@ std::optional<EditOp> parseEditOp(const std::string &arg, std::string &error)
         }
         return op;
     }
-    error = "\"" + arg + "\" is not an operation (add:N, remove:N, caption:N=TEXT, prob:N=TEXT, fit)";
+    error = "\"" + arg + "\" is not an operation (add:N, remove:N, caption:N=TEXT, prob:N=TEXT, fit, "
+            "fill-complements)";
     return std::nullopt;
 }
 

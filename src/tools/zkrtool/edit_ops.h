@@ -8,10 +8,10 @@
 
 namespace zkr::zkrtool {
 
-// One operation of "zkrtool edit": add:N, remove:N, caption:N=TEXT, prob:N=TEXT or fit (the
-// diagram's size fitted to its labels).
+// One operation of "zkrtool edit": add:N, remove:N, caption:N=TEXT, prob:N=TEXT, fit (the
+// diagram's size fitted to its labels) or fill-complements.
 struct EditOp {
-    enum class Kind { Add, Remove, Caption, Probability, Fit };
+    enum class Kind { Add, Remove, Caption, Probability, Fit, FillComplements };
     Kind kind = Kind::Add;
     int node = 0;
     std::string text;  // caption or probability text, as given
