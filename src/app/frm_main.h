@@ -26,6 +26,7 @@ class CanvasOutput;
 class DiagramCanvas;
 class DiagramOutput;
 class DocumentCommands;
+class ExperimentCommands;
 class KeyedMenu;
 class MainStatusBar;
 class BranchMarks;
@@ -163,6 +164,7 @@ private:
     std::unique_ptr<OutcomeTracker> m_outcomeTracker;
     std::unique_ptr<PathEndOptions> m_pathEndOptions;
     std::unique_ptr<OutcomeExport> m_outcomeExport;
+    std::unique_ptr<ExperimentCommands> m_experiments;
     OutcomePanel *m_outcomePanel = nullptr;
     BranchMarks *m_branchMarks = nullptr;
     CommandRegistry m_commands;
