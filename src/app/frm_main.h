@@ -104,6 +104,7 @@ public:
     DiagramOutput &output() { return *m_output; }
     RecentFiles &recentFiles() { return m_recentFiles; }
     OutcomeTracker &outcomes() { return *m_outcomeTracker; }
+    ExperimentCommands &experiments() { return *m_experiments; }
     OutcomePanel *outcomePanel() const { return m_outcomePanel; }
     BranchMarks *branchMarks() const { return m_branchMarks; }
     const CommandRegistry &commands() const { return m_commands; }
