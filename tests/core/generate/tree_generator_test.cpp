@@ -306,7 +306,7 @@ TEST(RandomExperiments, MatchTheEnumerationAndTheirCounts)
 {
     std::mt19937 random(5);
     auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    for (int round = 0; round < 150; ++round) {
+    for (int round = 0; round < 300; ++round) {
         Experiment e;
         std::vector<std::string> texts;
         if (round % 2 == 0) {
@@ -316,6 +316,8 @@ TEST(RandomExperiments, MatchTheEnumerationAndTheirCounts)
             e.kind = ExperimentKind::Bag;
             e.withReplacement = round % 4 == 0;
             e.trials = pick(1, 4);
+            if (pick(0, 2) == 0)
+                e.stopAt = {"K0"};  // draw until the first K0
         } else {
             const int outcomes = pick(1, 4);
             int left = 12;
