@@ -1,10 +1,12 @@
 // The main window as a user meets it: opening a file, one Add Node through the node menu, one
-// typed character and one Tab, each timed until the window is idle again (its repaints done).
+// typed character and one Tab, a tree made by New from Experiment, each timed until the window
+// is idle again (its repaints done).
 // Run it in a real window: bench/window_bench.sh starts Xvfb with a window manager and runs
 // this on the xcb platform; offscreen it measures less than the screen costs.
 //
 // The trees are full binary trees written by zkr_write_tree (captions "Outcome", fractions
 // 1/2). Counters: nodes, and the resident memory per node beyond the empty program.
+#include "app/experiment/experiment_commands.h"
 #include "app/frm_main.h"
 #include "core/render/font_substitutes.h"
 #include "document/document_commands.h"
@@ -273,6 +275,26 @@ void leaveProbability(benchmark::State &state)
     tabOutOf(state, &DiagramCanvas::probText);
 }
 
+// New from Experiment from OK on: a coin thrown `levels` times made, fitted to its labels, drawn
+// and recorded as the first undo point, until the window is idle again.
+void newFromExperiment(benchmark::State &state)
+{
+    Window &w = shownWindow();
+    Experiment coins;
+    coins.trials = int(state.range(0));
+    coins.outcomes = {{"Heads", {true, "1", "2"}}, {"Tails", {true, "1", "2"}}};
+    for (auto _ : state) {
+        w.state.docSaved = true;
+        QElapsedTimer timer;
+        timer.start();
+        if (!w.window->experiments().makeDocument(coins))
+            state.SkipWithError("no tree was made");
+        untilIdle();
+        state.SetIterationTime(seconds(timer));
+    }
+    state.counters["nodes"] = w.document.nodeCount();
+}
+
 // 2 + 4 + ... nodes: 7 levels = 254, 10 = 2,046, 12 = 8,190, 13 = 16,382, 14 = 32,766.
 #define TREES ->Arg(7)->Arg(10)->Arg(12)->Arg(13)->Arg(14)->UseManualTime()->Unit(benchmark::kMillisecond)
 BENCHMARK(openFile) TREES->Iterations(5);
@@ -281,6 +303,7 @@ BENCHMARK(typeCharacter) TREES->Iterations(20);
 BENCHMARK(typeProbability) TREES->Iterations(20);
 BENCHMARK(tabToNextEditor) TREES->Iterations(20);
 BENCHMARK(leaveProbability) TREES->Iterations(10);
+BENCHMARK(newFromExperiment) TREES->Iterations(5);
 
 }  // namespace
 

@@ -608,6 +608,14 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>&amp;Größe an Beschriftungen anpassen</translation>
     </message>
     <message>
+        <source>Fill C&amp;omplements</source>
+        <translation>&amp;Gegenwahrscheinlichkeiten ergänzen</translation>
+    </message>
+    <message>
+        <source>New from &amp;Experiment...</source>
+        <translation>Neu aus &amp;Experiment...</translation>
+    </message>
+    <message>
         <source>Node &amp;Menu	Shift+F10</source>
         <translation>Knoten&amp;menü	Shift+F10</translation>
     </message>

@@ -2,6 +2,7 @@
 #include "app/paper_palette.h"
 
 #include "app/association/file_association.h"
+#include "app/experiment/experiment_commands.h"
 #include "core/base/guarded.h"
 #include "app/main_status_bar.h"
 #include "app/mdl_identifiers.h"
@@ -301,6 +302,12 @@ void FrmMain::connectCommands()
     c.add(m_output->commands());
     c.add(m_viewOptions->commandHandlers());
     c.add(m_pathEndOptions->commandHandlers());
+    m_experiments = std::make_unique<ExperimentCommands>(ExperimentServices{
+        m_document, *m_documents, *m_statusBar,
+        [this](std::int32_t code, const std::string &message) { noticeLater(code, message); },
+        [this] { return m_canvas->printViewOptions(); }, [this] { diagDraw(RenderMode::EditView); }, this,
+        screenTwipsPerPixel()});
+    c.add(m_experiments->commands());
     c.add(QStringLiteral("mnuExportOutcomes"), [this] { m_outcomeExport->exportOutcomes(); });
     c.add(QStringLiteral("mnuViewOutcomes"), [this] { showOutcomePanel(m_outcomePanel->isHidden()); });
     c.add(QStringLiteral("mnuAssoc"), [this] { toggleAssociation(*m_menuStates, *m_statusBar, m_state); });

@@ -27,6 +27,7 @@ class CanvasOutput;
 class DiagramCanvas;
 class DiagramOutput;
 class DocumentCommands;
+class ExperimentCommands;
 class KeyedMenu;
 class MainStatusBar;
 class BranchMarks;
@@ -104,6 +105,7 @@ public:
     DiagramOutput &output() { return *m_output; }
     RecentFiles &recentFiles() { return m_recentFiles; }
     OutcomeTracker &outcomes() { return *m_outcomeTracker; }
+    ExperimentCommands &experiments() { return *m_experiments; }
     OutcomePanel *outcomePanel() const { return m_outcomePanel; }
     BranchMarks *branchMarks() const { return m_branchMarks; }
     const CommandRegistry &commands() const { return m_commands; }
@@ -165,6 +167,7 @@ private:
     std::unique_ptr<OutcomeTracker> m_outcomeTracker;
     std::unique_ptr<PathEndOptions> m_pathEndOptions;
     std::unique_ptr<OutcomeExport> m_outcomeExport;
+    std::unique_ptr<ExperimentCommands> m_experiments;
     OutcomePanel *m_outcomePanel = nullptr;
     BranchMarks *m_branchMarks = nullptr;
     CommandRegistry m_commands;

@@ -117,23 +117,35 @@ bool DocumentCommands::saveChangesPrompt(bool closing)
     return saved;
 }
 
-void DocumentCommands::resetToEmpty()
+void DocumentCommands::resetTo(DiagramDocument document)
 {
-    m_services.document = emptyDocument(m_services.twipsPerPixel);
+    m_services.document = std::move(document);
     m_services.window.clearCanvas();
     m_services.window.diagDraw();
+}
+
+// An untitled document with its first undo point.
+void DocumentCommands::startHistory(bool saved)
+{
+    m_history.clearHistory();
+    m_history.setUndoPoint();
+    m_docFileName.clear();
+    setSaved(saved);
+    m_services.window.setWindowTitle(windowTitle());
 }
 
 void DocumentCommands::newDiag()
 {
     if (!saveChangesPrompt())
         return;
-    resetToEmpty();
-    m_history.clearHistory();
-    m_history.setUndoPoint();
-    m_docFileName.clear();
-    m_services.window.setWindowTitle(windowTitle());
-    setSaved(true);
+    resetTo(emptyDocument(m_services.twipsPerPixel));
+    startHistory(true);
+}
+
+void DocumentCommands::newFromDocument(DiagramDocument document)
+{
+    resetTo(std::move(document));
+    startHistory(false);
 }
 
 void DocumentCommands::openDiag()
@@ -280,7 +292,7 @@ void DocumentCommands::startDocument(const std::string &commandLineFile)
     const bool missing = !commandLineFile.empty() && !diagramFileExists(commandLineFile);
     if (!commandLineFile.empty() && !missing && openDiag2(commandLineFile, false, false))
         return;
-    resetToEmpty();
+    resetTo(emptyDocument(m_services.twipsPerPixel));
     m_history.setUndoPoint();
     // No message box at start-up, but the user learns why the diagram is empty.
     if (missing)

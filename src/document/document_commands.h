@@ -38,6 +38,10 @@ public:
 
     // mnuNew: the prompt, then the default document with a fresh history.
     void newDiag();
+    // A document made elsewhere (New from Experiment) becomes the current one as New makes the
+    // default one: untitled, with a fresh history whose first point it is, but unsaved. The
+    // caller has passed the save-changes prompt.
+    void newFromDocument(DiagramDocument document);
     // mnuOpenFile: the prompt, the open dialog, then openDiag2.
     void openDiag();
     // Reads filename into the current document. True when it is now the current document.
@@ -82,7 +86,8 @@ private:
     bool openSnapshot(const std::string &path) override;
     std::string snapshotContent() override;
     bool openSnapshotContent(const std::string &content) override;
-    void resetToEmpty();
+    void resetTo(DiagramDocument document);
+    void startHistory(bool saved);
     void setSaved(bool saved);
     // A file that exists but cannot be read: the report and the status line, with the reason.
     void reportOpenFailure(const std::string &filename, const FileFailure &failure);

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "core/model/twips_per_pixel.h"
+#include "core/render/fit_size.h"
+
 namespace zkr::edit {
+
+// The largest diagram the drawing surface shows, in pixels.
+PixelSize largestOnSurface(TwipsPerPixel tpp);
 
 class EditContext;
 

@@ -23,6 +23,7 @@ constexpr bool off = false;
 constexpr std::array rows = std::to_array<MenuTreeRow>({
     {nullptr, QT_TRANSLATE_NOOP("zkr::MenuTree", "&File"), "mnuDiagram", -1, off, on},
     {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "&New\tCtrl+N"), "mnuNew", S::New, off, on},
+    {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "New from &Experiment..."), "mnuNewFromExperiment", -1, off, on},
     {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Open"), "mnuOpen", S::Open, off, on},
     {"mnuOpen", QT_TRANSLATE_NOOP("zkr::MenuTree", "&From File...\tCtrl+O"), "mnuOpenFile", -1, off, on},
     {"mnuOpen", QT_TRANSLATE_NOOP("zkr::MenuTree", "From &Example"), "mnuOpenExamples", -1, off, off},
@@ -56,6 +57,7 @@ constexpr std::array rows = std::to_array<MenuTreeRow>({
      on},
     {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Invert Horizontally"), "mnuRTL", -1, off, on},
     {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "Fit Size to &Labels"), "mnuFitSize", -1, off, on},
+    {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "Fill C&omplements"), "mnuFillComplements", -1, off, on},
     {"mnuEdit", "-", "mnuEditSep2", -1, off, on},
     {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "Node &Menu\tShift+F10"), "mnuNodeMenu", -1, off, on},
     {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "Add &Node\tAlt+Ins"), "mnuAddNode", -1, off, on},

@@ -279,6 +279,91 @@ void insertChain(DiagramDocument &document, int parent, bool asDummy,
     }
 }
 
+// The frontier of growFrontier: the deepest level that holds a real node, 0 when none does.
+int frontierDepth(const DiagramDocument &document, const TreeShape &shape)
+{
+    int frontier = 0;
+    for (int i = 1; i <= shape.nodeCount; ++i) {
+        if (!document.node(i).dummy)
+            frontier = std::max(frontier, shape.depth[i]);
+    }
+    return frontier;
+}
+
+// The real nodes of the frontier in table order; the root alone for frontier 0.
+std::vector<int> frontierNodes(const DiagramDocument &document, const TreeShape &shape, int frontier)
+{
+    if (frontier == 0)
+        return {0};
+    std::vector<int> nodes;
+    for (int i = 1; i <= shape.nodeCount; ++i) {
+        if (shape.depth[i] == frontier && !document.node(i).dummy)
+            nodes.push_back(i);
+    }
+    return nodes;
+}
+
+// Below the frontier of a regular table every node is a dummy; when each of them and each node
+// of the frontier has one child only (as the operations keep it), growing can be done at once.
+bool singleChainsBelow(const TreeShape &shape, int frontier)
+{
+    for (int i = 0; i <= shape.nodeCount; ++i) {
+        if (shape.depth[i] >= frontier && shape.depth[i] < shape.deepest && shape.childCount[i] != 1)
+            return false;
+    }
+    return true;
+}
+
+// growFrontier on a table that singleChainsBelow accepts: the levels down to the frontier stay,
+// the next level gets each frontier node's children (its dummy child revived first, then new
+// nodes), and every node below carries on its old dummy chain or a new one.
+void growAtOnce(DiagramDocument &document, const TreeShape &shape, int frontier,
+                const std::vector<int> &childrenOf, bool opening)
+{
+    struct Entry {
+        int old;  // the node's index before, 0 for a new node
+        int parent;
+        bool dummy;
+    };
+    std::vector<Entry> level;
+    int kept = 0;
+    for (int i = 0; i <= shape.nodeCount; ++i) {
+        if (shape.depth[i] > frontier)
+            continue;
+        kept = std::max(kept, i);
+        if (shape.depth[i] != frontier)
+            continue;
+        const int firstChild = opening ? 0 : shape.firstChild[i];
+        const int count = childrenOf[static_cast<std::size_t>(i)];
+        if (count == 0) {
+            level.push_back({firstChild, i, true});
+            continue;
+        }
+        level.push_back({firstChild, i, false});
+        for (int k = 1; k < count; ++k)
+            level.push_back({0, i, false});
+    }
+    std::vector<DiagramNode> nodes(document.nodes.begin(), document.nodes.begin() + kept);
+    const int deepest = shape.deepest + (opening ? 1 : 0);
+    for (int depth = frontier + 1; depth <= deepest; ++depth) {
+        std::vector<Entry> next;
+        next.reserve(level.size());
+        for (const Entry &entry : level) {
+            if (entry.old == 0) {
+                nodes.push_back(newNode(entry.parent, entry.dummy));
+            } else {
+                nodes.push_back(std::move(document.node(entry.old)));
+                nodes.back().parent = entry.parent;
+                nodes.back().dummy = entry.dummy;
+            }
+            const int at = static_cast<int>(nodes.size());
+            next.push_back({entry.old == 0 ? 0 : shape.firstChild[entry.old], at, true});
+        }
+        level = std::move(next);
+    }
+    document.nodes = std::move(nodes);
+}
+
 }  // namespace
 
 TreeEditor::TreeEditor(DiagramDocument &document, DebugSnapshots *debugSnapshots)
@@ -322,6 +407,11 @@ TreeOutcome TreeEditor::deleteNode(int index)
 TreeOutcome TreeEditor::trimDummyLevels()
 {
     return run([&] { return trimDummyLevelsNow(); });
+}
+
+TreeOutcome TreeEditor::growFrontier(const std::vector<int> &counts)
+{
+    return run([&] { return growFrontierNow(counts); });
 }
 
 bool TreeEditor::addNodeNow(int index)
@@ -448,6 +538,61 @@ bool TreeEditor::trimDummyLevelsNow()
     if (trim(m_document, trimmed) || trimmed)
         m_outcome.marksUnsaved = true;
     return trimmed;
+}
+
+bool TreeEditor::growFrontierNow(const std::vector<int> &counts)
+{
+    if (m_document.nodes.empty())
+        return false;  // the root has no level to extend
+    const TreeShape shape(m_document);
+    const int frontier = frontierDepth(m_document, shape);
+    const std::vector<int> nodes = frontierNodes(m_document, shape, frontier);
+    if (counts.size() != nodes.size() ||
+        std::any_of(counts.begin(), counts.end(), [](int count) { return count < 0; }))
+        return false;
+    long long added = 0;
+    for (const int count : counts)
+        added += count > 0 ? count - 1 : 0;
+    if (std::all_of(counts.begin(), counts.end(), [](int count) { return count == 0; }))
+        return false;
+
+    if (debugMode() || !isRegular(m_document, shape) || !singleChainsBelow(shape, frontier)) {
+        // Step by step on a copy first, so that a refusal leaves the table as it was.
+        DiagramDocument trial = m_document;
+        TreeEditor trialEditor(trial);
+        for (std::size_t k = 0; k < nodes.size(); ++k) {
+            for (int n = 0; n < counts[k]; ++n) {
+                if (trialEditor.addNode(nodes[k]).refusal) {
+                    refuse("growFrontier");
+                    return false;
+                }
+            }
+        }
+        if (!debugMode()) {
+            m_document.nodes = std::move(trial.nodes);
+        } else {
+            for (std::size_t k = 0; k < nodes.size(); ++k) {
+                for (int n = 0; n < counts[k]; ++n)
+                    addNodeNow(nodes[k]);
+            }
+        }
+        m_outcome.marksUnsaved = true;
+        return true;
+    }
+
+    const bool opening = frontier == shape.deepest;
+    const long long below = shape.deepest + (opening ? 1 : 0) - frontier;
+    const long long total = shape.nodeCount + (opening ? shape.levelSize[frontier] : 0) + added * below;
+    if (total > kMaxNodes) {
+        refuse("growFrontier");
+        return false;
+    }
+    std::vector<int> childrenOf(static_cast<std::size_t>(shape.nodeCount) + 1, 0);
+    for (std::size_t k = 0; k < nodes.size(); ++k)
+        childrenOf[static_cast<std::size_t>(nodes[k])] = counts[k];
+    growAtOnce(m_document, shape, frontier, childrenOf, opening);
+    m_outcome.marksUnsaved = true;
+    return true;
 }
 
 // ---- Step by step ------------------------------------------------------------------------

@@ -81,6 +81,14 @@ public:
     // Deletes trailing levels that hold only dummy nodes, never going below 3 levels.
     [[nodiscard]] TreeOutcome trimDummyLevels();
 
+    // Grows the tree below its frontier, the deepest level that holds a real node (the root when
+    // none does): the k-th real node of the frontier, in table order, gets counts[k - 1] real
+    // children, placed as addNode places them. The same table as addNode on each of those nodes
+    // that many times, in table order, but in one pass over the table, so that a generated tree
+    // is built level by level in linear time. Changes nothing when counts does not have one
+    // entry per frontier node.
+    [[nodiscard]] TreeOutcome growFrontier(const std::vector<int> &counts);
+
 private:
     enum class Outcome { Unchanged, Changed, TooLarge };
 
@@ -91,6 +99,7 @@ private:
     bool removeBranchNow(int index);
     bool deleteNodeNow(int index);
     bool trimDummyLevelsNow();
+    bool growFrontierNow(const std::vector<int> &counts);
     bool debugMode() const { return m_snapshots != nullptr; }
     bool insertChildFor(const char *operation, int parent, bool asDummy);
     Outcome addNodeStepwise(DiagramDocument &target, int index, bool live);

@@ -1,26 +1,15 @@
-#include "core/format/windows1252.h"
+#include "core/generate/experiment_check.h"
+#include "core/generate/fill_complements.h"
 #include "edit_ops.h"
 #include "subcommand.h"
 #include "tool_files.h"
 #include "core/model/tree_editor.h"
-#include "core/render/fit_size.h"
 
 #include <ostream>
 
 namespace zkr::zkrtool {
 
 namespace {
-
-// The caption editor holds at most 25 characters.
-constexpr std::size_t kMaxCaptionChars = 25;
-
-std::size_t characterCount(const std::string &utf8)
-{
-    std::size_t count = 0;
-    for (const char c : utf8)
-        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    return count;
-}
 
 // The model's add or remove; a refusal comes back as its text.
 bool treeOperation(DiagramDocument &doc, const EditOp &op, std::string &error)
@@ -39,28 +28,16 @@ bool treeOperation(DiagramDocument &doc, const EditOp &op, std::string &error)
     return false;
 }
 
-// The largest size the tool tries when fitting a diagram to its labels, in pixels.
-constexpr PixelSize kMostFitSize{10000, 10000};
-
-bool fitSize(DiagramDocument &doc, std::string &error)
-{
-    const FontAccess fonts;
-    const std::optional<PixelSize> size = fitSizeToLabels(doc, kToolTwipsPerPixel, kMostFitSize);
-    if (!size) {
-        error = "no size up to " + std::to_string(kMostFitSize.width) + " x " +
-                std::to_string(kMostFitSize.height) + " pixels keeps every label free";
-        return false;
-    }
-    doc.width = size->width * kToolTwipsPerPixel.x;
-    doc.height = size->height * kToolTwipsPerPixel.y;
-    return true;
-}
-
 // Applies op to doc, or explains why not.
-bool apply(DiagramDocument &doc, const EditOp &op, std::string &error)
+bool apply(DiagramDocument &doc, const EditOp &op, std::string &error,
+           std::vector<std::string> &notes)
 {
     if (op.kind == EditOp::Kind::Fit)
-        return fitSize(doc, error);
+        return fitToLabels(doc, error);
+    if (op.kind == EditOp::Kind::FillComplements) {
+        notes.push_back(complementMessage(fillComplements(doc)));
+        return true;
+    }
     const bool rootAllowed = op.kind == EditOp::Kind::Add;
     if (op.node > doc.nodeCount() || (op.node == 0 && !rootAllowed)) {
         error = "node " + std::to_string(op.node) + " does not exist" +
@@ -73,19 +50,16 @@ bool apply(DiagramDocument &doc, const EditOp &op, std::string &error)
         return false;
     }
     switch (op.kind) {
-    case EditOp::Kind::Fit:  // handled above: it names no node
-        return fitSize(doc, error);
+    case EditOp::Kind::Fit:  // handled above: they name no node
+    case EditOp::Kind::FillComplements:
+        return false;
     case EditOp::Kind::Add:
     case EditOp::Kind::Remove:
         return treeOperation(doc, op, error);
     case EditOp::Kind::Caption: {
-        const auto bytes = utf8ToWindows1252(op.text);
-        if (!bytes || bytes->find('|') != std::string::npos) {
-            error = "the caption \"" + op.text + "\" holds \"|\" or a character diagram files cannot store";
-            return false;
-        }
-        if (characterCount(op.text) > kMaxCaptionChars) {
-            error = "the caption \"" + op.text + "\" is longer than 25 characters";
+        if (std::string problem = captionProblem(op.text); !problem.empty()) {
+            problem.pop_back();  // the full stop: the message goes on
+            error = std::move(problem);
             return false;
         }
         doc.node(op.node).caption = op.text;
@@ -126,14 +100,19 @@ int runEdit(const Invocation &call)
     auto doc = readForTool(call.args[0], call.err);
     if (!doc)
         return ExitFailed;
+    std::vector<std::string> notes;
     for (const EditOp &op : ops) {
         std::string error;
-        if (!apply(*doc, op, error)) {
+        if (!apply(*doc, op, error, notes)) {
             call.err << "zkrtool: " << op.spelled << ": " << error << "; nothing written\n";
             return ExitFailed;
         }
     }
-    return writeForTool(call.args[1], *doc, call.err) ? ExitOk : ExitFailed;
+    if (!writeForTool(call.args[1], *doc, call.err))
+        return ExitFailed;
+    for (const std::string &note : notes)
+        call.out << note << '\n';
+    return ExitOk;
 }
 
 }  // namespace zkr::zkrtool

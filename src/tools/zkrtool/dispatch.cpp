@@ -8,6 +8,12 @@ const std::vector<Subcommand> &subcommands()
 {
     static const std::vector<Subcommand> table = {
         {"new", "OUT.zkr", "write the default diagram", runNew},
+        {"generate", "OUT.zkr CHOICES...",
+         "write the tree of an experiment, its labels free: --trials N CAPTION=P...; --draws N "
+         "[--without-replacement] CAPTION=COUNT...; --stages 'A=P,B=P' ...; --shape "
+         "2x2|2x3|3x2|3x3|bernoulli (--trials N stages); with --stop-at CAPTION (a path ends there) "
+         "and --numbered (\"Red 1\", \"Red 2\"); P a decimal, a fraction or nothing",
+         runGenerate},
         {"check", "[--sums] FILE",
          "read FILE as the program does; print OK or the problem; with --sums also every group of "
          "branches that does not add up to 1",
@@ -18,7 +24,9 @@ const std::vector<Subcommand> &subcommands()
          "values",
          runOutcomes},
         {"info", "FILE", "print one tab-separated line per node, the root first", runInfo},
-        {"edit", "IN OUT OP...", "apply add:N, remove:N, caption:N=TEXT, prob:N=TEXT, fit (size to the labels) and write OUT",
+        {"edit", "IN OUT OP...",
+         "apply add:N, remove:N, caption:N=TEXT, prob:N=TEXT, fit (size to the labels), "
+         "fill-complements (the one empty branch of a group as 1 minus the others) and write OUT",
          runEdit},
         {"render", "[--scale N] [--products[=decimal]] IN.zkr OUT",
          "write the print view as OUT: .png, .bmp, .jpg (pictures; N times the size with --scale N, "

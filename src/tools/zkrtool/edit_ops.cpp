@@ -6,24 +6,6 @@
 
 namespace zkr::zkrtool {
 
-namespace {
-
-bool allDigits(const std::string &text)
-{
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-}
-
-bool isDecimal(const std::string &text)
-{
-    const std::size_t dot = text.find('.');
-    const std::string whole = text.substr(0, dot);
-    const std::string fraction = dot == std::string::npos ? "" : text.substr(dot + 1);
-    return (allDigits(whole) || whole.empty()) && (allDigits(fraction) || fraction.empty()) &&
-           !(whole.empty() && fraction.empty());
-}
-
-}  // namespace
-
 std::optional<EditOp> parseEditOp(const std::string &arg, std::string &error)
 {
     static const struct { const char *prefix; EditOp::Kind kind; bool hasText; } kinds[] = {
@@ -32,9 +14,9 @@ std::optional<EditOp> parseEditOp(const std::string &arg, std::string &error)
         {"caption:", EditOp::Kind::Caption, true},
         {"prob:", EditOp::Kind::Probability, true},
     };
-    if (arg == "fit") {
+    if (arg == "fit" || arg == "fill-complements") {
         EditOp op;
-        op.kind = EditOp::Kind::Fit;
+        op.kind = arg == "fit" ? EditOp::Kind::Fit : EditOp::Kind::FillComplements;
         op.spelled = arg;
         return op;
     }
@@ -63,42 +45,9 @@ std::optional<EditOp> parseEditOp(const std::string &arg, std::string &error)
         }
         return op;
     }
-    error = "\"" + arg + "\" is not an operation (add:N, remove:N, caption:N=TEXT, prob:N=TEXT, fit)";
+    error = "\"" + arg + "\" is not an operation (add:N, remove:N, caption:N=TEXT, prob:N=TEXT, fit, "
+            "fill-complements)";
     return std::nullopt;
-}
-
-std::optional<ProbabilityText> parseProbability(const std::string &text, std::string &error)
-{
-    ProbabilityText result;
-    const std::size_t slash = text.find('/');
-    if (slash == std::string::npos) {
-        result.value = text;
-    } else {
-        std::string plain;
-        for (const char c : text) {
-            if (c != '.')
-                plain.push_back(c);
-        }
-        const std::size_t split = plain.find('/');
-        const std::size_t second = plain.find('/', split + 1);
-        result.fraction = true;
-        result.value = plain.substr(0, split);
-        result.denominator = plain.substr(split + 1, second == std::string::npos ? std::string::npos
-                                                                                 : second - split - 1);
-        if (second != std::string::npos) {
-            error = "\"" + text + "\" holds more than one \"/\"";
-            return std::nullopt;
-        }
-    }
-    const bool fits = result.value.size() <= 4 && result.denominator.size() <= 4;
-    const bool numbers = result.fraction ? allDigits(result.value) && allDigits(result.denominator)
-                                         : isDecimal(result.value);
-    if (!fits || !numbers) {
-        error = "\"" + text + "\" is not a probability: a decimal such as 0.25 or a fraction such as "
-                "1/4, at most four characters per field";
-        return std::nullopt;
-    }
-    return result;
 }
 
 }  // namespace zkr::zkrtool

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "core/generate/probability_text.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace zkr::zkrtool {
 
-// One operation of "zkrtool edit": add:N, remove:N, caption:N=TEXT, prob:N=TEXT or fit (the
-// diagram's size fitted to its labels).
+// One operation of "zkrtool edit": add:N, remove:N, caption:N=TEXT, prob:N=TEXT, fit (the
+// diagram's size fitted to its labels) or fill-complements.
 struct EditOp {
-    enum class Kind { Add, Remove, Caption, Probability, Fit };
+    enum class Kind { Add, Remove, Caption, Probability, Fit, FillComplements };
     Kind kind = Kind::Add;
     int node = 0;
     std::string text;  // caption or probability text, as given
@@ -19,14 +21,5 @@ struct EditOp {
 // The operation spelled by arg, or nothing after setting error to a message for the user.
 std::optional<EditOp> parseEditOp(const std::string &arg, std::string &error);
 
-// A probability text as the probability editors store it: a decimal gives value = text, a
-// fraction "a/b" gives value a and denominator b (dots dropped). Each field holds at most four
-// characters, as in the editors; the tool also wants them to be numbers.
-struct ProbabilityText {
-    bool fraction = false;
-    std::string value;
-    std::string denominator;
-};
-std::optional<ProbabilityText> parseProbability(const std::string &text, std::string &error);
 
 }  // namespace zkr::zkrtool

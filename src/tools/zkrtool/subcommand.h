@@ -25,6 +25,7 @@ struct Subcommand {
 
 // One function per subcommand, each in its own file.
 int runNew(const Invocation &call);
+int runGenerate(const Invocation &call);
 int runCheck(const Invocation &call);
 int runDump(const Invocation &call);
 int runInfo(const Invocation &call);

@@ -24,6 +24,10 @@ std::optional<DiagramDocument> readForTool(const std::string &path, std::ostream
 // Writes doc to path with the program's writer; false after printing why.
 bool writeForTool(const std::string &path, const DiagramDocument &doc, std::ostream &err);
 
+// Sets the diagram's size to the smallest that keeps every label free (up to 10000 x 10000
+// pixels); false, with `error` set, when none does.
+bool fitToLabels(DiagramDocument &doc, std::string &error);
+
 // Text needs Qt's fonts, and they need a QGuiApplication: while this lives there is one, on the
 // offscreen platform (no display wanted, nothing else loaded), unless one runs already.
 class FontAccess {

@@ -49,12 +49,12 @@ protected:
 TEST_F(MenuTree, MenusHoldTheirItemsInOrder)
 {
     EXPECT_EQ(shownKeys(menu, "mnuDiagram"),
-              QStringList({"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "mnuExport", "mnuExportOutcomes", "mnuPrint",
+              QStringList({"mnuNew", "mnuNewFromExperiment", "mnuOpen", "mnuSave", "mnuSaveAs", "mnuExport", "mnuExportOutcomes", "mnuPrint",
                            "mnuDiagramSep1", "mnuAssoc", "mnuDiagramSep3", "mnuExit", "mnuDiagramSep2"}));
     EXPECT_EQ(shownKeys(menu, "mnuOpen"), QStringList({"mnuOpenFile", "mnuOpenExamples", "mnuOpenSep1"}));
     EXPECT_EQ(shownKeys(menu, "mnuEdit"),
               QStringList({"mnuUndo", "mnuRedo", "mnuCopy", "mnuEditSep1", "mnuCaptions",
-                           "mnuProbabilities", "mnuRTL", "mnuFitSize", "mnuEditSep2", "mnuNodeMenu",
+                           "mnuProbabilities", "mnuRTL", "mnuFitSize", "mnuFillComplements", "mnuEditSep2", "mnuNodeMenu",
                            "mnuAddNode", "mnuRemoveNode", "mnuAddBranch", "mnuDiagramSize"}));
     EXPECT_EQ(shownKeys(menu, "mnuDiagramSize"),
               QStringList({"mnuSizeWider", "mnuSizeNarrower", "mnuSizeTaller", "mnuSizeShorter"}));

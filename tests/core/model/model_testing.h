@@ -68,6 +68,7 @@ struct EditorRig {
         TreeOutcome removeBranch(int index) { return keep(m_editor.removeBranch(index)); }
         TreeOutcome deleteNode(int index) { return keep(m_editor.deleteNode(index)); }
         TreeOutcome trimDummyLevels() { return keep(m_editor.trimDummyLevels()); }
+        TreeOutcome growFrontier(const std::vector<int> &counts) { return keep(m_editor.growFrontier(counts)); }
 
     private:
         TreeOutcome keep(TreeOutcome outcome)

@@ -1,0 +1,104 @@
+#include "core/generate/experiment_check.h"
+
+#include "core/format/windows1252.h"
+#include "core/generate/experiment_paths.h"
+
+#include <algorithm>
+
+namespace zkr {
+
+namespace {
+
+std::size_t characterCount(const std::string &utf8)
+{
+    std::size_t count = 0;
+    for (const char c : utf8)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return count;
+}
+
+// Every caption the tree can show, as the outcomes and kinds name them.
+std::vector<std::string> captions(const Experiment &experiment)
+{
+    std::vector<std::string> names;
+    for (const TrialOutcome &outcome : experiment.outcomes)
+        names.push_back(outcome.caption);
+    for (const auto &stage : experiment.stages) {
+        for (const TrialOutcome &outcome : stage)
+            names.push_back(outcome.caption);
+    }
+    for (const BagKind &kind : experiment.bag)
+        names.push_back(kind.caption);
+    return names;
+}
+
+std::string shapeProblem(const Experiment &experiment)
+{
+    switch (experiment.kind) {
+    case ExperimentKind::RepeatedTrials:
+        if (experiment.outcomes.empty())
+            return "A trial needs at least one outcome.";
+        break;
+    case ExperimentKind::Stages:
+        if (experiment.stages.empty())
+            return "There is no stage.";
+        for (std::size_t s = 0; s < experiment.stages.size(); ++s) {
+            if (experiment.stages[s].empty())
+                return "Stage " + std::to_string(s + 1) + " has no outcome.";
+        }
+        break;
+    case ExperimentKind::Bag: {
+        int total = 0;
+        for (const BagKind &kind : experiment.bag) {
+            if (kind.count < 0)
+                return "The bag cannot hold fewer than 0 of " + kind.caption + ".";
+            if (kind.count > kMaxBagTotal - total)
+                return "The bag holds more than " + std::to_string(kMaxBagTotal) +
+                       " things; a fraction keeps to four digits.";
+            total += kind.count;
+        }
+        if (total == 0)
+            return "The bag is empty.";
+        break;
+    }
+    }
+    if (experiment.kind != ExperimentKind::Stages &&
+        (experiment.trials < 1 || experiment.trials > kMaxNodes))
+        return "The number of " +
+               std::string(experiment.kind == ExperimentKind::Bag ? "draws" : "trials") +
+               " must be from 1 to " + std::to_string(kMaxNodes) + ".";
+    return {};
+}
+
+}  // namespace
+
+std::string captionProblem(const std::string &caption)
+{
+    const auto bytes = utf8ToWindows1252(caption);
+    if (!bytes || bytes->find('|') != std::string::npos)
+        return "The caption \"" + caption + "\" holds \"|\" or a character diagram files cannot store.";
+    if (characterCount(caption) > kMaxCaptionChars)
+        return "The caption \"" + caption + "\" is longer than " + std::to_string(kMaxCaptionChars) +
+               " characters.";
+    return {};
+}
+
+std::string experimentProblem(const Experiment &experiment)
+{
+    if (std::string problem = shapeProblem(experiment); !problem.empty())
+        return problem;
+    const std::vector<std::string> names = captions(experiment);
+    const std::string lastStage =
+        experiment.numbering == CaptionNumbering::PerStage ? " " + std::to_string(stageCount(experiment)) : "";
+    for (const std::string &name : names) {
+        if (std::string problem = captionProblem(name.empty() ? name : name + lastStage); !problem.empty())
+            return problem;
+    }
+    for (const std::string &stop : experiment.stopAt) {
+        if (std::find(names.begin(), names.end(), stop) == names.end())
+            return "No outcome is called \"" + stop + "\", so no path can stop there.";
+    }
+    return {};
+}
+
+}  // namespace zkr
