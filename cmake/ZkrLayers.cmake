@@ -2,7 +2,7 @@
 # reaches QtWidgets, QtPrintSupport or a target of an upper layer through its link libraries
 # stops the configuration, as does zkrtool reaching beyond the core.
 
-set(ZKR_CORE_TARGETS zkr_base zkr_model zkr_format zkr_geometry zkr_render zkr_file_output)
+set(ZKR_CORE_TARGETS zkr_base zkr_model zkr_analysis zkr_format zkr_geometry zkr_render zkr_file_output)
 
 # Every target `target` links, directly or through others, into the variable `out`.
 function(zkr_link_closure target out)
@@ -66,7 +66,7 @@ function(zkr_check_layer target)
 endfunction()
 
 function(zkr_check_layers)
-  foreach(target zkr_model zkr_format zkr_geometry)
+  foreach(target zkr_model zkr_analysis zkr_format zkr_geometry)
     zkr_check_layer(${target} NO_QT ALLOWED ${ZKR_CORE_TARGETS})
   endforeach()
   foreach(target zkr_render zkr_file_output)
