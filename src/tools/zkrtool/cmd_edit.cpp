@@ -3,7 +3,6 @@
 #include "subcommand.h"
 #include "tool_files.h"
 #include "core/model/tree_editor.h"
-#include "core/render/fit_size.h"
 
 #include <ostream>
 
@@ -39,28 +38,11 @@ bool treeOperation(DiagramDocument &doc, const EditOp &op, std::string &error)
     return false;
 }
 
-// The largest size the tool tries when fitting a diagram to its labels, in pixels.
-constexpr PixelSize kMostFitSize{10000, 10000};
-
-bool fitSize(DiagramDocument &doc, std::string &error)
-{
-    const FontAccess fonts;
-    const std::optional<PixelSize> size = fitSizeToLabels(doc, kToolTwipsPerPixel, kMostFitSize);
-    if (!size) {
-        error = "no size up to " + std::to_string(kMostFitSize.width) + " x " +
-                std::to_string(kMostFitSize.height) + " pixels keeps every label free";
-        return false;
-    }
-    doc.width = size->width * kToolTwipsPerPixel.x;
-    doc.height = size->height * kToolTwipsPerPixel.y;
-    return true;
-}
-
 // Applies op to doc, or explains why not.
 bool apply(DiagramDocument &doc, const EditOp &op, std::string &error)
 {
     if (op.kind == EditOp::Kind::Fit)
-        return fitSize(doc, error);
+        return fitSizeForTool(doc, error);
     const bool rootAllowed = op.kind == EditOp::Kind::Add;
     if (op.node > doc.nodeCount() || (op.node == 0 && !rootAllowed)) {
         error = "node " + std::to_string(op.node) + " does not exist" +
@@ -74,7 +56,7 @@ bool apply(DiagramDocument &doc, const EditOp &op, std::string &error)
     }
     switch (op.kind) {
     case EditOp::Kind::Fit:  // handled above: it names no node
-        return fitSize(doc, error);
+        return fitSizeForTool(doc, error);
     case EditOp::Kind::Add:
     case EditOp::Kind::Remove:
         return treeOperation(doc, op, error);

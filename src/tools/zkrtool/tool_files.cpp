@@ -1,5 +1,6 @@
 #include "tool_files.h"
 
+#include "core/render/fit_size.h"
 #include "core/render/font_substitutes.h"
 
 #include "core/format/diagram_file.h"
@@ -46,6 +47,27 @@ bool writeForTool(const std::string &path, const DiagramDocument &doc, std::ostr
         err << "zkrtool: cannot write " << displayName(path) << ": " << failure->description << '\n';
         return false;
     }
+    return true;
+}
+
+namespace {
+
+// The largest size the tool tries when fitting a diagram to its labels, in pixels.
+constexpr PixelSize kMostFitSize{10000, 10000};
+
+}  // namespace
+
+bool fitSizeForTool(DiagramDocument &doc, std::string &error)
+{
+    const FontAccess fonts;
+    const std::optional<PixelSize> size = fitSizeToLabels(doc, kToolTwipsPerPixel, kMostFitSize);
+    if (!size) {
+        error = "no size up to " + std::to_string(kMostFitSize.width) + " x " +
+                std::to_string(kMostFitSize.height) + " pixels keeps every label free";
+        return false;
+    }
+    doc.width = size->width * kToolTwipsPerPixel.x;
+    doc.height = size->height * kToolTwipsPerPixel.y;
     return true;
 }
 

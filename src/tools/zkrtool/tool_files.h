@@ -24,6 +24,10 @@ std::optional<DiagramDocument> readForTool(const std::string &path, std::ostream
 // Writes doc to path with the program's writer; false after printing why.
 bool writeForTool(const std::string &path, const DiagramDocument &doc, std::ostream &err);
 
+// Sets the diagram's size to the smallest that keeps every label free (the program's Fit Size to
+// Labels), or sets error to why no size up to the tool's largest does. Loads the fonts.
+bool fitSizeForTool(DiagramDocument &doc, std::string &error);
+
 // Text needs Qt's fonts, and they need a QGuiApplication: while this lives there is one, on the
 // offscreen platform (no display wanted, nothing else loaded), unless one runs already.
 class FontAccess {
