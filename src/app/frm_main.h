@@ -32,6 +32,8 @@ class BranchMarks;
 class OutcomeExport;
 class OutcomePanel;
 class OutcomeTracker;
+class PathHighlight;
+class QuestionsPanel;
 class PathEndOptions;
 class PicCanvas;
 class ViewOptions;
@@ -105,6 +107,8 @@ public:
     OutcomeTracker &outcomes() { return *m_outcomeTracker; }
     OutcomePanel *outcomePanel() const { return m_outcomePanel; }
     BranchMarks *branchMarks() const { return m_branchMarks; }
+    QuestionsPanel *questionsPanel() const { return m_questionsPanel; }
+    PathHighlight *pathHighlight() const { return m_pathHighlight; }
     const CommandRegistry &commands() const { return m_commands; }
 
     // Why the private working folder was refused at load, or empty when it is in use.
@@ -127,6 +131,7 @@ private:
     void createOutcomeParts();
     void showOutcomePanel(bool shown);
     void stopFollowingOutcomePanel();
+    void createQuestionParts();
     std::string examplesFolder() const;
 
     void openWaitingFile();
@@ -165,6 +170,8 @@ private:
     std::unique_ptr<OutcomeExport> m_outcomeExport;
     OutcomePanel *m_outcomePanel = nullptr;
     BranchMarks *m_branchMarks = nullptr;
+    QuestionsPanel *m_questionsPanel = nullptr;
+    PathHighlight *m_pathHighlight = nullptr;
     CommandRegistry m_commands;
 };
 

@@ -79,6 +79,17 @@ void DocumentCommands::onSavedChanged(std::function<void(bool saved)> listener)
     m_savedListeners.push_back(std::move(listener));
 }
 
+void DocumentCommands::onReplaced(std::function<void()> listener)
+{
+    m_replacedListeners.push_back(std::move(listener));
+}
+
+void DocumentCommands::announceReplaced()
+{
+    for (const auto &listener : m_replacedListeners)
+        listener();
+}
+
 void DocumentCommands::setSaved(bool saved)
 {
     if (m_services.state.docSaved == saved)
@@ -134,6 +145,23 @@ void DocumentCommands::newDiag()
     m_docFileName.clear();
     m_services.window.setWindowTitle(windowTitle());
     setSaved(true);
+    announceReplaced();
+}
+
+bool DocumentCommands::newDiagFrom(DiagramDocument content)
+{
+    if (!saveChangesPrompt())
+        return false;
+    m_services.document = std::move(content);
+    m_services.window.clearCanvas();
+    m_services.window.diagDraw(RenderMode::EditView);
+    m_history.clearHistory();
+    m_history.setUndoPoint();
+    m_docFileName.clear();
+    m_services.window.setWindowTitle(windowTitle());
+    setSaved(false);
+    announceReplaced();
+    return true;
 }
 
 void DocumentCommands::openDiag()
@@ -205,6 +233,7 @@ bool DocumentCommands::openDiag2(const std::string &filename, bool confirm, bool
         m_services.window.setWindowTitle(windowTitle());
         m_services.window.recentFileUsed(filename);
         m_services.status.statusHandler(StatusOk, "");
+        announceReplaced();
     }
     return true;
 }

@@ -38,6 +38,10 @@ public:
 
     // mnuNew: the prompt, then the default document with a fresh history.
     void newDiag();
+    // A new untitled document with the given content (a tree made from the current one): the
+    // prompt, then that document with a fresh history whose first point it is, marked unsaved.
+    // False when the prompt stopped it.
+    bool newDiagFrom(DiagramDocument content);
     // mnuOpenFile: the prompt, the open dialog, then openDiag2.
     void openDiag();
     // Reads filename into the current document. True when it is now the current document.
@@ -64,6 +68,9 @@ public:
     bool docSaved() const { return m_services.state.docSaved; }
     void markChanged();
     void onSavedChanged(std::function<void(bool saved)> listener);
+    // Each listener hears when New, Open (not undo or redo) or newDiagFrom has put another
+    // document in place, once its history is fresh.
+    void onReplaced(std::function<void()> listener);
 
     // mnuNew, mnuOpenFile, mnuSave, mnuSaveAs, mnuUndo and mnuRedo.
     CommandMap commands();
@@ -84,6 +91,7 @@ private:
     bool openSnapshotContent(const std::string &content) override;
     void resetToEmpty();
     void setSaved(bool saved);
+    void announceReplaced();
     // A file that exists but cannot be read: the report and the status line, with the reason.
     void reportOpenFailure(const std::string &filename, const FileFailure &failure);
 
@@ -92,6 +100,7 @@ private:
     DebugSnapshotWriter m_debug;
     std::string m_docFileName;
     std::vector<std::function<void(bool saved)>> m_savedListeners;
+    std::vector<std::function<void()>> m_replacedListeners;
 };
 
 }  // namespace zkr

@@ -16,16 +16,10 @@
 
 namespace zkr::edit {
 
-namespace {
-
-// The largest diagram the drawing surface shows: a resize drag stops 20 twips short of its
-// right edge and at its bottom.
 PixelSize largestOnSurface(TwipsPerPixel tpp)
 {
     return {int(std::floor((PicCanvas::kSize * tpp.x - 20) / tpp.x)), PicCanvas::kSize};
 }
-
-}  // namespace
 
 void fitSizeToLabels(EditContext &context)
 {

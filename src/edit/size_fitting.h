@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/model/twips_per_pixel.h"
+#include "core/render/fit_size.h"
+
 namespace zkr::edit {
 
 class EditContext;
@@ -11,5 +14,9 @@ class EditContext;
 // changes nothing. When no size on the surface frees every label, the status line says so and
 // the diagram keeps its size.
 void fitSizeToLabels(EditContext &context);
+
+// The largest diagram the drawing surface shows: a resize drag stops 20 twips short of its
+// right edge and at its bottom.
+PixelSize largestOnSurface(TwipsPerPixel tpp);
 
 }  // namespace zkr::edit

@@ -9,9 +9,10 @@ cmake_minimum_required(VERSION 3.25)
 set(rules
   "core/base|core/base"
   "core/model|core/base core/model"
+  "core/analysis|core/base core/model core/format core/analysis"
   "core/format|core/base core/model core/format"
   "core/render|core/base core/model core/render"
-  "core/writers|core/base core/model core/format core/render core/writers"
+  "core/writers|core/base core/model core/format core/analysis core/render core/writers"
   "services|core services"
   "view|core services view controls"
   "document|core services document"
@@ -19,7 +20,7 @@ set(rules
   "output|core services view output"
   "tools|core"
   "controls|")
-set(no_qt core/base core/model core/format)
+set(no_qt core/base core/model core/analysis core/format)
 
 set(problems "")
 foreach(rule IN LISTS rules)

@@ -55,7 +55,7 @@ TEST_F(MenuTree, MenusHoldTheirItemsInOrder)
     EXPECT_EQ(shownKeys(menu, "mnuOpen"), QStringList({"mnuOpenFile", "mnuOpenSep1"}));
     EXPECT_EQ(shownKeys(menu, "mnuEdit"),
               QStringList({"mnuUndo", "mnuRedo", "mnuCopy", "mnuEditSep1", "mnuCaptions",
-                           "mnuProbabilities", "mnuRTL", "mnuFitSize", "mnuEditSep2", "mnuNodeMenu",
+                           "mnuProbabilities", "mnuRTL", "mnuFitSize", "mnuReverseTree", "mnuEditSep2", "mnuNodeMenu",
                            "mnuAddNode", "mnuRemoveNode", "mnuAddBranch", "mnuDiagramSize"}));
     EXPECT_EQ(shownKeys(menu, "mnuDiagramSize"),
               QStringList({"mnuSizeWider", "mnuSizeNarrower", "mnuSizeTaller", "mnuSizeShorter"}));
@@ -65,7 +65,7 @@ TEST_F(MenuTree, MenusHoldTheirItemsInOrder)
     EXPECT_EQ(shownKeys(menu, "mnuView"),
               QStringList({"mnuRefresh", "mnuViewPrint", "mnuViewSep1", "mnuViewMenuBar",
                            "mnuViewToolBar", "mnuViewStatusBar", "mnuViewGuidelines", "mnuViewOutcomes",
-                           "mnuViewPathEnds", "mnuShowFractions", "mnuShowDecimals", "mnuViewSep2",
+                           "mnuViewQuestions", "mnuTwoWayTable", "mnuViewPathEnds", "mnuShowFractions", "mnuShowDecimals", "mnuViewSep2",
                            "mnuViewGetStart"}));
     EXPECT_EQ(shownKeys(menu, "mnuHelp"),
               QStringList({"mnuContents", "mnuExamples", "mnuHelpSep1", "mnuWebsite", "mnuAbout"}));
