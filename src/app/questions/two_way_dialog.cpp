@@ -57,6 +57,7 @@ TwoWayDialog::TwoWayDialog(TwoWayTable table, Services services, QWidget *parent
         }
     }
     m_view->resizeColumnsToContents();
+    m_view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     layout->addWidget(m_view);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -69,8 +70,7 @@ TwoWayDialog::TwoWayDialog(TwoWayTable table, Services services, QWidget *parent
     connect(tex, &QPushButton::clicked, this, [this] { exportAs(true); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    const int width = m_view->verticalHeader()->width() + m_view->horizontalHeader()->length() + 40;
-    resize(std::max(width, 360), sizeHint().height());
+    adjustSize();
 }
 
 QString TwoWayDialog::copyText() const
