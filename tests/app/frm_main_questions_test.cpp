@@ -8,6 +8,7 @@
 #include "app/questions/path_highlight.h"
 #include "app/questions/questions_panel.h"
 #include "core/model/outcome_table.h"
+#include "core/render/label_probe.h"
 #include "document/document_commands.h"
 #include "view/control_array.h"
 #include "view/diagram_canvas.h"
@@ -156,6 +157,20 @@ TEST_F(Questions, ReverseTreeIsANewUnsavedDocumentBehindThePrompt)
     EXPECT_EQ(dialogs.messageRequests.back().text, "This needs a tree of exactly two levels of branches; this one has 3.");
     EXPECT_EQ(document, coin);
     EXPECT_TRUE(state.docSaved);
+}
+
+TEST_F(Questions, ReverseTreeFreesLabelsThatWouldCollide)
+{
+    // The spinner spun twice reverses to the same fractions, which collide at 500 x 500.
+    ASSERT_TRUE(window->documents().openDiag2(std::string(ZKR_EXAMPLES_DIR) + "/Spinner spun twice.zkr", false, false));
+    document.width = document.height = 500 * 15;
+    LabelProbe probe(TwipsPerPixel{});
+    ASSERT_FALSE(probe.crowded(document).empty());
+    dialogs.messageAnswers.push_back(MessageAnswer::No);
+    window->commands().run("mnuReverseTree");
+    EXPECT_EQ(document.node(1).caption, "Red");
+    EXPECT_GT(document.width * document.height, 500.0 * 15 * 500 * 15);
+    EXPECT_TRUE(probe.crowded(document).empty());
 }
 
 }  // namespace
