@@ -84,11 +84,13 @@ TEST_F(Questions, CaptionChoiceSelectsTheRowsAndTheHighlightFollowsAnEditAndAnUn
     EXPECT_EQ(document.node(5).caption, "Test positive");
     EXPECT_EQ(window->pathHighlight()->markedTags(), QStringList({"1M", "1S", "2M", "2S", "3M", "3S", "5M", "5S"}));
 
-    // Hiding the panel takes the marks away; New clears the events.
+    // Hiding the panel takes the marks away; an edit meanwhile is followed once it is back.
     window->commands().run("mnuViewQuestions");
     EXPECT_TRUE(window->pathHighlight()->markedTags().isEmpty());
+    typeCaption(3, "Positive");
     window->commands().run("mnuViewQuestions");
-    EXPECT_FALSE(window->pathHighlight()->markedTags().isEmpty());
+    EXPECT_EQ(window->pathHighlight()->markedTags(), QStringList({"2M", "2S", "5M", "5S"}));
+    // New clears the events.
     dialogs.messageAnswers.push_back(MessageAnswer::No);  // the edit is not kept
     window->commands().run("mnuNew");
     EXPECT_TRUE(eventA().expressionEdit()->text().isEmpty());

@@ -66,11 +66,20 @@ QuestionsPanel::QuestionsPanel(const DiagramDocument &document, std::function<st
             m_b->expressionEdit()->setFocus(Qt::OtherFocusReason);
         update(false);
     });
-    documentChanged();
+    connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible && m_stale)
+            documentChanged();
+    });
+    m_stale = true;
 }
 
 void QuestionsPanel::documentChanged()
 {
+    if (!isVisible()) {
+        m_stale = true;
+        return;
+    }
+    m_stale = false;
     m_a->documentChanged(m_document);
     m_b->documentChanged(m_document);
     update(false);

@@ -26,7 +26,8 @@ public:
     QuestionsPanel(const DiagramDocument &document, std::function<std::vector<int>()> selectedLeaves,
                    QWidget *parent = nullptr);
 
-    // An edit, undo or redo changed the document.
+    // An edit, undo or redo changed the document. While the panel is hidden this only notes
+    // it: the work waits until the panel is shown, so that typing costs nothing here.
     void documentChanged();
     // New or Open put another document in place.
     void documentReplaced();
@@ -53,6 +54,7 @@ private:
     QCheckBox *m_given;
     QPlainTextEdit *m_working;
     OutcomeEvent m_outcomesOfA;
+    bool m_stale = false;
 };
 
 }  // namespace zkr
