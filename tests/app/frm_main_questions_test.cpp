@@ -76,6 +76,10 @@ TEST_F(Questions, CaptionChoiceSelectsTheRowsAndTheHighlightFollowsAnEditAndAnUn
     choose(eventA(), "eventA", "Disease", 1, "AndNot");
     EXPECT_EQ(eventA().expressionEdit()->text(), "Test positive and not Disease@1");
     EXPECT_EQ(selectedPaths(), QStringList({"No disease, Test positive"}));
+    QTest::mouseClick(eventA().findChild<QPushButton *>("eventANot"), Qt::LeftButton);
+    EXPECT_EQ(eventA().expressionEdit()->text(), "not (Test positive and not Disease@1)");
+    EXPECT_EQ(selectedPaths(), QStringList({"Disease, Test positive", "Disease, Test negative",
+                                            "No disease, Test negative"}));
     choose(eventA(), "eventA", "Test positive", 0, "Choose");
 
     typeCaption(5, "Positive");

@@ -58,12 +58,18 @@ EventChooser::EventChooser(const QString &objectPrefix, SelectedLeaves selectedL
         connect(button, &QPushButton::clicked, this, [this, keyword = b.keyword] { join(keyword); });
         grid->addWidget(button, 2, column++);
     }
+    auto *negate = new QPushButton(tr("not"), this);
+    negate->setObjectName(objectPrefix + QStringLiteral("Not"));
+    negate->setToolTip(tr("Every outcome but these"));
+    negate->setAutoDefault(false);
+    connect(negate, &QPushButton::clicked, this, &EventChooser::negate);
+    grid->addWidget(negate, 3, 0);
     auto *rows = new QPushButton(tr("Use Selected Rows"), this);
     rows->setObjectName(objectPrefix + QStringLiteral("Rows"));
     rows->setToolTip(tr("The outcomes selected in the outcome table"));
     rows->setAutoDefault(false);
     connect(rows, &QPushButton::clicked, this, &EventChooser::useSelectedRows);
-    grid->addWidget(rows, 3, 0, 1, 4);
+    grid->addWidget(rows, 3, 1, 1, 3);
 
     connect(m_expression, &QLineEdit::textChanged, this, [this] {
         if (m_settingText)
@@ -174,6 +180,17 @@ void EventChooser::join(const QString &keyword)
     if (m_caption->currentIndex() < 0)
         return;
     chooseCaption(m_caption->currentText(), m_level->currentData().toInt(), keyword);
+}
+
+void EventChooser::negate()
+{
+    const ParsedExpression current = parseEventExpression(m_expression->text().toStdString());
+    if (m_rows || !current.expression)
+        return;
+    m_settingText = true;
+    m_expression->setText(QString::fromStdString(expressionText(notOf(std::move(*current.expression)))));
+    m_settingText = false;
+    emit changed();
 }
 
 void EventChooser::useSelectedRows()

@@ -19,8 +19,8 @@ namespace zkr {
 
 // One event of the questions panel, built from captions or from the outcome table's selected
 // rows. A caption is chosen in a list (at one level or at any level) and put in with
-// "Choose" or joined to what is there with "and", "or", "and not"; the expression can also be
-// typed. "Use Selected Rows" takes the rows selected in the outcome table instead, and keeps
+// "Choose" or joined to what is there with "and", "or", "and not"; "not" turns the whole
+// into its complement; the expression can also be typed. "Use Selected Rows" takes the rows selected in the outcome table instead, and keeps
 // them across edits while those outcomes exist.
 class EventChooser : public QWidget {
     Q_OBJECT
@@ -53,6 +53,8 @@ signals:
 
 private:
     void join(const QString &keyword);
+    // "not": the expression turned into its complement.
+    void negate();
     void useSelectedRows();
 
     SelectedLeaves m_selectedLeaves;

@@ -175,8 +175,9 @@ std::string conditionalText(const ConditionalWorking &working, std::string_view 
                             std::string_view decimalSeparator)
 {
     const std::string joint = jointName(nameA, nameB);
-    std::string text = workingText(working.both, joint, decimalSeparator);
-    text += workingText(working.given, nameB, decimalSeparator);
+    // The three steps stand apart, as they are written down.
+    std::string text = workingText(working.both, joint, decimalSeparator) + '\n';
+    text += workingText(working.given, nameB, decimalSeparator) + '\n';
     text += "P(" + std::string(nameA) + " | " + std::string(nameB) + ") = ";
     if (!working.conditional)
         return text + kZeroCondition + '\n';

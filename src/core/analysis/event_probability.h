@@ -63,7 +63,7 @@ inline constexpr const char *kZeroCondition = "cannot condition on an event of p
 std::optional<ExactValue> quotient(const ExactValue &dividend, const ExactValue &divisor);
 
 // The working of P(A | B): that of P(A and B), that of P(B), then the quotient, or the
-// sentence kZeroCondition when P(B) is 0.
+// sentence kZeroCondition when P(B) is 0; a blank line between the three.
 std::string conditionalText(const ConditionalWorking &working, std::string_view nameA,
                             std::string_view nameB, std::string_view decimalSeparator = ".");
 

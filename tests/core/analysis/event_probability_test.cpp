@@ -54,9 +54,11 @@ TEST(EventProbability, MedicalDiseaseGivenPositive)
     EXPECT_EQ(conditionalText(working, "Disease", "Test positive"),
               "Disease, Test positive: 1/100 \u00d7 9/10 = 9/1000\n"
               "P(Disease and Test positive) = 9/1000 = 0.009\n"
+              "\n"
               "Disease, Test positive: 1/100 \u00d7 9/10 = 9/1000\n"
               "No disease, Test positive: 99/100 \u00d7 5/100 = 99/2000\n"
               "P(Test positive) = 9/1000 + 99/2000 = 117/2000 = 0.0585\n"
+              "\n"
               "P(Disease | Test positive) = P(Disease and Test positive) / P(Test positive) = "
               "9/1000 \u00f7 117/2000 = 2/13 \u2248 0.154\n");
 }
