@@ -28,12 +28,12 @@ endfunction()
 zkr_layer(core/base     TARGETS zkr_base       QT none)
 zkr_layer(core/model    TARGETS zkr_model      QT none USES core/base)
 zkr_layer(core/format   TARGETS zkr_format     QT none USES core/base core/model)
-zkr_layer(core/analysis TARGETS zkr_analysis   QT none USES core/base core/model PLANNED)
+zkr_layer(core/analysis TARGETS zkr_analysis   QT none USES core/base core/model core/format)
 zkr_layer(core/generate TARGETS zkr_generate   QT none USES core/base core/model core/format)
 zkr_layer(core/render   TARGETS zkr_render zkr_geometry NO_QT_TARGETS zkr_geometry
                         QT gui USES core/base core/model)
 zkr_layer(core/writers  TARGETS zkr_file_output QT gui
-                        USES core/base core/model core/format core/render)
+                        USES core/base core/model core/format core/analysis core/render)
 # The interfaces the upper layers talk through: plain C++ over the document.
 zkr_layer(services      TARGETS zkr_services   QT none USES core/base core/model core/format)
 # The controls depend on nothing of the program.

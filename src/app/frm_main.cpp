@@ -11,6 +11,11 @@
 #include "app/outcomes/caption_row_link.h"
 #include "app/outcomes/outcome_panel.h"
 #include "app/outcomes/outcome_tracker.h"
+#include "app/questions/event_chooser.h"
+#include "app/questions/path_highlight.h"
+#include "app/questions/questions_panel.h"
+#include "app/questions/reverse_tree_command.h"
+#include "app/questions/two_way_dialog.h"
 #include "app/registry_store.h"
 #include "app/shellui/band_container.h"
 #include "app/shellui/button_toolbar.h"
@@ -41,6 +46,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QAction>
 #include <QScrollArea>
 
@@ -132,6 +138,7 @@ FrmMain::~FrmMain()
     RegistryStore::setNoticeHandler({});
     // The dock goes before the tracker it reads, which as a member dies before the widgets.
     stopFollowingOutcomePanel();
+    delete m_questionsPanel;
     delete m_outcomePanel;
 }
 
@@ -155,6 +162,7 @@ void FrmMain::load()
     guarded([&] { buildMenusAndBars(); });
     guarded([&] { createDocumentParts(); });
     guarded([&] { createOutcomeParts(); });
+    guarded([&] { createQuestionParts(); });
     guarded([&] { connectCommands(); });
     guarded([&] {
         if (m_viewOptions)
@@ -284,6 +292,53 @@ void FrmMain::createOutcomeParts()
         m_settings, *m_menuStates, [this](PathEnds shown) { m_canvas->setPathEnds(shown); },
         [this] { diagDraw(m_canvas->inViewPrint() ? RenderMode::PrintView : RenderMode::EditView); }});
     m_pathEndOptions->restore();
+}
+
+void FrmMain::createQuestionParts()
+{
+    // All the questions' wiring is here: the panel and the highlight follow the document
+    // through the window's change signals, and clear when another document is put in place.
+    m_questionsPanel = new QuestionsPanel(m_document, [this] {
+        return m_outcomePanel ? m_outcomePanel->selectedLeaves() : std::vector<int>{};
+    }, this);
+    m_questionsPanel->hide();
+    addDockWidget(Qt::RightDockWidgetArea, m_questionsPanel);
+    m_pathHighlight = new PathHighlight(m_document, *m_canvas, this);
+    auto follow = [this] { m_questionsPanel->documentChanged(); };
+    connect(m_canvas.get(), &DiagramCanvas::drawn, m_questionsPanel, [follow](RenderMode mode) {
+        if (mode != RenderMode::ResizePreview)
+            follow();
+    });
+    connect(m_outcomeTracker.get(), &OutcomeTracker::changed, m_questionsPanel, follow);
+    m_documents->onReplaced([this] {
+        if (m_questionsPanel)
+            m_questionsPanel->documentReplaced();
+    });
+    connect(m_questionsPanel, &QuestionsPanel::eventAChanged, this, [this](const OutcomeEvent &outcomes) {
+        m_pathHighlight->show(m_questionsPanel->isVisible() ? outcomes : OutcomeEvent{});
+    });
+    connect(m_questionsPanel, &QuestionsPanel::eventAChosen, this,
+            [this](const OutcomeEvent &outcomes) { m_outcomePanel->selectLeaves(outcomes); });
+    connect(m_questionsPanel->toggleViewAction(), &QAction::toggled, this, [this](bool shown) {
+        menubarItemStateSet("mnuViewQuestions", shown);
+        m_pathHighlight->show(shown ? m_questionsPanel->outcomesOfA() : OutcomeEvent{});
+    });
+
+    m_commands.add(QStringLiteral("mnuViewQuestions"), [this] {
+        const bool shown = m_questionsPanel->isHidden();
+        m_questionsPanel->setVisible(shown);
+        if (shown)
+            m_questionsPanel->eventA().expressionEdit()->setFocus(Qt::OtherFocusReason);
+        menubarItemStateSet("mnuViewQuestions", shown);
+        m_pathHighlight->show(shown ? m_questionsPanel->outcomesOfA() : OutcomeEvent{});
+    });
+    m_commands.add(QStringLiteral("mnuReverseTree"), [this] {
+        reverseTreeCommand({m_document, m_dialogs, screenTwipsPerPixel(), m_canvas->printViewOptions(),
+                            [this](DiagramDocument tree) { return m_documents->newDiagFrom(std::move(tree)); }});
+    });
+    m_commands.add(QStringLiteral("mnuTwoWayTable"), [this] {
+        showTwoWayTable(m_document, {*m_statusBar, *m_reporter, m_dialogs, m_state}, this);
+    });
 }
 
 void FrmMain::showOutcomePanel(bool shown)

@@ -34,6 +34,8 @@ class BranchMarks;
 class OutcomeExport;
 class OutcomePanel;
 class OutcomeTracker;
+class PathHighlight;
+class QuestionsPanel;
 class PathEndOptions;
 class PicCanvas;
 class ViewOptions;
@@ -108,6 +110,8 @@ public:
     ExperimentCommands &experiments() { return *m_experiments; }
     OutcomePanel *outcomePanel() const { return m_outcomePanel; }
     BranchMarks *branchMarks() const { return m_branchMarks; }
+    QuestionsPanel *questionsPanel() const { return m_questionsPanel; }
+    PathHighlight *pathHighlight() const { return m_pathHighlight; }
     const CommandRegistry &commands() const { return m_commands; }
 
     // Why the private working folder was refused at load, or empty when it is in use.
@@ -130,6 +134,7 @@ private:
     void createOutcomeParts();
     void showOutcomePanel(bool shown);
     void stopFollowingOutcomePanel();
+    void createQuestionParts();
     std::string examplesFolder() const;
 
     void openWaitingFile();
@@ -170,6 +175,8 @@ private:
     std::unique_ptr<ExperimentCommands> m_experiments;
     OutcomePanel *m_outcomePanel = nullptr;
     BranchMarks *m_branchMarks = nullptr;
+    QuestionsPanel *m_questionsPanel = nullptr;
+    PathHighlight *m_pathHighlight = nullptr;
     CommandRegistry m_commands;
 };
 

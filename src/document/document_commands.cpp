@@ -79,6 +79,17 @@ void DocumentCommands::onSavedChanged(std::function<void(bool saved)> listener)
     m_savedListeners.push_back(std::move(listener));
 }
 
+void DocumentCommands::onReplaced(std::function<void()> listener)
+{
+    m_replacedListeners.push_back(std::move(listener));
+}
+
+void DocumentCommands::announceReplaced()
+{
+    for (const auto &listener : m_replacedListeners)
+        listener();
+}
+
 void DocumentCommands::setSaved(bool saved)
 {
     if (m_services.state.docSaved == saved)
@@ -140,12 +151,22 @@ void DocumentCommands::newDiag()
         return;
     resetTo(emptyDocument(m_services.twipsPerPixel));
     startHistory(true);
+    announceReplaced();
 }
 
 void DocumentCommands::newFromDocument(DiagramDocument document)
 {
     resetTo(std::move(document));
     startHistory(false);
+    announceReplaced();
+}
+
+bool DocumentCommands::newDiagFrom(DiagramDocument content)
+{
+    if (!saveChangesPrompt())
+        return false;
+    newFromDocument(std::move(content));
+    return true;
 }
 
 void DocumentCommands::openDiag()
@@ -217,6 +238,7 @@ bool DocumentCommands::openDiag2(const std::string &filename, bool confirm, bool
         m_services.window.setWindowTitle(windowTitle());
         m_services.window.recentFileUsed(filename);
         m_services.status.statusHandler(StatusOk, "");
+        announceReplaced();
     }
     return true;
 }

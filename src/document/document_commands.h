@@ -42,6 +42,9 @@ public:
     // default one: untitled, with a fresh history whose first point it is, but unsaved. The
     // caller has passed the save-changes prompt.
     void newFromDocument(DiagramDocument document);
+    // The same behind the save-changes prompt (a tree made from the current one); false when the
+    // prompt stopped it.
+    bool newDiagFrom(DiagramDocument content);
     // mnuOpenFile: the prompt, the open dialog, then openDiag2.
     void openDiag();
     // Reads filename into the current document. True when it is now the current document.
@@ -68,6 +71,9 @@ public:
     bool docSaved() const { return m_services.state.docSaved; }
     void markChanged();
     void onSavedChanged(std::function<void(bool saved)> listener);
+    // Each listener hears when New, Open (not undo or redo) or newDiagFrom has put another
+    // document in place, once its history is fresh.
+    void onReplaced(std::function<void()> listener);
 
     // mnuNew, mnuOpenFile, mnuSave, mnuSaveAs, mnuUndo and mnuRedo.
     CommandMap commands();
@@ -89,6 +95,7 @@ private:
     void resetTo(DiagramDocument document);
     void startHistory(bool saved);
     void setSaved(bool saved);
+    void announceReplaced();
     // A file that exists but cannot be read: the report and the status line, with the reason.
     void reportOpenFailure(const std::string &filename, const FileFailure &failure);
 
@@ -97,6 +104,7 @@ private:
     DebugSnapshotWriter m_debug;
     std::string m_docFileName;
     std::vector<std::function<void(bool saved)>> m_savedListeners;
+    std::vector<std::function<void()>> m_replacedListeners;
 };
 
 }  // namespace zkr

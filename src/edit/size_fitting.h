@@ -18,4 +18,8 @@ class EditContext;
 // the diagram keeps its size.
 void fitSizeToLabels(EditContext &context);
 
+// The largest diagram the drawing surface shows: a resize drag stops 20 twips short of its
+// right edge and at its bottom.
+PixelSize largestOnSurface(TwipsPerPixel tpp);
+
 }  // namespace zkr::edit

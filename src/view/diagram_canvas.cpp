@@ -215,8 +215,7 @@ void DiagramCanvas::paintLabels(QImage &target)
             continue;
         (ref.array == m_capText.get() ? *m_captionStamps : *m_probabilityStamps).paint(painter, s);
     }
-    if (m_decorations)
-        m_decorations(painter);
+    paintDecorations(painter);
 }
 
 void DiagramCanvas::repaintDecorations()
@@ -258,9 +257,16 @@ void DiagramCanvas::repaintLabelsOn(QImage &picture, const QImage &base, const Q
             if (s.visible && s.rect.intersects(r))
                 (ref.array == m_capText.get() ? *m_captionStamps : *m_probabilityStamps).paint(painter, s);
         }
-        if (m_decorations)
-            m_decorations(painter);
+        paintDecorations(painter);
     }
+}
+
+void DiagramCanvas::paintDecorations(QPainter &painter) const
+{
+    if (m_decorations)
+        m_decorations(painter);
+    for (const Decorations &paint : m_moreDecorations)
+        paint(painter);
 }
 
 SlotRef DiagramCanvas::slotAt(QPoint pixels) const

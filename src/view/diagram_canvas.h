@@ -110,6 +110,8 @@ public:
     // only. Live editors lie over them.
     using Decorations = std::function<void(QPainter &painter)>;
     void setDecorations(Decorations paint) { m_decorations = std::move(paint); }
+    // One more painter of decorations, called after those already set.
+    void addDecorations(Decorations paint) { m_moreDecorations.push_back(std::move(paint)); }
     // Paints the labels and the decorations of the edit view again, after the decorations
     // changed between drawings; nothing outside the edit view. With an area, only that part of
     // the picture (pixels).
@@ -130,6 +132,7 @@ private:
     void unloadEditors();
     void reportClearing();
     void paintLabels(QImage &picture);
+    void paintDecorations(QPainter &painter) const;
     void repaintLabels(const QRect &area);
     void repaintLabelsOn(QImage &picture, const QImage &base, const QRect &area);
     void drawSharp(RenderMode mode, const RenderOptions &options, const SurfaceState &start);
@@ -156,6 +159,7 @@ private:
     std::unique_ptr<LabelStamps> m_probabilityStamps;
     SlotRecorder m_recorder;
     Decorations m_decorations;
+    std::vector<Decorations> m_moreDecorations;
     bool m_inViewPrint = false;
     bool m_guidelines = false;
     PathEnds m_pathEnds = PathEnds::Off;

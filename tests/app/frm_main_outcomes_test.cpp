@@ -40,17 +40,7 @@ namespace fs = std::filesystem;
 class Outcomes : public test::MainWindowFixture {
 protected:
 
-    void SetUp() override
-    {
-        openWindow(std::string(ZKR_EXAMPLES_DIR) + "/Two draws without replacement.zkr");
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        // The dock's state is remembered from the test before.
-        if (window->outcomePanel()->isHidden())
-            window->commands().run("mnuViewOutcomes");
-        ASSERT_TRUE(window->outcomePanel()->isVisible());
-    }
+    void SetUp() override { openExampleWithOutcomes("Two draws without replacement"); }
 
     QString cell(int row, int column)
     {
@@ -71,14 +61,7 @@ protected:
     // Replaces the numerator of node's fraction by typing, as a person would.
     void typeNumerator(int node, const QString &text)
     {
-        QWidget *editor = window->canvas().editorByTag(window->canvas().probText(),
-                                                       QString::number(node) + "T");
-        ASSERT_TRUE(editor);
-        QLineEdit *box = editor->findChild<QLineEdit *>();
-        ASSERT_TRUE(box);
-        QTest::mouseClick(box, Qt::LeftButton);
-        box->selectAll();
-        QTest::keyClicks(box, text);
+        typeInto(window->canvas().probText(), QString::number(node) + "T", text);
     }
 };
 

@@ -3,8 +3,14 @@
 // A real main window on a fresh private folder, with dialogs answered by script. Nothing a test
 // leaves unsaved is asked about when the window goes.
 #include "app/frm_main.h"
+#include "app/outcomes/outcome_panel.h"
 #include "scripted_dialogs.h"
+#include "view/control_array.h"
+#include "view/diagram_canvas.h"
 #include "test_env.h"
+
+#include <QLineEdit>
+#include <QTest>
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -36,6 +42,31 @@ protected:
     {
         state.docSaved = true;
         window.reset();
+    }
+
+    // The window shown and active on an example, with the outcome table beside the diagram.
+    void openExampleWithOutcomes(const std::string &example)
+    {
+        openWindow(std::string(ZKR_EXAMPLES_DIR) + "/" + example + ".zkr");
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        // The dock's state is remembered from the test before.
+        if (window->outcomePanel()->isHidden())
+            window->commands().run("mnuViewOutcomes");
+        ASSERT_TRUE(window->outcomePanel()->isVisible());
+    }
+
+    // Replaces the text of the label with that Tag by typing, as a person would.
+    void typeInto(ControlArray &labels, const QString &tag, const QString &text)
+    {
+        QWidget *editor = window->canvas().editorByTag(labels, tag);
+        ASSERT_TRUE(editor);
+        QLineEdit *box = editor->findChild<QLineEdit *>();
+        ASSERT_TRUE(box);
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->selectAll();
+        QTest::keyClicks(box, text);
     }
 };
 

@@ -87,18 +87,35 @@ void OutcomePanel::tableChanged()
         return;
     }
     // The selection is kept by leaf across the change, so that an edit elsewhere keeps it.
-    std::vector<int> selectedLeaves;
-    for (const QModelIndex &row : m_view->selectionModel()->selectedRows())
-        selectedLeaves.push_back(m_model->leafOfRow(row.row()));
+    const std::vector<int> kept = selectedLeaves();
     m_model->setTable(m_tracker.table(), m_tracker.problems().size(), offGroupsDetails(m_tracker));
-    QItemSelection kept;
-    for (int leaf : selectedLeaves) {
+    selectLeaves(kept);
+}
+
+std::vector<int> OutcomePanel::selectedLeaves() const
+{
+    std::vector<int> rows;
+    for (const QModelIndex &row : m_view->selectionModel()->selectedRows())
+        rows.push_back(row.row());
+    std::sort(rows.begin(), rows.end());
+    std::vector<int> leaves;
+    for (int row : rows) {
+        if (const int leaf = m_model->leafOfRow(row); leaf > 0)
+            leaves.push_back(leaf);
+    }
+    return leaves;
+}
+
+void OutcomePanel::selectLeaves(const std::vector<int> &leaves)
+{
+    QItemSelection chosen;
+    for (int leaf : leaves) {
         const int row = m_model->rowOfLeaf(leaf);
         if (row >= 0)
-            kept.select(m_model->index(row, 0), m_model->index(row, OutcomeTableModel::ColumnCount - 1));
+            chosen.select(m_model->index(row, 0), m_model->index(row, OutcomeTableModel::ColumnCount - 1));
     }
     m_selectingLeaf = true;
-    m_view->selectionModel()->select(kept, QItemSelectionModel::ClearAndSelect);
+    m_view->selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect);
     m_selectingLeaf = false;
     selectionChanged();
 }

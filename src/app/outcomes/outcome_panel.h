@@ -2,6 +2,8 @@
 
 #include <QDockWidget>
 
+#include <vector>
+
 class QLabel;
 class QTableView;
 
@@ -28,6 +30,10 @@ public:
     // Selects the row of the leaf alone (nothing for a node that is no outcome), without
     // telling leafChosen.
     void selectLeaf(int leaf);
+    // Selects the rows of these leaves (and only them), without telling leafChosen.
+    void selectLeaves(const std::vector<int> &leaves);
+    // The leaves of the selected rows, in table order.
+    std::vector<int> selectedLeaves() const;
 
 signals:
     // The user made this leaf's row the current one.

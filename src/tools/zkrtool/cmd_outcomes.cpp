@@ -1,21 +1,17 @@
+#include "aligned_columns.h"
+#include "core/analysis/event_expression.h"
+#include "core/analysis/event_probability.h"
 #include "core/format/outcome_csv.h"
 #include "core/model/outcome_table.h"
 #include "subcommand.h"
 #include "tool_files.h"
 
-#include <algorithm>
+#include <optional>
 #include <ostream>
 
 namespace zkr::zkrtool {
 
 namespace {
-
-// Characters, not bytes, so that captions such as "Pâte" line up.
-std::size_t displayWidth(const std::string &text)
-{
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
 
 void printAligned(const OutcomeTable &table, std::ostream &out)
 {
@@ -23,32 +19,103 @@ void printAligned(const OutcomeTable &table, std::ostream &out)
     for (const Outcome &row : table.rows)
         lines.push_back({row.path, row.probability.fractionText(), row.probability.decimalText()});
     lines.push_back({"Total", table.total.fractionText(), table.total.decimalText()});
-    std::size_t widths[2] = {0, 0};
-    for (const auto &line : lines) {
-        for (std::size_t column = 0; column < 2; ++column)
-            widths[column] = std::max(widths[column], displayWidth(line[column]));
+    printColumns(lines, out);
+}
+
+// The event that the text names, or nothing after saying why: a text that is no expression is
+// a usage error, a caption the tree does not hold a failure.
+std::optional<EventExpression> eventFor(const DiagramDocument &document, const std::string &text,
+                                        const Invocation &call, int &code)
+{
+    const ParsedExpression parsed = parseEventExpression(text);
+    if (!parsed.expression) {
+        call.err << "zkrtool: the event \"" << text << "\" cannot be read: " << parsed.error << '\n';
+        code = ExitUsage;
+        return std::nullopt;
     }
-    for (const auto &line : lines) {
-        for (std::size_t column = 0; column < 2; ++column)
-            out << line[column] << std::string(widths[column] - displayWidth(line[column]) + 2, ' ');
-        out << line[2] << '\n';
+    for (const CaptionChoice &choice : captionChoices(*parsed.expression)) {
+        if (!captionInTree(document, choice)) {
+            call.err << "zkrtool: there is no caption \"" << choice.caption << "\" in the tree";
+            if (choice.level > 0)
+                call.err << " at level " << choice.level;
+            call.err << '\n';
+            code = ExitFailed;
+            return std::nullopt;
+        }
     }
+    return parsed.expression;
+}
+
+// The options after FILE: --csv, or --event EXPR with an optional --given EXPR.
+struct OutcomeOptions {
+    bool csv = false;
+    std::optional<std::string> event;
+    std::optional<std::string> given;
+};
+
+std::optional<OutcomeOptions> readOptions(const std::vector<std::string> &args)
+{
+    OutcomeOptions options;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--csv" && !options.csv) {
+            options.csv = true;
+        } else if ((args[i] == "--event" || args[i] == "--given") && i + 1 < args.size()) {
+            auto &slot = args[i] == "--event" ? options.event : options.given;
+            if (slot)
+                return std::nullopt;
+            slot = args[++i];
+        } else {
+            return std::nullopt;
+        }
+    }
+    if ((options.csv && options.event) || (options.given && !options.event))
+        return std::nullopt;
+    return options;
+}
+
+// P(event) with its working, or P(event | given) with that of both sums and the quotient.
+int printEvent(const DiagramDocument &document, const OutcomeOptions &options, const Invocation &call)
+{
+    int code = ExitOk;
+    const auto event = eventFor(document, *options.event, call, code);
+    if (!event)
+        return code;
+    const std::string name = expressionText(*event);
+    if (!options.given) {
+        call.out << workingText(eventWorking(document, evaluate(document, *event)), name);
+        return ExitOk;
+    }
+    const auto given = eventFor(document, *options.given, call, code);
+    if (!given)
+        return code;
+    const ConditionalWorking working =
+        conditionalWorking(document, evaluate(document, *event), evaluate(document, *given));
+    call.out << conditionalText(working, name, expressionText(*given));
+    if (working.conditional)
+        return ExitOk;
+    call.err << "zkrtool: P(" << expressionText(*given) << ") is 0: " << kZeroCondition << '\n';
+    return ExitFailed;
 }
 
 }  // namespace
 
 // Every outcome (real leaf) with the exact product along its path, then the total: aligned
-// columns, or with --csv the comma-separated file that the program exports.
+// columns, or with --csv the comma-separated file that the program exports. With --event the
+// probability of that event with its working instead, and with --given the conditional one.
 int runOutcomes(const Invocation &call)
 {
-    const bool csv = call.args.size() == 2 && call.args[1] == "--csv";
-    if (!csv && !expectArgs(call, "outcomes", 1))
+    const auto options = call.args.empty() ? std::nullopt : readOptions(call.args);
+    if (!options) {
+        expectArgs(call, "outcomes", 0);
         return ExitUsage;
+    }
     const auto doc = readForTool(call.args[0], call.err);
     if (!doc)
         return ExitFailed;
+    if (options->event)
+        return printEvent(*doc, *options, call);
     const OutcomeTable table = outcomeTable(*doc);
-    if (csv)
+    if (options->csv)
         call.out << outcomeCsv(table);
     else
         printAligned(table, call.out);

@@ -19,10 +19,21 @@ const std::vector<Subcommand> &subcommands()
          "branches that does not add up to 1",
          runCheck},
         {"dump", "FILE", "print the decoded record lines", runDump},
-        {"outcomes", "FILE [--csv]",
+        {"outcomes", "FILE [--csv | --event EXPR [--given EXPR]]",
          "print every outcome with its exact probability and the total; --csv as comma-separated "
-         "values",
+         "values; --event the probability of the outcomes whose paths EXPR chooses, with the "
+         "working; --given that probability given a second event. EXPR names captions, exactly "
+         "as typed, combined with and, or, not and parentheses ('Disease and Test positive'); "
+         "CAPTION@N counts it only at level N; quote captions that hold these words",
          runOutcomes},
+        {"reverse", "IN.zkr OUT.zkr",
+         "write the reversed (Bayes) tree of a two-level tree: its second-level captions first, "
+         "then the first-level events given each, as exact fractions",
+         runReverse},
+        {"table", "FILE [--csv | --tex]",
+         "print the two-way table of a two-level tree: the joint probabilities with their "
+         "totals; --csv as comma-separated values, --tex as a LaTeX tabular",
+         runTable},
         {"info", "FILE", "print one tab-separated line per node, the root first", runInfo},
         {"edit", "IN OUT OP...",
          "apply add:N, remove:N, caption:N=TEXT, prob:N=TEXT, fit (size to the labels), "

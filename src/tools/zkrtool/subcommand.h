@@ -32,6 +32,8 @@ int runInfo(const Invocation &call);
 int runEdit(const Invocation &call);
 int runRender(const Invocation &call);
 int runOutcomes(const Invocation &call);
+int runReverse(const Invocation &call);
+int runTable(const Invocation &call);
 
 // The table the dispatcher offers, in the order of the help text.
 const std::vector<Subcommand> &subcommands();

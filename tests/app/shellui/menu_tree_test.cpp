@@ -54,7 +54,7 @@ TEST_F(MenuTree, MenusHoldTheirItemsInOrder)
     EXPECT_EQ(shownKeys(menu, "mnuOpen"), QStringList({"mnuOpenFile", "mnuOpenExamples", "mnuOpenSep1"}));
     EXPECT_EQ(shownKeys(menu, "mnuEdit"),
               QStringList({"mnuUndo", "mnuRedo", "mnuCopy", "mnuEditSep1", "mnuCaptions",
-                           "mnuProbabilities", "mnuRTL", "mnuFitSize", "mnuFillComplements", "mnuEditSep2", "mnuNodeMenu",
+                           "mnuProbabilities", "mnuRTL", "mnuFitSize", "mnuFillComplements", "mnuReverseTree", "mnuEditSep2", "mnuNodeMenu",
                            "mnuAddNode", "mnuRemoveNode", "mnuAddBranch", "mnuDiagramSize"}));
     EXPECT_EQ(shownKeys(menu, "mnuDiagramSize"),
               QStringList({"mnuSizeWider", "mnuSizeNarrower", "mnuSizeTaller", "mnuSizeShorter"}));
@@ -64,7 +64,7 @@ TEST_F(MenuTree, MenusHoldTheirItemsInOrder)
     EXPECT_EQ(shownKeys(menu, "mnuView"),
               QStringList({"mnuRefresh", "mnuViewPrint", "mnuViewSep1", "mnuViewMenuBar",
                            "mnuViewToolBar", "mnuViewStatusBar", "mnuViewGuidelines", "mnuViewOutcomes",
-                           "mnuViewPathEnds", "mnuShowFractions", "mnuShowDecimals", "mnuViewSep2",
+                           "mnuViewQuestions", "mnuTwoWayTable", "mnuViewPathEnds", "mnuShowFractions", "mnuShowDecimals", "mnuViewSep2",
                            "mnuViewGetStart"}));
     EXPECT_EQ(shownKeys(menu, "mnuHelp"),
               QStringList({"mnuContents", "mnuExamples", "mnuHelpSep1", "mnuWebsite", "mnuAbout"}));

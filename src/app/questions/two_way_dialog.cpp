@@ -1,0 +1,133 @@
+#include "app/questions/two_way_dialog.h"
+
+#include "core/format/file_access.h"
+#include "core/writers/two_way_tabular.h"
+#include "view/wait_pointer.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace zkr {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("zkr::Questions", text);
+}
+
+std::string folderOf(const std::string &path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+TwoWayDialog::TwoWayDialog(TwoWayTable table, Services services, QWidget *parent)
+    : QDialog(parent), m_table(std::move(table)), m_services(services)
+{
+    setObjectName(QStringLiteral("twoWayDialog"));
+    setWindowTitle(tr("Two-Way Table"));
+    auto *layout = new QVBoxLayout(this);
+    const auto rows = twoWayRows(m_table);
+    m_view = new QTableWidget(static_cast<int>(rows.size()) - 1, static_cast<int>(rows.front().size()) - 1, this);
+    m_view->setObjectName(QStringLiteral("twoWayTable"));
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (std::size_t k = 1; k < rows.front().size(); ++k)
+        m_view->setHorizontalHeaderItem(int(k) - 1, new QTableWidgetItem(QString::fromStdString(rows.front()[k])));
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        m_view->setVerticalHeaderItem(int(r) - 1, new QTableWidgetItem(QString::fromStdString(rows[r][0])));
+        for (std::size_t k = 1; k < rows[r].size(); ++k) {
+            auto *item = new QTableWidgetItem(QString::fromStdString(rows[r][k]));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // The margins stand apart from the joint probabilities.
+            if (r + 1 == rows.size() || k + 1 == rows[r].size()) {
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+            m_view->setItem(int(r) - 1, int(k) - 1, item);
+        }
+    }
+    m_view->resizeColumnsToContents();
+    m_view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    layout->addWidget(m_view);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto *copy = buttons->addButton(tr("&Copy"), QDialogButtonBox::ActionRole);
+    copy->setObjectName(QStringLiteral("twoWayCopy"));
+    auto *csv = buttons->addButton(tr("Export &CSV..."), QDialogButtonBox::ActionRole);
+    auto *tex = buttons->addButton(tr("Export &LaTeX..."), QDialogButtonBox::ActionRole);
+    connect(copy, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(copyText()); });
+    connect(csv, &QPushButton::clicked, this, [this] { exportAs(false); });
+    connect(tex, &QPushButton::clicked, this, [this] { exportAs(true); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    adjustSize();
+}
+
+QString TwoWayDialog::copyText() const
+{
+    QStringList lines;
+    for (const auto &row : twoWayRows(m_table)) {
+        QStringList cells;
+        for (const std::string &cell : row)
+            cells << QString::fromStdString(cell);
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void TwoWayDialog::exportAs(bool tex)
+{
+    FileDialogRequest request;
+    request.title = tr("Export Two-Way Table").toStdString();
+    request.filter = (tex ? tr("LaTeX Files (*.tex)|*.tex") : tr("CSV Files (*.csv)|*.csv")).toStdString();
+    request.filterIndex = 1;
+    request.initialFolder = m_services.appState.lastFolder;
+    request.defaultExtension = tex ? "tex" : "csv";
+    request.confirmOverwrite = true;
+    const auto choice = m_services.dialogs.saveFile(request);
+    if (choice && !choice->path.empty())
+        exportTo(choice->path, tex);
+}
+
+bool TwoWayDialog::exportTo(const std::string &path, bool tex)
+{
+    WaitPointer wait;
+    const std::string content = tex ? twoWayTabular(m_table) : twoWayCsv(m_table);
+    if (const auto failure = replaceFileAtomically(path, content)) {
+        const std::string description = path + ": " + failure->description;
+        m_services.reporter.reportError(ProblemKind::Unexpected, failure->number, description,
+                                        "frmMain.exportTwoWayTable");
+        m_services.status.statusHandler(StatusErr, tr("Error exporting the two-way table: ").toStdString() + description);
+        return false;
+    }
+    m_services.appState.lastFolder = folderOf(path);
+    m_services.status.statusHandler(StatusOk, "");
+    return true;
+}
+
+void showTwoWayTable(const DiagramDocument &document, TwoWayDialog::Services services, QWidget *parent)
+{
+    TwoWayReading reading = twoWayTable(document);
+    if (const auto *refused = std::get_if<TwoLevelRefusal>(&reading)) {
+        MessageBoxRequest request;
+        request.text = refused->message;
+        request.title = tr("Two-Way Table").toStdString();
+        request.icon = MessageIcon::Information;
+        services.dialogs.messageBox(request);
+        return;
+    }
+    TwoWayDialog dialog(std::move(std::get<TwoWayTable>(reading)), services, parent);
+    dialog.exec();
+}
+
+}  // namespace zkr

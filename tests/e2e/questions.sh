@@ -1,0 +1,46 @@
+# The questions as a person reaches them on the medical example: View > Questions (Alt+V, Q)
+# with the focus in event A, "Disease" typed, Given B ticked (Alt+G) and "Test positive" typed;
+# the copied working ends in P(Disease | Test positive) = 2/13. Then Edit > Reverse Tree
+# (Alt+E, V) puts the reversed tree in place as a new untitled, unsaved document, and the
+# events clear. Screenshots of both are kept in ZKR_E2E_SHOTS when it is set.
+shots="${ZKR_E2E_SHOTS:-$E2E_SANDBOX}"
+
+whole() { import -window "$wid" "$1"; }
+same_image() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]; }
+differs_from() { whole "$E2E_SANDBOX/now.png" && ! same_image "$E2E_SANDBOX/now.png" "$1"; }
+settled() { whole "$E2E_SANDBOX/$1" && sleep 0.3 && ! differs_from "$E2E_SANDBOX/$1"; }
+clipboard_holds() { xclip -o -selection clipboard 2>/dev/null | grep -qF "$1"; }
+title_is() { [ "$(xdotool getwindowname "$wid" 2>/dev/null)" = "$1" ]; }
+
+start_zkr "$ZKR_SOURCE_DIR/examples/Medical test.zkr"
+wid=$zkr_wid
+activate_window "$wid"
+wait_until 20 settled plain.png || fail "the window does not settle"
+
+xdotool key --clearmodifiers alt+v
+sleep 0.5
+xdotool key --clearmodifiers q
+wait_until 10 differs_from "$E2E_SANDBOX/plain.png" || fail "View > Questions did not show the panel"
+xdotool type --delay 30 "Disease"
+xdotool key --clearmodifiers alt+g
+sleep 0.3
+xdotool type --delay 30 "Test positive"
+xdotool key --clearmodifiers alt+c
+wait_until 10 clipboard_holds "P(Disease | Test positive) = P(Disease and Test positive) / P(Test positive) = 9/1000 ÷ 117/2000 = 2/13" ||
+  fail "the copied working has no P(Disease | Test positive) = 2/13: $(xclip -o -selection clipboard 2>&1 | tail -n 2)"
+wait_until 10 settled conditional.png || fail "the window does not settle with the answer"
+cp "$E2E_SANDBOX/conditional.png" "$shots/questions-conditional.png" 2>/dev/null || true
+
+xdotool key --clearmodifiers alt+e
+sleep 0.5
+xdotool key --clearmodifiers v
+wait_until 10 title_is "Zelkora" || fail "Reverse Tree did not give an untitled document: $(xdotool getwindowname "$wid")"
+wait_until 10 settled reversed.png || fail "the window does not settle with the reversed tree"
+cp "$E2E_SANDBOX/reversed.png" "$shots/questions-reversed.png" 2>/dev/null || true
+
+# The reversed tree is unsaved: closing asks first; No discards it.
+close_window "$wid"
+prompt=$(wait_for_window 'Closing...' 10) || fail "closing the reversed tree did not ask to save it"
+activate_window "$prompt"
+xdotool key --clearmodifiers alt+n
+wait_until 20 process_gone "$zkr_pid" || fail "zkr did not close"
