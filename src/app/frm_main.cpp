@@ -67,7 +67,8 @@ public:
     }
     void setWindowTitle(const std::string &title) override
     {
-        m_window.setWindowTitle(QString::fromStdString(title));
+        // The desktop shows its unsaved marker where "[*]" stands.
+        m_window.setWindowTitle(QString::fromStdString(title) + QStringLiteral("[*]"));
     }
     void setWaitPointer(bool waiting) override
     {
@@ -205,6 +206,7 @@ void FrmMain::createDocumentParts()
     CanvasServices canvasServices{m_statusBar, m_reporter.get()};
     m_canvas = std::make_unique<DiagramCanvas>(m_picCanvas, &m_document, &m_state, canvasServices,
                                                captionEditorFactory(), probabilityEditorFactory(), tpp);
+    m_canvas->follow(m_writer);
     // Any edit view ends the print view, whichever command drew it.
     connect(m_canvas.get(), &DiagramCanvas::drawn, this, [this](RenderMode mode) {
         if (mode == RenderMode::EditView)
@@ -213,29 +215,22 @@ void FrmMain::createDocumentParts()
 
     m_documentWindow = std::make_unique<DocumentWindowAdapter>(*this);
     m_documents = std::make_unique<DocumentCommands>(DocumentServices{
-        m_document, m_state, *m_statusBar, *m_reporter, m_dialogs, *m_menuStates, *m_documentWindow, tpp});
+        m_writer, m_state, *m_statusBar, *m_reporter, m_dialogs, *m_menuStates, *m_documentWindow, tpp});
 
+    m_documents->onSavedChanged([this](bool saved) { setWindowModified(!saved); });
     m_editing = std::make_unique<edit::DiagramEditing>(edit::EditServices{
-        .document = &m_document, .state = &m_state, .canvas = m_canvas.get(), .status = m_statusBar,
+        .writer = &m_writer, .state = &m_state, .canvas = m_canvas.get(), .status = m_statusBar,
         .menu = m_menuStates.get(), .dialogs = &m_dialogs, .problems = m_reporter.get(),
         .setUndoPoint = [this] { m_documents->history().setUndoPoint(); },
         .markChanged = [this] { m_documents->markChanged(); },
-        .setDebugPoint = [this](const std::string &label) { m_documents->debugSnapshots().setDebugPoint(label); },
-        .textEdited = [this](int node, edit::EditedText text) {
-            if (!m_outcomeTracker)
-                return;
-            if (text == edit::EditedText::Caption)
-                m_outcomeTracker->captionEdited(node);
-            else
-                m_outcomeTracker->probabilityEdited(node);
-        }});
+        .setDebugPoint = [this](const std::string &label) { m_documents->debugSnapshots().setDebugPoint(label); }});
 
     m_canvasOutput = std::make_unique<CanvasOutput>(*m_canvas, m_document);
     m_output = std::make_unique<DiagramOutput>(
         OutputServices{*m_canvasOutput, *m_statusBar, *m_reporter, m_dialogs, m_state});
 
     m_viewOptions = std::make_unique<ViewOptions>(ViewOptionsServices{
-        m_document, m_state, m_settings, *m_menuStates,
+        m_writer, m_state, m_settings, *m_menuStates,
         [this]() -> CommonDialogs * { return &m_dialogs; },
         [this] { m_documents->history().setUndoPoint(); },
         [this](RenderMode mode) { diagDraw(mode); },
@@ -254,11 +249,7 @@ void FrmMain::createDocumentParts()
 void FrmMain::createOutcomeParts()
 {
     m_outcomeTracker = std::make_unique<OutcomeTracker>(m_document);
-    // Every change of the document ends in a redraw; a resize preview changes no text.
-    connect(m_canvas.get(), &DiagramCanvas::drawn, this, [this](RenderMode mode) {
-        if (mode != RenderMode::ResizePreview)
-            m_outcomeTracker->documentChanged();
-    });
+    m_outcomeTracker->follow(m_writer);
     m_statusBar->addPermanentWidget(new BranchCheckPanel(*m_outcomeTracker, m_statusBar));
     m_branchMarks = new BranchMarks(*m_outcomeTracker, *m_canvas, this);
 

@@ -50,8 +50,18 @@ private:
 DocumentCommands::DocumentCommands(DocumentServices services, HistoryLimits limits)
     : m_services(services),
       m_history(services.state, *this, services.menus, services.window, services.problems, limits),
-      m_debug(services.document, services.state, services.status, services.twipsPerPixel)
+      m_debug(services.writer.document(), services.state, services.status, services.twipsPerPixel)
 {
+    // Every change makes a state no snapshot holds yet; undo and redo put back the snapshot's.
+    m_listening = m_services.writer.listen([this](const DocumentChange &) {
+        m_stateId = ++m_lastStateId;
+        updateSaved();
+    });
+}
+
+DocumentCommands::~DocumentCommands()
+{
+    m_services.writer.stopListening(m_listening);
 }
 
 std::string DocumentCommands::windowTitle() const
@@ -71,7 +81,32 @@ CommandMap DocumentCommands::commands()
 
 void DocumentCommands::markChanged()
 {
-    setSaved(false);
+    // A change the writer did not report (an operation that counts as a change although the
+    // table stayed as it was) is a new state all the same.
+    m_stateId = ++m_lastStateId;
+    updateSaved();
+}
+
+void DocumentCommands::markSavedHere()
+{
+    m_savedStateId = m_stateId;
+    updateSaved();
+}
+
+void DocumentCommands::updateSaved()
+{
+    setSaved(m_stateId == m_savedStateId);
+}
+
+std::uint64_t DocumentCommands::stateId()
+{
+    return m_stateId;
+}
+
+void DocumentCommands::stateRestored(std::uint64_t id)
+{
+    m_stateId = id;
+    updateSaved();
 }
 
 void DocumentCommands::onSavedChanged(std::function<void(bool saved)> listener)
@@ -119,7 +154,7 @@ bool DocumentCommands::saveChangesPrompt(bool closing)
 
 void DocumentCommands::resetToEmpty()
 {
-    m_services.document = emptyDocument(m_services.twipsPerPixel);
+    m_services.writer.replace(emptyDocument(m_services.twipsPerPixel));
     m_services.window.clearCanvas();
     m_services.window.diagDraw(RenderMode::EditView);
 }
@@ -132,8 +167,8 @@ void DocumentCommands::newDiag()
     m_history.clearHistory();
     m_history.setUndoPoint();
     m_docFileName.clear();
+    markSavedHere();
     m_services.window.setWindowTitle(windowTitle());
-    setSaved(true);
 }
 
 void DocumentCommands::openDiag()
@@ -192,7 +227,7 @@ bool DocumentCommands::openDiag2(const std::string &filename, bool confirm, bool
         m_services.status.statusHandler(StatusErr, report.statusText);
         return false;
     }
-    m_services.document = std::move(outcome.document);
+    m_services.writer.replace(std::move(outcome.document));
     m_services.window.diagDraw(RenderMode::EditView);
     releaseFreeMemory();
 
@@ -201,7 +236,7 @@ bool DocumentCommands::openDiag2(const std::string &filename, bool confirm, bool
         m_history.setUndoPoint();
         m_docFileName = filename;
         m_services.state.lastFolder = folderOf(filename);
-        setSaved(true);
+        markSavedHere();
         m_services.window.setWindowTitle(windowTitle());
         m_services.window.recentFileUsed(filename);
         m_services.status.statusHandler(StatusOk, "");
@@ -248,7 +283,7 @@ bool DocumentCommands::saveDiag2(const std::string &filename, bool silent)
         m_services.status.statusHandler(StatusSav,
                                         text(QT_TRANSLATE_NOOP("zkr::DocumentCommands", "Saving to %1 ..."), filename));
 
-    if (const auto failure = saveDiagramFile(filename, m_services.document, m_services.twipsPerPixel)) {
+    if (const auto failure = saveDiagramFile(filename, m_services.writer.document(), m_services.twipsPerPixel)) {
         m_services.problems.reportError(ProblemKind::Unexpected, failure->number,
                                         failure->description, "frmMain.saveDiag2");
         m_services.status.statusHandler(
@@ -259,8 +294,8 @@ bool DocumentCommands::saveDiag2(const std::string &filename, bool silent)
     if (!silent) {
         m_docFileName = filename;
         m_services.state.lastFolder = folderOf(filename);
+        markSavedHere();
         m_services.window.setWindowTitle(windowTitle());
-        setSaved(true);
         m_services.window.recentFileUsed(filename);
         m_services.status.statusHandler(StatusOk, "");
     }
@@ -282,6 +317,7 @@ void DocumentCommands::startDocument(const std::string &commandLineFile)
         return;
     resetToEmpty();
     m_history.setUndoPoint();
+    markSavedHere();
     // No message box at start-up, but the user learns why the diagram is empty.
     if (missing)
         m_services.status.statusHandler(
@@ -292,14 +328,14 @@ std::optional<FileFailure> DocumentCommands::saveSnapshot(const std::string &pat
 {
     // Reported by the history, which knows it is an undo step that failed, not a save.
     WaitPointer wait(m_services.window);
-    if (const auto failure = saveDiagramFile(path, m_services.document, m_services.twipsPerPixel))
+    if (const auto failure = saveDiagramFile(path, m_services.writer.document(), m_services.twipsPerPixel))
         return FileFailure{failure->number, failure->description};
     return std::nullopt;
 }
 
 std::string DocumentCommands::snapshotContent()
 {
-    return writeDiagram(m_services.document, m_services.twipsPerPixel).bytes;
+    return writeDiagram(m_services.writer.document(), m_services.twipsPerPixel).bytes;
 }
 
 bool DocumentCommands::openSnapshotContent(const std::string &content)
@@ -308,7 +344,7 @@ bool DocumentCommands::openSnapshotContent(const std::string &content)
         readDiagram(content, emptyDocument(m_services.twipsPerPixel), m_services.twipsPerPixel);
     if (!outcome.ok())
         return false;
-    m_services.document = std::move(outcome.document);
+    m_services.writer.replace(std::move(outcome.document));
     m_services.window.diagDraw(RenderMode::EditView);
     releaseFreeMemory();
     return true;

@@ -62,14 +62,10 @@ void CaptionEditing::changed(QWidget *editor)
     guarded([&] { n = tagLeadingNumber(editorTag(editor)); });
     QString s;
     guarded([&] { s = editorText(editor); });
-    DiagramNode *node = m_context.node(n);
-    if (!node)
+    bool changed = false;
+    guarded([&] { changed = m_context.writer().setCaption(n, s.toStdString()); });
+    if (!changed)
         return;
-    const std::string caption = s.toStdString();
-    if (caption == node->caption)
-        return;
-    guarded([&] { node->caption = caption; });
-    guarded([&] { m_context.textEdited(n, EditedText::Caption); });
     guarded([&] {
         // The whole editor, border and button included, gets the width of the text and "MM",
         // as the next redraw gives it, so that it does not jump when the diagram is drawn.

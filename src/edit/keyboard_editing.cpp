@@ -154,17 +154,15 @@ void KeyboardEditing::focusCaption(int node)
 void KeyboardEditing::resizeBy(int dxPixels, int dyPixels)
 {
     const TwipsPerPixel tpp = m_context.twipsPerPixel();
-    DiagramDocument &doc = m_context.document();
+    const DiagramDocument &doc = m_context.document();
     const auto side = [](double twips, double perPixel, int delta) {
         const double pixels = std::round(twips / perPixel) + delta;
         return std::clamp(pixels, kSmallestSidePixels, kLargestSidePixels) * perPixel;
     };
     const double width = side(doc.width, tpp.x, dxPixels);
     const double height = side(doc.height, tpp.y, dyPixels);
-    if (width == doc.width && height == doc.height)
+    if (!m_context.writer().setSize(width, height))
         return;
-    doc.width = width;
-    doc.height = height;
     guarded([&] { m_context.markChanged(); });
     guarded([&] { m_context.setUndoPoint(); });
     guarded([&] { m_context.diagDraw(RenderMode::EditView); });

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <utility>
+
 namespace zkr::edit {
 
 ProbabilityEditing::ProbabilityEditing(EditContext &context, QObject *parent)
@@ -27,9 +29,7 @@ void ProbabilityEditing::handle(int index, EditorEvent event)
     if (event == EditorEvent::Change)
         changed(editor);
     else if (event == EditorEvent::LostFocus)
-        lostFocus(editor);
-    else if (event == EditorEvent::GotFocus)
-        m_ended = false;
+        lostFocus();
 }
 
 QWidget *ProbabilityEditing::findProbEditor(int n, const QString &role)
@@ -58,19 +58,23 @@ void ProbabilityEditing::changed(QWidget *editor)
         role = probabilityTagRole(tag);
     });
     guarded([&] { t = editorText(editor); });
-    DiagramNode *node = m_context.node(n);
+    const DiagramNode *node = m_context.node(n);
     if (!node)
         return;
     const std::string text = t.toStdString();
-    std::string &field = role == QLatin1String("T") || role == QLatin1String("M") ? node->value
-                                                                                 : node->denominator;
+    const bool numerator = role == QLatin1String("T") || role == QLatin1String("M");
+    const std::string &field = numerator ? node->value : node->denominator;
     // A text the field already holds (a "0" shows as an empty editor) is the renderer's
     // filling, not an edit: it must not convert the node again or move the focus.
     if (field == text || (text.empty() && field == "0"))
         return;
-    guarded([&] { field = text; });
+    guarded([&] {
+        if (numerator)
+            m_context.writer().setValue(n, text);
+        else
+            m_context.writer().setDenominator(n, text);
+    });
     m_changed = true;
-    guarded([&] { m_context.textEdited(n, EditedText::Probability); });
 
     if (t.contains(QLatin1Char('/'))) {
         guarded([&] {
@@ -79,9 +83,8 @@ void ProbabilityEditing::changed(QWidget *editor)
             QString parts = t;
             parts.remove(QLatin1Char('.'));
             const QStringList split = parts.split(QLatin1Char('/'));
-            node->kind = ProbabilityKind::Fraction;
-            node->value = split.value(0).toStdString();
-            node->denominator = split.value(1).toStdString();
+            m_context.writer().setProbability(
+                n, {split.value(0).toStdString(), split.value(1).toStdString(), ProbabilityKind::Fraction});
             m_context.diagDraw(RenderMode::EditView);  // replaces every editor, this one too
         });
         guarded([&] { focusEditor(findProbEditor(n, QStringLiteral("B"))); });
@@ -89,9 +92,7 @@ void ProbabilityEditing::changed(QWidget *editor)
         guarded([&] {
             if (node->kind == ProbabilityKind::Decimal)
                 return;
-            node->kind = ProbabilityKind::Decimal;
-            node->value = text;
-            node->denominator.clear();
+            m_context.writer().setProbability(n, {text, {}, ProbabilityKind::Decimal});
             const int caret = controlProperty(editor, "SelStart").toInt();
             m_context.diagDraw(RenderMode::EditView);  // replaces every editor, this one too
             if (QWidget *decimal = findProbEditor(n, QStringLiteral("M")))
@@ -110,19 +111,12 @@ void ProbabilityEditing::endEdit()
         guarded([&] { m_context.markChanged(); });
     }
     m_changed = false;
-    m_ended = true;
 }
 
-void ProbabilityEditing::lostFocus(QWidget *editor)
+void ProbabilityEditing::lostFocus()
 {
-    const bool recorded = m_ended && !m_changed;
-    m_ended = false;
-    m_changed = false;
-    if (recorded)
-        return;
-    bool empty = true;
-    guarded([&] { empty = editorText(editor).isEmpty(); });
-    if (empty)
+    // Only a change is recorded: tabbing through the labels leaves the history as it was.
+    if (!std::exchange(m_changed, false))
         return;
     guarded([&] { m_context.setUndoPoint(); });
     guarded([&] { m_context.markChanged(); });

@@ -31,15 +31,12 @@ public:
 
 private:
     void changed(QWidget *editor);
-    void lostFocus(QWidget *editor);
+    void lostFocus();
 
     EditContext &m_context;
     // Text was stored since the edit last ended. A change of form moves the focus to a new
     // editor within the same edit, so this is kept across the editors of one node.
     bool m_changed = false;
-    // endEdit has ended the edit and the focus stayed: leaving the editor without typing more
-    // has nothing left to record.
-    bool m_ended = false;
 };
 
 }  // namespace zkr::edit

@@ -69,18 +69,10 @@ DiagramCanvas::DiagramCanvas(PicCanvas *canvas, const DiagramDocument *document,
     canvas->installEventFilter(this);
 }
 
-DiagramCanvas::~DiagramCanvas() = default;
-
-void DiagramCanvas::status(std::int32_t code, const std::string &message)
+DiagramCanvas::~DiagramCanvas()
 {
-    if (m_services.status)
-        m_services.status->statusHandler(code, message);
-}
-
-void DiagramCanvas::report(int number, const std::string &description, const std::string &source)
-{
-    if (m_services.problems)
-        m_services.problems->reportError(ProblemKind::Unexpected, number, description, source);
+    if (m_writer)
+        m_writer->stopListening(m_listening);
 }
 
 namespace {
@@ -659,10 +651,65 @@ void DiagramCanvas::diagDraw(RenderMode mode)
             paintLabels(m_canvas->image());
         });
     }
+    m_drawStart = start;
+    m_drawnOptions = drawnOptions;
     drawSharp(mode, drawnOptions, start);
     if (!m_holding)
         updateChangedPicture();
     emit drawn(mode);
+}
+
+void DiagramCanvas::follow(DocumentWriter &writer)
+{
+    if (m_writer)
+        m_writer->stopListening(m_listening);
+    m_writer = &writer;
+    m_listening = writer.listen([this](const DocumentChange &change) {
+        if (!change.textsOnly())
+            return;
+        if (m_pathEnds != PathEnds::Off)
+            refreshPathEnds();
+        emit textsChanged(change.nodes);
+    });
+}
+
+void DiagramCanvas::refreshPathEnds()
+{
+    // While a drawing runs (a probability's kind changed) it shows the new texts itself.
+    if (!m_editView || !m_doc || isDrawing() || m_order.empty())
+        return;
+    guarded([&] {
+        QImage &picture = m_canvas->image();
+        m_before = picture.copy();
+        picture.fill(Qt::white);
+        SurfaceState state = m_drawStart;
+        const PathEndLabels ends(*m_doc, m_pathEnds, m_tpp);
+        // At the places of the last drawing: the labels stay where they are until the next one.
+        const std::vector<NodePoint> positions = nodePositions(*m_doc, m_endRoom);
+        ReplayedEditors editors(m_order, *m_capText, *m_probText, m_tpp);
+        {
+            QPainter painter(&picture);
+            PaintSurface surface(painter, state, m_tpp, &m_textWidths);
+            DiagramRenderer(surface, *m_doc, positions, m_drawnOptions, &editors, &ends).draw(RenderMode::EditView);
+        }
+        m_base = picture.copy();
+        paintLabels(picture);
+        drawSharp(RenderMode::EditView, m_drawnOptions, m_drawStart);
+        if (!m_holding)
+            updateChangedPicture();
+    });
+}
+
+void DiagramCanvas::status(std::int32_t code, const std::string &message)
+{
+    if (m_services.status)
+        m_services.status->statusHandler(code, message);
+}
+
+void DiagramCanvas::report(int number, const std::string &description, const std::string &source)
+{
+    if (m_services.problems)
+        m_services.problems->reportError(ProblemKind::Unexpected, number, description, source);
 }
 
 }  // namespace zkr

@@ -2,6 +2,7 @@
 
 #include "services/app_state.h"
 #include "core/model/diagram_document.h"
+#include "core/model/document_writer.h"
 #include "services/host_services.h"
 #include "core/render/diagram_renderer.h"
 #include "core/render/in_place_editor.h"
@@ -84,6 +85,11 @@ public:
     bool isDrawing() const { return m_drawing > 0; }
 
     void setDocument(const DiagramDocument *document) { m_doc = document; }
+    // Follows the changes the document's writer reports, until the canvas goes: a changed
+    // text renews the path-end labels of the edit view at once (the labels themselves are
+    // the editors the user types in) and is passed on as textsChanged. Every other change
+    // ends in a redraw by the command that made it.
+    void follow(DocumentWriter &writer);
     const DiagramDocument *document() const { return m_doc; }
     PicCanvas *picCanvas() const { return m_canvas; }
     ControlArray &capText() { return *m_capText; }
@@ -120,6 +126,8 @@ signals:
     // After every drawing, with its mode; the label slots of an edit view are in place by
     // then.
     void drawn(zkr::RenderMode mode);
+    // The texts of these nodes changed between drawings (a typed key).
+    void textsChanged(const std::vector<int> &nodes);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -142,6 +150,9 @@ private:
     int orderOf(SlotRef slot) const;
     bool pressOnLabel(QObject *watched, QEvent *event);
     void updateChangedPicture();
+    // The edit view's picture drawn again under the labels of the last drawing, with the
+    // path-end labels of the document as it is now.
+    void refreshPathEnds();
     void status(std::int32_t code, const std::string &message);
     void report(int number, const std::string &description, const std::string &source);
 
@@ -161,6 +172,10 @@ private:
     PathEnds m_pathEnds = PathEnds::Off;
     double m_endRoom = 0;
     bool m_drawingCompleted = false;
+    DocumentWriter *m_writer = nullptr;
+    int m_listening = 0;
+    SurfaceState m_drawStart;      // as the last drawing found the surface
+    RenderOptions m_drawnOptions;  // of the last drawing
     bool m_editView = false;  // the picture shows the edit view with its label slots
     int m_drawing = 0;
 

@@ -124,7 +124,7 @@ TEST_F(ProbabilityEditingTest, TheFifthCharacterIsRefused)
     EXPECT_EQ(doc.node(2).value, "0.12");
 }
 
-TEST_F(ProbabilityEditingTest, LeavingAnEditorWithAValueRecordsAnUndoPoint)
+TEST_F(ProbabilityEditingTest, LeavingAnEditorRecordsAnUndoPointOnlyAfterAChange)
 {
     clickInto(probability("1M"));
     clickBareCanvas();
@@ -135,7 +135,14 @@ TEST_F(ProbabilityEditingTest, LeavingAnEditorWithAValueRecordsAnUndoPoint)
     redraw();
     clickInto(probability("1M"));
     clickBareCanvas();
-    EXPECT_EQ(undoPoints, 1) << "a value, even unchanged";
+    EXPECT_EQ(undoPoints, 0) << "a value, unchanged";
+    EXPECT_TRUE(state.docSaved);
+
+    clickInto(probability("1M"));
+    QTest::keyClick(focusedBox(), Qt::Key_5);
+    clickBareCanvas();
+    EXPECT_EQ(doc.node(1).value, "0.55");
+    EXPECT_EQ(undoPoints, 1) << "a changed value";
     EXPECT_FALSE(state.docSaved);
 }
 

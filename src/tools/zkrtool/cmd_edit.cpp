@@ -2,7 +2,7 @@
 #include "edit_ops.h"
 #include "subcommand.h"
 #include "tool_files.h"
-#include "core/model/tree_editor.h"
+#include "core/model/document_writer.h"
 #include "core/render/fit_size.h"
 
 #include <ostream>
@@ -23,11 +23,10 @@ std::size_t characterCount(const std::string &utf8)
 }
 
 // The model's add or remove; a refusal comes back as its text.
-bool treeOperation(DiagramDocument &doc, const EditOp &op, std::string &error)
+bool treeOperation(DocumentWriter &writer, const EditOp &op, std::string &error)
 {
-    TreeEditor editor(doc);
-    const TreeOutcome outcome = op.kind == EditOp::Kind::Add ? editor.addNode(op.node)
-                                                             : editor.removeNode(op.node);
+    const TreeOutcome outcome = op.kind == EditOp::Kind::Add ? writer.addNode(op.node)
+                                                             : writer.removeNode(op.node);
     if (outcome.changed)
         return true;
     if (outcome.refusal)
@@ -42,25 +41,25 @@ bool treeOperation(DiagramDocument &doc, const EditOp &op, std::string &error)
 // The largest size the tool tries when fitting a diagram to its labels, in pixels.
 constexpr PixelSize kMostFitSize{10000, 10000};
 
-bool fitSize(DiagramDocument &doc, std::string &error)
+bool fitSize(DocumentWriter &writer, std::string &error)
 {
     const FontAccess fonts;
-    const std::optional<PixelSize> size = fitSizeToLabels(doc, kToolTwipsPerPixel, kMostFitSize);
+    const std::optional<PixelSize> size = fitSizeToLabels(writer.document(), kToolTwipsPerPixel, kMostFitSize);
     if (!size) {
         error = "no size up to " + std::to_string(kMostFitSize.width) + " x " +
                 std::to_string(kMostFitSize.height) + " pixels keeps every label free";
         return false;
     }
-    doc.width = size->width * kToolTwipsPerPixel.x;
-    doc.height = size->height * kToolTwipsPerPixel.y;
+    writer.setSize(size->width * kToolTwipsPerPixel.x, size->height * kToolTwipsPerPixel.y);
     return true;
 }
 
 // Applies op to doc, or explains why not.
-bool apply(DiagramDocument &doc, const EditOp &op, std::string &error)
+bool apply(DocumentWriter &writer, const EditOp &op, std::string &error)
 {
     if (op.kind == EditOp::Kind::Fit)
-        return fitSize(doc, error);
+        return fitSize(writer, error);
+    const DiagramDocument &doc = writer.document();
     const bool rootAllowed = op.kind == EditOp::Kind::Add;
     if (op.node > doc.nodeCount() || (op.node == 0 && !rootAllowed)) {
         error = "node " + std::to_string(op.node) + " does not exist" +
@@ -74,10 +73,10 @@ bool apply(DiagramDocument &doc, const EditOp &op, std::string &error)
     }
     switch (op.kind) {
     case EditOp::Kind::Fit:  // handled above: it names no node
-        return fitSize(doc, error);
+        return fitSize(writer, error);
     case EditOp::Kind::Add:
     case EditOp::Kind::Remove:
-        return treeOperation(doc, op, error);
+        return treeOperation(writer, op, error);
     case EditOp::Kind::Caption: {
         const auto bytes = utf8ToWindows1252(op.text);
         if (!bytes || bytes->find('|') != std::string::npos) {
@@ -88,17 +87,16 @@ bool apply(DiagramDocument &doc, const EditOp &op, std::string &error)
             error = "the caption \"" + op.text + "\" is longer than 25 characters";
             return false;
         }
-        doc.node(op.node).caption = op.text;
+        writer.setCaption(op.node, op.text);
         return true;
     }
     case EditOp::Kind::Probability: {
         const auto probability = parseProbability(op.text, error);
         if (!probability)
             return false;
-        DiagramNode &node = doc.node(op.node);
-        node.kind = probability->fraction ? ProbabilityKind::Fraction : ProbabilityKind::Decimal;
-        node.value = probability->value;
-        node.denominator = probability->denominator;
+        writer.setProbability(op.node, {probability->value, probability->denominator,
+                                        probability->fraction ? ProbabilityKind::Fraction
+                                                              : ProbabilityKind::Decimal});
         return true;
     }
     }
@@ -126,9 +124,10 @@ int runEdit(const Invocation &call)
     auto doc = readForTool(call.args[0], call.err);
     if (!doc)
         return ExitFailed;
+    DocumentWriter writer(*doc);
     for (const EditOp &op : ops) {
         std::string error;
-        if (!apply(*doc, op, error)) {
+        if (!apply(writer, op, error)) {
             call.err << "zkrtool: " << op.spelled << ": " << error << "; nothing written\n";
             return ExitFailed;
         }
