@@ -557,8 +557,7 @@ void DiagramCanvas::drawSharp(RenderMode mode, const RenderOptions &options, con
         if (sharp.isNull())
             return;
         if (m_doc) {
-            const PathEndLabels ends(*m_doc, m_pathEnds, m_tpp);
-            const std::vector<NodePoint> positions = nodePositions(*m_doc, ends.room());
+            const std::vector<NodePoint> positions = nodePositions(*m_doc, m_endRoom);
             SurfaceState state = start;
             ReplayedEditors editors(m_order, *m_capText, *m_probText, m_tpp);
             QPainter painter(&sharp);
@@ -566,7 +565,7 @@ void DiagramCanvas::drawSharp(RenderMode mode, const RenderOptions &options, con
             // A failure here was reported by the first drawing, which ended at the same step.
             guarded([&] {
                 DiagramRenderer(surface, *m_doc, positions, options, &editors,
-                                m_pathEnds == PathEnds::Off ? nullptr : &ends)
+                                m_pathEnds == PathEnds::Off ? nullptr : &m_ends)
                     .draw(mode);
             });
         }
@@ -620,14 +619,14 @@ void DiagramCanvas::diagDraw(RenderMode mode)
         start = m_canvas->surfaceState();
         drawnOptions = options;
         if (m_doc) {
-            const PathEndLabels ends(*m_doc, m_pathEnds, m_tpp);
-            m_endRoom = ends.room();
+            m_ends = PathEndLabels(*m_doc, m_pathEnds, m_tpp);
+            m_endRoom = m_ends.room();
             const std::vector<NodePoint> positions = nodePositions(*m_doc, m_endRoom);
             {
                 QPainter painter(&m_canvas->image());
                 PaintSurface surface(painter, m_canvas->surfaceState(), m_tpp, &m_textWidths);
                 DiagramRenderer(surface, *m_doc, positions, options, this,
-                                m_pathEnds == PathEnds::Off ? nullptr : &ends)
+                                m_pathEnds == PathEnds::Off ? nullptr : &m_ends)
                     .draw(mode);
             }
         }
@@ -683,14 +682,14 @@ void DiagramCanvas::refreshPathEnds()
         m_before = picture.copy();
         picture.fill(Qt::white);
         SurfaceState state = m_drawStart;
-        const PathEndLabels ends(*m_doc, m_pathEnds, m_tpp);
+        m_ends = PathEndLabels(*m_doc, m_pathEnds, m_tpp);
         // At the places of the last drawing: the labels stay where they are until the next one.
         const std::vector<NodePoint> positions = nodePositions(*m_doc, m_endRoom);
         ReplayedEditors editors(m_order, *m_capText, *m_probText, m_tpp);
         {
             QPainter painter(&picture);
             PaintSurface surface(painter, state, m_tpp, &m_textWidths);
-            DiagramRenderer(surface, *m_doc, positions, m_drawnOptions, &editors, &ends).draw(RenderMode::EditView);
+            DiagramRenderer(surface, *m_doc, positions, m_drawnOptions, &editors, &m_ends).draw(RenderMode::EditView);
         }
         m_base = picture.copy();
         paintLabels(picture);

@@ -67,6 +67,8 @@ public:
     // The room the last drawing kept beyond the deepest column for those labels (nodeX's
     // endRoom), so that editors placed between redraws stand where the drawing put them.
     double endRoom() const { return m_endRoom; }
+    // The path-end labels the picture shows now.
+    const PathEndLabels &pathEndLabels() const { return m_ends; }
     // The options of a print-view drawing: the debug displays of the start-up switches.
     RenderOptions printViewOptions() const;
     // Clears the picture and removes every label slot; the two templates stay.
@@ -171,6 +173,7 @@ private:
     bool m_guidelines = false;
     PathEnds m_pathEnds = PathEnds::Off;
     double m_endRoom = 0;
+    PathEndLabels m_ends;
     bool m_drawingCompleted = false;
     DocumentWriter *m_writer = nullptr;
     int m_listening = 0;

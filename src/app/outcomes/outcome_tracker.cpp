@@ -38,6 +38,12 @@ void OutcomeTracker::documentChanged(const DocumentChange &change)
         return;
     }
     for (int node : change.nodes) {
+        // A probability that changed its form has other labels: the marks are placed anew.
+        if (change.text == ChangedText::Probability && inStep(node) &&
+            m_branches[static_cast<std::size_t>(node) - 1].kind != m_document.node(node).kind) {
+            documentChanged();
+            return;
+        }
         if (change.text == ChangedText::Caption)
             captionEdited(node);
         else
