@@ -84,6 +84,8 @@ public:
         if (!editor)
             return;
         const LabelSpeech said = speech(slot);
+        if (editor->accessibleName() == said.name && editor->accessibleDescription() == said.description)
+            return;
         editor->setAccessibleName(said.name);
         editor->setAccessibleDescription(said.description);
         for (QWidget *part : editor->findChildren<QWidget *>())
