@@ -41,10 +41,16 @@ void CaptionEditing::handle(int index, EditorEvent event)
     }
     else if (event == EditorEvent::LostFocus) {
         lostFocus(editor);
+        bool hidden = false;
         guarded([&] {
-            if (!editor->underMouse())
+            hidden = !editor->underMouse();
+            if (hidden)
                 invokeControlMethod(editor, "MenuHide");
         });
+        // Without its button the control is narrower than a drawing makes it: its painted
+        // label takes the drawing's width again.
+        if (hidden && !m_context.canvas().isDrawing())
+            guarded([&] { fit(editor, tagLeadingNumber(editorTag(editor)), editorText(editor)); });
     }
     else if (event == EditorEvent::MouseOver)
         guarded([&] { invokeControlMethod(editor, "MenuShow"); });
@@ -66,12 +72,17 @@ void CaptionEditing::changed(QWidget *editor)
     guarded([&] { changed = m_context.writer().setCaption(n, s.toStdString()); });
     if (!changed)
         return;
+    fit(editor, n, s);
+}
+
+void CaptionEditing::fit(QWidget *editor, int n, const QString &text)
+{
     guarded([&] {
         // The whole editor, border and button included, gets the width of the text and "MM",
         // as the next redraw gives it, so that it does not jump when the diagram is drawn.
         const QFont font = controlProperty(editor, "Font").value<QFont>();
         const QFontMetrics metrics(font, &m_picTemp);
-        editor->resize(metrics.horizontalAdvance(s + QStringLiteral("MM")), editor->height());
+        editor->resize(metrics.horizontalAdvance(text + QStringLiteral("MM")), editor->height());
     });
     guarded([&] {
         // Centred on the node again, as the redraw centres it; the top stays.

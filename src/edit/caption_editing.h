@@ -34,6 +34,8 @@ public:
 private:
     void changed(QWidget *editor);
     void lostFocus(QWidget *editor);
+    // Sizes and places the editor of node n as a drawing would for that text.
+    void fit(QWidget *editor, int n, const QString &text);
 
     EditContext &m_context;
     QString m_remembered;  // the text of the editor that last gained the focus

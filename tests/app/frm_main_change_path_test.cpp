@@ -72,6 +72,7 @@ protected:
     // Each view against a fresh computation from the document; the first difference, or empty.
     std::string staleView()
     {
+        QCoreApplication::processEvents();  // an editor left hands its label back when idle
         const DiagramDocument &doc = window->document();
         const PathEnds shown = !window->menubarItemStateGet("mnuViewPathEnds") ? PathEnds::Off
                                : window->menubarItemStateGet("mnuShowDecimals") ? PathEnds::Decimals
@@ -121,6 +122,25 @@ protected:
         if (marks != marked)
             return "branch marks " + marked.join(',').toStdString() + " instead of " + marks.join(',').toStdString();
 
+        // The painted labels hold the document's texts (a live editor holds its own).
+        for (ControlArray *array : {&canvas().capText(), &canvas().probText()}) {
+            const std::vector<int> live = array->liveIndexes();
+            for (int index = 1; index <= array->upperBound(); ++index) {
+                const LabelSlot &slot = array->slot(index);
+                const int node = slot.tag.chopped(1).toInt();
+                if (!slot.visible || node < 1 || node > doc.nodeCount() ||
+                    std::find(live.begin(), live.end(), index) != live.end())
+                    continue;
+                const QChar role = slot.tag.back();
+                const std::string &text = role == 'S'   ? doc.node(node).caption
+                                          : role == 'B' ? doc.node(node).denominator
+                                                        : doc.node(node).value;
+                if (slot.text.toStdString() != text && !(slot.text.isEmpty() && text == "0"))
+                    return "label " + slot.tag.toStdString() + " shows " + slot.text.toStdString() +
+                           " instead of " + text;
+            }
+        }
+
         for (ControlArray *array : {&canvas().capText(), &canvas().probText()})
             for (int index : array->liveIndexes()) {
                 QWidget *editor = array->element(index);
@@ -145,10 +165,28 @@ TEST_F(ChangePath, ATypedProbabilityRenewsThePathEndAtOnce)
     typeInto(canvas().probText(), "3M", "0.7", true);
     EXPECT_EQ(canvas().pathEndLabels().text(3), "= 7/1000") << "while typing";
     clickBareCanvas();
+    QCoreApplication::processEvents();  // the editor hands its label back when idle
     EXPECT_EQ(canvas().pathEndLabels().text(3), "= 7/1000");
     EXPECT_EQ(staleView(), "");
     const QImage typed = window->picCanvas()->image().copy();
     EXPECT_NE(typed, before);
+    // What a fresh drawing shows.
+    window->commands().run("mnuRefresh");
+    EXPECT_EQ(window->picCanvas()->image(), typed);
+}
+
+TEST_F(ChangePath, ALeftCaptionKeepsThePlaceADrawingGivesIt)
+{
+    start(kMedical);
+    typeInto(canvas().capText(), "1S", "xx", false);
+    clickBareCanvas();
+    QCoreApplication::processEvents();
+    const LabelSlot typed = canvas().capText().slot(canvas().capText().slotOfTag("1S"));
+    EXPECT_EQ(typed.text.size(), QString("Diseasexx").size());
+    window->commands().run("mnuRefresh");
+    const LabelSlot drawn = canvas().capText().slot(canvas().capText().slotOfTag("1S"));
+    EXPECT_EQ(typed.text, drawn.text);
+    EXPECT_EQ(typed.rect, drawn.rect);
 }
 
 TEST_F(ChangePath, ANewBranchShowsItsTypedProbabilityAtItsEnd)
