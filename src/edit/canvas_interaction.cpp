@@ -5,7 +5,7 @@
 #include "edit/node_menu.h"
 #include "core/model/number_format.h"
 #include "view/control_array.h"
-#include "view/control_properties.h"
+#include "view/label_editor.h"
 #include "view/diagram_canvas.h"
 #include "view/pic_canvas.h"
 #include "view/wait_pointer.h"
@@ -210,7 +210,7 @@ void CanvasInteraction::pointerMoved(QPointF at)
                 // The focused editor keeps its button: it is the keyboard's way to the menu.
                 QWidget *editor = captions.element(i);
                 if (editor && !editor->isAncestorOf(QApplication::focusWidget()) && !editor->hasFocus())
-                    invokeControlMethod(editor, "MenuHide");
+                    showLabelMenuButton(editor, false);
             });
     });
 

@@ -2,7 +2,7 @@
 
 #include "core/model/debug_snapshots.h"
 #include "view/control_array.h"
-#include "view/control_properties.h"
+#include "view/label_editor.h"
 #include "view/diagram_canvas.h"
 
 #include <QApplication>
@@ -132,16 +132,6 @@ bool EditContext::showOutcome(const TreeOutcome &outcome)
                                          refusal.source);
     }
     return outcome.changed;
-}
-
-QString editorText(QWidget *editor)
-{
-    return editor ? controlProperty(editor, "Text").toString() : QString();
-}
-
-QString editorTag(QWidget *editor)
-{
-    return editor ? controlProperty(editor, "Tag").toString() : QString();
 }
 
 void focusEditor(QWidget *editor)

@@ -54,9 +54,6 @@ private:
     EditServices m_services;
 };
 
-// Reading and writing the editor controls through their published properties.
-QString editorText(QWidget *editor);
-QString editorTag(QWidget *editor);
 // Gives the keyboard focus to the editor's text box.
 void focusEditor(QWidget *editor);
 

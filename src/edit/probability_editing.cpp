@@ -1,11 +1,10 @@
 #include "edit/probability_editing.h"
 
 #include "edit/edit_context.h"
-#include "edit/editor_tags.h"
 #include "core/base/guarded.h"
 #include "view/control_array.h"
 #include "view/diagram_canvas.h"
-#include "view/control_properties.h"
+#include "view/label_editor.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -23,46 +22,45 @@ ProbabilityEditing::ProbabilityEditing(EditContext &context, QObject *parent)
 void ProbabilityEditing::handle(int index, EditorEvent event)
 {
     QWidget *editor = nullptr;
-    guarded([&] { editor = index > 0 ? m_context.probText().element(index) : nullptr; });
+    LabelSlot slot;
+    guarded([&] {
+        editor = index > 0 ? m_context.probText().element(index) : nullptr;
+        if (editor)
+            slot = m_context.probText().slot(index);
+    });
     if (!editor)
         return;
     if (event == EditorEvent::Change)
-        changed(editor);
+        changed(editor, slot.node, slot.role);
     else if (event == EditorEvent::LostFocus)
         lostFocus();
 }
 
-QWidget *ProbabilityEditing::findProbEditor(int n, const QString &role)
+QWidget *ProbabilityEditing::findProbEditor(int n, LabelRole role)
 {
-    // The slots hold every editor's Tag; only the one found is given a live control.
+    // Only the slot found is given a live control.
     ControlArray &editors = m_context.probText();
     for (int i = 1; i <= editors.upperBound(); ++i) {
-        const QString &tag = editors.slot(i).tag;
-        if (tagLeadingNumber(tag) == n && probabilityTagRole(tag) == role)
+        const LabelSlot &slot = editors.slot(i);
+        if (slot.node == n && slot.role == role)
             return m_context.canvas().liveEditor({&editors, i});
     }
     return nullptr;
 }
 
-void ProbabilityEditing::changed(QWidget *editor)
+void ProbabilityEditing::changed(QWidget *editor, int n, LabelRole role)
 {
     // The renderer fills its editors while it draws (reused ones are already shown); that is
     // no edit.
     if (!editor->isVisible() || m_context.canvas().isDrawing())
         return;
-    int n = 0;
-    QString role, t;
-    guarded([&] {
-        const QString tag = editorTag(editor);
-        n = tagLeadingNumber(tag);
-        role = probabilityTagRole(tag);
-    });
-    guarded([&] { t = editorText(editor); });
+    QString t;
+    guarded([&] { t = labelEditorText(editor); });
     const DiagramNode *node = m_context.node(n);
     if (!node)
         return;
     const std::string text = t.toStdString();
-    const bool numerator = role == QLatin1String("T") || role == QLatin1String("M");
+    const bool numerator = role != LabelRole::Denominator;
     const std::string &field = numerator ? node->value : node->denominator;
     // A text the field already holds (a "0" shows as an empty editor) is the renderer's
     // filling, not an edit: it must not convert the node again or move the focus.
@@ -87,18 +85,18 @@ void ProbabilityEditing::changed(QWidget *editor)
                 n, {split.value(0).toStdString(), split.value(1).toStdString(), ProbabilityKind::Fraction});
             m_context.diagDraw(RenderMode::EditView);  // replaces every editor, this one too
         });
-        guarded([&] { focusEditor(findProbEditor(n, QStringLiteral("B"))); });
+        guarded([&] { focusEditor(findProbEditor(n, LabelRole::Denominator)); });
     } else if (t.contains(QLatin1Char('.'))) {
         guarded([&] {
             if (node->kind == ProbabilityKind::Decimal)
                 return;
             m_context.writer().setProbability(n, {text, {}, ProbabilityKind::Decimal});
-            const int caret = controlProperty(editor, "SelStart").toInt();
+            const int caret = labelEditorCaret(editor);
             m_context.diagDraw(RenderMode::EditView);  // replaces every editor, this one too
-            if (QWidget *decimal = findProbEditor(n, QStringLiteral("M")))
-                setControlProperty(decimal, "SelStart", caret);
+            if (QWidget *decimal = findProbEditor(n, LabelRole::Decimal))
+                setLabelEditorCaret(decimal, caret);
         });
-        guarded([&] { focusEditor(findProbEditor(n, QStringLiteral("M"))); });
+        guarded([&] { focusEditor(findProbEditor(n, LabelRole::Decimal)); });
     }
 }
 

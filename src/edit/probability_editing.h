@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/editor_event.h"
+#include "view/label_slot.h"
 
 #include <QObject>
 #include <QString>
@@ -26,11 +27,11 @@ public:
     // the focus stays: a changed text becomes an undo point and marks the document changed.
     void endEdit();
 
-    // The shown editor of node n in the role "M", "T" or "B"; nullptr when there is none.
-    QWidget *findProbEditor(int n, const QString &role);
+    // The shown editor of node n in that role; nullptr when there is none.
+    QWidget *findProbEditor(int n, LabelRole role);
 
 private:
-    void changed(QWidget *editor);
+    void changed(QWidget *editor, int n, LabelRole role);
     void lostFocus();
 
     EditContext &m_context;

@@ -150,11 +150,11 @@ TEST_F(ProbabilityEditingTest, FindProbEditorByNodeAndRole)
 {
     makeFraction(2, "1", "3");
     edit::ProbabilityEditing &editors = editing->probabilityEditing();
-    EXPECT_EQ(editors.findProbEditor(2, "T"), probability("2T"));
-    EXPECT_EQ(editors.findProbEditor(2, "B"), probability("2B"));
-    EXPECT_EQ(editors.findProbEditor(1, "M"), probability("1M"));
-    EXPECT_EQ(editors.findProbEditor(1, "B"), nullptr);
-    EXPECT_EQ(editors.findProbEditor(3, "M"), nullptr) << "dummy nodes have none";
+    EXPECT_EQ(editors.findProbEditor(2, LabelRole::Numerator), probability("2T"));
+    EXPECT_EQ(editors.findProbEditor(2, LabelRole::Denominator), probability("2B"));
+    EXPECT_EQ(editors.findProbEditor(1, LabelRole::Decimal), probability("1M"));
+    EXPECT_EQ(editors.findProbEditor(1, LabelRole::Denominator), nullptr);
+    EXPECT_EQ(editors.findProbEditor(3, LabelRole::Decimal), nullptr) << "dummy nodes have none";
 }
 
 TEST_F(ProbabilityEditingTest, RedrawingAStoredTextIsNoEdit)
