@@ -20,6 +20,7 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include <cmath>
 #include <cstring>
 #include <new>
 
@@ -625,9 +626,12 @@ void DiagramCanvas::diagDraw(RenderMode mode)
             {
                 QPainter painter(&m_canvas->image());
                 PaintSurface surface(painter, m_canvas->surfaceState(), m_tpp, &m_textWidths);
-                DiagramRenderer(surface, *m_doc, positions, options, this,
-                                m_pathEnds == PathEnds::Off ? nullptr : &m_ends)
-                    .draw(mode);
+                DiagramRenderer renderer(surface, *m_doc, positions, options, this,
+                                         m_pathEnds == PathEnds::Off ? nullptr : &m_ends);
+                m_pathEndBoxes.clear();
+                if (mode == RenderMode::EditView)
+                    renderer.recordPathEnds(&m_pathEndBoxes);
+                renderer.draw(mode);
             }
         }
         m_drawingCompleted = true;
@@ -667,35 +671,51 @@ void DiagramCanvas::follow(DocumentWriter &writer)
         if (!change.textsOnly())
             return;
         if (m_pathEnds != PathEnds::Off)
-            refreshPathEnds();
+            renewPathEnds(change);
         emit textsChanged(change.nodes);
     });
 }
 
-void DiagramCanvas::refreshPathEnds()
+void DiagramCanvas::renewPathEnds(const DocumentChange &change)
 {
     // While a drawing runs (a probability's kind changed) it shows the new texts itself.
     if (!m_editView || !m_doc || isDrawing() || m_order.empty())
         return;
     guarded([&] {
-        QImage &picture = m_canvas->image();
-        m_before = picture.copy();
-        picture.fill(Qt::white);
-        SurfaceState state = m_drawStart;
-        m_ends = PathEndLabels(*m_doc, m_pathEnds, m_tpp);
-        // At the places of the last drawing: the labels stay where they are until the next one.
+        const std::optional<std::vector<int>> leaves = m_ends.renew(*m_doc, change);
+        if (!leaves || leaves->empty())
+            return;
+        // Each renewed label is painted over its old box, at the places of the last drawing.
         const std::vector<NodePoint> positions = nodePositions(*m_doc, m_endRoom);
-        ReplayedEditors editors(m_order, *m_capText, *m_probText, m_tpp);
-        {
-            QPainter painter(&picture);
+        const std::vector<LabelBox> before = m_pathEndBoxes;
+        std::vector<LabelBox> ignored;
+        QRect area;
+        const auto pixels = [this](const LabelBox &box) {
+            return QRect(QPoint(int(std::floor(box.left / m_tpp.x)), int(std::floor(box.top / m_tpp.y))),
+                         QPoint(int(std::ceil(box.right / m_tpp.x)), int(std::ceil(box.bottom / m_tpp.y))))
+                .adjusted(-1, -1, 1, 1);
+        };
+        const auto paintOn = [&](QImage &image, std::vector<LabelBox> *boxes) {
+            QPainter painter(&image);
+            SurfaceState state = m_drawStart;
             PaintSurface surface(painter, state, m_tpp, &m_textWidths);
-            DiagramRenderer(surface, *m_doc, positions, m_drawnOptions, &editors, &m_ends).draw(RenderMode::EditView);
-        }
-        m_base = picture.copy();
-        paintLabels(picture);
-        drawSharp(RenderMode::EditView, m_drawnOptions, m_drawStart);
-        if (!m_holding)
-            updateChangedPicture();
+            DiagramRenderer renderer(surface, *m_doc, positions, m_drawnOptions, nullptr, &m_ends);
+            renderer.recordPathEnds(boxes);
+            for (const int leaf : *leaves) {
+                const auto i = static_cast<std::size_t>(leaf);
+                if (i < before.size() && !before[i].isEmpty()) {
+                    surface.solidBox(before[i].left, before[i].top, before[i].width(), before[i].height(), Qt::white);
+                    area |= pixels(before[i]);
+                }
+                renderer.drawPathEnd(leaf, positions[i].x, positions[i].y, RenderMode::EditView);
+                if (boxes && i < boxes->size())
+                    area |= pixels((*boxes)[i]);
+            }
+        };
+        paintOn(m_base, &m_pathEndBoxes);
+        if (!m_sharpBase.isNull())
+            paintOn(m_sharpBase, &ignored);
+        repaintLabels(area);
     });
 }
 

@@ -152,9 +152,9 @@ private:
     int orderOf(SlotRef slot) const;
     bool pressOnLabel(QObject *watched, QEvent *event);
     void updateChangedPicture();
-    // The edit view's picture drawn again under the labels of the last drawing, with the
-    // path-end labels of the document as it is now.
-    void refreshPathEnds();
+    // Follows a change of texts in the path-end labels of the edit view: the labels that
+    // changed are painted anew, at the places of the last drawing.
+    void renewPathEnds(const DocumentChange &change);
     void status(std::int32_t code, const std::string &message);
     void report(int number, const std::string &description, const std::string &source);
 
@@ -174,6 +174,7 @@ private:
     PathEnds m_pathEnds = PathEnds::Off;
     double m_endRoom = 0;
     PathEndLabels m_ends;
+    std::vector<LabelBox> m_pathEndBoxes;  // of the edit view, by node index (twips)
     bool m_drawingCompleted = false;
     DocumentWriter *m_writer = nullptr;
     int m_listening = 0;

@@ -16,11 +16,22 @@ namespace zkr {
 
 PathEndLabels::PathEndLabels(const DiagramDocument &document, PathEnds shown, TwipsPerPixel tpp)
 {
+    m_shown = shown;
     if (shown == PathEnds::Off)
         return;
-    m_texts.resize(static_cast<std::size_t>(document.nodeCount()) + 1);
-    const std::vector<ExactValue> products = exactPathProbabilities(document);
-    const std::string separator = decimalSeparator();
+    const auto size = static_cast<std::size_t>(document.nodeCount()) + 1;
+    m_texts.resize(size);
+    m_products = exactPathProbabilities(document);
+    const std::vector<ExactValue> &products = m_products;
+    m_parents = allParents(document);
+    m_firstChild.assign(size, 0);
+    m_nextSibling.assign(size, 0);
+    for (int i = document.nodeCount(); i >= 1; --i) {
+        const auto parent = static_cast<std::size_t>(m_parents[static_cast<std::size_t>(i)]);
+        m_nextSibling[static_cast<std::size_t>(i)] = m_firstChild[parent];
+        m_firstChild[parent] = i;
+    }
+    m_leaf.assign(size, 0);
     const QFontMetricsF probability(toQFont(document.probabilityStyle.font));
     const QFontMetricsF caption(toQFont(document.captionStyle.font));
     // A leaf at depth d of D stands at L + d x step with step = (W - L - R - room) / D, and its
@@ -32,12 +43,9 @@ PathEndLabels::PathEndLabels(const DiagramDocument &document, PathEnds shown, Tw
     const double pad = 3 * tpp.x;
     double room = 0;
     for (int leaf : realLeaves(document)) {
-        const ExactValue &product = products[static_cast<std::size_t>(leaf)];
-        const std::string value = shown == PathEnds::Fractions && product.isExact()
-                                      ? product.fractionText()
-                                      : product.decimalText(separator);
+        m_leaf[static_cast<std::size_t>(leaf)] = 1;
         QString &text = m_texts[static_cast<std::size_t>(leaf)];
-        text = QStringLiteral("= ") + QString::fromStdString(value);
+        text = textOf(products[static_cast<std::size_t>(leaf)]);
         const int depth = depthOf(document, leaf);
         if (depth <= 0 || deepest <= 0)
             continue;
@@ -50,6 +58,50 @@ PathEndLabels::PathEndLabels(const DiagramDocument &document, PathEnds shown, Tw
     }
     // Never more than half the width between the margins: the columns must keep some room.
     m_room = std::clamp(std::ceil(room), 0.0, std::max(between / 2, 0.0));
+}
+
+QString PathEndLabels::textOf(const ExactValue &product) const
+{
+    const std::string value = m_shown == PathEnds::Fractions && product.isExact()
+                                  ? product.fractionText()
+                                  : product.decimalText(decimalSeparator());
+    return QStringLiteral("= ") + QString::fromStdString(value);
+}
+
+std::optional<std::vector<int>> PathEndLabels::renew(const DiagramDocument &document, const DocumentChange &change)
+{
+    const auto size = static_cast<std::size_t>(document.nodeCount()) + 1;
+    if (!change.textsOnly() || m_shown == PathEnds::Off || m_texts.size() != size || m_parents.size() != size)
+        return std::nullopt;
+    std::vector<int> renewed;
+    for (const int node : change.nodes) {
+        if (node < 1 || static_cast<std::size_t>(node) >= size)
+            continue;
+        if (change.text == ChangedText::Caption) {
+            // Only a leaf's own caption stands before a path end.
+            if (m_leaf[static_cast<std::size_t>(node)])
+                renewed.push_back(node);
+            continue;
+        }
+        // Parents before children; a tree may be thousands of levels deep, so no recursion.
+        std::vector<int> pending{node};
+        while (!pending.empty()) {
+            const auto i = static_cast<std::size_t>(pending.back());
+            pending.pop_back();
+            const ExactValue &above = m_products[static_cast<std::size_t>(m_parents[i])];
+            m_products[i] = pathStep(above, exactBranchFactor(document.node(static_cast<int>(i))));
+            if (m_leaf[i]) {
+                QString text = textOf(m_products[i]);
+                if (text != m_texts[i]) {
+                    m_texts[i] = std::move(text);
+                    renewed.push_back(static_cast<int>(i));
+                }
+            }
+            for (int child = m_firstChild[i]; child != 0; child = m_nextSibling[static_cast<std::size_t>(child)])
+                pending.push_back(child);
+        }
+    }
+    return renewed;
 }
 
 QString PathEndLabels::text(int index) const
