@@ -241,6 +241,7 @@ TEST_F(ChangePath, TabbingThroughLabelsRecordsNothing)
     for (int i = 0; i < 12; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     clickBareCanvas();
+    EXPECT_FALSE(window->menuStates().itemEnabled("mnuUndo"));
     EXPECT_EQ(window->documents().history().undoPosition(), 1);
     EXPECT_TRUE(state.docSaved);
     window->commands().run("mnuNew");
