@@ -199,10 +199,12 @@ void typeCharacter(benchmark::State &state)
 
 // A key typed into a probability (the numerator of the same node's fraction): the branches
 // from its parent no longer add up, so each key also marks or clears that group.
-void typeProbability(benchmark::State &state)
+void typeProbabilityKey(benchmark::State &state, bool pathEnds)
 {
     Window &w = shownWindow();
     const int levels = int(state.range(0));
+    if (w.window->menubarItemStateGet("mnuViewPathEnds") != pathEnds)
+        w.window->commands().run("mnuViewPathEnds");
     w.open(levels);
     untilIdle();
     const int index = (1 << (levels - 1)) - 1;
@@ -226,6 +228,20 @@ void typeProbability(benchmark::State &state)
         untilIdle();
     }
     state.counters["nodes"] = w.document.nodeCount();
+    if (pathEnds)
+        w.window->commands().run("mnuViewPathEnds");
+}
+
+void typeProbability(benchmark::State &state)
+{
+    typeProbabilityKey(state, false);
+}
+
+// The same with the path probabilities shown after the leaves: each key renews the ends of
+// the paths below the label.
+void typeProbabilityWithPathEnds(benchmark::State &state)
+{
+    typeProbabilityKey(state, true);
 }
 
 // Tab from a focused editor of one array (captions or probabilities) into the next label's
@@ -301,6 +317,7 @@ BENCHMARK(openFile) TREES->Iterations(5);
 BENCHMARK(addNode) TREES->Iterations(5);
 BENCHMARK(typeCharacter) TREES->Iterations(20);
 BENCHMARK(typeProbability) TREES->Iterations(20);
+BENCHMARK(typeProbabilityWithPathEnds) TREES->Iterations(20);
 BENCHMARK(tabToNextEditor) TREES->Iterations(20);
 BENCHMARK(leaveProbability) TREES->Iterations(10);
 BENCHMARK(newFromExperiment) TREES->Iterations(5);

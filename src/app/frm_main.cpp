@@ -75,7 +75,8 @@ public:
     }
     void setWindowTitle(const std::string &title) override
     {
-        m_window.setWindowTitle(QString::fromStdString(title));
+        // The desktop shows its unsaved marker where "[*]" stands.
+        m_window.setWindowTitle(QString::fromStdString(title) + QStringLiteral("[*]"));
     }
     void setWaitPointer(bool waiting) override
     {
@@ -217,6 +218,7 @@ void FrmMain::createDocumentParts()
     CanvasServices canvasServices{m_statusBar, m_reporter.get()};
     m_canvas = std::make_unique<DiagramCanvas>(m_picCanvas, &m_document, &m_state, canvasServices,
                                                captionEditorFactory(), probabilityEditorFactory(), tpp);
+    m_canvas->follow(m_writer);
     // Any edit view ends the print view, whichever command drew it.
     connect(m_canvas.get(), &DiagramCanvas::drawn, this, [this](RenderMode mode) {
         if (mode == RenderMode::EditView)
@@ -225,29 +227,22 @@ void FrmMain::createDocumentParts()
 
     m_documentWindow = std::make_unique<DocumentWindowAdapter>(*this);
     m_documents = std::make_unique<DocumentCommands>(DocumentServices{
-        m_document, m_state, *m_statusBar, *m_reporter, m_dialogs, *m_menuStates, *m_documentWindow, tpp});
+        m_writer, m_state, *m_statusBar, *m_reporter, m_dialogs, *m_menuStates, *m_documentWindow, tpp});
 
+    m_documents->onSavedChanged([this](bool saved) { setWindowModified(!saved); });
     m_editing = std::make_unique<edit::DiagramEditing>(edit::EditServices{
-        .document = &m_document, .state = &m_state, .canvas = m_canvas.get(), .status = m_statusBar,
+        .writer = &m_writer, .state = &m_state, .canvas = m_canvas.get(), .status = m_statusBar,
         .menu = m_menuStates.get(), .dialogs = &m_dialogs, .problems = m_reporter.get(),
         .setUndoPoint = [this] { m_documents->history().setUndoPoint(); },
         .markChanged = [this] { m_documents->markChanged(); },
-        .setDebugPoint = [this](const std::string &label) { m_documents->debugSnapshots().setDebugPoint(label); },
-        .textEdited = [this](int node, edit::EditedText text) {
-            if (!m_outcomeTracker)
-                return;
-            if (text == edit::EditedText::Caption)
-                m_outcomeTracker->captionEdited(node);
-            else
-                m_outcomeTracker->probabilityEdited(node);
-        }});
+        .setDebugPoint = [this](const std::string &label) { m_documents->debugSnapshots().setDebugPoint(label); }});
 
     m_canvasOutput = std::make_unique<CanvasOutput>(*m_canvas, m_document);
     m_output = std::make_unique<DiagramOutput>(
         OutputServices{*m_canvasOutput, *m_statusBar, *m_reporter, m_dialogs, m_state});
 
     m_viewOptions = std::make_unique<ViewOptions>(ViewOptionsServices{
-        m_document, m_state, m_settings, *m_menuStates,
+        m_writer, m_state, m_settings, *m_menuStates,
         [this]() -> CommonDialogs * { return &m_dialogs; },
         [this] { m_documents->history().setUndoPoint(); },
         [this](RenderMode mode) { diagDraw(mode); },
@@ -266,11 +261,7 @@ void FrmMain::createDocumentParts()
 void FrmMain::createOutcomeParts()
 {
     m_outcomeTracker = std::make_unique<OutcomeTracker>(m_document);
-    // Every change of the document ends in a redraw; a resize preview changes no text.
-    connect(m_canvas.get(), &DiagramCanvas::drawn, this, [this](RenderMode mode) {
-        if (mode != RenderMode::ResizePreview)
-            m_outcomeTracker->documentChanged();
-    });
+    m_outcomeTracker->follow(m_writer);
     m_statusBar->addPermanentWidget(new BranchCheckPanel(*m_outcomeTracker, m_statusBar));
     m_branchMarks = new BranchMarks(*m_outcomeTracker, *m_canvas, this);
 
@@ -296,20 +287,15 @@ void FrmMain::createOutcomeParts()
 
 void FrmMain::createQuestionParts()
 {
-    // All the questions' wiring is here: the panel and the highlight follow the document
-    // through the window's change signals, and clear when another document is put in place.
+    // All the questions' wiring is here: the panel and the highlight follow the writer's
+    // reports, and clear when New or Open puts another document in place.
     m_questionsPanel = new QuestionsPanel(m_document, [this] {
         return m_outcomePanel ? m_outcomePanel->selectedLeaves() : std::vector<int>{};
     }, this);
     m_questionsPanel->hide();
     addDockWidget(Qt::RightDockWidgetArea, m_questionsPanel);
     m_pathHighlight = new PathHighlight(m_document, *m_canvas, this);
-    auto follow = [this] { m_questionsPanel->documentChanged(); };
-    connect(m_canvas.get(), &DiagramCanvas::drawn, m_questionsPanel, [follow](RenderMode mode) {
-        if (mode != RenderMode::ResizePreview)
-            follow();
-    });
-    connect(m_outcomeTracker.get(), &OutcomeTracker::changed, m_questionsPanel, follow);
+    m_writer.listen([this](const DocumentChange &) { m_questionsPanel->documentChanged(); });
     m_documents->onReplaced([this] {
         if (m_questionsPanel)
             m_questionsPanel->documentReplaced();
@@ -358,7 +344,7 @@ void FrmMain::connectCommands()
     c.add(m_viewOptions->commandHandlers());
     c.add(m_pathEndOptions->commandHandlers());
     m_experiments = std::make_unique<ExperimentCommands>(ExperimentServices{
-        m_document, *m_documents, *m_statusBar,
+        m_writer, *m_documents, *m_statusBar,
         [this](std::int32_t code, const std::string &message) { noticeLater(code, message); },
         [this] { return m_canvas->printViewOptions(); }, [this] { diagDraw(RenderMode::EditView); }, this,
         screenTwipsPerPixel()});

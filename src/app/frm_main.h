@@ -9,7 +9,7 @@
 #include "app/shellui/recent_files.h"
 #include "app/step_failure_report.h"
 #include "services/app_state.h"
-#include "core/model/diagram_document.h"
+#include "core/model/document_writer.h"
 #include "core/render/render_mode.h"
 
 #include <QMainWindow>
@@ -92,7 +92,9 @@ public:
     void viewPrint();
 
     AppState &state() { return m_state; }
-    DiagramDocument &document() { return m_document; }
+    const DiagramDocument &document() const { return m_document; }
+    // The one way to change the document; every part that shows it follows its reports.
+    DocumentWriter &writer() { return m_writer; }
     SettingsStore &settings() { return m_settings; }
     CommonDialogs &dialogs() { return m_dialogs; }
     MenuItemStates &menuStates() { return *m_menuStates; }
@@ -141,6 +143,7 @@ private:
 
     AppState &m_state;
     DiagramDocument &m_document;
+    DocumentWriter m_writer{m_document};
     bool m_documentStarted = false;
     std::string m_waitingFile;
     std::string m_workingFolderProblem;

@@ -50,8 +50,18 @@ private:
 DocumentCommands::DocumentCommands(DocumentServices services, HistoryLimits limits)
     : m_services(services),
       m_history(services.state, *this, services.menus, services.window, services.problems, limits),
-      m_debug(services.document, services.state, services.status, services.twipsPerPixel)
+      m_debug(services.writer.document(), services.state, services.status, services.twipsPerPixel)
 {
+    // Every change makes a state no snapshot holds yet; undo and redo put back the snapshot's.
+    m_listening = m_services.writer.listen([this](const DocumentChange &) {
+        m_stateId = ++m_lastStateId;
+        updateSaved();
+    });
+}
+
+DocumentCommands::~DocumentCommands()
+{
+    m_services.writer.stopListening(m_listening);
 }
 
 std::string DocumentCommands::windowTitle() const
@@ -71,7 +81,32 @@ CommandMap DocumentCommands::commands()
 
 void DocumentCommands::markChanged()
 {
-    setSaved(false);
+    // A change the writer did not report (an operation that counts as a change although the
+    // table stayed as it was) is a new state all the same.
+    m_stateId = ++m_lastStateId;
+    updateSaved();
+}
+
+void DocumentCommands::markSavedHere()
+{
+    m_savedStateId = m_stateId;
+    updateSaved();
+}
+
+void DocumentCommands::updateSaved()
+{
+    setSaved(m_stateId == m_savedStateId);
+}
+
+std::uint64_t DocumentCommands::stateId()
+{
+    return m_stateId;
+}
+
+void DocumentCommands::stateRestored(std::uint64_t id)
+{
+    m_stateId = id;
+    updateSaved();
 }
 
 void DocumentCommands::onSavedChanged(std::function<void(bool saved)> listener)
@@ -130,7 +165,7 @@ bool DocumentCommands::saveChangesPrompt(bool closing)
 
 void DocumentCommands::resetTo(DiagramDocument document)
 {
-    m_services.document = std::move(document);
+    m_services.writer.replace(std::move(document));
     m_services.window.clearCanvas();
     m_services.window.diagDraw();
 }
@@ -141,7 +176,12 @@ void DocumentCommands::startHistory(bool saved)
     m_history.clearHistory();
     m_history.setUndoPoint();
     m_docFileName.clear();
-    setSaved(saved);
+    if (saved) {
+        markSavedHere();
+    } else {
+        m_savedStateId = 0;  // no state of the new history is on disk
+        updateSaved();
+    }
     m_services.window.setWindowTitle(windowTitle());
 }
 
@@ -225,7 +265,7 @@ bool DocumentCommands::openDiag2(const std::string &filename, bool confirm, bool
         m_services.status.statusHandler(StatusErr, report.statusText);
         return false;
     }
-    m_services.document = std::move(outcome.document);
+    m_services.writer.replace(std::move(outcome.document));
     m_services.window.diagDraw();
     releaseFreeMemory();
 
@@ -234,7 +274,7 @@ bool DocumentCommands::openDiag2(const std::string &filename, bool confirm, bool
         m_history.setUndoPoint();
         m_docFileName = filename;
         m_services.state.lastFolder = folderOf(filename);
-        setSaved(true);
+        markSavedHere();
         m_services.window.setWindowTitle(windowTitle());
         m_services.window.recentFileUsed(filename);
         m_services.status.statusHandler(StatusOk, "");
@@ -282,7 +322,7 @@ bool DocumentCommands::saveDiag2(const std::string &filename, bool silent)
         m_services.status.statusHandler(StatusSav,
                                         text(QT_TRANSLATE_NOOP("zkr::DocumentCommands", "Saving to %1 ..."), filename));
 
-    if (const auto failure = saveDiagramFile(filename, m_services.document, m_services.twipsPerPixel)) {
+    if (const auto failure = saveDiagramFile(filename, m_services.writer.document(), m_services.twipsPerPixel)) {
         m_services.problems.reportError(ProblemKind::Unexpected, failure->number,
                                         failure->description, "frmMain.saveDiag2");
         m_services.status.statusHandler(
@@ -293,8 +333,8 @@ bool DocumentCommands::saveDiag2(const std::string &filename, bool silent)
     if (!silent) {
         m_docFileName = filename;
         m_services.state.lastFolder = folderOf(filename);
+        markSavedHere();
         m_services.window.setWindowTitle(windowTitle());
-        setSaved(true);
         m_services.window.recentFileUsed(filename);
         m_services.status.statusHandler(StatusOk, "");
     }
@@ -316,6 +356,7 @@ void DocumentCommands::startDocument(const std::string &commandLineFile)
         return;
     resetTo(emptyDocument(m_services.twipsPerPixel));
     m_history.setUndoPoint();
+    markSavedHere();
     // No message box at start-up, but the user learns why the diagram is empty.
     if (missing)
         m_services.status.statusHandler(
@@ -326,14 +367,14 @@ std::optional<FileFailure> DocumentCommands::saveSnapshot(const std::string &pat
 {
     // Reported by the history, which knows it is an undo step that failed, not a save.
     WaitPointer wait(m_services.window);
-    if (const auto failure = saveDiagramFile(path, m_services.document, m_services.twipsPerPixel))
+    if (const auto failure = saveDiagramFile(path, m_services.writer.document(), m_services.twipsPerPixel))
         return FileFailure{failure->number, failure->description};
     return std::nullopt;
 }
 
 std::string DocumentCommands::snapshotContent()
 {
-    return writeDiagram(m_services.document, m_services.twipsPerPixel).bytes;
+    return writeDiagram(m_services.writer.document(), m_services.twipsPerPixel).bytes;
 }
 
 bool DocumentCommands::openSnapshotContent(const std::string &content)
@@ -342,7 +383,7 @@ bool DocumentCommands::openSnapshotContent(const std::string &content)
         readDiagram(content, emptyDocument(m_services.twipsPerPixel), m_services.twipsPerPixel);
     if (!outcome.ok())
         return false;
-    m_services.document = std::move(outcome.document);
+    m_services.writer.replace(std::move(outcome.document));
     m_services.window.diagDraw();
     releaseFreeMemory();
     return true;

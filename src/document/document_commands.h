@@ -8,7 +8,7 @@
 #include "document/undo_history.h"
 #include "services/app_state.h"
 #include "services/command_map.h"
-#include "core/model/diagram_document.h"
+#include "core/model/document_writer.h"
 #include "services/host_services.h"
 
 #include <cstdint>
@@ -20,7 +20,7 @@ namespace zkr {
 
 // Everything the document commands work on and talk through. The main window owns all of it.
 struct DocumentServices {
-    DiagramDocument &document;
+    DocumentWriter &writer;  // the one way the commands change the document
     AppState &state;
     StatusLine &status;
     ProblemReporter &problems;
@@ -35,6 +35,9 @@ struct DocumentServices {
 class DocumentCommands : private SnapshotIo {
 public:
     explicit DocumentCommands(DocumentServices services, HistoryLimits limits = {});
+    ~DocumentCommands() override;
+    DocumentCommands(const DocumentCommands &) = delete;
+    DocumentCommands &operator=(const DocumentCommands &) = delete;
 
     // mnuNew: the prompt, then the default document with a fresh history.
     void newDiag();
@@ -66,8 +69,10 @@ public:
     void startDocument(const std::string &commandLineFile);
 
     // The unsaved state of the current document (AppState::docSaved). These commands are its
-    // one owner: every change elsewhere is marked through markChanged; New, Open and Save clear
-    // it. Each listener hears every flip, with the new state.
+    // one owner. It follows the document's state: every change the writer reports (and every
+    // markChanged) makes a new state, each undo snapshot keeps the state it recorded, and the
+    // document is saved exactly while it shows the state of the last New, Open or Save, so
+    // undoing back to it makes the document clean again. Each listener hears every flip.
     bool docSaved() const { return m_services.state.docSaved; }
     void markChanged();
     void onSavedChanged(std::function<void(bool saved)> listener);
@@ -92,9 +97,14 @@ private:
     bool openSnapshot(const std::string &path) override;
     std::string snapshotContent() override;
     bool openSnapshotContent(const std::string &content) override;
+    std::uint64_t stateId() override;
+    void stateRestored(std::uint64_t id) override;
     void resetTo(DiagramDocument document);
     void startHistory(bool saved);
     void setSaved(bool saved);
+    void updateSaved();
+    // The state shown now is the one on disk.
+    void markSavedHere();
     void announceReplaced();
     // A file that exists but cannot be read: the report and the status line, with the reason.
     void reportOpenFailure(const std::string &filename, const FileFailure &failure);
@@ -105,6 +115,10 @@ private:
     std::string m_docFileName;
     std::vector<std::function<void(bool saved)>> m_savedListeners;
     std::vector<std::function<void()>> m_replacedListeners;
+    int m_listening = 0;
+    std::uint64_t m_stateId = 0;       // the state shown now
+    std::uint64_t m_lastStateId = 0;   // the newest state made
+    std::uint64_t m_savedStateId = 0;  // the state on disk
 };
 
 }  // namespace zkr

@@ -2,6 +2,7 @@
 
 #include "core/format/file_access.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,10 @@ public:
     // written, and the way back from it.
     virtual std::string snapshotContent() = 0;
     [[nodiscard]] virtual bool openSnapshotContent(const std::string &content) = 0;
+    // Which state of the document a snapshot records, so that the unsaved state can follow
+    // undo and redo: the state now, and the state a snapshot just put back.
+    virtual std::uint64_t stateId() { return 0; }
+    virtual void stateRestored(std::uint64_t) {}
 };
 
 }  // namespace zkr

@@ -93,6 +93,7 @@ void UndoHistory::setUndoPoint()
         if (const auto failure = m_io.saveSnapshot(snapshotPath(m_heldNumber))) {
             // Still no room: the newest state takes the held one's place.
             m_held = m_io.snapshotContent();
+            recordState(m_heldNumber);
             reportUnrecorded(*failure);
             checkUndoPoints();
             return;
@@ -110,12 +111,14 @@ void UndoHistory::setUndoPoint()
         m_held = m_io.snapshotContent();
         m_heldNumber = m_position;
         deleteSnapshotsAbove(m_position - 1);
+        recordState(m_position);
         reportUnrecorded(*failure);
         checkUndoPoints();
         return;
     }
     m_failing = false;
     deleteSnapshotsAbove(m_position);
+    recordState(m_position);
     std::error_code ignored;
     m_sizes.resize(static_cast<std::size_t>(m_position));
     m_sizes.back() = fs::file_size(snapshotPath(m_position), ignored);
@@ -129,7 +132,8 @@ void UndoHistory::undo()
         return;
     if (m_position > 1) {
         --m_position;
-        m_io.openSnapshot(snapshotPath(m_position));
+        if (m_io.openSnapshot(snapshotPath(m_position)))
+            restoreState();
     }
     checkUndoPoints();
 }
@@ -143,12 +147,23 @@ void UndoHistory::redo()
     const auto count = snapshotCount();
     if (count && m_position < *count && m_position < m_limits.maxSnapshots) {
         ++m_position;
-        if (m_held && m_position == m_heldNumber)
-            m_io.openSnapshotContent(*m_held);
-        else
-            m_io.openSnapshot(snapshotPath(m_position));
+        if (m_held && m_position == m_heldNumber ? m_io.openSnapshotContent(*m_held)
+                                                 : m_io.openSnapshot(snapshotPath(m_position)))
+            restoreState();
     }
     checkUndoPoints();
+}
+
+void UndoHistory::recordState(int number)
+{
+    m_states.resize(static_cast<std::size_t>(number));
+    m_states.back() = m_io.stateId();
+}
+
+void UndoHistory::restoreState()
+{
+    if (m_position >= 1 && static_cast<std::size_t>(m_position) <= m_states.size())
+        m_io.stateRestored(m_states[static_cast<std::size_t>(m_position) - 1]);
 }
 
 void UndoHistory::checkUndoPoints()
@@ -182,6 +197,7 @@ void UndoHistory::clearHistory()
     m_position = 0;
     forgetHeld();
     m_sizes.clear();
+    m_states.clear();
     if (!m_state.tempFolder.empty()) {
         std::error_code ec;
         for (fs::directory_iterator it(m_state.tempFolder, ec), end; !ec && it != end;
@@ -244,6 +260,8 @@ void UndoHistory::deleteSnapshotsAbove(int number)
     }
     if (m_sizes.size() > static_cast<std::size_t>(std::max(number, 0)))
         m_sizes.resize(static_cast<std::size_t>(std::max(number, 0)));
+    if (m_states.size() > static_cast<std::size_t>(std::max(number, 0)))
+        m_states.resize(static_cast<std::size_t>(std::max(number, 0)));
 }
 
 void UndoHistory::dropOldestSnapshots(int drop)
@@ -255,6 +273,7 @@ void UndoHistory::dropOldestSnapshots(int drop)
         fs::rename(snapshotPath(n), snapshotPath(n - drop), ignored);
     m_position -= drop;
     m_sizes.erase(m_sizes.begin(), m_sizes.begin() + std::min<std::size_t>(drop, m_sizes.size()));
+    m_states.erase(m_states.begin(), m_states.begin() + std::min<std::size_t>(drop, m_states.size()));
 }
 
 void UndoHistory::keepWithinBudget()

@@ -67,6 +67,10 @@ private:
     void keepWithinBudget();
     void reportUnrecorded(const FileFailure &failure);
     void forgetHeld();
+    // Keeps the document's state as that of snapshot `number`, the newest.
+    void recordState(int number);
+    // Tells the document which state the snapshot at the position records.
+    void restoreState();
 
     AppState &m_state;
     SnapshotIo &m_io;
@@ -82,6 +86,7 @@ private:
     int m_heldNumber = 0;
     bool m_failing = false;  // the last snapshot could not be written
     std::vector<std::uint64_t> m_sizes;  // bytes of the snapshot files, from number 1
+    std::vector<std::uint64_t> m_states;  // the document state each snapshot records, from 1
     bool m_toldBudget = false;
 };
 

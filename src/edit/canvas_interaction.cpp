@@ -5,7 +5,7 @@
 #include "edit/node_menu.h"
 #include "core/model/number_format.h"
 #include "view/control_array.h"
-#include "view/control_properties.h"
+#include "view/label_editor.h"
 #include "view/diagram_canvas.h"
 #include "view/pic_canvas.h"
 #include "view/wait_pointer.h"
@@ -210,7 +210,7 @@ void CanvasInteraction::pointerMoved(QPointF at)
                 // The focused editor keeps its button: it is the keyboard's way to the menu.
                 QWidget *editor = captions.element(i);
                 if (editor && !editor->isAncestorOf(QApplication::focusWidget()) && !editor->hasFocus())
-                    invokeControlMethod(editor, "MenuHide");
+                    showLabelMenuButton(editor, false);
             });
     });
 
@@ -221,7 +221,7 @@ void CanvasInteraction::pointerMoved(QPointF at)
     if (m_flag3 == 1) {
         guarded([&] { showSizingPointer(); });
         const TwipsPerPixel tpp = m_context.twipsPerPixel();
-        DiagramDocument &doc = m_context.document();
+        const DiagramDocument &doc = m_context.document();
         if (std::abs(doc.width - x) <= kDeadZoneTwips && std::abs(doc.height - y) <= kDeadZoneTwips)
             return;
         double canvasWidth = 0;
@@ -235,10 +235,8 @@ void CanvasInteraction::pointerMoved(QPointF at)
         const bool previewDue =
             m_accumulatedX > kPreviewPixels * tpp.x || m_accumulatedY > kPreviewPixels * tpp.y;
         guarded([&] {
-            if (x > kSmallestPixels * tpp.x)
-                doc.width = x;
-            if (y > kSmallestPixels * tpp.y)
-                doc.height = y;
+            m_context.writer().setSize(x > kSmallestPixels * tpp.x ? x : doc.width,
+                                       y > kSmallestPixels * tpp.y ? y : doc.height);
         });
         // The preview first: its drawing ends with "OK", which would wipe the size off the
         // status line for the rest of this move.

@@ -1,13 +1,12 @@
 #include "edit/caption_editing.h"
 
 #include "edit/edit_context.h"
-#include "edit/editor_tags.h"
 #include "core/base/guarded.h"
 #include "edit/node_menu.h"
 #include "core/model/number_format.h"
 #include "core/model/probability.h"
 #include "view/control_array.h"
-#include "view/control_properties.h"
+#include "view/label_editor.h"
 #include "view/diagram_canvas.h"
 #include "view/pic_canvas.h"
 #include "core/render/geometry.h"
@@ -29,53 +28,63 @@ CaptionEditing::CaptionEditing(EditContext &context, QObject *parent)
 void CaptionEditing::handle(int index, EditorEvent event)
 {
     QWidget *editor = nullptr;
-    guarded([&] { editor = index > 0 ? m_context.capText().element(index) : nullptr; });
+    int n = 0;
+    guarded([&] {
+        editor = index > 0 ? m_context.capText().element(index) : nullptr;
+        if (editor)
+            n = m_context.capText().slot(index).node;
+    });
     if (!editor)
         return;
     if (event == EditorEvent::Change)
-        changed(editor);
+        changed(editor, n);
     else if (event == EditorEvent::GotFocus) {
-        guarded([&] { m_remembered = editorText(editor); });
+        guarded([&] { m_remembered = labelEditorText(editor); });
         // The "»" button shows for the editor being typed in, as for the one under the pointer.
-        guarded([&] { invokeControlMethod(editor, "MenuShow"); });
+        guarded([&] { showLabelMenuButton(editor, true); });
     }
     else if (event == EditorEvent::LostFocus) {
         lostFocus(editor);
+        bool hidden = false;
         guarded([&] {
-            if (!editor->underMouse())
-                invokeControlMethod(editor, "MenuHide");
+            hidden = !editor->underMouse();
+            if (hidden)
+                showLabelMenuButton(editor, false);
         });
+        // Without its button the control is narrower than a drawing makes it: its painted
+        // label takes the drawing's width again.
+        if (hidden && !m_context.canvas().isDrawing())
+            guarded([&] { fit(editor, n, labelEditorText(editor)); });
     }
     else if (event == EditorEvent::MouseOver)
-        guarded([&] { invokeControlMethod(editor, "MenuShow"); });
+        guarded([&] { showLabelMenuButton(editor, true); });
     else if (event == EditorEvent::MenuClick)
-        openNodeMenu(editor);
+        openNodeMenu(editor, n);
 }
 
-void CaptionEditing::changed(QWidget *editor)
+void CaptionEditing::changed(QWidget *editor, int n)
 {
     // The renderer fills its editors while it draws (reused ones are already shown); that is
     // no edit.
     if (!editor->isVisible() || m_context.canvas().isDrawing())
         return;
-    int n = 0;
-    guarded([&] { n = tagLeadingNumber(editorTag(editor)); });
     QString s;
-    guarded([&] { s = editorText(editor); });
-    DiagramNode *node = m_context.node(n);
-    if (!node)
+    guarded([&] { s = labelEditorText(editor); });
+    bool changed = false;
+    guarded([&] { changed = m_context.writer().setCaption(n, s.toStdString()); });
+    if (!changed)
         return;
-    const std::string caption = s.toStdString();
-    if (caption == node->caption)
-        return;
-    guarded([&] { node->caption = caption; });
-    guarded([&] { m_context.textEdited(n, EditedText::Caption); });
+    fit(editor, n, s);
+}
+
+void CaptionEditing::fit(QWidget *editor, int n, const QString &text)
+{
     guarded([&] {
         // The whole editor, border and button included, gets the width of the text and "MM",
         // as the next redraw gives it, so that it does not jump when the diagram is drawn.
-        const QFont font = controlProperty(editor, "Font").value<QFont>();
+        const QFont font = labelEditorFont(editor);
         const QFontMetrics metrics(font, &m_picTemp);
-        editor->resize(metrics.horizontalAdvance(s + QStringLiteral("MM")), editor->height());
+        editor->resize(metrics.horizontalAdvance(text + QStringLiteral("MM")), editor->height());
     });
     guarded([&] {
         // Centred on the node again, as the redraw centres it; the top stays.
@@ -89,7 +98,7 @@ void CaptionEditing::changed(QWidget *editor)
 void CaptionEditing::lostFocus(QWidget *editor)
 {
     bool same = true;
-    guarded([&] { same = editorText(editor) == m_remembered; });
+    guarded([&] { same = labelEditorText(editor) == m_remembered; });
     if (same)
         return;
     guarded([&] { m_context.setUndoPoint(); });
@@ -103,13 +112,11 @@ void CaptionEditing::endEdit()
         return;
     lostFocus(editor);
     // The focus stays: leaving the editor later records only what is typed from now on.
-    guarded([&] { m_remembered = editorText(editor); });
+    guarded([&] { m_remembered = labelEditorText(editor); });
 }
 
-void CaptionEditing::openNodeMenu(QWidget *editor)
+void CaptionEditing::openNodeMenu(QWidget *editor, int n)
 {
-    int n = 0;
-    guarded([&] { n = captionTagIndex(editorTag(editor)); });
     if (!m_context.node(n))
         return;
 

@@ -29,11 +29,13 @@ public:
 
     // The node menu of the editor's node at the editor's top-right corner, and what is chosen
     // from it: what a click on the "»" button does.
-    void openNodeMenu(QWidget *editor);
+    void openNodeMenu(QWidget *editor, int n);
 
 private:
-    void changed(QWidget *editor);
+    void changed(QWidget *editor, int n);
     void lostFocus(QWidget *editor);
+    // Sizes and places the editor of node n as a drawing would for that text.
+    void fit(QWidget *editor, int n, const QString &text);
 
     EditContext &m_context;
     QString m_remembered;  // the text of the editor that last gained the focus

@@ -1,9 +1,8 @@
 #include "edit/edit_context.h"
 
 #include "core/model/debug_snapshots.h"
-#include "core/model/tree_editor.h"
 #include "view/control_array.h"
-#include "view/control_properties.h"
+#include "view/label_editor.h"
 #include "view/diagram_canvas.h"
 
 #include <QApplication>
@@ -30,7 +29,7 @@ private:
 
 EditContext::EditContext(EditServices services) : m_services(std::move(services))
 {
-    if (!m_services.document || !m_services.state || !m_services.canvas)
+    if (!m_services.writer || !m_services.state || !m_services.canvas)
         throw std::invalid_argument("Editing needs a document, the application state and a canvas");
 }
 
@@ -63,9 +62,9 @@ QWidget *EditContext::focusedElement(ControlArray &editors)
     return nullptr;
 }
 
-DiagramNode *EditContext::node(int index)
+const DiagramNode *EditContext::node(int index) const
 {
-    DiagramDocument &doc = document();
+    const DiagramDocument &doc = document();
     return index >= 1 && index <= doc.nodeCount() ? &doc.node(index) : nullptr;
 }
 
@@ -91,12 +90,6 @@ void EditContext::setUndoPoint()
         m_services.setUndoPoint();
 }
 
-void EditContext::textEdited(int node, EditedText text)
-{
-    if (m_services.textEdited)
-        m_services.textEdited(node, text);
-}
-
 void EditContext::setDebugPoint(const std::string &label)
 {
     if (m_services.setDebugPoint)
@@ -114,8 +107,7 @@ bool EditContext::addNode(int index)
     if (m_services.addNode)
         return m_services.addNode(index);
     ForwardedDebugSnapshots snapshots(*this);
-    TreeEditor editor(document(), state().debugMode ? &snapshots : nullptr);
-    return showOutcome(editor.addNode(index));
+    return showOutcome(writer().addNode(index, state().debugMode ? &snapshots : nullptr));
 }
 
 bool EditContext::removeNode(int index)
@@ -123,8 +115,7 @@ bool EditContext::removeNode(int index)
     if (m_services.removeNode)
         return m_services.removeNode(index);
     ForwardedDebugSnapshots snapshots(*this);
-    TreeEditor editor(document(), state().debugMode ? &snapshots : nullptr);
-    return showOutcome(editor.removeNode(index));
+    return showOutcome(writer().removeNode(index, state().debugMode ? &snapshots : nullptr));
 }
 
 bool EditContext::showOutcome(const TreeOutcome &outcome)
@@ -141,16 +132,6 @@ bool EditContext::showOutcome(const TreeOutcome &outcome)
                                          refusal.source);
     }
     return outcome.changed;
-}
-
-QString editorText(QWidget *editor)
-{
-    return editor ? controlProperty(editor, "Text").toString() : QString();
-}
-
-QString editorTag(QWidget *editor)
-{
-    return editor ? controlProperty(editor, "Tag").toString() : QString();
 }
 
 void focusEditor(QWidget *editor)

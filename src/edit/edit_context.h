@@ -22,7 +22,8 @@ public:
     explicit EditContext(EditServices services);
 
     EditServices &services() { return m_services; }
-    DiagramDocument &document() { return *m_services.document; }
+    const DiagramDocument &document() const { return m_services.writer->document(); }
+    DocumentWriter &writer() { return *m_services.writer; }
     AppState &state() { return *m_services.state; }
     DiagramCanvas &canvas() { return *m_services.canvas; }
     PicCanvas *picCanvas() const;
@@ -34,13 +35,12 @@ public:
     static QWidget *focusedElement(ControlArray &editors);
 
     // The node with that index, or nullptr when the table has none (a tag that names no node).
-    DiagramNode *node(int index);
+    const DiagramNode *node(int index) const;
 
     void diagDraw(RenderMode mode);
     void status(std::int32_t code, const std::string &message);
     std::string statusCode() const;
     void setUndoPoint();
-    void textEdited(int node, EditedText text);
     void setDebugPoint(const std::string &label);
     // Marks the document unsaved, through its owner.
     void markChanged();
@@ -54,9 +54,6 @@ private:
     EditServices m_services;
 };
 
-// Reading and writing the editor controls through their published properties.
-QString editorText(QWidget *editor);
-QString editorTag(QWidget *editor);
 // Gives the keyboard focus to the editor's text box.
 void focusEditor(QWidget *editor);
 

@@ -2,7 +2,7 @@
 
 #include "edit/node_menu.h"
 #include "services/app_state.h"
-#include "core/model/diagram_document.h"
+#include "core/model/document_writer.h"
 #include "services/host_services.h"
 
 #include <functional>
@@ -14,14 +14,12 @@ class DiagramCanvas;
 
 namespace zkr::edit {
 
-// Which text of a node an editor changed.
-enum class EditedText { Caption, Probability };
-
-// What the editing in the picture works with. The document, the state and the canvas are
-// required and must outlive the editing; every other service may be left empty, which turns
-// its calls into nothing.
+// What the editing in the picture works with. The document's writer, the state and the canvas
+// are required and must outlive the editing; every other service may be left empty, which turns
+// its calls into nothing. Every change of the document goes through the writer, which tells
+// whatever is computed from it.
 struct EditServices {
-    DiagramDocument *document = nullptr;
+    DocumentWriter *writer = nullptr;
     AppState *state = nullptr;
     DiagramCanvas *canvas = nullptr;  // picCanvas with capText and probText; diagDraw
     StatusLine *status = nullptr;
@@ -33,10 +31,6 @@ struct EditServices {
     // Marks the document unsaved: the document commands own that state.
     std::function<void()> markChanged{};
     std::function<void(const std::string &label)> setDebugPoint{};
-    // Called after an editor has changed a text of the document without a redraw (each key
-    // typed), with the node and which of its texts, so that what is computed from the texts can
-    // follow that one change.
-    std::function<void(int node, EditedText text)> textEdited{};
     // Tree operations; when left empty, the model's addNode and removeNode on the document.
     // Each returns whether it changed the table.
     std::function<bool(int index)> addNode{};

@@ -4,7 +4,6 @@
 #include "core/model/tree_queries.h"
 #include "edit/caption_editing.h"
 #include "edit/edit_context.h"
-#include "edit/editor_tags.h"
 #include "core/base/guarded.h"
 #include "view/control_array.h"
 #include "view/diagram_canvas.h"
@@ -50,10 +49,8 @@ void KeyboardEditing::remember(int index, bool caption, EditorEvent event)
         return;
     guarded([&] {
         ControlArray &array = caption ? m_context.capText() : m_context.probText();
-        if (QWidget *editor = array.element(index)) {
-            const QString tag = editorTag(editor);
-            m_node = caption ? captionTagIndex(tag) : tagLeadingNumber(tag);
-        }
+        if (array.element(index))
+            m_node = array.slot(index).node;
     });
 }
 
@@ -80,7 +77,7 @@ void KeyboardEditing::openNodeMenu()
     QWidget *editor = nullptr;
     guarded([&] { editor = m_context.canvas().editorByTag(m_context.capText(), captionTag(n)); });
     if (editor)
-        m_captions.openNodeMenu(editor);
+        m_captions.openNodeMenu(editor, n);
 }
 
 void KeyboardEditing::addChild()
@@ -154,17 +151,15 @@ void KeyboardEditing::focusCaption(int node)
 void KeyboardEditing::resizeBy(int dxPixels, int dyPixels)
 {
     const TwipsPerPixel tpp = m_context.twipsPerPixel();
-    DiagramDocument &doc = m_context.document();
+    const DiagramDocument &doc = m_context.document();
     const auto side = [](double twips, double perPixel, int delta) {
         const double pixels = std::round(twips / perPixel) + delta;
         return std::clamp(pixels, kSmallestSidePixels, kLargestSidePixels) * perPixel;
     };
     const double width = side(doc.width, tpp.x, dxPixels);
     const double height = side(doc.height, tpp.y, dyPixels);
-    if (width == doc.width && height == doc.height)
+    if (!m_context.writer().setSize(width, height))
         return;
-    doc.width = width;
-    doc.height = height;
     guarded([&] { m_context.markChanged(); });
     guarded([&] { m_context.setUndoPoint(); });
     guarded([&] { m_context.diagDraw(RenderMode::EditView); });

@@ -1,14 +1,15 @@
 #include "edit/probability_editing.h"
 
 #include "edit/edit_context.h"
-#include "edit/editor_tags.h"
 #include "core/base/guarded.h"
 #include "view/control_array.h"
 #include "view/diagram_canvas.h"
-#include "view/control_properties.h"
+#include "view/label_editor.h"
 
 #include <QStringList>
 #include <QWidget>
+
+#include <utility>
 
 namespace zkr::edit {
 
@@ -21,56 +22,57 @@ ProbabilityEditing::ProbabilityEditing(EditContext &context, QObject *parent)
 void ProbabilityEditing::handle(int index, EditorEvent event)
 {
     QWidget *editor = nullptr;
-    guarded([&] { editor = index > 0 ? m_context.probText().element(index) : nullptr; });
+    LabelSlot slot;
+    guarded([&] {
+        editor = index > 0 ? m_context.probText().element(index) : nullptr;
+        if (editor)
+            slot = m_context.probText().slot(index);
+    });
     if (!editor)
         return;
     if (event == EditorEvent::Change)
-        changed(editor);
+        changed(editor, slot.node, slot.role);
     else if (event == EditorEvent::LostFocus)
-        lostFocus(editor);
-    else if (event == EditorEvent::GotFocus)
-        m_ended = false;
+        lostFocus();
 }
 
-QWidget *ProbabilityEditing::findProbEditor(int n, const QString &role)
+QWidget *ProbabilityEditing::findProbEditor(int n, LabelRole role)
 {
-    // The slots hold every editor's Tag; only the one found is given a live control.
+    // Only the slot found is given a live control.
     ControlArray &editors = m_context.probText();
     for (int i = 1; i <= editors.upperBound(); ++i) {
-        const QString &tag = editors.slot(i).tag;
-        if (tagLeadingNumber(tag) == n && probabilityTagRole(tag) == role)
+        const LabelSlot &slot = editors.slot(i);
+        if (slot.node == n && slot.role == role)
             return m_context.canvas().liveEditor({&editors, i});
     }
     return nullptr;
 }
 
-void ProbabilityEditing::changed(QWidget *editor)
+void ProbabilityEditing::changed(QWidget *editor, int n, LabelRole role)
 {
     // The renderer fills its editors while it draws (reused ones are already shown); that is
     // no edit.
     if (!editor->isVisible() || m_context.canvas().isDrawing())
         return;
-    int n = 0;
-    QString role, t;
-    guarded([&] {
-        const QString tag = editorTag(editor);
-        n = tagLeadingNumber(tag);
-        role = probabilityTagRole(tag);
-    });
-    guarded([&] { t = editorText(editor); });
-    DiagramNode *node = m_context.node(n);
+    QString t;
+    guarded([&] { t = labelEditorText(editor); });
+    const DiagramNode *node = m_context.node(n);
     if (!node)
         return;
     const std::string text = t.toStdString();
-    std::string &field = role == QLatin1String("T") || role == QLatin1String("M") ? node->value
-                                                                                 : node->denominator;
+    const bool numerator = role != LabelRole::Denominator;
+    const std::string &field = numerator ? node->value : node->denominator;
     // A text the field already holds (a "0" shows as an empty editor) is the renderer's
     // filling, not an edit: it must not convert the node again or move the focus.
     if (field == text || (text.empty() && field == "0"))
         return;
-    guarded([&] { field = text; });
+    guarded([&] {
+        if (numerator)
+            m_context.writer().setValue(n, text);
+        else
+            m_context.writer().setDenominator(n, text);
+    });
     m_changed = true;
-    guarded([&] { m_context.textEdited(n, EditedText::Probability); });
 
     if (t.contains(QLatin1Char('/'))) {
         guarded([&] {
@@ -79,25 +81,22 @@ void ProbabilityEditing::changed(QWidget *editor)
             QString parts = t;
             parts.remove(QLatin1Char('.'));
             const QStringList split = parts.split(QLatin1Char('/'));
-            node->kind = ProbabilityKind::Fraction;
-            node->value = split.value(0).toStdString();
-            node->denominator = split.value(1).toStdString();
+            m_context.writer().setProbability(
+                n, {split.value(0).toStdString(), split.value(1).toStdString(), ProbabilityKind::Fraction});
             m_context.diagDraw(RenderMode::EditView);  // replaces every editor, this one too
         });
-        guarded([&] { focusEditor(findProbEditor(n, QStringLiteral("B"))); });
+        guarded([&] { focusEditor(findProbEditor(n, LabelRole::Denominator)); });
     } else if (t.contains(QLatin1Char('.'))) {
         guarded([&] {
             if (node->kind == ProbabilityKind::Decimal)
                 return;
-            node->kind = ProbabilityKind::Decimal;
-            node->value = text;
-            node->denominator.clear();
-            const int caret = controlProperty(editor, "SelStart").toInt();
+            m_context.writer().setProbability(n, {text, {}, ProbabilityKind::Decimal});
+            const int caret = labelEditorCaret(editor);
             m_context.diagDraw(RenderMode::EditView);  // replaces every editor, this one too
-            if (QWidget *decimal = findProbEditor(n, QStringLiteral("M")))
-                setControlProperty(decimal, "SelStart", caret);
+            if (QWidget *decimal = findProbEditor(n, LabelRole::Decimal))
+                setLabelEditorCaret(decimal, caret);
         });
-        guarded([&] { focusEditor(findProbEditor(n, QStringLiteral("M"))); });
+        guarded([&] { focusEditor(findProbEditor(n, LabelRole::Decimal)); });
     }
 }
 
@@ -110,19 +109,12 @@ void ProbabilityEditing::endEdit()
         guarded([&] { m_context.markChanged(); });
     }
     m_changed = false;
-    m_ended = true;
 }
 
-void ProbabilityEditing::lostFocus(QWidget *editor)
+void ProbabilityEditing::lostFocus()
 {
-    const bool recorded = m_ended && !m_changed;
-    m_ended = false;
-    m_changed = false;
-    if (recorded)
-        return;
-    bool empty = true;
-    guarded([&] { empty = editorText(editor).isEmpty(); });
-    if (empty)
+    // Only a change is recorded: tabbing through the labels leaves the history as it was.
+    if (!std::exchange(m_changed, false))
         return;
     guarded([&] { m_context.setUndoPoint(); });
     guarded([&] { m_context.markChanged(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/editor_event.h"
+#include "view/label_slot.h"
 
 #include <QObject>
 #include <QString>
@@ -26,20 +27,17 @@ public:
     // the focus stays: a changed text becomes an undo point and marks the document changed.
     void endEdit();
 
-    // The shown editor of node n in the role "M", "T" or "B"; nullptr when there is none.
-    QWidget *findProbEditor(int n, const QString &role);
+    // The shown editor of node n in that role; nullptr when there is none.
+    QWidget *findProbEditor(int n, LabelRole role);
 
 private:
-    void changed(QWidget *editor);
-    void lostFocus(QWidget *editor);
+    void changed(QWidget *editor, int n, LabelRole role);
+    void lostFocus();
 
     EditContext &m_context;
     // Text was stored since the edit last ended. A change of form moves the focus to a new
     // editor within the same edit, so this is kept across the editors of one node.
     bool m_changed = false;
-    // endEdit has ended the edit and the focus stayed: leaving the editor without typing more
-    // has nothing left to record.
-    bool m_ended = false;
 };
 
 }  // namespace zkr::edit

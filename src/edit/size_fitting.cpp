@@ -42,16 +42,15 @@ void fitSizeToLabels(EditContext &context)
         });
         return;
     }
-    DiagramDocument &doc = context.document();
     const double width = size->width * tpp.x, height = size->height * tpp.y;
-    if (doc.width == width && doc.height == height) {
+    bool changed = false;
+    guarded([&] { changed = context.writer().setSize(width, height); });
+    if (!changed) {
         guarded([&] { context.status(StatusOk, QCoreApplication::translate("zkr::SizeFitting",
                                                                  "The diagram size already fits its labels")
                                          .toStdString()); });
         return;
     }
-    doc.width = width;
-    doc.height = height;
     guarded([&] { context.markChanged(); });
     guarded([&] { context.setUndoPoint(); });
     guarded([&] { context.diagDraw(RenderMode::EditView); });

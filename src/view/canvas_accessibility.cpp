@@ -32,6 +32,13 @@ public:
         : QObject(&canvas), m_canvas(canvas), m_addBranch(std::move(addBranch))
     {
         connect(&canvas, &DiagramCanvas::drawn, this, &AccessSource::redrawn);
+        // A name tells the path probability and the captions above: a typed text renews the
+        // names of the live editors; the painted labels' names are read when asked for.
+        connect(&canvas, &DiagramCanvas::textsChanged, this, [this] {
+            for (ControlArray *array : {&m_canvas.capText(), &m_canvas.probText()})
+                for (int index : array->liveIndexes())
+                    nameLiveEditor({array, index});
+        });
         for (ControlArray *array : {&canvas.capText(), &canvas.probText()})
             connect(array, &ControlArray::elementEvent, this, [this, array](int index, EditorEvent event) {
                 if (event == EditorEvent::GotFocus || event == EditorEvent::MouseOver)
@@ -77,6 +84,8 @@ public:
         if (!editor)
             return;
         const LabelSpeech said = speech(slot);
+        if (editor->accessibleName() == said.name && editor->accessibleDescription() == said.description)
+            return;
         editor->setAccessibleName(said.name);
         editor->setAccessibleDescription(said.description);
         for (QWidget *part : editor->findChildren<QWidget *>())

@@ -171,7 +171,7 @@ void ControlArray::setProperty(int index, const char *name, const QVariant &valu
     if (key == "Text")
         s.text = value.toString();
     else if (key == "Tag")
-        s.tag = value.toString();
+        setSlotTag(s, value.toString());
     else if (key == "Font")
         s.font = value.value<QFont>();
     else if (key == "BackColor")

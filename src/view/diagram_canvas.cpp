@@ -20,6 +20,7 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include <cmath>
 #include <cstring>
 #include <new>
 
@@ -69,18 +70,10 @@ DiagramCanvas::DiagramCanvas(PicCanvas *canvas, const DiagramDocument *document,
     canvas->installEventFilter(this);
 }
 
-DiagramCanvas::~DiagramCanvas() = default;
-
-void DiagramCanvas::status(std::int32_t code, const std::string &message)
+DiagramCanvas::~DiagramCanvas()
 {
-    if (m_services.status)
-        m_services.status->statusHandler(code, message);
-}
-
-void DiagramCanvas::report(int number, const std::string &description, const std::string &source)
-{
-    if (m_services.problems)
-        m_services.problems->reportError(ProblemKind::Unexpected, number, description, source);
+    if (m_writer)
+        m_writer->stopListening(m_listening);
 }
 
 namespace {
@@ -571,8 +564,7 @@ void DiagramCanvas::drawSharp(RenderMode mode, const RenderOptions &options, con
         if (sharp.isNull())
             return;
         if (m_doc) {
-            const PathEndLabels ends(*m_doc, m_pathEnds, m_tpp);
-            const std::vector<NodePoint> positions = nodePositions(*m_doc, ends.room());
+            const std::vector<NodePoint> positions = nodePositions(*m_doc, m_endRoom);
             SurfaceState state = start;
             ReplayedEditors editors(m_order, *m_capText, *m_probText, m_tpp);
             QPainter painter(&sharp);
@@ -580,7 +572,7 @@ void DiagramCanvas::drawSharp(RenderMode mode, const RenderOptions &options, con
             // A failure here was reported by the first drawing, which ended at the same step.
             guarded([&] {
                 DiagramRenderer(surface, *m_doc, positions, options, &editors,
-                                m_pathEnds == PathEnds::Off ? nullptr : &ends)
+                                m_pathEnds == PathEnds::Off ? nullptr : &m_ends)
                     .draw(mode);
             });
         }
@@ -634,15 +626,18 @@ void DiagramCanvas::diagDraw(RenderMode mode)
         start = m_canvas->surfaceState();
         drawnOptions = options;
         if (m_doc) {
-            const PathEndLabels ends(*m_doc, m_pathEnds, m_tpp);
-            m_endRoom = ends.room();
+            m_ends = PathEndLabels(*m_doc, m_pathEnds, m_tpp);
+            m_endRoom = m_ends.room();
             const std::vector<NodePoint> positions = nodePositions(*m_doc, m_endRoom);
             {
                 QPainter painter(&m_canvas->image());
                 PaintSurface surface(painter, m_canvas->surfaceState(), m_tpp, &m_textWidths);
-                DiagramRenderer(surface, *m_doc, positions, options, this,
-                                m_pathEnds == PathEnds::Off ? nullptr : &ends)
-                    .draw(mode);
+                DiagramRenderer renderer(surface, *m_doc, positions, options, this,
+                                         m_pathEnds == PathEnds::Off ? nullptr : &m_ends);
+                m_pathEndBoxes.clear();
+                if (mode == RenderMode::EditView)
+                    renderer.recordPathEnds(&m_pathEndBoxes);
+                renderer.draw(mode);
             }
         }
         m_drawingCompleted = true;
@@ -665,10 +660,81 @@ void DiagramCanvas::diagDraw(RenderMode mode)
             paintLabels(m_canvas->image());
         });
     }
+    m_drawStart = start;
+    m_drawnOptions = drawnOptions;
     drawSharp(mode, drawnOptions, start);
     if (!m_holding)
         updateChangedPicture();
     emit drawn(mode);
+}
+
+void DiagramCanvas::follow(DocumentWriter &writer)
+{
+    if (m_writer)
+        m_writer->stopListening(m_listening);
+    m_writer = &writer;
+    m_listening = writer.listen([this](const DocumentChange &change) {
+        if (!change.textsOnly())
+            return;
+        if (m_pathEnds != PathEnds::Off)
+            renewPathEnds(change);
+        emit textsChanged(change.nodes);
+    });
+}
+
+void DiagramCanvas::renewPathEnds(const DocumentChange &change)
+{
+    // While a drawing runs (a probability's kind changed) it shows the new texts itself.
+    if (!m_editView || !m_doc || isDrawing() || m_order.empty())
+        return;
+    guarded([&] {
+        const std::optional<std::vector<int>> leaves = m_ends.renew(*m_doc, change);
+        if (!leaves || leaves->empty())
+            return;
+        // Each renewed label is painted over its old box, at the places of the last drawing.
+        const std::vector<NodePoint> positions = nodePositions(*m_doc, m_endRoom);
+        const std::vector<LabelBox> before = m_pathEndBoxes;
+        std::vector<LabelBox> ignored;
+        QRect area;
+        const auto pixels = [this](const LabelBox &box) {
+            return QRect(QPoint(int(std::floor(box.left / m_tpp.x)), int(std::floor(box.top / m_tpp.y))),
+                         QPoint(int(std::ceil(box.right / m_tpp.x)), int(std::ceil(box.bottom / m_tpp.y))))
+                .adjusted(-1, -1, 1, 1);
+        };
+        const auto paintOn = [&](QImage &image, std::vector<LabelBox> *boxes) {
+            QPainter painter(&image);
+            SurfaceState state = m_drawStart;
+            PaintSurface surface(painter, state, m_tpp, &m_textWidths);
+            DiagramRenderer renderer(surface, *m_doc, positions, m_drawnOptions, nullptr, &m_ends);
+            renderer.recordPathEnds(boxes);
+            for (const int leaf : *leaves) {
+                const auto i = static_cast<std::size_t>(leaf);
+                if (i < before.size() && !before[i].isEmpty()) {
+                    surface.solidBox(before[i].left, before[i].top, before[i].width(), before[i].height(), Qt::white);
+                    area |= pixels(before[i]);
+                }
+                renderer.drawPathEnd(leaf, positions[i].x, positions[i].y, RenderMode::EditView);
+                if (boxes && i < boxes->size())
+                    area |= pixels((*boxes)[i]);
+            }
+        };
+        paintOn(m_base, &m_pathEndBoxes);
+        if (!m_sharpBase.isNull())
+            paintOn(m_sharpBase, &ignored);
+        repaintLabels(area);
+    });
+}
+
+void DiagramCanvas::status(std::int32_t code, const std::string &message)
+{
+    if (m_services.status)
+        m_services.status->statusHandler(code, message);
+}
+
+void DiagramCanvas::report(int number, const std::string &description, const std::string &source)
+{
+    if (m_services.problems)
+        m_services.problems->reportError(ProblemKind::Unexpected, number, description, source);
 }
 
 }  // namespace zkr

@@ -2,6 +2,7 @@
 
 #include "services/app_state.h"
 #include "core/model/diagram_document.h"
+#include "core/model/document_writer.h"
 #include "services/host_services.h"
 #include "core/render/diagram_renderer.h"
 #include "core/render/in_place_editor.h"
@@ -66,6 +67,8 @@ public:
     // The room the last drawing kept beyond the deepest column for those labels (nodeX's
     // endRoom), so that editors placed between redraws stand where the drawing put them.
     double endRoom() const { return m_endRoom; }
+    // The path-end labels the picture shows now.
+    const PathEndLabels &pathEndLabels() const { return m_ends; }
     // The options of a print-view drawing: the debug displays of the start-up switches.
     RenderOptions printViewOptions() const;
     // Clears the picture and removes every label slot; the two templates stay.
@@ -84,6 +87,11 @@ public:
     bool isDrawing() const { return m_drawing > 0; }
 
     void setDocument(const DiagramDocument *document) { m_doc = document; }
+    // Follows the changes the document's writer reports, until the canvas goes: a changed
+    // text renews the path-end labels of the edit view at once (the labels themselves are
+    // the editors the user types in) and is passed on as textsChanged. Every other change
+    // ends in a redraw by the command that made it.
+    void follow(DocumentWriter &writer);
     const DiagramDocument *document() const { return m_doc; }
     PicCanvas *picCanvas() const { return m_canvas; }
     ControlArray &capText() { return *m_capText; }
@@ -122,6 +130,8 @@ signals:
     // After every drawing, with its mode; the label slots of an edit view are in place by
     // then.
     void drawn(zkr::RenderMode mode);
+    // The texts of these nodes changed between drawings (a typed key).
+    void textsChanged(const std::vector<int> &nodes);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -145,6 +155,9 @@ private:
     int orderOf(SlotRef slot) const;
     bool pressOnLabel(QObject *watched, QEvent *event);
     void updateChangedPicture();
+    // Follows a change of texts in the path-end labels of the edit view: the labels that
+    // changed are painted anew, at the places of the last drawing.
+    void renewPathEnds(const DocumentChange &change);
     void status(std::int32_t code, const std::string &message);
     void report(int number, const std::string &description, const std::string &source);
 
@@ -164,7 +177,13 @@ private:
     bool m_guidelines = false;
     PathEnds m_pathEnds = PathEnds::Off;
     double m_endRoom = 0;
+    PathEndLabels m_ends;
+    std::vector<LabelBox> m_pathEndBoxes;  // of the edit view, by node index (twips)
     bool m_drawingCompleted = false;
+    DocumentWriter *m_writer = nullptr;
+    int m_listening = 0;
+    SurfaceState m_drawStart;      // as the last drawing found the surface
+    RenderOptions m_drawnOptions;  // of the last drawing
     bool m_editView = false;  // the picture shows the edit view with its label slots
     int m_drawing = 0;
 

@@ -15,11 +15,17 @@ namespace zkr {
 
 class ControlArray;
 
+// What a label shows of its node.
+enum class LabelRole { Caption, Decimal, Numerator, Denominator };
+
 // One label of the edit view: an element of capText or probText as the renderer placed it.
 // The canvas paints it in the editor's look; a live editor control takes its place only while
 // the user works on it, and gives back its text and place when the user moves on.
 struct LabelSlot {
     QString tag;   // the node index and a letter: "12S", "3M", "3T", "3B"
+    // The same as typed values, for the handlers: the node (0 for none) and the role.
+    int node = 0;
+    LabelRole role = LabelRole::Caption;
     QString text;
     QRect rect;    // pixels on picCanvas, as the renderer placed the label
     QFont font;
@@ -32,6 +38,10 @@ struct LabelSlot {
     // set: the painted label and a live editor both get them.
     std::vector<std::pair<QByteArray, QVariant>> extra;
 };
+
+// Sets the Tag and the node and role it names: the digits it starts with, and its last
+// letter ("S" caption, "M" decimal, "T" numerator, "B" denominator).
+void setSlotTag(LabelSlot &slot, const QString &tag);
 
 // A slot of one of the two arrays: the label slots of the edit view in the renderer's order
 // (the tab order) are a list of these.

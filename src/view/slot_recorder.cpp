@@ -34,7 +34,7 @@ void SlotRecorder::setAlignment(int alignment)
 
 void SlotRecorder::setTag(const std::string &tag)
 {
-    m_array->slot(m_index).tag = QString::fromStdString(tag);
+    setSlotTag(m_array->slot(m_index), QString::fromStdString(tag));
 }
 
 void SlotRecorder::setText(const std::string &text)

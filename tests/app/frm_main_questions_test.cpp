@@ -140,7 +140,8 @@ TEST_F(Questions, ReverseTreeIsANewUnsavedDocumentBehindThePrompt)
     EXPECT_EQ(document.node(3).caption, "Ill");
     EXPECT_EQ(document.node(3).value + "/" + document.node(3).denominator, "2/13");
     EXPECT_FALSE(state.docSaved);
-    EXPECT_EQ(window->windowTitle(), "Zelkora");
+    EXPECT_EQ(window->windowTitle(), "Zelkora[*]");  // untitled, marked modified
+    EXPECT_TRUE(window->isWindowModified());
     EXPECT_FALSE(window->menu()->action(window->menu()->indexForKey(QStringLiteral("mnuUndo")))->isEnabled());
 
     // The reversed tree reversed gives the first one back, path by path.

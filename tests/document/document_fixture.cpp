@@ -90,13 +90,14 @@ void DocumentFixture::TearDown()
 void DocumentFixture::makeCommands(HistoryLimits limits)
 {
     commands = std::make_unique<DocumentCommands>(
-        DocumentServices{doc, state, status, problems, dialogs, menus, window, TwipsPerPixel{15, 15}},
+        DocumentServices{writer, state, status, problems, dialogs, menus, window, TwipsPerPixel{15, 15}},
         limits);
 }
 
 void DocumentFixture::edit(const std::string &caption)
 {
-    doc.node(1).caption = caption;
+    // As an editor makes it: through the writer, whose report marks the document changed.
+    writer.setCaption(1, caption);
     state.docSaved = false;
 }
 

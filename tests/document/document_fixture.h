@@ -46,6 +46,7 @@ protected:
     std::string root;
     std::string docs;
     DiagramDocument doc;
+    DocumentWriter writer{doc};
     AppState state;
     RecordingStatusLine status;
     RecordingProblemReporter problems;

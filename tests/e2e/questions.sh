@@ -34,7 +34,7 @@ cp "$E2E_SANDBOX/conditional.png" "$shots/questions-conditional.png" 2>/dev/null
 xdotool key --clearmodifiers alt+e
 sleep 0.5
 xdotool key --clearmodifiers v
-wait_until 10 title_is "Zelkora" || fail "Reverse Tree did not give an untitled document: $(xdotool getwindowname "$wid")"
+wait_until 10 title_is "Zelkora*" || fail "Reverse Tree did not give an untitled document: $(xdotool getwindowname "$wid")"
 wait_until 10 settled reversed.png || fail "the window does not settle with the reversed tree"
 cp "$E2E_SANDBOX/reversed.png" "$shots/questions-reversed.png" 2>/dev/null || true
 

@@ -45,6 +45,7 @@ struct ShownMenu {
 class EditFixture : public ::testing::Test {
 protected:
     DiagramDocument doc = defaultDocument(15, 15);
+    DocumentWriter writer{doc};
     AppState state;
     RecordingStatusLine status;
     FakeMenuItemStates menu;
@@ -68,7 +69,7 @@ protected:
     {
         menu.addItem("mnuViewPrint");
         edit::EditServices services;
-        services.document = &doc;
+        services.writer = &writer;
         services.state = &state;
         services.canvas = &view;
         services.status = &status;

@@ -99,7 +99,7 @@ TEST_F(NodeMenuTest, TheModelsNoticeShowsInAMessageBoxAndTheAdditionGoesOn)
     // below it lands on its own index, which the model notes and the editing shows.
     doc.nodes = {{0, "", "", ProbabilityKind::Decimal, "A", false}, {1, "", "", ProbabilityKind::Decimal, "B", false},
                  {0, "", "", ProbabilityKind::Decimal, "C", false}, {2, "", "", ProbabilityKind::Decimal, "D", false}};
-    edit::EditContext context(edit::EditServices{.document = &doc, .state = &state, .canvas = &view,
+    edit::EditContext context(edit::EditServices{.writer = &writer, .state = &state, .canvas = &view,
                                                  .dialogs = &dialogs, .problems = &problems,
                                                  .markChanged = [this] { state.docSaved = false; }});
     EXPECT_TRUE(context.addNode(3));

@@ -124,7 +124,7 @@ TEST_F(ProbabilityEditingTest, TheFifthCharacterIsRefused)
     EXPECT_EQ(doc.node(2).value, "0.12");
 }
 
-TEST_F(ProbabilityEditingTest, LeavingAnEditorWithAValueRecordsAnUndoPoint)
+TEST_F(ProbabilityEditingTest, LeavingAnEditorRecordsAnUndoPointOnlyAfterAChange)
 {
     clickInto(probability("1M"));
     clickBareCanvas();
@@ -135,7 +135,14 @@ TEST_F(ProbabilityEditingTest, LeavingAnEditorWithAValueRecordsAnUndoPoint)
     redraw();
     clickInto(probability("1M"));
     clickBareCanvas();
-    EXPECT_EQ(undoPoints, 1) << "a value, even unchanged";
+    EXPECT_EQ(undoPoints, 0) << "a value, unchanged";
+    EXPECT_TRUE(state.docSaved);
+
+    clickInto(probability("1M"));
+    QTest::keyClick(focusedBox(), Qt::Key_5);
+    clickBareCanvas();
+    EXPECT_EQ(doc.node(1).value, "0.55");
+    EXPECT_EQ(undoPoints, 1) << "a changed value";
     EXPECT_FALSE(state.docSaved);
 }
 
@@ -143,11 +150,11 @@ TEST_F(ProbabilityEditingTest, FindProbEditorByNodeAndRole)
 {
     makeFraction(2, "1", "3");
     edit::ProbabilityEditing &editors = editing->probabilityEditing();
-    EXPECT_EQ(editors.findProbEditor(2, "T"), probability("2T"));
-    EXPECT_EQ(editors.findProbEditor(2, "B"), probability("2B"));
-    EXPECT_EQ(editors.findProbEditor(1, "M"), probability("1M"));
-    EXPECT_EQ(editors.findProbEditor(1, "B"), nullptr);
-    EXPECT_EQ(editors.findProbEditor(3, "M"), nullptr) << "dummy nodes have none";
+    EXPECT_EQ(editors.findProbEditor(2, LabelRole::Numerator), probability("2T"));
+    EXPECT_EQ(editors.findProbEditor(2, LabelRole::Denominator), probability("2B"));
+    EXPECT_EQ(editors.findProbEditor(1, LabelRole::Decimal), probability("1M"));
+    EXPECT_EQ(editors.findProbEditor(1, LabelRole::Denominator), nullptr);
+    EXPECT_EQ(editors.findProbEditor(3, LabelRole::Decimal), nullptr) << "dummy nodes have none";
 }
 
 TEST_F(ProbabilityEditingTest, RedrawingAStoredTextIsNoEdit)

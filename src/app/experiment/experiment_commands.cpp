@@ -44,8 +44,7 @@ bool ExperimentCommands::makeDocument(const Experiment &experiment)
     const PixelSize most = edit::largestOnSurface(tpp);
     const std::optional<PixelSize> fitted = fitSizeToLabels(tree.document, tpp, most, m_services.labels());
     const PixelSize size = fitted.value_or(most);
-    tree.document.width = size.width * tpp.x;
-    tree.document.height = size.height * tpp.y;
+    DocumentWriter(tree.document).setSize(size.width * tpp.x, size.height * tpp.y);
     m_services.documents.newFromDocument(std::move(tree.document));
     if (!fitted)
         m_services.notice(StatusErr, QCoreApplication::translate("zkr::ExperimentCommands",
@@ -58,9 +57,8 @@ bool ExperimentCommands::makeDocument(const Experiment &experiment)
 
 void ExperimentCommands::fillComplements()
 {
-    const ComplementReport report = zkr::fillComplements(m_services.document);
+    const ComplementReport report = zkr::fillComplements(m_services.writer);
     if (report.filled > 0) {
-        m_services.documents.markChanged();
         m_services.documents.history().setUndoPoint();
         m_services.redraw();
     }

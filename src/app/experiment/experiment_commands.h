@@ -5,6 +5,7 @@
 
 #include "core/generate/experiment.h"
 #include "core/model/diagram_document.h"
+#include "core/model/document_writer.h"
 #include "core/model/twips_per_pixel.h"
 #include "core/render/diagram_renderer.h"
 #include "services/command_map.h"
@@ -20,7 +21,7 @@ namespace zkr {
 class DocumentCommands;
 
 struct ExperimentServices {
-    DiagramDocument &document;
+    DocumentWriter &writer;  // the one way the command changes the document
     DocumentCommands &documents;  // the save-changes prompt, the new document, its history
     StatusLine &status;
     // A status line message once the running command has ended, so that its redraw keeps it.

@@ -14,6 +14,43 @@ OutcomeTracker::OutcomeTracker(const DiagramDocument &document, QObject *parent)
 {
 }
 
+OutcomeTracker::~OutcomeTracker()
+{
+    if (m_writer)
+        m_writer->stopListening(m_listening);
+}
+
+void OutcomeTracker::follow(DocumentWriter &writer)
+{
+    if (m_writer)
+        m_writer->stopListening(m_listening);
+    m_writer = &writer;
+    m_listening = writer.listen([this](const DocumentChange &change) { documentChanged(change); });
+    documentChanged();
+}
+
+void OutcomeTracker::documentChanged(const DocumentChange &change)
+{
+    if (change.scope == ChangeScope::Layout)
+        return;
+    if (!change.textsOnly()) {
+        documentChanged();
+        return;
+    }
+    for (int node : change.nodes) {
+        // A probability that changed its form has other labels: the marks are placed anew.
+        if (change.text == ChangedText::Probability && inStep(node) &&
+            m_branches[static_cast<std::size_t>(node) - 1].kind != m_document.node(node).kind) {
+            documentChanged();
+            return;
+        }
+        if (change.text == ChangedText::Caption)
+            captionEdited(node);
+        else
+            probabilityEdited(node);
+    }
+}
+
 void OutcomeTracker::documentChanged()
 {
     if (!m_tableWanted && m_computed && branchesAsComputed())

@@ -2,6 +2,7 @@
 
 #include "core/model/branch_sums.h"
 #include "core/model/diagram_document.h"
+#include "core/model/document_writer.h"
 #include "core/model/outcome_table.h"
 #include "core/model/real_children.h"
 
@@ -21,6 +22,13 @@ class OutcomeTracker : public QObject {
     Q_OBJECT
 public:
     explicit OutcomeTracker(const DiagramDocument &document, QObject *parent = nullptr);
+    ~OutcomeTracker() override;
+
+    // Follows every change the writer of the document reports, from now on until the tracker
+    // goes: a typed text as captionEdited or probabilityEdited, a new shape or document as
+    // documentChanged. A size, mirror or style change changes no result.
+    void follow(DocumentWriter &writer);
+    void documentChanged(const DocumentChange &change);
 
     // The document changed (an edit, undo, redo, a new or opened file): computes again and
     // tells the listeners. While the table is not wanted, a change that leaves every branch as
@@ -78,6 +86,8 @@ private:
     };
 
     const DiagramDocument &m_document;
+    DocumentWriter *m_writer = nullptr;
+    int m_listening = 0;
     std::vector<Branch> m_branches;
     bool m_computed = false;
     bool m_tableWanted = false;

@@ -1,6 +1,7 @@
 #include "app/questions/reverse_tree_command.h"
 
 #include "core/analysis/reversed_tree.h"
+#include "core/model/document_writer.h"
 #include "core/render/fit_size.h"
 #include "core/render/label_probe.h"
 #include "edit/size_fitting.h"
@@ -15,8 +16,7 @@ void freeTheLabels(DiagramDocument &document, TwipsPerPixel tpp, RenderOptions l
     if (LabelProbe(tpp).crowded(document, labels).empty())
         return;
     if (const auto size = fitSizeToLabels(document, tpp, edit::largestOnSurface(tpp), labels)) {
-        document.width = size->width * tpp.x;
-        document.height = size->height * tpp.y;
+        DocumentWriter(document).setSize(size->width * tpp.x, size->height * tpp.y);
     }
 }
 

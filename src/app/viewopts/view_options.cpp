@@ -30,21 +30,27 @@ void ViewOptions::probabilitiesBorder()
     toggleStyleFlag(&DiagramDocument::probabilityStyle, Flag::Bordered, "mnuProbabilitiesBorder");
 }
 
+void ViewOptions::setStyle(LabelStyle DiagramDocument::*style, const LabelStyle &value)
+{
+    DocumentWriter &writer = m_services.writer;
+    recordChange(style == &DiagramDocument::captionStyle ? writer.setCaptionStyle(value)
+                                                         : writer.setProbabilityStyle(value));
+}
+
 void ViewOptions::toggleStyleFlag(LabelStyle DiagramDocument::*style, Flag flag, const char *itemKey)
 {
-    LabelStyle &target = m_services.document.*style;
+    LabelStyle target = m_services.writer.document().*style;
     bool &value = flag == Flag::Hidden ? target.hidden : target.bordered;
     value = !value;
     const bool now = value;
-    recordChange(true);
+    setStyle(style, target);
     m_services.menu.menubarItemStateSet(itemKey, now);
     redraw();
 }
 
 void ViewOptions::invertHorizontally()
 {
-    m_services.document.invertHorizontally = !m_services.document.invertHorizontally;
-    recordChange(true);
+    recordChange(m_services.writer.setMirrored(!m_services.writer.document().invertHorizontally));
     // The check mark of mnuRTL follows the document when the drawing ends.
     redraw();
 }
@@ -59,12 +65,12 @@ void ViewOptions::chooseFont(LabelStyle DiagramDocument::*style)
     CommonDialogs *cdlg = dialogs();
     if (!cdlg)
         return;
-    const std::optional<FontChoice> choice = cdlg->chooseFont((m_services.document.*style).font);
+    const std::optional<FontChoice> choice = cdlg->chooseFont((m_services.writer.document().*style).font);
     if (!choice)
         return;
     // The dialog offers no effects, so underline and strikethrough stay as they were.
-    FontSpec &font = (m_services.document.*style).font;
-    const FontSpec before = font;
+    LabelStyle changed = m_services.writer.document().*style;
+    FontSpec &font = changed.font;
     font.face = choice->face;
     // Tenths of a point cannot hold every size a file may name (8.25): the same tenths keep it.
     if (choice->sizeTenths != std::lround(font.size * 10))
@@ -72,7 +78,7 @@ void ViewOptions::chooseFont(LabelStyle DiagramDocument::*style)
     font.bold = choice->bold;
     font.weight = choice->weight;
     font.italic = choice->italic;
-    recordChange(!(font == before));
+    setStyle(style, changed);
     redraw();
 }
 
@@ -81,13 +87,12 @@ void ViewOptions::chooseColour(LabelStyle DiagramDocument::*style)
     CommonDialogs *cdlg = dialogs();
     if (!cdlg)
         return;
-    const std::optional<ColourRef> chosen = cdlg->chooseColour((m_services.document.*style).colour);
+    const std::optional<ColourRef> chosen = cdlg->chooseColour((m_services.writer.document().*style).colour);
     if (!chosen)
         return;
-    ColourRef &colour = (m_services.document.*style).colour;
-    const bool changed = colour != *chosen;
-    colour = *chosen;
-    recordChange(changed);
+    LabelStyle changed = m_services.writer.document().*style;
+    changed.colour = *chosen;
+    setStyle(style, changed);
     redraw();
 }
 
@@ -209,7 +214,7 @@ void ViewOptions::showGuidelines()
 
 void ViewOptions::drawingEnded()
 {
-    const DiagramDocument &doc = m_services.document;
+    const DiagramDocument &doc = m_services.writer.document();
     m_services.menu.menubarItemStateSet("mnuCaptionsHide", doc.captionStyle.hidden);
     m_services.menu.menubarItemStateSet("mnuProbabilitiesHide", doc.probabilityStyle.hidden);
     m_services.menu.menubarItemStateSet("mnuCaptionsBorder", doc.captionStyle.bordered);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "services/app_state.h"
-#include "core/model/diagram_document.h"
+#include "core/model/document_writer.h"
 #include "core/render/render_mode.h"
 #include "services/command_map.h"
 #include "services/host_services.h"
@@ -13,10 +13,10 @@
 namespace zkr {
 
 // What the view and style commands work on and talk through. The main window owns all of it;
-// the document and state are changed in place, so New, Open, undo and redo may replace the
+// the document is changed through its writer, so New, Open, undo and redo may replace the
 // document's contents at any time between commands. A callback left empty is skipped.
 struct ViewOptionsServices {
-    DiagramDocument &document;
+    DocumentWriter &writer;
     AppState &state;
     SettingsStore &settings;
     MenuItemStates &menu;
@@ -98,6 +98,7 @@ public:
 private:
     enum class Flag { Hidden, Bordered };
     void toggleStyleFlag(LabelStyle DiagramDocument::*style, Flag flag, const char *itemKey);
+    void setStyle(LabelStyle DiagramDocument::*style, const LabelStyle &value);
     void chooseFont(LabelStyle DiagramDocument::*style);
     void chooseColour(LabelStyle DiagramDocument::*style);
     void toggleBar(const char *setting, const char *itemKey,

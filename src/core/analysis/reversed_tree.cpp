@@ -5,19 +5,22 @@
 
 namespace zkr {
 
-void setExactProbability(DiagramNode &node, const ExactValue &value)
+namespace {
+
+// A real node whose probability is an exact value: a whole number as a decimal ("1"), any other
+// fraction as numerator and denominator ("2/13").
+DiagramNode exactNode(int parent, const std::string &caption, const ExactValue &value)
 {
     const mpq_class &fraction = value.fraction();
-    if (fraction.get_den() == 1) {
-        node.kind = ProbabilityKind::Decimal;
-        node.value = fraction.get_num().get_str();
-        node.denominator.clear();
-        return;
-    }
-    node.kind = ProbabilityKind::Fraction;
-    node.value = fraction.get_num().get_str();
-    node.denominator = fraction.get_den().get_str();
+    const bool whole = fraction.get_den() == 1;
+    return DiagramNode{.parent = parent,
+                       .value = fraction.get_num().get_str(),
+                       .denominator = whole ? std::string() : fraction.get_den().get_str(),
+                       .kind = whole ? ProbabilityKind::Decimal : ProbabilityKind::Fraction,
+                       .caption = caption};
 }
+
+}  // namespace
 
 ReversedTree reverseTree(const DiagramDocument &document)
 {
@@ -40,20 +43,15 @@ ReversedTree reverseTree(const DiagramDocument &document)
     DiagramDocument reversed = document;
     reversed.nodes.clear();
     for (std::size_t j = 0; j < columns; ++j) {
-        DiagramNode node = newNode(0, false);
-        node.caption = tree.secondCaptions[j];
-        setExactProbability(node, columnTotals[j]);
-        reversed.nodes.push_back(node);
+        reversed.nodes.push_back(exactNode(0, tree.secondCaptions[j], columnTotals[j]));
     }
     // Level order: the second level group by group, then one dummy below each of its nodes.
     for (std::size_t j = 0; j < columns; ++j) {
         for (std::size_t i = 0; i < tree.firstNodes.size(); ++i) {
             if (tree.pathNode[i][j] == 0)
                 continue;
-            DiagramNode node = newNode(static_cast<int>(j) + 1, false);
-            node.caption = tree.firstCaptions[i];
-            setExactProbability(node, *quotient(tree.joint[i][j], columnTotals[j]));
-            reversed.nodes.push_back(node);
+            reversed.nodes.push_back(exactNode(static_cast<int>(j) + 1, tree.firstCaptions[i],
+                                               *quotient(tree.joint[i][j], columnTotals[j])));
         }
     }
     const int secondLevelEnd = reversed.nodeCount();

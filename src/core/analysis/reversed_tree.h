@@ -21,8 +21,4 @@ using ReversedTree = std::variant<DiagramDocument, TwoLevelRefusal>;
 // Refused as readTwoLevelTree refuses, and when a new first-level event has probability 0.
 ReversedTree reverseTree(const DiagramDocument &document);
 
-// An exact probability as the texts of a node: a whole number as a decimal ("1"), any other
-// fraction as numerator and denominator ("2/13").
-void setExactProbability(DiagramNode &node, const ExactValue &value);
-
 }  // namespace zkr

@@ -165,9 +165,8 @@ ReadOutcome readValidated(std::string_view bytes, DiagramDocument doc, const Twi
     // last piece, so this is exactly the number of node lines.
     if (pieces.size() < 6)
         throw InvalidFile{};
-    DiagramNode blank;
-    blank.kind = static_cast<ProbabilityKind>(0);
-    doc.nodes.assign(pieces.size() - 5, blank);
+    // A line the file leaves empty is a node of kind 0.
+    doc.nodes.assign(pieces.size() - 5, DiagramNode{.kind = static_cast<ProbabilityKind>(0)});
 
     std::string line;
     for (std::size_t p = 4; p < pieces.size(); ++p) {
@@ -179,14 +178,15 @@ ReadOutcome readValidated(std::string_view bytes, DiagramDocument doc, const Twi
             throw InvalidFile{};
         const auto fields = splitFields(line);
         requireFields(fields, 7);
-        DiagramNode &node = doc.nodes[index - 1];
-        node.parent = static_cast<int>(rounded(fields[0], std::numeric_limits<std::int16_t>::min(),
-                                               std::numeric_limits<std::int16_t>::max()));
-        node.caption = windows1252ToUtf8(fields[1]);
-        node.value = windows1252ToUtf8(fields[2]);
-        node.denominator = windows1252ToUtf8(fields[3]);
-        node.kind = static_cast<ProbabilityKind>(rounded32(fields[5]));
-        node.dummy = number(fields[6]) == 1;
+        // A new document is built here, never one the user sees: the writer changes those.
+        doc.nodes[index - 1] = DiagramNode{
+            .parent = static_cast<int>(rounded(fields[0], std::numeric_limits<std::int16_t>::min(),
+                                               std::numeric_limits<std::int16_t>::max())),
+            .value = windows1252ToUtf8(fields[2]),
+            .denominator = windows1252ToUtf8(fields[3]),
+            .kind = static_cast<ProbabilityKind>(rounded32(fields[5])),
+            .caption = windows1252ToUtf8(fields[1]),
+            .dummy = number(fields[6]) == 1};
     }
     if (!parentsFormATree(doc.nodes))
         throw InvalidFile{};

@@ -101,8 +101,9 @@ ProbabilityText complementText(const Group &group, const mpq_class &complement)
 
 }  // namespace
 
-ComplementReport fillComplements(DiagramDocument &document)
+ComplementReport fillComplements(DocumentWriter &writer)
 {
+    const DiagramDocument &document = writer.document();
     ComplementReport report;
     const RealChildren children(document);
     for (int parent = 0; parent <= document.nodeCount(); ++parent) {
@@ -141,7 +142,7 @@ ComplementReport fillComplements(DiagramDocument &document)
             ++report.overOne;
             continue;
         }
-        setProbability(document.node(group.empty), complementText(group, 1 - group.sum));
+        writer.setProbability(group.empty, storedTexts(complementText(group, 1 - group.sum)));
         ++report.filled;
     }
     return report;

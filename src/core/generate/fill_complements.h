@@ -2,7 +2,7 @@
 
 // Fill Complements: the one empty branch of a group, written as 1 minus the others.
 
-#include "core/model/diagram_document.h"
+#include "core/model/document_writer.h"
 
 #include <string>
 
@@ -19,7 +19,7 @@ struct ComplementReport {
 // their common denominator when they share one, as 3/6 after 2/6 and 1/6; else reduced), a
 // decimal otherwise. A group whose others add up to more than 1 stays as it is and is counted.
 // Nothing else changes.
-ComplementReport fillComplements(DiagramDocument &document);
+ComplementReport fillComplements(DocumentWriter &writer);
 
 // The report in one line: "Filled 2 complements", "...; 1 group left empty: its other branches
 // add up to more than 1", or "No complement to fill".

@@ -49,11 +49,10 @@ std::optional<ProbabilityText> parseProbability(const std::string &text, std::st
     return result;
 }
 
-void setProbability(DiagramNode &node, const ProbabilityText &probability)
+ProbabilityTexts storedTexts(const ProbabilityText &probability)
 {
-    node.kind = probability.fraction ? ProbabilityKind::Fraction : ProbabilityKind::Decimal;
-    node.value = probability.value;
-    node.denominator = probability.denominator;
+    return {probability.value, probability.denominator,
+            probability.fraction ? ProbabilityKind::Fraction : ProbabilityKind::Decimal};
 }
 
 }  // namespace zkr

@@ -4,6 +4,7 @@
 // probability editors store them.
 
 #include "core/model/diagram_document.h"
+#include "core/model/document_writer.h"
 
 #include <optional>
 #include <string>
@@ -34,7 +35,7 @@ bool isDecimalText(std::string_view text);
 // with `error` set to a sentence for the user, for anything else.
 std::optional<ProbabilityText> parseProbability(const std::string &text, std::string &error);
 
-// Writes the probability into the node: its kind, value and denominator.
-void setProbability(DiagramNode &node, const ProbabilityText &probability);
+// The probability as a node stores it: its value, denominator and kind.
+ProbabilityTexts storedTexts(const ProbabilityText &probability);
 
 }  // namespace zkr

@@ -4,6 +4,7 @@
 #include "core/generate/experiment_paths.h"
 #include "core/generate/node_count.h"
 #include "core/model/default_document.h"
+#include "core/model/document_writer.h"
 #include "core/model/tree_editor.h"
 
 namespace zkr {
@@ -68,11 +69,12 @@ GeneratedTree generateTree(const Experiment &experiment, TwipsPerPixel twipsPerP
     }
 
     std::size_t next = 0;
-    for (DiagramNode &node : document.nodes) {
-        if (node.dummy || next >= planned.size())
+    DocumentWriter writer(document);
+    for (int index = 1; index <= document.nodeCount() && next < planned.size(); ++index) {
+        if (document.node(index).dummy)
             continue;
-        node.caption = planned[next].caption;
-        setProbability(node, planned[next].probability);
+        writer.setCaption(index, planned[next].caption);
+        writer.setProbability(index, storedTexts(planned[next].probability));
         ++next;
     }
     tree.nodeCount = document.nodeCount();

@@ -327,6 +327,11 @@ void DiagramRenderer::drawPathEnd(int index, double x, double y, RenderMode mode
         const LabelBox box = m_measure.pathEnd(text, captioned ? &caption : nullptr,
                                                mode == RenderMode::EditView, x, y);
         m_surface.solidBox(box.left, box.top, box.width(), box.height(), kWhite);
+        if (m_pathEndBoxes) {
+            if (m_pathEndBoxes->size() <= std::size_t(index))
+                m_pathEndBoxes->resize(std::size_t(index) + 1);
+            (*m_pathEndBoxes)[std::size_t(index)] = box;
+        }
         const QColor before = m_surface.state().foreColor;
         m_surface.setFont(m_measure.probabilityFont());
         m_surface.setForeColor(toQColor(m_doc.probabilityStyle.colour));

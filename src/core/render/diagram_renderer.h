@@ -56,6 +56,9 @@ public:
     // The path probability after a real leaf, right of its caption (left of it when the tree
     // is mirrored), in the probability style; painted in both views, never an editor.
     void drawPathEnd(int index, double x, double y, RenderMode mode);
+    // From now on the box of every path end drawn is kept in boxes, by node index (twips),
+    // so that a later change can paint over exactly that place.
+    void recordPathEnds(std::vector<LabelBox> *boxes) { m_pathEndBoxes = boxes; }
 
 private:
     // A new editor from the loader in the label style's font and colour, white and centred,
@@ -74,6 +77,7 @@ private:
     RenderOptions m_options;
     EditorLoader *m_editors;
     const PathEndLabels *m_ends;
+    std::vector<LabelBox> *m_pathEndBoxes = nullptr;
     LabelMeasure m_measure;
     std::unique_ptr<LabelLayout> m_layout;  // of the tree being drawn
     std::vector<int> m_depth;       // depth of every node, 0 for the root

@@ -3,7 +3,7 @@
 #include "edit_ops.h"
 #include "subcommand.h"
 #include "tool_files.h"
-#include "core/model/tree_editor.h"
+#include "core/model/document_writer.h"
 
 #include <ostream>
 
@@ -12,11 +12,10 @@ namespace zkr::zkrtool {
 namespace {
 
 // The model's add or remove; a refusal comes back as its text.
-bool treeOperation(DiagramDocument &doc, const EditOp &op, std::string &error)
+bool treeOperation(DocumentWriter &writer, const EditOp &op, std::string &error)
 {
-    TreeEditor editor(doc);
-    const TreeOutcome outcome = op.kind == EditOp::Kind::Add ? editor.addNode(op.node)
-                                                             : editor.removeNode(op.node);
+    const TreeOutcome outcome = op.kind == EditOp::Kind::Add ? writer.addNode(op.node)
+                                                             : writer.removeNode(op.node);
     if (outcome.changed)
         return true;
     if (outcome.refusal)
@@ -28,16 +27,17 @@ bool treeOperation(DiagramDocument &doc, const EditOp &op, std::string &error)
     return false;
 }
 
-// Applies op to doc, or explains why not.
-bool apply(DiagramDocument &doc, const EditOp &op, std::string &error,
+// Applies op to the document, or explains why not.
+bool apply(DocumentWriter &writer, const EditOp &op, std::string &error,
            std::vector<std::string> &notes)
 {
     if (op.kind == EditOp::Kind::Fit)
-        return fitToLabels(doc, error);
+        return fitToLabels(writer, error);
     if (op.kind == EditOp::Kind::FillComplements) {
-        notes.push_back(complementMessage(fillComplements(doc)));
+        notes.push_back(complementMessage(fillComplements(writer)));
         return true;
     }
+    const DiagramDocument &doc = writer.document();
     const bool rootAllowed = op.kind == EditOp::Kind::Add;
     if (op.node > doc.nodeCount() || (op.node == 0 && !rootAllowed)) {
         error = "node " + std::to_string(op.node) + " does not exist" +
@@ -55,24 +55,23 @@ bool apply(DiagramDocument &doc, const EditOp &op, std::string &error,
         return false;
     case EditOp::Kind::Add:
     case EditOp::Kind::Remove:
-        return treeOperation(doc, op, error);
+        return treeOperation(writer, op, error);
     case EditOp::Kind::Caption: {
         if (std::string problem = captionProblem(op.text); !problem.empty()) {
             problem.pop_back();  // the full stop: the message goes on
             error = std::move(problem);
             return false;
         }
-        doc.node(op.node).caption = op.text;
+        writer.setCaption(op.node, op.text);
         return true;
     }
     case EditOp::Kind::Probability: {
         const auto probability = parseProbability(op.text, error);
         if (!probability)
             return false;
-        DiagramNode &node = doc.node(op.node);
-        node.kind = probability->fraction ? ProbabilityKind::Fraction : ProbabilityKind::Decimal;
-        node.value = probability->value;
-        node.denominator = probability->denominator;
+        writer.setProbability(op.node, {probability->value, probability->denominator,
+                                        probability->fraction ? ProbabilityKind::Fraction
+                                                              : ProbabilityKind::Decimal});
         return true;
     }
     }
@@ -101,9 +100,10 @@ int runEdit(const Invocation &call)
     if (!doc)
         return ExitFailed;
     std::vector<std::string> notes;
+    DocumentWriter writer(*doc);
     for (const EditOp &op : ops) {
         std::string error;
-        if (!apply(*doc, op, error, notes)) {
+        if (!apply(writer, op, error, notes)) {
             call.err << "zkrtool: " << op.spelled << ": " << error << "; nothing written\n";
             return ExitFailed;
         }

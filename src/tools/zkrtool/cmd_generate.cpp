@@ -27,7 +27,8 @@ int runGenerate(const Invocation &call)
     }
     // Laid out with its labels free, as the program makes it; a tree too large for that keeps
     // the default size.
-    if (!fitToLabels(tree.document, error))
+    DocumentWriter writer(tree.document);
+    if (!fitToLabels(writer, error))
         call.err << "zkrtool: generate: note: " << error << "; the diagram keeps its size\n";
     if (!writeForTool(call.args[0], tree.document, call.err))
         return ExitFailed;

@@ -23,7 +23,8 @@ int runReverse(const Invocation &call)
     }
     DiagramDocument &tree = std::get<DiagramDocument>(reversed);
     std::string error;
-    if (!fitToLabels(tree, error)) {
+    DocumentWriter writer(tree);
+    if (!fitToLabels(writer, error)) {
         call.err << "zkrtool: " << error << "; nothing written\n";
         return ExitFailed;
     }

@@ -53,17 +53,16 @@ bool writeForTool(const std::string &path, const DiagramDocument &doc, std::ostr
 // The largest size the tool tries when fitting a diagram to its labels, in pixels.
 constexpr PixelSize kMostFitSize{10000, 10000};
 
-bool fitToLabels(DiagramDocument &doc, std::string &error)
+bool fitToLabels(DocumentWriter &writer, std::string &error)
 {
     const FontAccess fonts;
-    const std::optional<PixelSize> size = fitSizeToLabels(doc, kToolTwipsPerPixel, kMostFitSize);
+    const std::optional<PixelSize> size = fitSizeToLabels(writer.document(), kToolTwipsPerPixel, kMostFitSize);
     if (!size) {
         error = "no size up to " + std::to_string(kMostFitSize.width) + " x " +
                 std::to_string(kMostFitSize.height) + " pixels keeps every label free";
         return false;
     }
-    doc.width = size->width * kToolTwipsPerPixel.x;
-    doc.height = size->height * kToolTwipsPerPixel.y;
+    writer.setSize(size->width * kToolTwipsPerPixel.x, size->height * kToolTwipsPerPixel.y);
     return true;
 }
 

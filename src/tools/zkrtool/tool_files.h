@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/format/diagram_reader.h"
+#include "core/model/document_writer.h"
 #include "core/model/twips_per_pixel.h"
 #include "subcommand.h"
 
@@ -26,7 +27,7 @@ bool writeForTool(const std::string &path, const DiagramDocument &doc, std::ostr
 
 // Sets the diagram's size to the smallest that keeps every label free (up to 10000 x 10000
 // pixels); false, with `error` set, when none does.
-bool fitToLabels(DiagramDocument &doc, std::string &error);
+bool fitToLabels(DocumentWriter &writer, std::string &error);
 
 // Text needs Qt's fonts, and they need a QGuiApplication: while this lives there is one, on the
 // offscreen platform (no display wanted, nothing else loaded), unless one runs already.

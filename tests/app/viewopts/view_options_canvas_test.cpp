@@ -77,6 +77,7 @@ class ViewOptionsCanvasTest : public ::testing::Test {
 protected:
     std::string root = test::sandboxFolder() + "/viewopts" + std::to_string(++g_fixture) + "/";
     DiagramDocument doc = emptyDocument(TwipsPerPixel{});
+    DocumentWriter writer{doc};
     AppState state;
     test::RecordingStatusLine status;
     test::RecordingProblemReporter problems;
@@ -103,9 +104,9 @@ protected:
             menu.addItem(key, false);
         window.canvas = &canvas;
         commands = std::make_unique<DocumentCommands>(DocumentServices{
-            doc, state, status, problems, dialogs, menu, window, TwipsPerPixel{}});
+            writer, state, status, problems, dialogs, menu, window, TwipsPerPixel{}});
         options = std::make_unique<ViewOptions>(ViewOptionsServices{
-            doc, state, settings, menu, [this] { return &dialogs; },
+            writer, state, settings, menu, [this] { return &dialogs; },
             [this] { commands->history().setUndoPoint(); }, [this](RenderMode mode) { canvas.diagDraw(mode); },
             {}, {}, {}, {}, [this](bool shown) { canvas.setGuidelines(shown); },
             [this] { commands->markChanged(); }});
@@ -357,8 +358,9 @@ TEST(ViewOptionsRestart, HiddenStatusBarStaysHiddenAndUnchecked)
         QMainWindow window;
         window.statusBar();
         window.show();
+        DocumentWriter writer(doc);
         ViewOptions options(ViewOptionsServices{
-            doc, state, settings, menu, {}, {}, {}, {}, {},
+            writer, state, settings, menu, {}, {}, {}, {}, {},
             [&](bool visible) { window.statusBar()->setVisible(visible); }, {}, {}, {}});
         options.restoreViewOptions();
         run(options, window, menu);

@@ -55,8 +55,9 @@ protected:
     CommonDialogs *currentDialogs = &dialogs;
     std::vector<DiagramDocument> snapshots;  // the document as each undo point saw it
 
+    DocumentWriter writer{doc};
     ViewOptions options{ViewOptionsServices{
-        doc, state, settings, menu, [this] { return currentDialogs; },
+        writer, state, settings, menu, [this] { return currentDialogs; },
         [this] {
             log.push_back("undo");
             snapshots.push_back(doc);

@@ -40,7 +40,8 @@ std::vector<std::string> filled(const std::vector<std::string> &group, Complemen
     for (std::size_t i = 0; i < group.size(); ++i)
         write(document.node(static_cast<int>(i) + 1), group[i]);
     const DiagramDocument before = document;
-    report = fillComplements(document);
+    DocumentWriter writer(document);
+    report = fillComplements(writer);
     std::vector<std::string> after;
     for (std::size_t i = 0; i < group.size(); ++i)
         after.push_back(read(document.node(static_cast<int>(i) + 1)));
@@ -89,7 +90,8 @@ TEST(FillComplements, FillsEveryGroupOfATreeAndSkipsDummyNodes)
     write(document.node(3), "1/3");
     write(document.node(5), "0.7");
     write(document.node(6), "0.5");
-    const ComplementReport report = fillComplements(document);
+    DocumentWriter writer(document);
+    const ComplementReport report = fillComplements(writer);
     EXPECT_EQ(read(document.node(2)), "0.6");
     EXPECT_EQ(read(document.node(4)), "2/3");
     EXPECT_EQ(read(document.node(7)), "");
