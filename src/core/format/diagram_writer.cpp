@@ -3,6 +3,7 @@
 #include "core/format/format_numbers.h"
 #include "core/format/mdl_crypt.h"
 #include "core/format/windows1252.h"
+#include "core/model/gap_marks.h"
 
 #include <cmath>
 #include <cstdint>
@@ -119,7 +120,9 @@ WriteOutcome writeDiagram(const DiagramDocument &doc, const TwipsPerPixel &twips
         record += out.text(node.value, "probability");
         record += '|';
         record += out.text(node.denominator, "denominator");
-        record += "|0|";
+        record += '|';
+        record += std::to_string(node.gaps & kAllGaps);  // "0" in a file without gaps
+        record += '|';
         record += std::to_string(static_cast<std::int32_t>(node.kind));
         record += '|';
         record += flag(node.dummy);
