@@ -1,5 +1,6 @@
 #include "core/writers/tikz_picture.h"
 
+#include "core/model/gap_marks.h"
 #include "core/render/geometry.h"
 #include "core/render/label_layout.h"
 #include "core/render/label_measure.h"
@@ -120,8 +121,8 @@ std::string labelText(const LabelStyle &style, const std::string &text)
 
 class TikzWriter {
 public:
-    TikzWriter(const DiagramDocument &doc, PathEnds ends)
-        : m_doc(doc), m_ends(doc, ends, TwipsPerPixel{kTwipsPerUnit, kTwipsPerUnit}),
+    TikzWriter(const DiagramDocument &doc, PathEnds ends, SheetOptions sheet)
+        : m_doc(doc), m_sheet(sheet), m_ends(doc, ends, TwipsPerPixel{kTwipsPerUnit, kTwipsPerUnit}),
           m_showEnds(ends != PathEnds::Off), m_positions(nodePositions(doc, m_ends.room())),
           m_captionFont(measured(doc.captionStyle.font)), m_probabilityFont(measured(doc.probabilityStyle.font))
     {
@@ -134,11 +135,12 @@ public:
         openPicture();
         branches();
         dots();
-        if (!m_doc.probabilityStyle.hidden)
+        const bool empty = m_sheet.version == SheetVersion::EmptyTree;
+        if (!m_doc.probabilityStyle.hidden && !empty)
             probabilities();
-        if (!m_doc.captionStyle.hidden)
+        if (!m_doc.captionStyle.hidden && !(empty && !m_sheet.emptyTreeCaptions))
             captions();
-        if (m_showEnds)
+        if (m_showEnds && !empty)
             pathEnds();
         m_out += "\\end{tikzpicture}\n";
         return std::move(m_out);
@@ -151,6 +153,33 @@ private:
         return !m_doc.node(index).dummy && parent >= 0 && parent <= m_doc.nodeCount();
     }
     const NodePoint &at(int index) const { return m_positions[std::size_t(index)]; }
+
+    bool captionsShown() const
+    {
+        return !m_doc.captionStyle.hidden &&
+               (m_sheet.version != SheetVersion::EmptyTree || m_sheet.emptyTreeCaptions);
+    }
+
+    // A label node; in a worksheet a marked one keeps its room with nothing in it, outlined or
+    // with a dotted line along its foot. name is " (n)" or empty.
+    void labelNode(int index, unsigned gap, const std::string &style, std::string name, const std::string &where,
+                   const std::string &content)
+    {
+        const bool blank = m_sheet.version == SheetVersion::Worksheet && (m_doc.node(index).gaps & gap) != 0;
+        if (!blank) {
+            m_out += "\\node[" + style + "]" + name + " at " + where + " {" + content + "};\n";
+            return;
+        }
+        const bool box = m_sheet.gapStyle == GapStyle::Box;
+        if (!box && name.empty())
+            name = " (gap" + std::to_string(++m_gaps) + ")";
+        m_out += "\\node[" + style + (box ? ", draw=black, line width=" + bp(1) : std::string()) + "]" + name +
+                 " at " + where + " {\\phantom{" + content + "}};\n";
+        if (!box) {
+            const std::string node = name.substr(2, name.size() - 3);
+            m_out += "\\draw[dotted, line width=" + bp(1) + "] (" + node + ".south west) -- (" + node + ".south east);\n";
+        }
+    }
 
     void openPicture()
     {
@@ -193,7 +222,7 @@ private:
         const std::string radius = " circle (" + number(kDotRadius) + ");\n";
         m_out += "\\fill " + point(at(0).x, at(0).y) + radius;
         for (int i = 1; i <= m_doc.nodeCount(); ++i) {
-            if (drawn(i) && (m_doc.captionStyle.hidden || m_doc.node(i).caption.empty()))
+            if (drawn(i) && (!captionsShown() || m_doc.node(i).caption.empty()))
                 m_out += "\\fill " + point(at(i).x, at(i).y) + radius;
         }
     }
@@ -218,11 +247,11 @@ private:
                     // An empty part keeps its room, so the bar stays on the label's place.
                     return text.empty() ? std::string("\\phantom{\\mbox{0}}") : "\\mbox{" + labelText(style, text) + "}";
                 };
-                m_out += "\\node[probability] at " + mid + " {$\\displaystyle\\frac{" + part(top) + "}{" +
-                         part(bottom) + "}$};\n";
+                labelNode(i, GapProbability, "probability", "", mid,
+                          "$\\displaystyle\\frac{" + part(top) + "}{" + part(bottom) + "}$");
             } else if (!top.empty()) {
                 ring(mid, true);
-                m_out += "\\node[decimal] at " + mid + " {" + labelText(style, top) + "};\n";
+                labelNode(i, GapProbability, "decimal", "", mid, labelText(style, top));
             }
         }
     }
@@ -242,8 +271,7 @@ private:
                 continue;
             // Named when a path end follows, which stands beyond the caption as TeX sets it.
             const std::string name = m_showEnds ? " (n" + std::to_string(i) + ")" : std::string();
-            m_out += "\\node[caption]" + name + " at " + point(at(i).x, at(i).y) + " {" +
-                     labelText(m_doc.captionStyle, node.caption) + "};\n";
+            labelNode(i, GapCaption, "caption", name, point(at(i).x, at(i).y), labelText(m_doc.captionStyle, node.caption));
         }
     }
 
@@ -258,15 +286,15 @@ private:
             if (text.isEmpty() || !drawn(i))
                 continue;
             std::string where;
-            if (!m_doc.captionStyle.hidden && !m_doc.node(i).caption.empty()) {
+            if (captionsShown() && !m_doc.node(i).caption.empty()) {
                 where = "([xshift=" + std::string(left ? "-" : "") + gap + "]n" + std::to_string(i) +
                         (left ? ".west)" : ".east)");
             } else {
                 const double shift = (kDotRadius + PathEndLabels::kGapPixels) * kTwipsPerUnit;
                 where = point(at(i).x + (left ? -shift : shift), at(i).y);
             }
-            m_out += std::string("\\node[pathend, anchor=") + (left ? "east" : "west") + "] at " + where + " {" +
-                     labelText(m_doc.probabilityStyle, text.toStdString()) + "};\n";
+            labelNode(i, GapProduct, std::string("pathend, anchor=") + (left ? "east" : "west"), "", where,
+                      labelText(m_doc.probabilityStyle, text.toStdString()));
         }
     }
 
@@ -292,6 +320,8 @@ private:
     }
 
     const DiagramDocument &m_doc;
+    SheetOptions m_sheet;
+    int m_gaps = 0;  // dotted gaps named so far
     PathEndLabels m_ends;
     bool m_showEnds;
     std::vector<NodePoint> m_positions;
@@ -303,12 +333,12 @@ private:
 
 }  // namespace
 
-std::string tikzPicture(const DiagramDocument &document, PathEnds ends)
+std::string tikzPicture(const DiagramDocument &document, PathEnds ends, SheetOptions sheet)
 {
-    return TikzWriter(document, ends).picture();
+    return TikzWriter(document, ends, sheet).picture();
 }
 
-std::string tikzDocument(const DiagramDocument &document, const std::string &name, PathEnds ends)
+std::string tikzDocument(const DiagramDocument &document, const std::string &name, PathEnds ends, SheetOptions sheet)
 {
     const std::string width = bp(document.width / kTwipsPerUnit);
     const std::string height = bp(document.height / kTwipsPerUnit);
@@ -330,7 +360,7 @@ std::string tikzDocument(const DiagramDocument &document, const std::string &nam
            "\\setlength{\\topmargin}{0pt}\\setlength{\\headheight}{0pt}\\setlength{\\headsep}{0pt}\n"
            "\\setlength{\\parindent}{0pt}\\setlength{\\topskip}{0pt}\n";
     tex += "\\begin{document}\n";
-    tex += tikzPicture(document, ends);
+    tex += tikzPicture(document, ends, sheet);
     tex += "\\end{document}\n";
     return tex;
 }

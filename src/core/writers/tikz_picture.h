@@ -2,6 +2,7 @@
 
 #include "core/model/diagram_document.h"
 #include "core/render/path_ends.h"
+#include "core/render/sheet_version.h"
 
 #include <string>
 
@@ -18,11 +19,13 @@ namespace zkr {
 // view. With path ends shown, each real leaf's path probability follows its caption, and the
 // columns make room for them as in the program's picture. The fonts' heights are measured as the
 // renderer measures them, which needs a QGuiApplication.
-std::string tikzPicture(const DiagramDocument &document, PathEnds ends = PathEnds::Off);
+// sheet picks the version of an exercise, drawn at the places of the answer key.
+std::string tikzPicture(const DiagramDocument &document, PathEnds ends = PathEnds::Off, SheetOptions sheet = {});
 
 // A LaTeX document that pdflatex compiles on its own (TikZ from texlive-pictures, nothing
 // beyond texlive-latex-base otherwise) into one page of the diagram's size holding
 // tikzPicture. name goes into the opening comment.
-std::string tikzDocument(const DiagramDocument &document, const std::string &name, PathEnds ends = PathEnds::Off);
+std::string tikzDocument(const DiagramDocument &document, const std::string &name, PathEnds ends = PathEnds::Off,
+                         SheetOptions sheet = {});
 
 }  // namespace zkr

@@ -18,6 +18,21 @@ int scaleFrom(const std::string &text)
     return text[0] - '0';
 }
 
+// The version named after --version: key, worksheet, empty or empty-captions.
+std::optional<SheetOptions> versionFrom(const std::string &text, SheetOptions sheet)
+{
+    if (text == "key")
+        sheet.version = SheetVersion::Key;
+    else if (text == "worksheet")
+        sheet.version = SheetVersion::Worksheet;
+    else if (text == "empty" || text == "empty-captions")
+        sheet.version = SheetVersion::EmptyTree;
+    else
+        return std::nullopt;
+    sheet.emptyTreeCaptions = text == "empty-captions";
+    return sheet;
+}
+
 bool isVector(const std::string &path)
 {
     const std::optional<DiagramFileFormat> format = diagramFileFormatFor(path);
@@ -29,11 +44,14 @@ bool isVector(const std::string &path)
 // The print view as a picture (PNG, BMP, JPEG) or a vector file (SVG, PDF, LaTeX TikZ), by the
 // output's extension, at the document's nominal size on a 96-dot-per-inch display; --scale N
 // draws pictures N times as large for slides and projectors. --products adds each outcome's
-// path probability after its leaf as a fraction, --products=decimal as a decimal.
+// path probability after its leaf as a fraction, --products=decimal as a decimal. --version
+// worksheet leaves the marked gaps blank (as boxes, or dotted lines with --gap-lines), empty
+// draws the lines only and empty-captions the lines and captions; key (the default) draws all.
 int runRender(const Invocation &call)
 {
     PathEnds ends = PathEnds::Off;
     int scale = 1;
+    SheetOptions sheet;
     std::vector<std::string> files;
     for (std::size_t i = 0; i < call.args.size(); ++i) {
         const std::string &arg = call.args[i];
@@ -41,6 +59,16 @@ int runRender(const Invocation &call)
             ends = PathEnds::Fractions;
         } else if (arg == "--products=decimal") {
             ends = PathEnds::Decimals;
+        } else if (arg == "--gap-lines") {
+            sheet.gapStyle = GapStyle::DottedLine;
+        } else if (arg == "--version" && i + 1 < call.args.size()) {
+            const std::optional<SheetOptions> version = versionFrom(call.args[++i], sheet);
+            if (!version) {
+                call.err << "zkrtool render: the version is key, worksheet, empty or empty-captions: " << call.args[i]
+                         << '\n';
+                return ExitUsage;
+            }
+            sheet = *version;
         } else if (arg == "--scale" && i + 1 < call.args.size()) {
             scale = scaleFrom(call.args[++i]);
             if (scale == 0) {
@@ -70,6 +98,7 @@ int runRender(const Invocation &call)
     request.tpp = kToolTwipsPerPixel;
     request.scale = scale;
     request.options.pathEnds = ends;
+    request.options.sheet = sheet;
     const std::optional<DiagramFileFailure> failure = writeDiagramFile(out, request, "zkrtool");
     if (!failure)
         return ExitOk;
