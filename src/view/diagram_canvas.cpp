@@ -344,6 +344,7 @@ RenderOptions DiagramCanvas::printViewOptions() const
         options.showNodeIds = m_state->showNodeIds;
     }
     options.pathEnds = m_pathEnds;
+    options.sheet = m_sheet;
     return options;
 }
 

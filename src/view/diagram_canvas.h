@@ -64,6 +64,10 @@ public:
     void setGuidelines(bool shown) { m_guidelines = shown; }
     // Whether the drawings show each outcome's path probability after its leaf, and how.
     void setPathEnds(PathEnds shown) { m_pathEnds = shown; }
+    // The version of the exercise the print view draws (worksheet, key or empty tree); the
+    // edit view always shows every label.
+    void setSheet(const SheetOptions &sheet) { m_sheet = sheet; }
+    const SheetOptions &sheet() const { return m_sheet; }
     // The room the last drawing kept beyond the deepest column for those labels (nodeX's
     // endRoom), so that editors placed between redraws stand where the drawing put them.
     double endRoom() const { return m_endRoom; }
@@ -176,6 +180,7 @@ private:
     bool m_inViewPrint = false;
     bool m_guidelines = false;
     PathEnds m_pathEnds = PathEnds::Off;
+    SheetOptions m_sheet;
     double m_endRoom = 0;
     PathEndLabels m_ends;
     std::vector<LabelBox> m_pathEndBoxes;  // of the edit view, by node index (twips)

@@ -108,4 +108,17 @@ std::vector<NodeGaps> gapsAfterRule(const DiagramDocument &document, const GapRu
     return changes;
 }
 
+std::vector<NodeGaps> gapsAfterRules(const DiagramDocument &document, const std::vector<GapRule> &rules, bool blank)
+{
+    DiagramDocument after = document;
+    for (const GapRule &rule : rules)
+        for (const NodeGaps &change : gapsAfterRule(after, rule, blank))
+            after.node(change.node).gaps = change.gaps;
+    std::vector<NodeGaps> changes;
+    for (int i = 1; i <= document.nodeCount(); ++i)
+        if (after.node(i).gaps != document.node(i).gaps)
+            changes.push_back({i, after.node(i).gaps});
+    return changes;
+}
+
 }  // namespace zkr

@@ -47,5 +47,7 @@ struct NodeGaps {
 // The real nodes whose gaps the rule changes, with their new gaps: the rule's marks added
 // (blank) or taken away (unblank). Dummy nodes never carry gaps.
 std::vector<NodeGaps> gapsAfterRule(const DiagramDocument &document, const GapRule &rule, bool blank);
+// The same for several rules at once, each node once with its marks after all of them.
+std::vector<NodeGaps> gapsAfterRules(const DiagramDocument &document, const std::vector<GapRule> &rules, bool blank);
 
 }  // namespace zkr

@@ -22,9 +22,8 @@ QSize pixelSize(const DiagramDocument &doc, TwipsPerPixel tpp)
 }
 
 // The device's resolution makes one unit one display pixel, so the diagram keeps its size.
-void paintPrintView(QPaintDevice &device, const DiagramDocument &doc, TwipsPerPixel tpp, RenderOptions options)
+void paintPrintView(QPainter &painter, const DiagramDocument &doc, TwipsPerPixel tpp, RenderOptions options)
 {
-    QPainter painter(&device);
     painter.fillRect(QRect(QPoint(0, 0), pixelSize(doc, tpp)), Qt::white);
     SurfaceState state;
     options.guidelines = false;
@@ -36,12 +35,20 @@ QByteArray printViewSvg(const DiagramDocument &document, TwipsPerPixel tpp, cons
                         RenderOptions options)
 {
     SvgDevice svg(pixelSize(document, tpp), static_cast<int>(std::lround(kTwipsPerInch / tpp.x)));
-    paintPrintView(svg, document, tpp, options);
+    QPainter painter(&svg);
+    paintPrintView(painter, document, tpp, options);
+    painter.end();
     return svg.document(title, QStringLiteral("A tree diagram drawn by Zelkora"));
 }
 
 QByteArray printViewPdf(const DiagramDocument &document, TwipsPerPixel tpp, const QString &title,
                         RenderOptions options)
+{
+    return printViewPdfPages(document, tpp, title, {options});
+}
+
+QByteArray printViewPdfPages(const DiagramDocument &document, TwipsPerPixel tpp, const QString &title,
+                             const std::vector<RenderOptions> &pages)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -54,7 +61,12 @@ QByteArray printViewPdf(const DiagramDocument &document, TwipsPerPixel tpp, cons
                                   QPageSize::Point, QString(), QPageSize::ExactMatch));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(static_cast<int>(std::lround(kTwipsPerInch / tpp.x)));
-        paintPrintView(pdf, document, tpp, options);
+        QPainter painter(&pdf);
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            if (page > 0)
+                pdf.newPage();
+            paintPrintView(painter, document, tpp, pages[page]);
+        }
     }
     return bytes;
 }

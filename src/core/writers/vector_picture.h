@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 namespace zkr {
 
 // The print view as vectors at the document's nominal size (one display pixel is 1/96 inch at
@@ -20,5 +22,9 @@ QByteArray printViewSvg(const DiagramDocument &document, TwipsPerPixel tpp, cons
 // A PDF document of one page of the diagram's size.
 QByteArray printViewPdf(const DiagramDocument &document, TwipsPerPixel tpp, const QString &title,
                         RenderOptions options = {});
+
+// A PDF document of as many pages of the diagram's size as options are given, page by page.
+QByteArray printViewPdfPages(const DiagramDocument &document, TwipsPerPixel tpp, const QString &title,
+                             const std::vector<RenderOptions> &pages);
 
 }  // namespace zkr
