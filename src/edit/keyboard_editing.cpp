@@ -169,6 +169,11 @@ void KeyboardEditing::toggleGap()
         return;
     guarded([&] { m_context.setUndoPoint(); });
     guarded([&] { m_context.diagDraw(RenderMode::EditView); });
+    if (caption)
+        focusCaption(n);
+    else
+        focusProbability(n);
+    // After the focus moved: the editors' own reports would cover it.
     guarded([&] {
         const char *what = caption ? (blank ? QT_TRANSLATE_NOOP("zkr::KeyboardEditing", "Caption left blank in the worksheet.")
                                             : QT_TRANSLATE_NOOP("zkr::KeyboardEditing", "Caption shown in the worksheet."))
@@ -176,8 +181,10 @@ void KeyboardEditing::toggleGap()
                                             : QT_TRANSLATE_NOOP("zkr::KeyboardEditing", "Probability shown in the worksheet."));
         m_context.status(StatusOk, QCoreApplication::translate("zkr::KeyboardEditing", what).toStdString());
     });
-    if (caption)
-        return focusCaption(n);
+}
+
+void KeyboardEditing::focusProbability(int n)
+{
     guarded([&] {
         const bool fraction = m_context.document().node(n).kind == ProbabilityKind::Fraction;
         DiagramCanvas &canvas = m_context.canvas();

@@ -41,6 +41,7 @@ private:
     void remember(int index, bool caption, EditorEvent event);
     bool applyAndRedraw(bool changed, int focusNode);
     void focusCaption(int node);
+    void focusProbability(int node);
     void noNodeChosen();
 
     EditContext &m_context;

@@ -1,5 +1,5 @@
-# A worksheet made with the keyboard only: the medical example, Tab to the first caption and
-# Ctrl+B, Shift+Tab to a probability and Ctrl+B, then File > Export Worksheet and Key into a
+# A worksheet made with the keyboard only: the medical example, Tab into the picture and Ctrl+B,
+# Shift+Tab to another label and Ctrl+B (one caption and one probability), then File > Export Worksheet and Key into a
 # PNG. The two pictures differ only where the gaps are; the saved file keeps the two marks.
 TOOL="${ZKR_BIN_DIR:?}/zkrtool"
 shots="${ZKR_E2E_SHOTS:-$E2E_SANDBOX}"
@@ -19,8 +19,8 @@ after_edit() {
     fail "no undo snapshot after $2"
 }
 
-n=$(snapshot_count); keys Tab ctrl+b; after_edit "$n" "Ctrl+B on a caption"
-n=$(snapshot_count); keys shift+Tab ctrl+b; after_edit "$n" "Ctrl+B on a probability"
+n=$(snapshot_count); keys Tab ctrl+b; after_edit "$n" "the first Ctrl+B"
+n=$(snapshot_count); keys shift+Tab ctrl+b; after_edit "$n" "the second Ctrl+B"
 sleep 0.5
 import -window "$wid" "$shots/worksheet_marked.png"
 
