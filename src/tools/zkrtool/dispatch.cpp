@@ -20,10 +20,11 @@ const std::vector<Subcommand> &subcommands()
         {"info", "FILE", "print one tab-separated line per node, the root first", runInfo},
         {"edit", "IN OUT OP...", "apply add:N, remove:N, caption:N=TEXT, prob:N=TEXT, fit (size to the labels) and write OUT",
          runEdit},
-        {"render", "[--scale N] [--products[=decimal]] IN.zkr OUT",
+        {"render", "[--scale N] [--crop] [--tikz-picture-only] [--products[=decimal]] IN.zkr OUT",
          "write the print view as OUT: .png, .bmp, .jpg (pictures; N times the size with --scale N, "
-         "1 to 8), .svg, .pdf (vectors), .tex (a LaTeX TikZ picture); --products adds each outcome's "
-         "path probability after its leaf",
+         "1 to 8), .svg, .pdf (vectors), .tex (a LaTeX document with a TikZ picture; with "
+         "--tikz-picture-only the tikzpicture alone, for \\input); --crop keeps only the drawing and a "
+         "small margin; --products adds each outcome's path probability after its leaf",
          runRender},
     };
     return table;
