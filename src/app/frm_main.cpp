@@ -232,7 +232,7 @@ void FrmMain::createDocumentParts()
 
     m_canvasOutput = std::make_unique<CanvasOutput>(*m_canvas, m_document);
     m_output = std::make_unique<DiagramOutput>(
-        OutputServices{*m_canvasOutput, *m_statusBar, *m_reporter, m_dialogs, m_state});
+        OutputServices{*m_canvasOutput, *m_statusBar, *m_reporter, m_dialogs, m_state, m_settings, m_exportChoices});
 
     m_viewOptions = std::make_unique<ViewOptions>(ViewOptionsServices{
         m_document, m_state, m_settings, *m_menuStates,

@@ -2,6 +2,7 @@
 
 #include "app/dialogs_proxy.h"
 #include "app/error_reporter.h"
+#include "app/export/export_choices_dialog.h"
 #include "app/menu_item_states.h"
 #include "app/qt_common_dialogs.h"
 #include "app/registry_settings.h"
@@ -140,6 +141,7 @@ private:
     RegistrySettings m_settings;
     std::unique_ptr<QtCommonDialogs> m_qtDialogs;
     DialogsProxy m_dialogs{nullptr};
+    QtExportChoicesDialog m_exportChoices{this};
     std::unique_ptr<ErrorReporter> m_reporter;
     RecentFiles m_recentFiles;
 

@@ -1,6 +1,7 @@
 // zkrtool render as a process, on files written by the program's writer and on files the
 // reader rejects.
 #include "diagrams.h"
+#include "ink_bounds.h"
 
 #include "core/format/diagram_file.h"
 #include "core/render/fit_size.h"
@@ -284,16 +285,6 @@ TEST_F(ZkrtoolRender, AfterFitThePicturesLabelsLieApartInTheirOwnBoxes)
             EXPECT_GT(ink[i], 0) << "no ink in the box of node " << labels[i].node;
 }
 
-// The drawing's own bounds as the test sees them: every pixel that is not pure white.
-QRect notWhite(const QImage &image)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
 
 TEST_F(ZkrtoolRender, CropKeepsTheDrawingAndAMarginInEveryFormat)
 {
@@ -305,7 +296,7 @@ TEST_F(ZkrtoolRender, CropKeepsTheDrawingAndAMarginInEveryFormat)
     // At 2x: the whole picture's part round its ink with 16 pixels (8 at the nominal size) to spare.
     ASSERT_EQ(zkrtool({"render", "--scale", "2", path("coin.zkr"), path("whole.png")}).code, 0);
     const QImage whole = QImage(path("whole.png")).convertToFormat(QImage::Format_RGB32);
-    const QRect ink = notWhite(whole);
+    const QRect ink = test::inkBounds(whole);
     ASSERT_TRUE(ink.isValid());
     ASSERT_LT(ink.width() + 32, whole.width());
     ASSERT_LT(ink.height() + 32, whole.height());
@@ -318,7 +309,7 @@ TEST_F(ZkrtoolRender, CropKeepsTheDrawingAndAMarginInEveryFormat)
     EXPECT_EQ(cropped.dotsPerMeterX(), whole.dotsPerMeterX());
 
     // The other formats keep the same part of the diagram area.
-    const QRect nominal = notWhite(printViewImage(doc, kTool)).adjusted(-8, -8, 8, 8);
+    const QRect nominal = test::inkBounds(printViewImage(doc, kTool)).adjusted(-8, -8, 8, 8);
     for (const char *name : {"crop.bmp", "crop.jpg", "crop.svg", "crop.pdf", "crop.tex"}) {
         const ToolRun other = zkrtool({"render", "--crop", path("coin.zkr"), path(name)});
         EXPECT_EQ(other.code, 0) << name << other.err.toStdString();

@@ -1,5 +1,6 @@
 // The TikZ picture of a diagram: its text, and pdflatex's picture of it against the program's.
 #include "diagrams.h"
+#include "ink_bounds.h"
 
 #include "core/format/diagram_reader.h"
 #include "core/format/file_access.h"
@@ -306,17 +307,6 @@ TEST_F(TikzCompileTest, PathEndsCompileAndStandWhereTheProgramPutsTheColumns)
     expectSamePlaces(doc, page, PathEnds::Decimals);
 }
 
-// The smallest rectangle round the dark pixels of a page or picture.
-QRect darkBounds(const QImage &image)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
-
 TEST_F(TikzCompileTest, ACroppedDocumentIsAPageOfTheDrawingsSize)
 {
     DiagramDocument doc = test::coinToss();
@@ -334,8 +324,8 @@ TEST_F(TikzCompileTest, ACroppedDocumentIsAPageOfTheDrawingsSize)
     EXPECT_NEAR(page.height(), crop.height(), 1);
     // The root's dot on the left and the captions above and below stand where they stand in the
     // program's cropped picture (the leaves' captions end where TeX's fonts end them).
-    const QRect inTex = darkBounds(page);
-    const QRect inProgram = darkBounds(program.copy(crop));
+    const QRect inTex = test::inkBounds(page, 128);
+    const QRect inProgram = test::inkBounds(program.copy(crop), 128);
     EXPECT_NEAR(inTex.left(), inProgram.left(), 3);
     EXPECT_NEAR(inTex.top(), inProgram.top(), 3);
     EXPECT_NEAR(inTex.bottom(), inProgram.bottom(), 3);
@@ -359,8 +349,8 @@ TEST_F(TikzCompileTest, ThePictureAloneGoesIntoAWorksheetByInput)
     ASSERT_FALSE(page.isNull()) << failure;
     // The whole tree, at its own size, on the worksheet's page (TeX's fonts set the captions a
     // little narrower or wider).
-    const QRect inTex = darkBounds(page);
-    const QRect inProgram = darkBounds(printViewImage(doc, TwipsPerPixel{}));
+    const QRect inTex = test::inkBounds(page, 128);
+    const QRect inProgram = test::inkBounds(printViewImage(doc, TwipsPerPixel{}), 128);
     EXPECT_NEAR(inTex.height(), inProgram.height(), 3);
     EXPECT_NEAR(inTex.width(), inProgram.width(), inProgram.width() * 0.03);
 }
