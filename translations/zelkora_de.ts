@@ -627,6 +627,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>&amp;Größe an Beschriftungen anpassen</translation>
     </message>
     <message>
+        <source>&amp;Grow to Fit</source>
+        <translation>Mit dem Baum &amp;wachsen</translation>
+    </message>
+    <message>
         <source>Node &amp;Menu	Shift+F10</source>
         <translation>Knoten&amp;menü	Shift+F10</translation>
     </message>

@@ -2,6 +2,7 @@
 #include "app/paper_palette.h"
 
 #include "app/association/file_association.h"
+#include "app/editopts/grow_to_fit_option.h"
 #include "core/base/guarded.h"
 #include "app/main_status_bar.h"
 #include "app/mdl_identifiers.h"
@@ -186,6 +187,8 @@ void FrmMain::buildMenusAndBars()
     m_menuStates = std::make_unique<KeyedMenuItemStates>(m_cMenu);
     guarded([&] { m_cMenu->setImageList(IconStrip::imageList()); });
     guarded([&] { buildMenuTree(*m_cMenu, isAssociated(m_state)); });
+    m_growToFit = std::make_unique<GrowToFitOption>(m_settings, *m_menuStates);
+    m_growToFit->restore();
 
     m_toolBar = new ButtonToolbar;
     m_toolBar->followMenu(*m_cMenu);
@@ -228,7 +231,8 @@ void FrmMain::createDocumentParts()
                 m_outcomeTracker->captionEdited(node);
             else
                 m_outcomeTracker->probabilityEdited(node);
-        }});
+        },
+        .growToFit = [this] { return m_growToFit->on(); }});
 
     m_canvasOutput = std::make_unique<CanvasOutput>(*m_canvas, m_document);
     m_output = std::make_unique<DiagramOutput>(
@@ -298,6 +302,7 @@ void FrmMain::connectCommands()
     c.add(m_output->commands());
     c.add(m_viewOptions->commandHandlers());
     c.add(m_pathEndOptions->commandHandlers());
+    c.add(m_growToFit->commandHandlers());
     c.add(QStringLiteral("mnuExportOutcomes"), [this] { m_outcomeExport->exportOutcomes(); });
     c.add(QStringLiteral("mnuViewOutcomes"), [this] { showOutcomePanel(m_outcomePanel->isHidden()); });
     c.add(QStringLiteral("mnuAssoc"), [this] { toggleAssociation(*m_menuStates, *m_statusBar, m_state); });

@@ -27,6 +27,7 @@ class CanvasOutput;
 class DiagramCanvas;
 class DiagramOutput;
 class DocumentCommands;
+class GrowToFitOption;
 class KeyedMenu;
 class MainStatusBar;
 class BranchMarks;
@@ -164,6 +165,7 @@ private:
     std::unique_ptr<ViewOptions> m_viewOptions;
     std::unique_ptr<OutcomeTracker> m_outcomeTracker;
     std::unique_ptr<PathEndOptions> m_pathEndOptions;
+    std::unique_ptr<GrowToFitOption> m_growToFit;
     std::unique_ptr<OutcomeExport> m_outcomeExport;
     OutcomePanel *m_outcomePanel = nullptr;
     BranchMarks *m_branchMarks = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/model/debug_snapshots.h"
 #include "core/model/tree_editor.h"
+#include "edit/size_fitting.h"
 #include "view/control_array.h"
 #include "view/control_properties.h"
 #include "view/diagram_canvas.h"
@@ -111,20 +112,29 @@ void EditContext::markChanged()
 
 bool EditContext::addNode(int index)
 {
-    if (m_services.addNode)
-        return m_services.addNode(index);
-    ForwardedDebugSnapshots snapshots(*this);
-    TreeEditor editor(document(), state().debugMode ? &snapshots : nullptr);
-    return showOutcome(editor.addNode(index));
+    return treeOperation(index, m_services.addNode, &TreeEditor::addNode);
 }
 
 bool EditContext::removeNode(int index)
 {
-    if (m_services.removeNode)
-        return m_services.removeNode(index);
-    ForwardedDebugSnapshots snapshots(*this);
-    TreeEditor editor(document(), state().debugMode ? &snapshots : nullptr);
-    return showOutcome(editor.removeNode(index));
+    return treeOperation(index, m_services.removeNode, &TreeEditor::removeNode);
+}
+
+bool EditContext::treeOperation(int index, const std::function<bool(int)> &service,
+                                TreeOutcome (TreeEditor::*operation)(int))
+{
+    bool changed = false;
+    if (service) {
+        changed = service(index);
+    } else {
+        ForwardedDebugSnapshots snapshots(*this);
+        TreeEditor editor(document(), state().debugMode ? &snapshots : nullptr);
+        changed = showOutcome((editor.*operation)(index));
+    }
+    // Before the caller's undo point, so that the growth is part of the same step.
+    if (changed && m_services.growToFit && m_services.growToFit())
+        growToFit(*this);
+    return changed;
 }
 
 bool EditContext::showOutcome(const TreeOutcome &outcome)

@@ -45,10 +45,13 @@ public:
     // Marks the document unsaved, through its owner.
     void markChanged();
     // The model's tree operations; the refusal and the notices they return are shown here.
+    // With "Grow to Fit" on, a change is followed by growToFit.
     bool addNode(int index);
     bool removeNode(int index);
 
 private:
+    bool treeOperation(int index, const std::function<bool(int)> &service,
+                       TreeOutcome (TreeEditor::*operation)(int));
     bool showOutcome(const TreeOutcome &outcome);
 
     EditServices m_services;

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QCoreApplication>
 
 #include <cmath>
 #include <optional>
@@ -60,6 +59,24 @@ void fitSizeToLabels(EditContext &context)
     guarded([&] { context.markChanged(); });
     guarded([&] { context.setUndoPoint(); });
     guarded([&] { context.diagDraw(RenderMode::EditView); });
+}
+
+void growToFit(EditContext &context)
+{
+    DiagramDocument &doc = context.document();
+    const TwipsPerPixel tpp = context.twipsPerPixel();
+    const PixelSize now{int(std::ceil(doc.width / tpp.x)), int(std::ceil(doc.height / tpp.y))};
+    const PixelSize most = largestOnSurface(tpp);
+    if (now.width >= most.width && now.height >= most.height)
+        return;
+    std::optional<PixelSize> size;
+    guarded([&] { size = fitSizeToLabels(doc, tpp, most, context.canvas().printViewOptions(), now); });
+    if (!size)
+        return;
+    if (size->width > now.width)
+        doc.width = size->width * tpp.x;
+    if (size->height > now.height)
+        doc.height = size->height * tpp.y;
 }
 
 }  // namespace zkr::edit
