@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/render/render_mode.h"
+#include "core/model/document_writer.h"
 #include "core/model/tree_editor.h"
 #include "edit/edit_services.h"
 
@@ -45,10 +46,13 @@ public:
     // Marks the document unsaved, through its owner.
     void markChanged();
     // The model's tree operations; the refusal and the notices they return are shown here.
+    // With "Grow to Fit" on, a change is followed by growToFit.
     bool addNode(int index);
     bool removeNode(int index);
 
 private:
+    bool treeOperation(int index, const std::function<bool(int)> &service,
+                       TreeOutcome (DocumentWriter::*operation)(int, DebugSnapshots *));
     bool showOutcome(const TreeOutcome &outcome);
 
     EditServices m_services;

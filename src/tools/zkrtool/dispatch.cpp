@@ -39,10 +39,11 @@ const std::vector<Subcommand> &subcommands()
          "apply add:N, remove:N, caption:N=TEXT, prob:N=TEXT, fit (size to the labels), "
          "fill-complements (the one empty branch of a group as 1 minus the others) and write OUT",
          runEdit},
-        {"render", "[--scale N] [--products[=decimal]] IN.zkr OUT",
+        {"render", "[--scale N] [--crop] [--tikz-picture-only] [--products[=decimal]] IN.zkr OUT",
          "write the print view as OUT: .png, .bmp, .jpg (pictures; N times the size with --scale N, "
-         "1 to 8), .svg, .pdf (vectors), .tex (a LaTeX TikZ picture); --products adds each outcome's "
-         "path probability after its leaf",
+         "1 to 8), .svg, .pdf (vectors), .tex (a LaTeX document with a TikZ picture; with "
+         "--tikz-picture-only the tikzpicture alone, for \\input); --crop keeps only the drawing and a "
+         "small margin; --products adds each outcome's path probability after its leaf",
          runRender},
     };
     return table;
