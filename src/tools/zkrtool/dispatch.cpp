@@ -1,3 +1,4 @@
+#include "output_check.h"
 #include "subcommand.h"
 
 #include <ostream>
@@ -40,9 +41,7 @@ void printHelp(std::ostream &stream)
                << '\n';
 }
 
-}  // namespace
-
-int dispatch(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+int runCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
     if (args.empty()) {
         printHelp(err);
@@ -63,6 +62,13 @@ int dispatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
     err << "zkrtool: unknown command \"" << args[0] << "\"\n";
     printHelp(err);
     return ExitUsage;
+}
+
+}  // namespace
+
+int dispatch(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+{
+    return finishOutput(out, err, runCommand(args, out, err));
 }
 
 }  // namespace zkr::zkrtool
