@@ -16,7 +16,8 @@ const std::vector<Subcommand> &subcommands()
         {"dump", "FILE", "print the decoded record lines", runDump},
         {"outcomes", "FILE [--csv]",
          "print every outcome with its exact probability and the total; --csv as comma-separated "
-         "values",
+         "values (an outcome beginning with =, +, - or @ gets a leading ' so that a spreadsheet "
+         "shows it as text)",
          runOutcomes},
         {"info", "FILE", "print one tab-separated line per node, the root first", runInfo},
         {"edit", "IN OUT OP...", "apply add:N, remove:N, caption:N=TEXT, prob:N=TEXT, fit (size to the labels) and write OUT",
