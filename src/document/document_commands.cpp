@@ -81,8 +81,22 @@ void DocumentCommands::onSavedChanged(std::function<void(bool saved)> listener)
     m_savedListeners.push_back(std::move(listener));
 }
 
+void DocumentCommands::onClean(std::function<void()> listener)
+{
+    m_cleanListeners.push_back(std::move(listener));
+}
+
+void DocumentCommands::onClosed(std::function<void()> listener)
+{
+    m_closedListeners.push_back(std::move(listener));
+}
+
 void DocumentCommands::setSaved(bool saved)
 {
+    if (saved) {
+        for (const auto &listener : m_cleanListeners)
+            listener();
+    }
     if (m_services.state.docSaved == saved)
         return;
     m_services.state.docSaved = saved;
@@ -285,6 +299,22 @@ bool DocumentCommands::closeDiag()
     if (!saveChangesPrompt(true))
         return false;
     m_history.removeFolder();
+    for (const auto &listener : m_closedListeners)
+        listener();
+    return true;
+}
+
+bool DocumentCommands::openRecovered(const std::string &content, const std::string &fileName)
+{
+    if (!openSnapshotContent(content))
+        return false;
+    m_history.clearHistory();
+    m_history.setUndoPoint();
+    m_docFileName = fileName;
+    if (!fileName.empty())
+        m_services.state.lastFolder = folderOf(fileName);
+    m_services.window.setWindowTitle(windowTitle());
+    setSaved(false);
     return true;
 }
 
@@ -295,6 +325,7 @@ void DocumentCommands::startDocument(const std::string &commandLineFile)
         return;
     resetToEmpty();
     m_history.setUndoPoint();
+    setSaved(true);
     // No message box at start-up, but the user learns why the diagram is empty.
     if (missing)
         m_services.status.statusHandler(
