@@ -195,6 +195,47 @@ TEST(SingleInstance, AThousandIdleConnectionsCannotSilenceIt)
     setrlimit(RLIMIT_NOFILE, &before);
 }
 
+// An accept that fails for want of a descriptor closes the server; the copy listens again as
+// soon as descriptors are free, so later starts still find it.
+TEST(SingleInstance, ListensAgainAfterRunningOutOfDescriptors)
+{
+    SingleInstance running;
+    ASSERT_TRUE(running.acquire());
+    std::vector<std::string> heard;
+    ASSERT_TRUE(running.listen([&](const CopyRequest &request) { heard.push_back(request.file); }));
+    const std::string socket = QFile::encodeName(SingleInstance::socketPath()).toStdString();
+
+    rlimit before {};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+    int spare[2];
+    ASSERT_EQ(pipe2(spare, O_CLOEXEC), 0);  // the highest descriptors in use now
+    rlimit none = before;
+    none.rlim_cur = static_cast<rlim_t>(std::max(spare[0], spare[1]));  // no new one fits
+    const pid_t caller = fork();
+    ASSERT_GE(caller, 0);
+    if (caller == 0) {
+        const int fd = connectRaw(QString::fromStdString(socket));
+        ::pause();
+        _exit(fd >= 0 ? 0 : 1);
+    }
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    processEventsUntil([&] { return !fs::exists(socket); }, 5000);
+    const bool closed = !fs::exists(socket);
+    setrlimit(RLIMIT_NOFILE, &before);
+    ::close(spare[0]);
+    ::close(spare[1]);
+    ::kill(caller, SIGKILL);
+    waitpid(caller, nullptr, 0);
+    EXPECT_TRUE(closed) << "the accept did not fail, so this test proves nothing here";
+
+    processEventsUntil([&] { return fs::exists(socket); }, 5000);
+    const std::string file = test::sandboxFolder() + "/after-exhaustion.zkr";
+    std::ofstream(file) << "x";
+    EXPECT_TRUE(SingleInstance().handOver(CopyRequest{file}, 2000));
+    processEventsUntil([&] { return !heard.empty(); }, 5000);
+    EXPECT_EQ(heard, std::vector<std::string>{file});
+}
+
 // A connection that sends nothing is hung up on after its deadline; what it sent is not heard.
 TEST(SingleInstance, AConnectionThatDoesNotFinishIsDroppedUnheard)
 {
