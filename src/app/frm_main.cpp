@@ -123,7 +123,7 @@ FrmMain::FrmMain(AppState &state, DiagramDocument &document, QWidget *parent)
 
     m_statusBar = new MainStatusBar(m_client);
     m_statusBar->setObjectName(QStringLiteral("StatusBar"));
-    RegistryStore::setNoticeHandler([this](const std::string &text) { noticeLater(StatusOk, text); });
+    RegistryStore::setNoticeHandler([this](std::int32_t code, const std::string &text) { noticeLater(code, text); });
 
     m_picHandler = new QScrollArea(m_client);
     m_picHandler->setObjectName(QStringLiteral("picHandler"));
