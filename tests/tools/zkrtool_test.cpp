@@ -275,6 +275,7 @@ TEST(ZkrtoolEditOps, ParsesProbabilitiesAsTheEditorsStoreThem)
         {"1/4", true, true, "1", "4"}, {".5/2", true, true, "5", "2"}, {"12/1000", true, true, "12", "1000"},
         {"0.255", false, false, "", ""}, {"1/10000", false, false, "", ""}, {"abc", false, false, "", ""}, {"1/2/3", false, false, "", ""}, {"", false, false, "", ""},
         {"1/", false, false, "", ""}, {"-0.5", false, false, "", ""},
+        {"0,95", true, false, "0,95", ""}, {",5", true, false, ",5", ""}, {"0,9,5", false, false, "", ""},
     };
     for (const auto &c : cases) {
         std::string error;

@@ -15,7 +15,7 @@ bool allDigits(const std::string &text)
 
 bool isDecimal(const std::string &text)
 {
-    const std::size_t dot = text.find('.');
+    const std::size_t dot = text.find_first_of(".,");
     const std::string whole = text.substr(0, dot);
     const std::string fraction = dot == std::string::npos ? "" : text.substr(dot + 1);
     return (allDigits(whole) || whole.empty()) && (allDigits(fraction) || fraction.empty()) &&

@@ -74,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         SumCase{{"abc", "1"}, "The probability of A does not start with a number"},
         SumCase{{"1/0", "1"}, "The probability of A has a denominator of 0 or less"},
         SumCase{{"-0.5", "1.5"}, "The probability of A is below 0; The probability of B is above 1"},
-        SumCase{{"0", "1"}, ""}));
+        SumCase{{"0", "1"}, ""},
+        SumCase{{"0,95", "0.05"}, ""},  // the decimal comma of a German desktop
+        SumCase{{"0,9", "1/20"}, "Branches from the root add up to 19/20, not 1"}));
 
 TEST(BranchSumsMessages, NameTheParentByItsPathAndWorkBelowTheTopLevel)
 {
