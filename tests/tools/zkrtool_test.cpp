@@ -176,7 +176,7 @@ TEST_F(Zkrtool, EditWritesNothingWhenAnOperationFails)
         {"caption:3=hidden"},                     // a dummy node
         {"caption:1=a|b"},                        // would break the file
         {"caption:1=" + std::string(26, 'c')},    // longer than the editor takes
-        {"prob:1=0.255"},                         // five characters
+        {"prob:1=0.12345678901"},                 // thirteen characters
     };
     for (const auto &ops : refused) {
         std::vector<std::string> args = {"edit", folder + "in.zkr", folder + "out.zkr"};
@@ -273,7 +273,9 @@ TEST(ZkrtoolEditOps, ParsesProbabilitiesAsTheEditorsStoreThem)
     const struct { const char *text; bool ok; bool fraction; const char *value; const char *denominator; } cases[] = {
         {"0.25", true, false, "0.25", ""}, {".5", true, false, ".5", ""}, {"1", true, false, "1", ""},
         {"1/4", true, true, "1", "4"}, {".5/2", true, true, "5", "2"}, {"12/1000", true, true, "12", "1000"},
-        {"0.255", false, false, "", ""}, {"1/10000", false, false, "", ""}, {"abc", false, false, "", ""}, {"1/2/3", false, false, "", ""}, {"", false, false, "", ""},
+        {"0.125", true, false, "0.125", ""}, {"0.0078125", true, false, "0.0078125", ""},
+        {"1/123456789012", true, true, "1", "123456789012"},
+        {"0.12345678901", false, false, "", ""}, {"1/1234567890123", false, false, "", ""}, {"abc", false, false, "", ""}, {"1/2/3", false, false, "", ""}, {"", false, false, "", ""},
         {"1/", false, false, "", ""}, {"-0.5", false, false, "", ""},
         {"0,95", true, false, "0,95", ""}, {",5", true, false, ",5", ""}, {"0,9,5", false, false, "", ""},
     };

@@ -90,12 +90,13 @@ std::optional<ProbabilityText> parseProbability(const std::string &text, std::st
             return std::nullopt;
         }
     }
-    const bool fits = result.value.size() <= 4 && result.denominator.size() <= 4;
+    const auto limit = static_cast<std::size_t>(kProbabilityTextLimit);
+    const bool fits = result.value.size() <= limit && result.denominator.size() <= limit;
     const bool numbers = result.fraction ? allDigits(result.value) && allDigits(result.denominator)
                                          : isDecimal(result.value);
     if (!fits || !numbers) {
         error = "\"" + text + "\" is not a probability: a decimal such as 0.25 or a fraction such as "
-                "1/4, at most four characters per field";
+                "1/4, at most " + std::to_string(kProbabilityTextLimit) + " characters per field";
         return std::nullopt;
     }
     return result;
