@@ -1,6 +1,9 @@
 #include "edit/edit_context.h"
 
+#include "core/base/guarded.h"
 #include "core/model/debug_snapshots.h"
+#include "core/model/tree_queries.h"
+#include "edit/editor_tags.h"
 #include "core/model/tree_editor.h"
 #include "view/control_array.h"
 #include "view/control_properties.h"
@@ -125,6 +128,22 @@ bool EditContext::removeNode(int index)
     ForwardedDebugSnapshots snapshots(*this);
     TreeEditor editor(document(), state().debugMode ? &snapshots : nullptr);
     return showOutcome(editor.removeNode(index));
+}
+
+void EditContext::focusCaption(int node)
+{
+    if (node <= 0)
+        return;
+    guarded([&] {
+        if (const SlotRef slot = canvas().slotOfTag(capText(), captionTag(node)))
+            canvas().focusSlot(slot, Qt::OtherFocusReason);
+    });
+}
+
+int lastChild(const DiagramDocument &document, int parent)
+{
+    const int count = children(document, parent, 0);
+    return count > 0 ? children(document, parent, count) : 0;
 }
 
 bool EditContext::showOutcome(const TreeOutcome &outcome)

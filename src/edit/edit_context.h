@@ -47,12 +47,18 @@ public:
     // The model's tree operations; the refusal and the notices they return are shown here.
     bool addNode(int index);
     bool removeNode(int index);
+    // Gives the keyboard focus to node's caption editor, as a new node gets it; nothing for
+    // the root or a node without one.
+    void focusCaption(int node);
 
 private:
     bool showOutcome(const TreeOutcome &outcome);
 
     EditServices m_services;
 };
+
+// The last child of parent in table order, a new node after addNode; 0 when it has none.
+int lastChild(const DiagramDocument &document, int parent);
 
 // Reading and writing the editor controls through their published properties.
 QString editorText(QWidget *editor);

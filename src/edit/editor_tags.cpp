@@ -18,6 +18,11 @@ int tagLeadingNumber(const QString &tag)
     return int(value);
 }
 
+QString captionTag(int node)
+{
+    return QString::number(node) + QLatin1Char('S');
+}
+
 int captionTagIndex(const QString &tag)
 {
     QString rest = tag;

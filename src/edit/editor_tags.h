@@ -7,6 +7,9 @@ namespace zkr::edit {
 // An editor's Tag is its node's index followed by a letter: "12S" for a caption, "12M", "12T"
 // or "12B" for a decimal, a numerator or a denominator.
 
+// The tag of node's caption editor.
+QString captionTag(int node);
+
 // The number the tag starts with (blanks before it skipped), 0 when it starts with none.
 int tagLeadingNumber(const QString &tag);
 
