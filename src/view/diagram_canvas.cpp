@@ -215,8 +215,15 @@ void DiagramCanvas::paintLabels(QImage &target)
             continue;
         (ref.array == m_capText.get() ? *m_captionStamps : *m_probabilityStamps).paint(painter, s);
     }
-    if (m_decorations)
-        m_decorations(painter);
+    paintDecorations(painter);
+}
+
+void DiagramCanvas::paintDecorations(QPainter &painter) const
+{
+    for (const Decorations &paint : m_decorations) {
+        if (paint)
+            paint(painter);
+    }
 }
 
 void DiagramCanvas::repaintDecorations()
@@ -258,8 +265,7 @@ void DiagramCanvas::repaintLabelsOn(QImage &picture, const QImage &base, const Q
             if (s.visible && s.rect.intersects(r))
                 (ref.array == m_capText.get() ? *m_captionStamps : *m_probabilityStamps).paint(painter, s);
         }
-        if (m_decorations)
-            m_decorations(painter);
+        paintDecorations(painter);
     }
 }
 

@@ -52,12 +52,6 @@ OutcomePanel::OutcomePanel(OutcomeTracker &tracker, QWidget *parent)
     connect(&m_tracker, &OutcomeTracker::changed, this, &OutcomePanel::tableChanged);
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &OutcomePanel::selectionChanged);
-    connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) {
-                const int leaf = m_model->leafOfRow(current.row());
-                if (!m_selectingLeaf && leaf > 0)
-                    emit leafChosen(leaf);
-            });
     // Computed only while shown: a hidden table costs nothing per edit.
     connect(this, &QDockWidget::visibilityChanged, this,
             [this](bool visible) { m_tracker.setTableWanted(visible); });
@@ -97,14 +91,32 @@ void OutcomePanel::tableChanged()
         if (row >= 0)
             kept.select(m_model->index(row, 0), m_model->index(row, OutcomeTableModel::ColumnCount - 1));
     }
-    m_selectingLeaf = true;
     m_view->selectionModel()->select(kept, QItemSelectionModel::ClearAndSelect);
-    m_selectingLeaf = false;
     selectionChanged();
+}
+
+QList<int> OutcomePanel::selectedLeaves() const
+{
+    std::vector<int> rows;
+    for (const QModelIndex &row : m_view->selectionModel()->selectedRows())
+        rows.push_back(row.row());
+    std::sort(rows.begin(), rows.end());
+    QList<int> leaves;
+    for (int row : rows) {
+        const int leaf = m_model->leafOfRow(row);
+        if (leaf > 0)
+            leaves.push_back(leaf);
+    }
+    return leaves;
 }
 
 void OutcomePanel::selectionChanged()
 {
+    const QList<int> leaves = selectedLeaves();
+    if (leaves != m_shownLeaves) {
+        m_shownLeaves = leaves;
+        emit selectedLeavesChanged(leaves);
+    }
     std::vector<int> rows;
     for (const QModelIndex &row : m_view->selectionModel()->selectedRows()) {
         if (!m_model->isTotalRow(row.row()))
@@ -128,12 +140,10 @@ void OutcomePanel::selectLeaf(int leaf)
     const int row = m_model->rowOfLeaf(leaf);
     if (row < 0)
         return;
-    m_selectingLeaf = true;
     const QModelIndex index = m_model->index(row, 0);
     m_view->selectionModel()->setCurrentIndex(
         index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_view->scrollTo(index);
-    m_selectingLeaf = false;
 }
 
 }  // namespace zkr

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDockWidget>
+#include <QList>
 
 class QLabel;
 class QTableView;
@@ -25,13 +26,15 @@ public:
     QString selectionText() const;
     QSize sizeHint() const override;
 
-    // Selects the row of the leaf alone (nothing for a node that is no outcome), without
-    // telling leafChosen.
+    // Selects the row of the leaf alone (nothing for a node that is no outcome).
     void selectLeaf(int leaf);
+    // The leaves of the selected rows, in row order.
+    QList<int> selectedLeaves() const;
 
 signals:
-    // The user made this leaf's row the current one.
-    void leafChosen(int leaf);
+    // The selected rows changed, by the user (a click, Ctrl+click, Shift+click) or by
+    // selectLeaf; the keyboard focus stays where it is.
+    void selectedLeavesChanged(const QList<int> &leaves);
 
 private:
     void tableChanged();
@@ -41,7 +44,7 @@ private:
     OutcomeTableModel *m_model;
     QTableView *m_view;
     QLabel *m_selection;
-    bool m_selectingLeaf = false;
+    QList<int> m_shownLeaves;  // as last told by selectedLeavesChanged
 };
 
 }  // namespace zkr
