@@ -248,7 +248,8 @@ bool DocumentCommands::saveDiag2(const std::string &filename, bool silent)
         m_services.status.statusHandler(StatusSav,
                                         text(QT_TRANSLATE_NOOP("zkr::DocumentCommands", "Saving to %1 ..."), filename));
 
-    if (const auto failure = saveDiagramFile(filename, m_services.document, m_services.twipsPerPixel)) {
+    int cutLines = 0;
+    if (const auto failure = saveDiagramFile(filename, m_services.document, m_services.twipsPerPixel, &cutLines)) {
         m_services.problems.reportError(ProblemKind::Unexpected, failure->number,
                                         failure->description, "frmMain.saveDiag2");
         m_services.status.statusHandler(
@@ -263,6 +264,12 @@ bool DocumentCommands::saveDiag2(const std::string &filename, bool silent)
         setSaved(true);
         m_services.window.recentFileUsed(filename);
         m_services.status.statusHandler(StatusOk, "");
+        if (cutLines > 0)
+            m_services.status.statusHandler(
+                StatusOk, text(QT_TRANSLATE_NOOP("zkr::DocumentCommands",
+                                                 "Saved; %1 line(s) longer than 1000 characters stored "
+                                                 "cut to 1000, their longest text shortened"),
+                               std::to_string(cutLines)));
     }
     return true;
 }

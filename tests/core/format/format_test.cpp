@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -227,11 +229,59 @@ TEST(DiagramWriter, RefusesWhatItCouldNotReadBack)
     EXPECT_EQ(refused([](DiagramDocument &d) { d.node(3).value = "1|2"; }), 101);
     EXPECT_EQ(refused([](DiagramDocument &d) { d.captionStyle.font.face = "Ver|dana"; }), 101);
     EXPECT_EQ(refused([](DiagramDocument &d) { d.node(1).caption = "\xe4\xb8\xad"; }), 102);
-    EXPECT_EQ(refused([](DiagramDocument &d) { d.node(1).caption = std::string(990, 'c'); }), 0);  // 1000
-    EXPECT_EQ(refused([](DiagramDocument &d) { d.node(1).caption = std::string(991, 'c'); }), 103);
     EXPECT_EQ(refused([](DiagramDocument &d) { d.nodes.clear(); }), 104);
     EXPECT_EQ(refused([](DiagramDocument &d) { d.nodes.resize(kMaxNodes + 1); }), 104);
     EXPECT_EQ(refused([](DiagramDocument &d) { d.width = 1.0 / 0.0; }), 105);
+}
+
+TEST(DiagramWriter, CutsALineLongerThan1000CharactersAtItsLongestTextAndReadsBack)
+{
+    const struct {
+        const char *name;
+        std::function<void(DiagramDocument &)> change;
+        int cut;
+        std::function<bool(const DiagramDocument &)> readBack;
+    } cases[] = {
+        {"a line of exactly 1000", [](DiagramDocument &d) { d.node(1).caption = std::string(990, 'c'); }, 0,
+         [](const DiagramDocument &d) { return d.node(1).caption == std::string(990, 'c'); }},
+        {"one character more", [](DiagramDocument &d) { d.node(1).caption = std::string(991, 'c'); }, 1,
+         [](const DiagramDocument &d) { return d.node(1).caption == std::string(990, 'c'); }},
+        {"a long caption and a long probability",
+         [](DiagramDocument &d) {
+             d.node(2).caption = std::string(700, 'a');
+             d.node(2).value = std::string(600, '5');
+             d.node(2).kind = ProbabilityKind::Decimal;
+         },
+         1,
+         [](const DiagramDocument &d) {
+             return d.node(2).caption.size() == 390 && d.node(2).value.size() == 600 && d.node(2).dummy == false &&
+                    d.node(2).kind == ProbabilityKind::Decimal;
+         }},
+        {"a long font name",
+         [](DiagramDocument &d) {
+             d.captionStyle.font.face = std::string(1200, 'F');
+             d.node(5).caption = std::string(1500, 'x');
+         },
+         2,
+         [](const DiagramDocument &d) {
+             return d.captionStyle.font.face.size() < 1000 && d.captionStyle.font.size == 10 &&
+                    d.captionStyle.font.bold && d.node(5).dummy && d.node(5).parent == 3;
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        DiagramDocument doc = emptyDocument(kTpp);
+        c.change(doc);
+        const WriteOutcome out = writeDiagram(doc, kTpp);
+        ASSERT_TRUE(out.ok());
+        EXPECT_EQ(out.cutLines, c.cut);
+        for (const std::string &line : decodeLines(out.bytes))
+            EXPECT_LE(line.size(), 1000u);
+        const ReadOutcome in = readDiagram(out.bytes, emptyDocument(kTpp), kTpp);
+        ASSERT_TRUE(in.ok()) << "the cut file reads back";
+        EXPECT_TRUE(c.readBack(in.document));
+        EXPECT_EQ(in.document.nodeCount(), doc.nodeCount());
+    }
 }
 
 // ---- Reader --------------------------------------------------------------------------------
