@@ -78,6 +78,31 @@ INSTANTIATE_TEST_SUITE_P(
                  {{Step::Remove, 1, "0d 1d 2d"}}}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Hand-edited tables may store a child before its parent: the removal still takes the node with
+// every descendant, and nothing is left hanging from an unrelated node.
+TEST(TreeEditor, RemovingTakesEveryDescendantWhateverTheTableOrder)
+{
+    const struct {
+        const char *start;
+        int remove;
+        const char *after;
+    } cases[] = {
+        {"0 0 4 1 2d 5d", 1, "0 1d 2d"},            // node 3 is the child of node 4, stored before it
+        {"4 0 0 3 2d 5d 1d", 3, "0 1d 2d"},         // a grandchild and its child stored first
+        {"0 0 6 5 1 1 2d 7d 8d", 5, "0 0 4 1 2d 5d"},  // two levels stored upside down
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.start);
+        EditorRig rig(table(c.start));
+        EXPECT_TRUE(rig.editor().removeNode(c.remove));
+        EXPECT_EQ(describe(rig.document), c.after);
+        for (int i = 1; i <= rig.document.nodeCount(); ++i) {
+            const int parent = rig.document.node(i).parent;
+            EXPECT_TRUE(parent >= 0 && parent <= rig.document.nodeCount()) << "node " << i;
+        }
+    }
+}
+
 TEST(TreeEditor, RevivedDummyKeepsItsCaptionAndProbability)
 {
     EditorRig rig(table("0 0 1 2d 3d 4d"));
