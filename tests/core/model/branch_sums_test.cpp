@@ -159,6 +159,27 @@ TEST(OutcomeTable, ListsRealLeavesInDrawingOrderEvenAboveTheDeepestLevel)
     EXPECT_EQ(sumOfRows(table, {}).fractionText(), "0");
 }
 
+// A hand-edited table with real nodes below a dummy: they belong to no outcome, and their
+// groups are not checked either, so the table, the check and the marks agree.
+TEST(RealNodesBelowADummy, AreLeftOutOfTheOutcomesAndOfTheChecksAlike)
+{
+    // 1 and 2 at the top, 2 ends early (dummy 4); 5 and 6 are real below dummy 4, 7 below 5.
+    DiagramDocument document = testing::table("0 0 1 2d 4 4 5 3d");
+    const char *values[] = {"1/2", "1/2", "1", "", "0.3", "0.3", "0.5", ""};
+    for (int i = 1; i <= 8; ++i)
+        document.node(i).value = values[i - 1];
+    for (int i : {1, 2})
+        document.node(i).kind = ProbabilityKind::Fraction, document.node(i).value = "1",
+        document.node(i).denominator = "2";
+    EXPECT_EQ(realLeaves(document), (std::vector<int>{3, 2}));
+    EXPECT_TRUE(outcomeTable(document).total.isOne());
+    EXPECT_TRUE(branchSumProblems(document).empty()) << "0.3 + 0.3 below the dummy is not checked";
+
+    document.node(4).dummy = false;  // made real, the same nodes are outcomes and are checked
+    EXPECT_EQ(realLeaves(document), (std::vector<int>{3, 7, 6}));
+    EXPECT_EQ(branchSumProblems(document).size(), 2u) << "0.3 + 0.3 below 4, and 0.5 below 5";
+}
+
 TEST(OutcomeTable, OfTheDefaultDiagramHasTwoEmptyOutcomesAndTotalZero)
 {
     const OutcomeTable table = outcomeTable(testing::table("0 0 1d 2d 3d 4d"));
