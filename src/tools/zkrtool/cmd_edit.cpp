@@ -79,9 +79,9 @@ bool apply(DiagramDocument &doc, const EditOp &op, std::string &error)
     case EditOp::Kind::Remove:
         return treeOperation(doc, op, error);
     case EditOp::Kind::Caption: {
-        const auto bytes = utf8ToWindows1252(op.text);
-        if (!bytes || bytes->find('|') != std::string::npos) {
-            error = "the caption \"" + op.text + "\" holds \"|\" or a character diagram files cannot store";
+        if (!isStorableLabelText(op.text)) {
+            error = "the caption \"" + op.text + "\" holds \"|\", a control character or a character diagram "
+                    "files cannot store";
             return false;
         }
         if (characterCount(op.text) > kMaxCaptionChars) {

@@ -133,6 +133,22 @@ TEST(Windows1252, RefusesWhatItCannotHold)
     EXPECT_FALSE(utf8ToWindows1252("\xc3"));              // cut sequence
     EXPECT_FALSE(utf8ToWindows1252("\xc0\xa0"));          // overlong
     EXPECT_FALSE(utf8ToWindows1252("\xe9"));              // Latin-1, not UTF-8
+    EXPECT_FALSE(utf8ToWindows1252("\xc2\x80"));          // U+0080: byte 0x80 is the euro sign
+}
+
+TEST(Windows1252, LabelTextsMayHoldNoSeparatorAndNoControlCharacter)
+{
+    const struct {
+        const char *text;
+        bool storable;
+    } cases[] = {
+        {"Heads 1/2 .5 \xc3\xa9\xe2\x82\xac", true}, {"", true}, {"~", true}, {"\xc2\xa0", true},
+        {"a|b", false}, {"\x01", false}, {"a\tb", false}, {"\n", false}, {"\x7f", false},
+        {"\xc2\x80", false}, {"\xc2\x81", false}, {"\xc2\x9d", false}, {"\xc2\x9f", false},
+        {"\xe4\xb8\xad", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(isStorableLabelText(c.text), c.storable) << '"' << c.text << '"';
 }
 
 // ---- Numbers -------------------------------------------------------------------------------
@@ -229,6 +245,7 @@ TEST(DiagramWriter, RefusesWhatItCouldNotReadBack)
     EXPECT_EQ(refused([](DiagramDocument &d) { d.node(3).value = "1|2"; }), 101);
     EXPECT_EQ(refused([](DiagramDocument &d) { d.captionStyle.font.face = "Ver|dana"; }), 101);
     EXPECT_EQ(refused([](DiagramDocument &d) { d.node(1).caption = "\xe4\xb8\xad"; }), 102);
+    EXPECT_EQ(refused([](DiagramDocument &d) { d.node(1).caption = "a\xc2\x80"; }), 102);  // U+0080
     EXPECT_EQ(refused([](DiagramDocument &d) { d.nodes.clear(); }), 104);
     EXPECT_EQ(refused([](DiagramDocument &d) { d.nodes.resize(kMaxNodes + 1); }), 104);
     EXPECT_EQ(refused([](DiagramDocument &d) { d.width = 1.0 / 0.0; }), 105);
@@ -444,6 +461,23 @@ TEST(DiagramReader, MirrorFieldReadsAsTheNumberItWasAcceptedAs)
         const ReadOutcome in = readLines(lines);
         ASSERT_TRUE(in.ok()) << '"' << c.field << '"';
         EXPECT_EQ(in.document.invertHorizontally, c.mirrored) << '"' << c.field << '"';
+    }
+}
+
+TEST(DiagramReader, DummyFieldIsADummyOnlyWhenItReadsAsOne)
+{
+    const struct {
+        const char *field;
+        bool dummy;
+    } cases[] = {
+        {"1", true},  {"1.0", true}, {"+1", true},  {"01", true},   {"1abc", true}, {"1.", true},
+        {"0", false}, {"2", false},  {"-1", false}, {"0.5", false}, {"1.5", false}, {"11", false},
+        {"10", false}, {" 1", false}, {"", false},  {"x", false},   {"-", false},
+    };
+    for (const auto &c : cases) {
+        const ReadOutcome in = readLines(withNodes({std::string("0||||0|1|") + c.field, "1||||0|1|1"}));
+        ASSERT_TRUE(in.ok()) << '"' << c.field << '"';
+        EXPECT_EQ(in.document.node(1).dummy, c.dummy) << '"' << c.field << '"';
     }
 }
 

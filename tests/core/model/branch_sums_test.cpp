@@ -124,6 +124,29 @@ TEST(BranchSumsInexact, CompareInDoublesWithinATolerance)
     EXPECT_EQ(oneLine(document, problems[0]), "Branches from the root add up to 0.9, not 1");
 }
 
+TEST(BranchSumsInexact, NearOneCountsAsOneOnlyWithinRoundingError)
+{
+    const struct {
+        std::vector<std::string> values;
+        bool off;
+    } cases[] = {
+        {{"0.1", "0.2", "0.7"}, false},        // 1.0000000000000002 in doubles
+        {{"0.9999999999999", "0"}, false},     // 1E-13 short
+        {{"0.3333333333333", "0.6666666666667"}, false},
+        {{"0.999999999", "0"}, true},          // 1E-9 short is a real mistake
+        {{"0.5", "0.500000001"}, true},
+    };
+    for (const auto &c : cases) {
+        DiagramDocument document = topLevel(c.values);
+        for (std::size_t k = 1; k <= c.values.size(); ++k)
+            document.node(static_cast<int>(k)).kind = static_cast<ProbabilityKind>(7);  // read as doubles
+        const std::vector<BranchGroupProblem> problems = branchSumProblems(document);
+        EXPECT_EQ(!problems.empty(), c.off) << c.values[0] << " + " << c.values[1];
+        if (!problems.empty())
+            EXPECT_FALSE(problems[0].sum.isExact());
+    }
+}
+
 // ---- Outcome table --------------------------------------------------------------------------
 
 TEST(OutcomeTable, ListsRealLeavesInDrawingOrderEvenAboveTheDeepestLevel)

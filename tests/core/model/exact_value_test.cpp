@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReadCase{D, "0.35", "", "7/20"}, ReadCase{D, ".5", "", "1/2"}, ReadCase{F, "1", "3", "1/3"},
         ReadCase{F, "0.5", "2", "1/4"}, ReadCase{D, "abc", "", "0"}, ReadCase{D, "", "", "0"},
-        ReadCase{F, "1", "0", "0"}, ReadCase{F, "1", "-2", "0"}, ReadCase{F, "1", "", "0"},
+        ReadCase{F, "1", "0", "0"}, ReadCase{F, "1", "-2", "0"}, ReadCase{F, "-1", "-2", "0"}, ReadCase{F, "1", "", "0"},
         ReadCase{D, "-0.5", "", "-1/2"}, ReadCase{D, "1E-3", "", "1"},
         ReadCase{D, "2.50", "", "5/2"}, ReadCase{D, "1 5", "", "15"}, ReadCase{D, "0. 5", "", "1/2"},
         ReadCase{D, "1d2", "", "1"}, ReadCase{D, "1/2", "", "1"}, ReadCase{D, "007.10", "", "71/10"},

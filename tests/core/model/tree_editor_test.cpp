@@ -2,6 +2,7 @@
 
 #include "core/model/default_document.h"
 #include "core/model/tree_editor.h"
+#include "core/model/tree_shape.h"
 
 #include <gtest/gtest.h>
 
@@ -323,6 +324,43 @@ TEST(NodeLimit, AddingUpToTheLimitItselfIsAllowed)
     EXPECT_TRUE(rig.editor().insertChild(rig.document.nodeCount(), true));
     EXPECT_EQ(rig.document.nodeCount(), kMaxNodes);
     EXPECT_TRUE(rig.refusals.empty());
+}
+
+// A regular table of one top-level node with `seconds` children and `third` nodes at the third
+// level, all but one per second-level node under the first of them: a new level below a
+// third-level node adds `third` nodes.
+DiagramDocument threeLevels(int seconds, int third)
+{
+    std::string parents = "0 ";
+    for (int i = 0; i < seconds; ++i)
+        parents += "1 ";
+    for (int i = 0; i < third - seconds + 1; ++i)
+        parents += "2 ";
+    for (int i = 3; i <= seconds + 1; ++i)
+        parents += std::to_string(i) + " ";
+    return table(parents);
+}
+
+TEST(NodeLimit, ANewLevelMayLandOnTheLimitButNotOnePast)
+{
+    for (const auto &[seconds, total] : {std::pair{2, 32767}, std::pair{3, 32768}}) {
+        SCOPED_TRACE(total);
+        const DiagramDocument before = threeLevels(seconds, 16382);
+        const TreeShape shape(before);
+        ASSERT_EQ(shape.deepest, 3);
+        ASSERT_EQ(before.nodeCount() + shape.levelSize[3], total);
+        EditorRig rig(before);
+        const bool added = rig.editor().addNode(before.nodeCount()).changed;  // a childless leaf
+        if (total == kMaxNodes) {
+            EXPECT_TRUE(added);
+            EXPECT_EQ(rig.document.nodeCount(), kMaxNodes);
+            EXPECT_TRUE(rig.refusals.empty());
+            EXPECT_EQ(invariantViolation(rig.document), "");
+        } else {
+            EXPECT_FALSE(added);
+            expectRefusal(rig, before, "TreeEditor.addNode");
+        }
+    }
 }
 
 TEST(NodeLimit, StepByStepAddingPastTheLimitChangesNothing)
