@@ -488,6 +488,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>&amp;Drucken	Ctrl+P</translation>
     </message>
     <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>Druck&amp;vorschau...</translation>
+    </message>
+    <message>
         <source>&amp;Associate .zkr files</source>
         <translation>.zkr-Dateien &amp;zuordnen</translation>
     </message>
@@ -747,6 +751,18 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Printing diagram...</source>
         <translation>Diagramm wird gedruckt...</translation>
+    </message>
+    <message>
+        <source>No printer is installed: choose &quot;Print to File (PDF)&quot; in the print dialog to save the page as a PDF file.</source>
+        <translation>Kein Drucker eingerichtet: Im Druckdialog &quot;Print to File (PDF)&quot; wählen, um die Seite als PDF-Datei zu speichern.</translation>
+    </message>
+    <message>
+        <source>Showing the page preview...</source>
+        <translation>Die Druckvorschau wird gezeigt...</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
     </message>
     <message>
         <source>Selected printer not available.</source>

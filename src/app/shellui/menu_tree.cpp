@@ -30,6 +30,7 @@ constexpr std::array rows = std::to_array<MenuTreeRow>({
     {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "Expor&t...\tCtrl+T"), "mnuExport", S::Export, off, on},
     {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "Export O&utcomes..."), "mnuExportOutcomes", -1, off, on},
     {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Print\tCtrl+P"), "mnuPrint", S::Print, off, on},
+    {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "Print Pre&view..."), "mnuPrintPreview", -1, off, on},
     {"mnuDiagram", "-", "mnuDiagramSep1", -1, off, on},
     {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Associate .zkr files"), "mnuAssoc", -1, off, on},
     {"mnuDiagram", "-", "mnuDiagramSep3", -1, off, on},

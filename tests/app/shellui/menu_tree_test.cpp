@@ -53,6 +53,7 @@ TEST_F(MenuTree, MenusHoldTheirItemsInOrder)
 {
     EXPECT_EQ(shownKeys(menu, "mnuDiagram"),
               QStringList({"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "mnuExport", "mnuExportOutcomes", "mnuPrint",
+                           "mnuPrintPreview",
                            "mnuDiagramSep1", "mnuAssoc", "mnuDiagramSep3", "mnuExit", "mnuDiagramSep2"}));
     EXPECT_EQ(shownKeys(menu, "mnuOpen"), QStringList({"mnuOpenFile", "mnuOpenSep1"}));
     EXPECT_EQ(shownKeys(menu, "mnuEdit"),
