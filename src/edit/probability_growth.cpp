@@ -35,7 +35,9 @@ void ProbabilityGrowth::handle(int index, EditorEvent event)
         static const QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
         const QFontMetricsF metrics(controlProperty(editor, "Font").value<QFont>(), &device);
         const QString text = editorText(editor);
-        const double width = LabelMeasure::probabilityEditorWidth(
+        const QString tag = editorTag(editor);
+        const char letter = tag.isEmpty() ? 'M' : tag.back().toLatin1();
+        const double width = LabelMeasure::probabilityEditorWidth(letter,
             metrics.horizontalAdvance(QStringLiteral("0")),
             text.isEmpty() ? 0 : metrics.horizontalAdvance(text), 1);
         const int pixels = int(std::lround(width));
