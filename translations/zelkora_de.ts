@@ -160,6 +160,10 @@
         <translation>Speichern in %1 ...</translation>
     </message>
     <message>
+        <source>Saved; %1 line(s) longer than 1000 characters stored cut to 1000, their longest text shortened</source>
+        <translation>Gespeichert; %1 Zeile(n) mit mehr als 1000 Zeichen auf 1000 gekürzt, ihr längster Text verkürzt</translation>
+    </message>
+    <message>
         <source>Error saving diagram: %1</source>
         <translation>Fehler beim Speichern des Diagramms: %1</translation>
     </message>
