@@ -14,6 +14,7 @@ class EditContext;
 class KeyboardEditing;
 class ProbabilityEditing;
 class ProbabilityGrowth;
+class RelayoutAfterEdit;
 
 // Editing in the picture: the pointer on the canvas and the handlers of the caption and
 // probability editors, installed on the canvas and its editor arrays when made. The main window
@@ -45,6 +46,7 @@ private:
     std::unique_ptr<CaptionEditing> m_captions;
     std::unique_ptr<ProbabilityEditing> m_probabilities;
     std::unique_ptr<ProbabilityGrowth> m_growth;
+    std::unique_ptr<RelayoutAfterEdit> m_relayout;
     std::unique_ptr<KeyboardEditing> m_keyboard;
 };
 
