@@ -160,6 +160,10 @@
         <translation>Speichern in %1 ...</translation>
     </message>
     <message>
+        <source>Saved; %1 line(s) longer than 1000 characters stored cut to 1000, their longest text shortened</source>
+        <translation>Gespeichert; %1 Zeile(n) mit mehr als 1000 Zeichen auf 1000 gekürzt, ihr längster Text verkürzt</translation>
+    </message>
+    <message>
         <source>Error saving diagram: %1</source>
         <translation>Fehler beim Speichern des Diagramms: %1</translation>
     </message>
@@ -515,6 +519,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>&amp;Drucken	Ctrl+P</translation>
     </message>
     <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>Druck&amp;vorschau...</translation>
+    </message>
+    <message>
         <source>&amp;Associate .zkr files</source>
         <translation>.zkr-Dateien &amp;zuordnen</translation>
     </message>
@@ -786,6 +794,18 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Printing diagram...</source>
         <translation>Diagramm wird gedruckt...</translation>
+    </message>
+    <message>
+        <source>No printer is installed: choose &quot;Print to File (PDF)&quot; in the print dialog to save the page as a PDF file.</source>
+        <translation>Kein Drucker eingerichtet: Im Druckdialog &quot;Print to File (PDF)&quot; wählen, um die Seite als PDF-Datei zu speichern.</translation>
+    </message>
+    <message>
+        <source>Showing the page preview...</source>
+        <translation>Die Druckvorschau wird gezeigt...</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
     </message>
     <message>
         <source>Selected printer not available.</source>

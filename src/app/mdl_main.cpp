@@ -79,7 +79,7 @@ int runProgram(int argc, char **argv)
     SingleInstance singleInstance;
     const bool runningCopy = singleInstance.acquire();
     if (!runningCopy &&
-        singleInstance.handOver(CopyRequest{fileName.empty() ? std::string() : longPathName(fileName)}))
+        singleInstance.handOver(copyRequestFor(fileName)))
         return 0;
 
     // 2. Application state and the empty node table.

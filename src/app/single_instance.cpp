@@ -52,6 +52,11 @@ bool fromThisUser(const QLocalSocket &client)
 
 }  // namespace
 
+CopyRequest copyRequestFor(const std::string &fileName)
+{
+    return CopyRequest{fileName.empty() ? std::string() : longPathName(fileName)};
+}
+
 QByteArray encodeCopyRequest(const CopyRequest &request)
 {
     if (request.file.empty())

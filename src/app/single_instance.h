@@ -20,6 +20,10 @@ struct CopyRequest {
     std::string file;  // empty: only come to the front
 };
 
+// The request of a later start that names fileName on its command line (empty for none): a
+// relative name is made absolute against this start's own working folder, where it was meant.
+CopyRequest copyRequestFor(const std::string &fileName);
+
 // The bytes a later start sends for request.
 QByteArray encodeCopyRequest(const CopyRequest &request);
 // The request a message holds, or nothing for a message that is not one. An open request

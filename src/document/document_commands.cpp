@@ -342,7 +342,8 @@ bool DocumentCommands::saveDiag2(const std::string &filename, bool silent)
         m_services.status.statusHandler(StatusSav,
                                         text(QT_TRANSLATE_NOOP("zkr::DocumentCommands", "Saving to %1 ..."), filename));
 
-    if (const auto failure = saveDiagramFile(filename, m_services.writer.document(), m_services.twipsPerPixel)) {
+    int cutLines = 0;
+    if (const auto failure = saveDiagramFile(filename, m_services.writer.document(), m_services.twipsPerPixel, &cutLines)) {
         // A save that fails is no fault of the program: say what failed and that nothing is
         // lost yet, instead of advising a restart.
         m_services.problems.reportError(
@@ -364,6 +365,12 @@ bool DocumentCommands::saveDiag2(const std::string &filename, bool silent)
         m_services.window.setWindowTitle(windowTitle());
         m_services.window.recentFileUsed(filename);
         m_services.status.statusHandler(StatusOk, "");
+        if (cutLines > 0)
+            m_services.status.statusHandler(
+                StatusOk, text(QT_TRANSLATE_NOOP("zkr::DocumentCommands",
+                                                 "Saved; %1 line(s) longer than 1000 characters stored "
+                                                 "cut to 1000, their longest text shortened"),
+                               std::to_string(cutLines)));
     }
     return true;
 }

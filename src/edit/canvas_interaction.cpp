@@ -186,6 +186,7 @@ void CanvasInteraction::pointerPressed(QPointF at)
             if (changed) {
                 guarded([&] { m_context.setUndoPoint(); });
                 guarded([&] { m_context.diagDraw(RenderMode::EditView); });
+                m_context.focusCaption(lastChild(m_context.document(), 0));
             }
         }
         guarded([&] { m_selectionBox->hide(); });

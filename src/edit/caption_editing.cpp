@@ -156,6 +156,8 @@ void CaptionEditing::openNodeMenu(QWidget *editor, int n)
         return;
     guarded([&] { m_context.setUndoPoint(); });
     guarded([&] { m_context.diagDraw(RenderMode::EditView); });
+    if (add)
+        m_context.focusCaption(lastChild(m_context.document(), n));
 }
 
 }  // namespace zkr::edit

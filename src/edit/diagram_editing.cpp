@@ -6,6 +6,8 @@
 #include "edit/editor_text_filter.h"
 #include "edit/keyboard_editing.h"
 #include "edit/probability_editing.h"
+#include "edit/probability_growth.h"
+#include "edit/relayout_after_edit.h"
 #include "edit/size_fitting.h"
 #include "view/canvas_accessibility.h"
 #include "view/control_array.h"
@@ -19,6 +21,8 @@ DiagramEditing::DiagramEditing(EditServices services, QObject *parent)
     m_canvas = std::make_unique<CanvasInteraction>(*m_context);
     m_captions = std::make_unique<CaptionEditing>(*m_context);
     m_probabilities = std::make_unique<ProbabilityEditing>(*m_context);
+    m_growth = std::make_unique<ProbabilityGrowth>(*m_context);
+    m_relayout = std::make_unique<RelayoutAfterEdit>(*m_context);
     m_keyboard = std::make_unique<KeyboardEditing>(*m_context, *m_captions);
     installCanvasAccessibility(m_context->canvas(), [this] { m_keyboard->addTopLevelBranch(); });
     filterEditorInput();

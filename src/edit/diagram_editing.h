@@ -13,6 +13,8 @@ class CaptionEditing;
 class EditContext;
 class KeyboardEditing;
 class ProbabilityEditing;
+class ProbabilityGrowth;
+class RelayoutAfterEdit;
 
 // Editing in the picture: the pointer on the canvas and the handlers of the caption and
 // probability editors, installed on the canvas and its editor arrays when made. The main window
@@ -43,6 +45,8 @@ private:
     std::unique_ptr<CanvasInteraction> m_canvas;
     std::unique_ptr<CaptionEditing> m_captions;
     std::unique_ptr<ProbabilityEditing> m_probabilities;
+    std::unique_ptr<ProbabilityGrowth> m_growth;
+    std::unique_ptr<RelayoutAfterEdit> m_relayout;
     std::unique_ptr<KeyboardEditing> m_keyboard;
 };
 

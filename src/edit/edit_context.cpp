@@ -1,7 +1,10 @@
 #include "edit/edit_context.h"
 
+#include "core/base/guarded.h"
 #include "core/model/debug_snapshots.h"
 #include "edit/size_fitting.h"
+#include "core/model/tree_queries.h"
+#include "view/label_slot.h"
 #include "view/control_array.h"
 #include "view/label_editor.h"
 #include "view/diagram_canvas.h"
@@ -127,6 +130,22 @@ bool EditContext::treeOperation(int index, const std::function<bool(int)> &servi
     if (changed && m_services.growToFit && m_services.growToFit())
         growToFit(*this);
     return changed;
+}
+
+void EditContext::focusCaption(int node)
+{
+    if (node <= 0)
+        return;
+    guarded([&] {
+        if (const SlotRef slot = canvas().slotOfTag(capText(), captionTag(node)))
+            canvas().focusSlot(slot, Qt::OtherFocusReason);
+    });
+}
+
+int lastChild(const DiagramDocument &document, int parent)
+{
+    const int count = children(document, parent, 0);
+    return count > 0 ? children(document, parent, count) : 0;
 }
 
 bool EditContext::showOutcome(const TreeOutcome &outcome)

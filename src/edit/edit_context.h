@@ -49,6 +49,9 @@ public:
     // With "Grow to Fit" on, a change is followed by growToFit.
     bool addNode(int index);
     bool removeNode(int index);
+    // Gives the keyboard focus to node's caption editor, as a new node gets it; nothing for
+    // the root or a node without one.
+    void focusCaption(int node);
 
 private:
     bool treeOperation(int index, const std::function<bool(int)> &service,
@@ -58,6 +61,8 @@ private:
     EditServices m_services;
 };
 
+// The last child of parent in table order, a new node after addNode; 0 when it has none.
+int lastChild(const DiagramDocument &document, int parent);
 // Gives the keyboard focus to the editor's text box.
 void focusEditor(QWidget *editor);
 

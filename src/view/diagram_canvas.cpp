@@ -211,6 +211,14 @@ void DiagramCanvas::paintLabels(QImage &target)
     paintDecorations(painter);
 }
 
+void DiagramCanvas::paintDecorations(QPainter &painter) const
+{
+    for (const Decorations &paint : m_decorations) {
+        if (paint)
+            paint(painter);
+    }
+}
+
 void DiagramCanvas::repaintDecorations()
 {
     repaintLabels(m_canvas->image().rect());
@@ -252,14 +260,6 @@ void DiagramCanvas::repaintLabelsOn(QImage &picture, const QImage &base, const Q
         }
         paintDecorations(painter);
     }
-}
-
-void DiagramCanvas::paintDecorations(QPainter &painter) const
-{
-    if (m_decorations)
-        m_decorations(painter);
-    for (const Decorations &paint : m_moreDecorations)
-        paint(painter);
 }
 
 SlotRef DiagramCanvas::slotAt(QPoint pixels) const

@@ -115,11 +115,9 @@ public:
 
     // Paints over the labels after every edit-view drawing and whenever a part of the labels
     // is painted again (with the painter clipped to it): marks that belong to the edit view
-    // only. Live editors lie over them.
+    // only, each added one in the order added. Live editors lie over them.
     using Decorations = std::function<void(QPainter &painter)>;
-    void setDecorations(Decorations paint) { m_decorations = std::move(paint); }
-    // One more painter of decorations, called after those already set.
-    void addDecorations(Decorations paint) { m_moreDecorations.push_back(std::move(paint)); }
+    void addDecorations(Decorations paint) { m_decorations.push_back(std::move(paint)); }
     // Paints the labels and the decorations of the edit view again, after the decorations
     // changed between drawings; nothing outside the edit view. With an area, only that part of
     // the picture (pixels).
@@ -171,8 +169,7 @@ private:
     std::unique_ptr<LabelStamps> m_captionStamps;
     std::unique_ptr<LabelStamps> m_probabilityStamps;
     SlotRecorder m_recorder;
-    Decorations m_decorations;
-    std::vector<Decorations> m_moreDecorations;
+    std::vector<Decorations> m_decorations;
     bool m_inViewPrint = false;
     bool m_guidelines = false;
     PathEnds m_pathEnds = PathEnds::Off;

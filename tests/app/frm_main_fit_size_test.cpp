@@ -30,11 +30,12 @@ protected:
 
     void choose(const char *key) { window->m_cMenu_Click(window->menu()->indexForKey(QString::fromLatin1(key))); }
 
-    // The spinner spun twice: its fractions collide at 500 x 500.
+    // The spinner spun twice with a long caption: its fractions collide at 500 x 500.
     void openSpinner()
     {
         ASSERT_TRUE(window->documents().openDiag2(std::string(ZKR_EXAMPLES_DIR) + "/Spinner spun twice.zkr", false, false));
         document.width = document.height = 500 * 15;
+        document.node(3).caption = "Green on the first spin";
         window->diagDraw(RenderMode::EditView);
         window->documents().history().setUndoPoint();
         state.docSaved = true;

@@ -57,6 +57,16 @@ TEST(CopyRequest, OnlyAShowOrAnAbsolutePathOfAFileIsARequest)
         if (request)
             EXPECT_EQ(request->file, *c.file);
     }
+    // A later start started in that folder with the relative name asks for the absolute path.
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
+    const CopyRequest relative = copyRequestFor("coin.zkr");
+    const CopyRequest dotted = copyRequestFor("./sub/../coin.zkr");
+    fs::current_path(before);
+    EXPECT_EQ(relative.file, folder + "coin.zkr");
+    EXPECT_EQ(dotted.file, folder + "coin.zkr");
+    EXPECT_EQ(decodeCopyRequest(encodeCopyRequest(relative))->file, folder + "coin.zkr");
+    EXPECT_EQ(copyRequestFor("").file, "") << "no name: only come to the front";
     // What a later start sends is what the running copy reads.
     EXPECT_EQ(decodeCopyRequest(encodeCopyRequest({folder + "coin.zkr"}))->file, folder + "coin.zkr");
     EXPECT_EQ(decodeCopyRequest(encodeCopyRequest({}))->file, "");

@@ -332,6 +332,25 @@ TEST_F(Commands, SaveWritesToTheDocumentsFileWithoutADialog)
     EXPECT_EQ(window.recentFiles, (std::vector<std::string>{path, path}));
 }
 
+TEST_F(Commands, SavingALineLongerThan1000CharactersCutsItAndSaysSo)
+{
+    commands->startDocument("");
+    const std::string first = saveAs("long.zkr");
+    edit(std::string(1200, 'c'));  // a hand-made file's caption
+    status.calls.clear();
+    ASSERT_TRUE(commands->saveDiag(false));
+    EXPECT_TRUE(state.docSaved);
+    EXPECT_TRUE(problems.reports.empty());
+    ASSERT_FALSE(status.calls.empty());
+    EXPECT_EQ(status.calls.back(),
+              (RecordingStatusLine::Call{1, "Saved; 1 line(s) longer than 1000 characters stored cut to 1000, "
+                                            "their longest text shortened"}));
+    const ReadOutcome read = readDiagramFile(first, kDefault, {});
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.document.node(1).caption, std::string(990, 'c'));
+    EXPECT_EQ(doc.node(1).caption.size(), 1200u) << "the document stays as typed";
+}
+
 TEST_F(Commands, SaveAsAlwaysAsksAndMovesTheTitle)
 {
     commands->startDocument("");

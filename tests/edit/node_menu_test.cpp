@@ -93,6 +93,25 @@ TEST_F(NodeMenuTest, TextTypedElsewhereIsItsOwnStepBeforeTheChange)
     EXPECT_EQ(doc.node(1).caption, "Heads");
 }
 
+TEST_F(NodeMenuTest, TheNewNodesCaptionTakesTheFocusSoTypingNamesIt)
+{
+    clickInto(caption("1S"));
+    QTest::keyClicks(focusedBox(), "Red");
+    popupChoice = "AddNode";
+    clickMenuButton("1S");
+    ASSERT_NE(focusedBox(), nullptr);
+    EXPECT_EQ(focusedBox(), box(caption("3S"))) << "node 1's new child";
+    QTest::keyClicks(focusedBox(), "Blue");
+    EXPECT_EQ(doc.node(3).caption, "Blue");
+    EXPECT_EQ(doc.node(1).caption, "Red") << "the old label keeps its text";
+
+    // The root's menu does the same for the new top-level branch.
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, px(300, 3750));
+    const int branch = edit::lastChild(doc, 0);
+    ASSERT_EQ(children(doc, 0, 0), 3);
+    EXPECT_EQ(focusedBox(), box(caption(QString::number(branch) + "S")));
+}
+
 TEST_F(NodeMenuTest, TheModelsNoticeShowsInAMessageBoxAndTheAdditionGoesOn)
 {
     // Node 3, a top-level node, stands after node 1's child (a hand-edited table): an insertion

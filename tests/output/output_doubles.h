@@ -69,10 +69,19 @@ public:
         printAnswers.pop_front();
         return answer;
     }
+    void printPreview(int dotsPerInch, const std::function<void(QPrinter &)> &paint) override
+    {
+        ++previewAsked;
+        if (previewAnswer)
+            previewAnswer(dotsPerInch, paint);
+    }
     std::optional<ColourRef> chooseColour(ColourRef) override { return std::nullopt; }
     std::optional<FontChoice> chooseFont(const FontSpec &) override { return std::nullopt; }
     MessageAnswer messageBox(const MessageBoxRequest &) override { return MessageAnswer::Ok; }
 
+    // What the user does in the page preview: given its resolution and the page's painting.
+    std::function<void(int dotsPerInch, const std::function<void(QPrinter &)> &paint)> previewAnswer;
+    int previewAsked = 0;
     std::deque<std::optional<FileDialogResult>> saveAnswers;
     std::deque<std::optional<PrintDialogResult>> printAnswers;
     std::vector<FileDialogRequest> saveRequests;

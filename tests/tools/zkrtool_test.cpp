@@ -176,8 +176,10 @@ TEST_F(Zkrtool, EditWritesNothingWhenAnOperationFails)
         {"caption:1=ok", "add:7"},                // beyond the table
         {"caption:3=hidden"},                     // a dummy node
         {"caption:1=a|b"},                        // would break the file
+        {"caption:1=a\x01"},                      // a control character, refused as the editors do
+        {"caption:1=\xc2\x80"},                   // U+0080, which Windows-1252 cannot hold
         {"caption:1=" + std::string(26, 'c')},    // longer than the editor takes
-        {"prob:1=0.255"},                         // five characters
+        {"prob:1=0.12345678901"},                 // thirteen characters
     };
     for (const auto &ops : refused) {
         std::vector<std::string> args = {"edit", folder + "in.zkr", folder + "out.zkr"};

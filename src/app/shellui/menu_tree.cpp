@@ -33,6 +33,7 @@ constexpr std::array rows = std::to_array<MenuTreeRow>({
     {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "Expor&t...\tCtrl+T"), "mnuExport", S::Export, off, on},
     {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "Export O&utcomes..."), "mnuExportOutcomes", -1, off, on},
     {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Print\tCtrl+P"), "mnuPrint", S::Print, off, on},
+    {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "Print Pre&view..."), "mnuPrintPreview", -1, off, on},
     {"mnuDiagram", "-", "mnuDiagramSep1", -1, off, on},
     {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Associate .zkr files"), "mnuAssoc", -1, off, on},
     {"mnuDiagram", "-", "mnuDiagramSep3", -1, off, on},
@@ -173,6 +174,10 @@ bool buildMenuTree(KeyedMenu &menu, bool associationInPlace)
             menu.addItem(translatedMenuCaption(row.caption), {}, 0, parent, row.icon, checked, row.enabled, key);
         complete = complete && index > 0;
     }
+    // Typing in a label, Ctrl+X, Ctrl+C, Ctrl+V and Ctrl+A cut, copy, paste and select as in
+    // every text box; Exit and Save As keep them everywhere else.
+    menu.leaveToTextBoxes({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_C),
+                           QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::CTRL | Qt::Key_A)});
     // The node menu also opens with the keyboard's menu key, as a context menu does.
     if (QAction *nodeMenu = menu.action(menu.indexForKey(QStringLiteral("mnuNodeMenu"))))
         nodeMenu->setShortcuts({nodeMenu->shortcut(), QKeySequence(Qt::Key_Menu)});

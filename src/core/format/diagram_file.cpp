@@ -20,11 +20,13 @@ FileFailure tooLargeFailure()
 }  // namespace
 
 std::optional<WriteFailure> saveDiagramFile(const std::string &path, const DiagramDocument &doc,
-                                            const TwipsPerPixel &twipsPerPixel)
+                                            const TwipsPerPixel &twipsPerPixel, int *cutLines)
 {
     WriteOutcome content = writeDiagram(doc, twipsPerPixel);
     if (!content.ok())
         return content.failure;
+    if (cutLines)
+        *cutLines = content.cutLines;
     if (const auto failure = replaceFileAtomically(path, content.bytes))
         return WriteFailure{failure->number, failure->description};
     return std::nullopt;

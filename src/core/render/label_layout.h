@@ -38,7 +38,16 @@ public:
     // Every label shown, in no particular order.
     const std::vector<PlacedLabel> &labels() const { return m_labels; }
 
+    // A probability label keeps this many pixels of paper between itself and every other label
+    // in both views: the boxes grown by it on every side do not overlap, so two labels stand
+    // at least twice this far apart.
+    static constexpr double kClearancePixels = 1;
+    // The box grown (or shrunk back) by the clearance; an empty box stays empty.
+    LabelBox withClearance(const LabelBox &box) const;
+    LabelBox withoutClearance(const LabelBox &box) const;
+
 private:
+    double m_clearanceX = 0, m_clearanceY = 0;
     std::vector<NodePoint> m_centres;  // by node; the midpoint where nothing moved
     std::vector<PlacedLabel> m_labels;
 };
@@ -46,7 +55,8 @@ private:
 // The caption a node shows, if any: its caption, or its number in the node-number display.
 bool shownCaption(const DiagramDocument &document, int node, RenderOptions options, QString *text);
 
-// The labels that overlap another label or reach past the diagram area's edges, each once.
+// The labels that overlap another label, or come closer to a probability than its clearance, or
+// reach past the diagram area's edges, each once.
 std::vector<PlacedLabel> crowdedLabels(const LabelLayout &layout, const DiagramDocument &document);
 
 }  // namespace zkr

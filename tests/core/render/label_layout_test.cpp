@@ -188,6 +188,31 @@ TEST(FreeTrees, CentreEveryProbabilityOnItsBranchAndEveryCaptionOnItsNode)
     }
 }
 
+TEST(LongProbabilities, GetEditorsThatHoldTheWholeTextAndRoomInTheLayout)
+{
+    // 1/8 and 1/3 as decimals, up to the twelve characters an editor takes.
+    const DiagramDocument doc =
+        test::completeTree(2, {{"Red", "0.125"}, {"Blue", "0.3333333333"}, {"Green", "0.54166"}});
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(3780);
+    device.setDotsPerMeterY(3780);
+    const QFontMetricsF metrics(toQFont(doc.probabilityStyle.font), &device);
+    const double empty = std::round(metrics.horizontalAdvance("0") * 4 + 3) * 15;
+    const test::RecordingLoader editors = editorsOf(doc);
+    ASSERT_FALSE(editors.probabilities.empty());
+    for (const auto &e : editors.probabilities) {
+        EXPECT_GE(e.w, (metrics.horizontalAdvance(QString::fromStdString(e.text)) + 3) * 15) << e.text;
+        if (e.text.size() > 4)
+            EXPECT_GT(e.w, empty) << e.text << " is wider than an empty editor";
+    }
+    LabelProbe probe(kTpp);
+    const LabelLayout layout = probe.layOut(doc);
+    for (const PlacedLabel &label : layout.labels()) {
+        if (label.kind == PlacedLabel::Probability && doc.node(label.node).value.size() == 12)
+            EXPECT_GE(label.box.width(), metrics.horizontalAdvance("0.3333333333") * 15);
+    }
+}
+
 TEST(FitSize, IsTheLeastWholePixelSizeThatFreesEveryLabel)
 {
     LabelProbe probe(kTpp);
