@@ -187,6 +187,8 @@ void CanvasInteraction::pointerPressed(QPointF at)
                 guarded([&] { m_context.setUndoPoint(); });
                 guarded([&] { m_context.diagDraw(RenderMode::EditView); });
             }
+        } else {
+            guarded([&] { m_context.runMenuCommand(key, 0); });
         }
         guarded([&] { m_selectionBox->hide(); });
         guarded([&] { m_context.status(StatusOk, ""); });

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace zkr {
@@ -47,11 +49,19 @@ public:
     // The model's tree operations; the refusal and the notices they return are shown here.
     bool addNode(int index);
     bool removeNode(int index);
-
-private:
+    // Shows what a tree operation returned; whether it changed the table.
     bool showOutcome(const TreeOutcome &outcome);
 
+    // The node menus' items that another handler owns (the branch commands): it runs the item
+    // with that key on the node (0 = the root) and answers whether the key was its own.
+    using MenuCommand = std::function<bool(const QString &key, int node)>;
+    void setMenuCommand(MenuCommand command) { m_menuCommand = std::move(command); }
+    bool runMenuCommand(const QString &key, int node) { return m_menuCommand && m_menuCommand(key, node); }
+
+private:
+
     EditServices m_services;
+    MenuCommand m_menuCommand;
 };
 
 // Gives the keyboard focus to the editor's text box.
