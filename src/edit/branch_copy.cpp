@@ -17,11 +17,6 @@ const QString kCopyBranch = QStringLiteral("CopyBranch");
 const QString kPasteBranch = QStringLiteral("PasteBranch");
 const QString kRepeatChildren = QStringLiteral("RepeatChildren");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("zkr::BranchCopy", text);
-}
-
 // Whether a node (not the root) has real children.
 bool hasRealChildren(const DiagramDocument &document, int n)
 {
@@ -73,12 +68,17 @@ Branch BranchCopy::clipboardBranch()
         return m_copied;
     const BranchTextRead read = readBranchText(text.toStdString());
     if (!read.error.empty()) {
-        tell(tr("The clipboard's text is not a branch: %1").arg(QString::fromStdString(read.error)));
+        tell(QCoreApplication::translate("zkr::BranchCopy",
+                                         "The clipboard's text is not a branch: the indentation of line %1 "
+                                         "matches none of the lines above it.")
+                 .arg(read.errorLine));
         return {};
     }
     if (read.branch.empty())
-        tell(tr("The clipboard holds no branch. Copy one with Copy Branch, or copy lines of text: one a "
-                "node, indented by its depth, each a caption, a tab and a probability."));
+        tell(QCoreApplication::translate("zkr::BranchCopy",
+                                         "The clipboard holds no branch. Copy one with Copy Branch, or copy "
+                                         "lines of text: one a node, indented by its depth, each a caption, a "
+                                         "tab and a probability."));
     return read.branch;
 }
 
@@ -95,7 +95,7 @@ bool BranchCopy::repeatChildrenOnSiblings(int n)
     const DiagramDocument &document = m_context.document();
     Branch kids = copyChildren(document, n);
     if (n <= 0 || kids.empty()) {
-        tell(tr("The node has no children to repeat."));
+        tell(QCoreApplication::translate("zkr::BranchCopy", "The node has no children to repeat."));
         return false;
     }
     std::vector<Graft> grafts;
@@ -105,14 +105,17 @@ bool BranchCopy::repeatChildrenOnSiblings(int n)
         if (sibling == n)
             continue;
         if (hasRealChildren(document, sibling)) {
-            tell(tr("Repeat Children on Siblings changes nothing: a sibling of this node already has "
-                    "children. Remove them first, or copy the branch and paste it where it is needed."));
+            tell(QCoreApplication::translate("zkr::BranchCopy",
+                                             "Repeat Children on Siblings changes nothing: a sibling of this node "
+                                             "already has children. Remove them first, or copy the branch and "
+                                             "paste it where it is needed."));
             return false;
         }
         grafts.push_back({sibling, kids});
     }
     if (grafts.empty()) {
-        tell(tr("The node has no siblings to repeat its children on."));
+        tell(QCoreApplication::translate("zkr::BranchCopy",
+                                         "The node has no siblings to repeat its children on."));
         return false;
     }
     return graft(grafts);

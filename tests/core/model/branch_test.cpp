@@ -207,7 +207,8 @@ TEST(BranchText, ReadsWhatATextEditorMakes)
     };
     const Case cases[] = {
         {"tabs", "A\t1/2\n\tB\t1/4\n\t\tC\n\tD\nE\t0.5", {{0, "A"}, {1, "B"}, {2, "C"}, {1, "D"}, {0, "E"}}},
-        {"spaces, CRLF and blank lines", "  A\r\n\r\n     B\r\n       C\r\n  D\r\n", {{0, "A"}, {1, "B"}, {2, "C"}, {0, "D"}}},
+        {"spaces, CRLF and blank lines", "  A\r\n\r\n     B\r\n       C\r\n  D\r\n",
+         {{0, "A"}, {1, "B"}, {2, "C"}, {0, "D"}}},
         {"a tab after eight spaces' worth", "A\n        B\n\tC\n", {{0, "A"}, {1, "B"}, {1, "C"}}},
         {"captions keep inner spaces", "Red ball \t 0.3 \n", {{0, "Red ball"}}},
     };
