@@ -42,11 +42,17 @@ import -window root "$shots/branch_repeat_refused.png"
 activate_window "$box"; keys Return
 wait_until 10 no_window_titled 'Zelkora' || fail "the message did not close"
 
+# Each paste is one undo step: Undo takes the typed branch back, and only it.
 activate_window "$zkr_wid"
-keys ctrl+s
-wait_until 15 bash -c "'$TOOL' info '$tree' | grep -q Retest" || fail "the diagram was not saved"
+diseases() { "$TOOL" info "$tree" | awk -F'\t' '$6 == "Disease"' | wc -l; }
+keys ctrl+z ctrl+s
+wait_until 15 bash -c "[ \$('$TOOL' info '$tree' | awk -F'\t' '\$6 == \"Disease\"' | wc -l) = 2 ]" ||
+  fail "the undone paste was not saved with the copied branch ($(diseases) Disease nodes)"
+! "$TOOL" info "$tree" | grep -q Retest || fail "Undo left the typed branch"
+keys ctrl+y ctrl+s
+wait_until 15 bash -c "'$TOOL' info '$tree' | grep -q Retest" || fail "the redone paste was not saved"
 
-# parent caption value denominator of the real nodes below Disease's branch.
+# The saved tree read back: a node's caption, and a node's real children in table order.
 caption_of() { "$TOOL" info "$tree" | awk -F'\t' -v i="$1" '$1 == i { print $6 }'; }
 children_of() {
   local parent=$1
