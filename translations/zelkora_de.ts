@@ -222,6 +222,29 @@
     </message>
 </context>
 <context>
+    <name>zkr::ExportChoicesDialog</name>
+    <message>
+        <source>Export Options</source>
+        <translation>Exportoptionen</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>&amp;Resolution:</source>
+        <translation>&amp;Auflösung:</translation>
+    </message>
+    <message>
+        <source>&amp;Crop to the Drawing</source>
+        <translation>Auf die &amp;Zeichnung zuschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Picture Only (for \input)</source>
+        <translation>Nur das &amp;Bild (für \input)</translation>
+    </message>
+</context>
+<context>
     <name>zkr::FrmGetStart</name>
     <message>
         <source>Getting Started</source>
@@ -614,6 +637,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>New from &amp;Experiment...</source>
         <translation>Neu aus &amp;Experiment...</translation>
+    </message>
+    <message>
+        <source>&amp;Grow to Fit</source>
+        <translation>Mit dem Baum &amp;wachsen</translation>
     </message>
     <message>
         <source>Node &amp;Menu	Shift+F10</source>

@@ -3,6 +3,7 @@
 
 #include "app/association/file_association.h"
 #include "app/experiment/experiment_commands.h"
+#include "app/editopts/grow_to_fit_option.h"
 #include "core/base/guarded.h"
 #include "app/main_status_bar.h"
 #include "app/mdl_identifiers.h"
@@ -122,7 +123,7 @@ FrmMain::FrmMain(AppState &state, DiagramDocument &document, QWidget *parent)
 
     m_statusBar = new MainStatusBar(m_client);
     m_statusBar->setObjectName(QStringLiteral("StatusBar"));
-    RegistryStore::setNoticeHandler([this](const std::string &text) { noticeLater(StatusOk, text); });
+    RegistryStore::setNoticeHandler([this](std::int32_t code, const std::string &text) { noticeLater(code, text); });
 
     m_picHandler = new QScrollArea(m_client);
     m_picHandler->setObjectName(QStringLiteral("picHandler"));
@@ -199,6 +200,8 @@ void FrmMain::buildMenusAndBars()
     m_menuStates = std::make_unique<KeyedMenuItemStates>(m_cMenu);
     guarded([&] { m_cMenu->setImageList(IconStrip::imageList()); });
     guarded([&] { buildMenuTree(*m_cMenu, isAssociated(m_state)); });
+    m_growToFit = std::make_unique<GrowToFitOption>(m_settings, *m_menuStates);
+    m_growToFit->restore();
 
     m_toolBar = new ButtonToolbar;
     m_toolBar->followMenu(*m_cMenu);
@@ -235,11 +238,12 @@ void FrmMain::createDocumentParts()
         .menu = m_menuStates.get(), .dialogs = &m_dialogs, .problems = m_reporter.get(),
         .setUndoPoint = [this] { m_documents->history().setUndoPoint(); },
         .markChanged = [this] { m_documents->markChanged(); },
-        .setDebugPoint = [this](const std::string &label) { m_documents->debugSnapshots().setDebugPoint(label); }});
+        .setDebugPoint = [this](const std::string &label) { m_documents->debugSnapshots().setDebugPoint(label); },
+        .growToFit = [this] { return m_growToFit->on(); }});
 
     m_canvasOutput = std::make_unique<CanvasOutput>(*m_canvas, m_document);
     m_output = std::make_unique<DiagramOutput>(
-        OutputServices{*m_canvasOutput, *m_statusBar, *m_reporter, m_dialogs, m_state});
+        OutputServices{*m_canvasOutput, *m_statusBar, *m_reporter, m_dialogs, m_state, m_settings, m_exportChoices});
 
     m_viewOptions = std::make_unique<ViewOptions>(ViewOptionsServices{
         m_writer, m_state, m_settings, *m_menuStates,
@@ -349,6 +353,7 @@ void FrmMain::connectCommands()
         [this] { return m_canvas->printViewOptions(); }, [this] { diagDraw(RenderMode::EditView); }, this,
         screenTwipsPerPixel()});
     c.add(m_experiments->commands());
+    c.add(m_growToFit->commandHandlers());
     c.add(QStringLiteral("mnuExportOutcomes"), [this] { m_outcomeExport->exportOutcomes(); });
     c.add(QStringLiteral("mnuViewOutcomes"), [this] { showOutcomePanel(m_outcomePanel->isHidden()); });
     c.add(QStringLiteral("mnuAssoc"), [this] { toggleAssociation(*m_menuStates, *m_statusBar, m_state); });

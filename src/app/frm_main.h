@@ -2,6 +2,7 @@
 
 #include "app/dialogs_proxy.h"
 #include "app/error_reporter.h"
+#include "app/export/export_choices_dialog.h"
 #include "app/menu_item_states.h"
 #include "app/qt_common_dialogs.h"
 #include "app/registry_settings.h"
@@ -28,6 +29,7 @@ class DiagramCanvas;
 class DiagramOutput;
 class DocumentCommands;
 class ExperimentCommands;
+class GrowToFitOption;
 class KeyedMenu;
 class MainStatusBar;
 class BranchMarks;
@@ -151,6 +153,7 @@ private:
     RegistrySettings m_settings;
     std::unique_ptr<QtCommonDialogs> m_qtDialogs;
     DialogsProxy m_dialogs{nullptr};
+    QtExportChoicesDialog m_exportChoices{this};
     std::unique_ptr<ErrorReporter> m_reporter;
     std::unique_ptr<StepFailureReport> m_stepFailureReport;
     RecentFiles m_recentFiles;
@@ -174,6 +177,7 @@ private:
     std::unique_ptr<ViewOptions> m_viewOptions;
     std::unique_ptr<OutcomeTracker> m_outcomeTracker;
     std::unique_ptr<PathEndOptions> m_pathEndOptions;
+    std::unique_ptr<GrowToFitOption> m_growToFit;
     std::unique_ptr<OutcomeExport> m_outcomeExport;
     std::unique_ptr<ExperimentCommands> m_experiments;
     OutcomePanel *m_outcomePanel = nullptr;

@@ -189,6 +189,8 @@ MessageAnswer QtCommonDialogs::messageBox(const MessageBoxRequest &request)
     QMessageBox box(messageIcon(request.icon), fromUtf8(request.title), text,
                     messageButtons(request.buttons), owner_);
     box.setTextFormat(Qt::PlainText);
+    if (QAbstractButton *yes = box.button(QMessageBox::Yes); yes && !request.yesCaption.empty())
+        yes->setText(fromUtf8(request.yesCaption));
     switch (box.exec()) {
     case QMessageBox::Ok: return MessageAnswer::Ok;
     case QMessageBox::Cancel: return MessageAnswer::Cancel;

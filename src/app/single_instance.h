@@ -12,6 +12,8 @@ class QLocalServer;
 
 namespace zkr {
 
+class HeldConnections;
+
 // What a later start asks of the running copy: to come to the front and, when the user named
 // one, to open a file (an absolute path, in the file system's bytes).
 struct CopyRequest {
@@ -47,13 +49,20 @@ public:
     bool handOver(const CopyRequest &request, int waitMs = 10000);
 
     // Starts listening; onRequest runs on the user-interface thread for each request of a later
-    // start of this user. Only after acquire(): a socket left by a copy that ended abnormally
-    // is removed, and no live socket can be, since its copy would hold the lock.
+    // start of this user; each later start has a short deadline to send it, few are held at
+    // once, and listening never stops for good. Only after acquire(): a socket left by a copy
+    // that ended abnormally is removed, and no live socket can be, since its copy would hold
+    // the lock.
     bool listen(std::function<void(const CopyRequest &)> onRequest);
 
 private:
+    bool startListening();
+    void acceptConnections();
+
     int m_lockFd = -1;
+    QString m_socketPath;
     QLocalServer *m_server = nullptr;
+    HeldConnections *m_held = nullptr;
     std::function<void(const CopyRequest &)> m_onRequest;
 };
 

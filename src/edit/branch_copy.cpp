@@ -124,7 +124,7 @@ bool BranchCopy::repeatChildrenOnSiblings(int n)
 bool BranchCopy::graft(const std::vector<Graft> &grafts)
 {
     bool changed = false;
-    guarded([&] { changed = m_context.showOutcome(m_context.writer().graftBranches(grafts)); });
+    guarded([&] { changed = m_context.graftBranches(grafts); });
     // A refused graft (a full table) has changed nothing and has said why.
     if (!changed)
         return false;

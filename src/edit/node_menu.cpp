@@ -34,7 +34,9 @@ void drawBadge(QPainter &p, int cell, const QColor &fill, bool plus)
 
 }  // namespace
 
-QList<QIcon> nodeMenuImageList()
+namespace {
+
+QList<QIcon> drawNodeMenuImages()
 {
     QPixmap strip(kIcon * (kRemovePicture + 1), kIcon);
     strip.fill(kSeeThrough);
@@ -49,6 +51,18 @@ QList<QIcon> nodeMenuImageList()
         if (i != kAddPicture && i != kRemovePicture)
             icons[i] = QIcon();
     return icons;
+}
+
+}  // namespace
+
+QList<QIcon> nodeMenuImageList()
+{
+    // Drawn once: every new icon fills the application's pixmap cache afresh when a menu
+    // shows it (about 3 KB a popup, kept up to the cache's 10 MB), while the same icons hit the
+    // entries they made the first time. Never freed, so that no pixmap outlives the
+    // application object at exit.
+    static const QList<QIcon> *const icons = new QList<QIcon>(drawNodeMenuImages());
+    return *icons;
 }
 
 std::vector<NodeMenuItem> rootMenuItems()

@@ -18,6 +18,8 @@ struct OutputServices {
     ProblemReporter &reporter;
     CommonDialogs &dialogs;
     AppState &appState;
+    SettingsStore &settings;
+    ExportChoicesDialog &exportChoices;
 };
 
 // Every way the diagram leaves the program: clipboard, image file, printer. The main window

@@ -113,6 +113,7 @@ struct MessageBoxRequest {
     std::string title;
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
+    std::string yesCaption = {};  // the Yes button's caption when it is not "Yes" ("&Recover")
 };
 
 // Every dialog is modal on the main window. A dialog that cannot be shown, a cancel, or a

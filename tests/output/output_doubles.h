@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/export_choices.h"
 #include "services/host_services.h"
 
 #include <deque>
@@ -76,6 +77,28 @@ public:
     std::deque<std::optional<PrintDialogResult>> printAnswers;
     std::vector<FileDialogRequest> saveRequests;
     int printAsked = 0;
+};
+
+// Answers the export choices dialog: with the choices it was given, or the next scripted
+// answer (nullopt: cancelled); records what it was asked.
+class ScriptedExportChoices : public ExportChoicesDialog {
+public:
+    std::optional<ExportChoices> askExportChoices(DiagramFileFormat format, const ExportChoices &current) override
+    {
+        asked.push_back({format, current});
+        if (answers.empty())
+            return current;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    struct Asked {
+        DiagramFileFormat format;
+        ExportChoices current;
+    };
+    std::deque<std::optional<ExportChoices>> answers;
+    std::vector<Asked> asked;
 };
 
 }  // namespace zkr::test

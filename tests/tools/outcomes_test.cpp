@@ -113,6 +113,13 @@ TEST(OutcomeCsv, QuotesWhatNeedsQuotingAndLeavesInexactFractionsEmpty)
     EXPECT_EQ(csvField("a, b"), "\"a, b\"");
     EXPECT_EQ(csvField("say \"hi\""), "\"say \"\"hi\"\"\"");
     EXPECT_EQ(csvField(" edge"), "\" edge\"");
+    // Text that a spreadsheet would run gets an apostrophe before it, then the same quoting.
+    EXPECT_EQ(csvTextField("=1+2"), "'=1+2");
+    EXPECT_EQ(csvTextField("@A1, B2"), "\"'@A1, B2\"");
+    EXPECT_EQ(csvTextField("+x"), "'+x");
+    EXPECT_EQ(csvTextField("-x"), "'-x");
+    EXPECT_EQ(csvTextField("a=b"), "a=b");
+    EXPECT_EQ(csvTextField(""), "");
 
     OutcomeTable table;
     table.rows.push_back({1, "Odd \"one\", first", ExactValue::inexact(0.25)});

@@ -1,6 +1,7 @@
 // zkrtool render as a process, on files written by the program's writer and on files the
 // reader rejects.
 #include "diagrams.h"
+#include "ink_bounds.h"
 
 #include "core/format/diagram_file.h"
 #include "core/render/fit_size.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -281,6 +283,78 @@ TEST_F(ZkrtoolRender, AfterFitThePicturesLabelsLieApartInTheirOwnBoxes)
     for (std::size_t i = 0; i < labels.size(); ++i)
         if (labels[i].kind != PlacedLabel::RootDot)
             EXPECT_GT(ink[i], 0) << "no ink in the box of node " << labels[i].node;
+}
+
+
+TEST_F(ZkrtoolRender, CropKeepsTheDrawingAndAMarginInEveryFormat)
+{
+    DiagramDocument doc = test::coinToss();
+    doc.width = 900 * 15;  // far more room than the tree takes
+    doc.height = 700 * 15;
+    ASSERT_FALSE(saveDiagramFile(folder + "coin.zkr", doc, kTool));
+
+    // At 2x: the whole picture's part round its ink with 16 pixels (8 at the nominal size) to spare.
+    ASSERT_EQ(zkrtool({"render", "--scale", "2", path("coin.zkr"), path("whole.png")}).code, 0);
+    const QImage whole = QImage(path("whole.png")).convertToFormat(QImage::Format_RGB32);
+    const QRect ink = test::inkBounds(whole);
+    ASSERT_TRUE(ink.isValid());
+    ASSERT_LT(ink.width() + 32, whole.width());
+    ASSERT_LT(ink.height() + 32, whole.height());
+    const ToolRun run = zkrtool({"render", "--crop", "--scale", "2", path("coin.zkr"), path("crop.png")});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    const QImage cropped = QImage(path("crop.png")).convertToFormat(QImage::Format_RGB32);
+    const QRect kept = ink.adjusted(-16, -16, 16, 16).intersected(whole.rect());
+    EXPECT_EQ(cropped.size(), kept.size());
+    EXPECT_EQ(cropped, whole.copy(kept)) << "the same pixels, only the empty margins gone";
+    EXPECT_EQ(cropped.dotsPerMeterX(), whole.dotsPerMeterX());
+
+    // The other formats keep the same part of the diagram area.
+    const QRect nominal = test::inkBounds(printViewImage(doc, kTool)).adjusted(-8, -8, 8, 8);
+    for (const char *name : {"crop.bmp", "crop.jpg", "crop.svg", "crop.pdf", "crop.tex"}) {
+        const ToolRun other = zkrtool({"render", "--crop", path("coin.zkr"), path(name)});
+        EXPECT_EQ(other.code, 0) << name << other.err.toStdString();
+    }
+    EXPECT_EQ(QImage(path("crop.bmp")).size(), nominal.size());
+    EXPECT_EQ(QImage(path("crop.jpg")).size(), nominal.size());
+    QFile svg(path("crop.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_NE(svg.readAll().indexOf(QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(nominal.width()).arg(nominal.height()).toUtf8()), -1);
+    QProcess info;
+    info.start("pdfinfo", {path("crop.pdf")});
+    if (info.waitForFinished(60000)) {
+        // Whole points: the page is within a point of the crop.
+        const QString pages = QString::fromUtf8(info.readAllStandardOutput());
+        const QRegularExpressionMatch size = QRegularExpression("Page size: *([0-9.]+) x ([0-9.]+) pts").match(pages);
+        ASSERT_TRUE(size.hasMatch()) << pages.toStdString();
+        EXPECT_NEAR(size.captured(1).toDouble(), nominal.width() * 0.75, 1);
+        EXPECT_NEAR(size.captured(2).toDouble(), nominal.height() * 0.75, 1);
+    }
+    QFile tex(path("crop.tex"));
+    ASSERT_TRUE(tex.open(QIODevice::ReadOnly));
+    const QString bounds = QStringLiteral("\\useasboundingbox (%1,%2) rectangle (%3,%4);")
+                               .arg(nominal.left()).arg(nominal.top())
+                               .arg(nominal.left() + nominal.width()).arg(nominal.top() + nominal.height());
+    EXPECT_NE(tex.readAll().indexOf(bounds.toUtf8()), -1) << bounds.toStdString();
+}
+
+TEST_F(ZkrtoolRender, TikzPictureOnlyIsATikzpictureWithoutADocument)
+{
+    ASSERT_FALSE(saveDiagramFile(folder + "coin.zkr", test::coinToss(), kTool));
+    const ToolRun run = zkrtool({"render", "--tikz-picture-only", path("coin.zkr"), path("coin.tex")});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    QFile tex(path("coin.tex"));
+    ASSERT_TRUE(tex.open(QIODevice::ReadOnly));
+    const QByteArray text = tex.readAll();
+    EXPECT_TRUE(text.startsWith("% coin.tex\n"));
+    EXPECT_EQ(text.indexOf("\\documentclass"), -1);
+    EXPECT_EQ(text.indexOf("\\begin{document}"), -1);
+    EXPECT_NE(text.indexOf("\n\\begin{tikzpicture}"), -1);
+    EXPECT_TRUE(text.endsWith("\\end{tikzpicture}\n"));
+
+    const ToolRun picture = zkrtool({"render", "--tikz-picture-only", path("coin.zkr"), path("coin.png")});
+    EXPECT_EQ(picture.code, 2);
+    EXPECT_NE(picture.err.indexOf("--tikz-picture-only is for .tex files"), -1) << picture.err.toStdString();
+    EXPECT_FALSE(fs::exists(folder + "coin.png"));
 }
 
 }  // namespace

@@ -124,7 +124,8 @@ TEST_F(Zkrtool, DumpReadsNoMoreThanAnyDiagramFileHolds)
     const ToolRun huge = zkrtool({"dump", folder + "huge.zkr"});
     EXPECT_EQ(huge.code, 1);
     EXPECT_NE(huge.err.find("File too large"), std::string::npos) << huge.err;
-    EXPECT_EQ(zkrtool({"check", folder + "huge.zkr"}).err, "File format invalid.\n");
+    EXPECT_EQ(zkrtool({"check", folder + "huge.zkr"}).err,
+              "zkrtool: cannot read " + folder + "huge.zkr: File too large: a diagram file holds at most 128 MiB\n");
 }
 
 TEST_F(Zkrtool, DumpPrintsTheDecodedLines)

@@ -59,6 +59,7 @@ constexpr std::array rows = std::to_array<MenuTreeRow>({
     {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "Fit Size to &Labels"), "mnuFitSize", -1, off, on},
     {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "Fill C&omplements"), "mnuFillComplements", -1, off, on},
     {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "Re&verse Tree"), "mnuReverseTree", -1, off, on},
+    {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Grow to Fit"), "mnuGrowToFit", -1, on, on},
     {"mnuEdit", "-", "mnuEditSep2", -1, off, on},
     {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "Node &Menu\tShift+F10"), "mnuNodeMenu", -1, off, on},
     {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "Add &Node\tAlt+Ins"), "mnuAddNode", -1, off, on},

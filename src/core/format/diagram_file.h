@@ -17,10 +17,14 @@ namespace zkr {
                                             const TwipsPerPixel &twipsPerPixel);
 
 // Reads the diagram file at path into fresh (see readDiagram). Anything but a regular file is
-// refused without waiting on it (Unreadable, with the reason); a file larger than any document
-// can be is invalid and never read past that size.
+// refused without waiting on it (Unreadable, with the reason); so is a file larger than any
+// document can be (kMaxFileBytes, named in the reason), which is never read past that size.
 [[nodiscard]] ReadOutcome readDiagramFile(const std::string &path, DiagramDocument fresh,
                             const TwipsPerPixel &twipsPerPixel);
+
+// The refusal of a file at path that is larger than any diagram file (see readDiagramFile), or
+// nothing, so that a caller can refuse it before asking the user anything.
+std::optional<FileFailure> diagramFileSizeRefusal(const std::string &path);
 
 // True when path names something that exists (a file, folder, pipe, ...).
 bool diagramFileExists(const std::string &path);

@@ -17,11 +17,20 @@ std::string csvField(std::string_view text)
     return field + '"';
 }
 
+std::string csvTextField(std::string_view text)
+{
+    // A spreadsheet reads a cell that starts with one of these as a formula
+    // (=HYPERLINK(...), +cmd|...); the apostrophe makes it plain text there.
+    if (!text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos)
+        return csvField("'" + std::string(text));
+    return csvField(text);
+}
+
 namespace {
 
 void appendRow(std::string &csv, std::string_view outcome, const ExactValue &probability)
 {
-    csv += csvField(outcome);
+    csv += csvTextField(outcome);
     csv += ',';
     csv += csvField(probability.fractionText());
     csv += ',';

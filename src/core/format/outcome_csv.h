@@ -1,7 +1,8 @@
 #pragma once
 
 // The outcome table as comma-separated values (RFC 4180): UTF-8, a header row, one outcome a
-// row, then the total; lines end with CR LF.
+// row, then the total; lines end with CR LF. An outcome that begins with =, +, - or @ is written
+// with a leading apostrophe, so that a spreadsheet shows it as text instead of running it.
 
 #include "core/model/outcome_table.h"
 
@@ -16,5 +17,9 @@ std::string outcomeCsv(const OutcomeTable &table);
 
 // One field, quoted when it holds a comma, a double quote, a line break or edge blanks.
 std::string csvField(std::string_view text);
+
+// A field of text from the user: csvField, after an apostrophe when the text begins with =, +, -
+// or @.
+std::string csvTextField(std::string_view text);
 
 }  // namespace zkr

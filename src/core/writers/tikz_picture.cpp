@@ -120,8 +120,8 @@ std::string labelText(const LabelStyle &style, const std::string &text)
 
 class TikzWriter {
 public:
-    TikzWriter(const DiagramDocument &doc, PathEnds ends)
-        : m_doc(doc), m_ends(doc, ends, TwipsPerPixel{kTwipsPerUnit, kTwipsPerUnit}),
+    TikzWriter(const DiagramDocument &doc, PathEnds ends, std::optional<QRectF> bounds)
+        : m_doc(doc), m_bounds(bounds.value_or(QRectF(0, 0, doc.width, doc.height))), m_ends(doc, ends, TwipsPerPixel{kTwipsPerUnit, kTwipsPerUnit}),
           m_showEnds(ends != PathEnds::Off), m_positions(nodePositions(doc, m_ends.room())),
           m_captionFont(measured(doc.captionStyle.font)), m_probabilityFont(measured(doc.probabilityStyle.font))
     {
@@ -174,7 +174,8 @@ private:
             m_out += ",\n  pathend/.style={" + fontOptions(probability) + box(m_probabilityFont) + ", fill=white, inner xsep=" +
                      bp(1) + ", inner ysep=0pt}";
         m_out += "]\n";
-        m_out += "\\useasboundingbox (0,0) rectangle " + point(m_doc.width, m_doc.height) + ";\n";
+        m_out += "\\useasboundingbox " + point(m_bounds.left(), m_bounds.top()) + " rectangle " +
+                 point(m_bounds.right(), m_bounds.bottom()) + ";\n";
     }
 
     void branches()
@@ -292,6 +293,7 @@ private:
     }
 
     const DiagramDocument &m_doc;
+    QRectF m_bounds;  // in twips
     PathEndLabels m_ends;
     bool m_showEnds;
     std::vector<NodePoint> m_positions;
@@ -303,18 +305,26 @@ private:
 
 }  // namespace
 
-std::string tikzPicture(const DiagramDocument &document, PathEnds ends)
+std::string tikzPicture(const DiagramDocument &document, PathEnds ends, std::optional<QRectF> bounds)
 {
-    return TikzWriter(document, ends).picture();
+    return TikzWriter(document, ends, bounds).picture();
 }
 
-std::string tikzDocument(const DiagramDocument &document, const std::string &name, PathEnds ends)
+namespace {
+std::string titleComment(const std::string &name)
 {
-    const std::string width = bp(document.width / kTwipsPerUnit);
-    const std::string height = bp(document.height / kTwipsPerUnit);
-    std::string tex;
-    std::string title = texText(name);  // ASCII without line breaks: safe in a comment
-    tex += "% " + (title.empty() ? std::string("Tree diagram") : title) + "\n";
+    const std::string title = texText(name);  // ASCII without line breaks: safe in a comment
+    return "% " + (title.empty() ? std::string("Tree diagram") : title) + "\n";
+}
+}  // namespace
+
+std::string tikzDocument(const DiagramDocument &document, const std::string &name, PathEnds ends,
+                         std::optional<QRectF> bounds)
+{
+    const QRectF page = bounds.value_or(QRectF(0, 0, document.width, document.height));
+    const std::string width = bp(page.width() / kTwipsPerUnit);
+    const std::string height = bp(page.height() / kTwipsPerUnit);
+    std::string tex = titleComment(name);
     tex += "% A tree diagram drawn by Zelkora. Compile it with pdflatex; the tikzpicture alone can\n"
            "% go into any LaTeX document that loads the tikz package.\n";
     tex += "\\documentclass{article}\n"
@@ -330,9 +340,18 @@ std::string tikzDocument(const DiagramDocument &document, const std::string &nam
            "\\setlength{\\topmargin}{0pt}\\setlength{\\headheight}{0pt}\\setlength{\\headsep}{0pt}\n"
            "\\setlength{\\parindent}{0pt}\\setlength{\\topskip}{0pt}\n";
     tex += "\\begin{document}\n";
-    tex += tikzPicture(document, ends);
+    tex += tikzPicture(document, ends, bounds);
     tex += "\\end{document}\n";
     return tex;
+}
+
+std::string tikzInputFile(const DiagramDocument &document, const std::string &name, PathEnds ends,
+                          std::optional<QRectF> bounds)
+{
+    return titleComment(name) +
+           "% A tree diagram drawn by Zelkora, for \\input into a LaTeX document that loads the tikz\n"
+           "% package (and fix-cm for label sizes other than the standard ones).\n" +
+           tikzPicture(document, ends, bounds);
 }
 
 }  // namespace zkr

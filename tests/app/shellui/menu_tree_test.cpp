@@ -54,7 +54,7 @@ TEST_F(MenuTree, MenusHoldTheirItemsInOrder)
     EXPECT_EQ(shownKeys(menu, "mnuOpen"), QStringList({"mnuOpenFile", "mnuOpenExamples", "mnuOpenSep1"}));
     EXPECT_EQ(shownKeys(menu, "mnuEdit"),
               QStringList({"mnuUndo", "mnuRedo", "mnuCopy", "mnuEditSep1", "mnuCaptions",
-                           "mnuProbabilities", "mnuRTL", "mnuFitSize", "mnuFillComplements", "mnuReverseTree", "mnuEditSep2", "mnuNodeMenu",
+                           "mnuProbabilities", "mnuRTL", "mnuFitSize", "mnuFillComplements", "mnuReverseTree", "mnuGrowToFit", "mnuEditSep2", "mnuNodeMenu",
                            "mnuAddNode", "mnuRemoveNode", "mnuAddBranch", "mnuCopyBranch", "mnuPasteBranch",
                            "mnuRepeatChildren", "mnuDiagramSize"}));
     EXPECT_EQ(shownKeys(menu, "mnuDiagramSize"),
@@ -124,7 +124,7 @@ TEST_F(MenuTree, StartStatesAndIcons)
     for (int i = 1; menu.isValidIndex(i); ++i)
         if (menu.isChecked(i))
             checked << menu.itemKey(i);
-    EXPECT_EQ(checked, QStringList({"mnuCaptionsHide", "mnuProbabilitiesHide", "mnuViewMenuBar",
+    EXPECT_EQ(checked, QStringList({"mnuCaptionsHide", "mnuProbabilitiesHide", "mnuGrowToFit", "mnuViewMenuBar",
                                     "mnuViewToolBar", "mnuViewStatusBar", "mnuShowFractions"}));
 
     QStringList withIcon;
