@@ -705,12 +705,13 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 </context>
 <context>
     <name>zkr::BranchCopy</name>
-    <message numerus="yes">
-        <source>Branch copied: %n node(s).</source>
-        <translation>
-            <numerusform>Zweig kopiert: %n Knoten.</numerusform>
-            <numerusform>Zweig kopiert: %n Knoten.</numerusform>
-        </translation>
+    <message>
+        <source>Branch copied: one node.</source>
+        <translation>Zweig kopiert: ein Knoten.</translation>
+    </message>
+    <message>
+        <source>Branch copied: %1 nodes.</source>
+        <translation>Zweig kopiert: %1 Knoten.</translation>
     </message>
     <message>
         <source>The clipboard&apos;s text is not a branch: the indentation of line %1 matches none of the lines above it.</source>

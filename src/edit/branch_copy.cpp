@@ -52,12 +52,11 @@ void BranchCopy::copyBranch(int n)
     m_copiedText = QString::fromStdString(branchText(branch));
     m_copied = std::move(branch);
     guarded([&] { QGuiApplication::clipboard()->setText(m_copiedText); });
-    guarded([&] {
-        m_context.status(StatusOk,
-                         QCoreApplication::translate("zkr::BranchCopy", "Branch copied: %n node(s).", nullptr,
-                                                     int(m_copied.size()))
-                             .toStdString());
-    });
+    const int count = int(m_copied.size());
+    const QString message =
+        count == 1 ? QCoreApplication::translate("zkr::BranchCopy", "Branch copied: one node.")
+                   : QCoreApplication::translate("zkr::BranchCopy", "Branch copied: %1 nodes.").arg(count);
+    guarded([&] { m_context.status(StatusOk, message.toStdString()); });
 }
 
 Branch BranchCopy::clipboardBranch()

@@ -144,7 +144,7 @@ TEST_F(FitSizeCommand, APastedBranchGrowsTheDiagramInTheSameUndoStep)
 
     // Disease's branch copied below itself three times: its leaves crowd at the medical size.
     choose("mnuCopyBranch");
-    ASSERT_EQ(window->statusBarPanels()->messagePanelText(), "Branch copied: 3 node(s).");
+    ASSERT_EQ(window->statusBarPanels()->messagePanelText(), "Branch copied: 3 nodes.");
     for (int i = 0; i < 3; ++i)
         choose("mnuPasteBranch");
     EXPECT_EQ(window->documents().history().undoPosition(), before + 3) << "one undo point a paste";
