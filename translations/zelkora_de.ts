@@ -667,6 +667,18 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Neuer Zweig am &amp;Anfang	Alt+Home</translation>
     </message>
     <message>
+        <source>Cop&amp;y Branch	Ctrl+Shift+C</source>
+        <translation>Zweig k&amp;opieren	Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Branch	Ctrl+Shift+V</source>
+        <translation>Zweig ei&amp;nfügen	Ctrl+Shift+V</translation>
+    </message>
+    <message>
+        <source>Repea&amp;t Children on Siblings	Ctrl+Shift+R</source>
+        <translation>Kinder auf Geschwister &amp;übertragen	Ctrl+Shift+R</translation>
+    </message>
+    <message>
         <source>Diagram Si&amp;ze</source>
         <translation>&amp;Diagrammgröße</translation>
     </message>
@@ -700,6 +712,37 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
 </context>
 <context>
+    <name>zkr::BranchCopy</name>
+    <message>
+        <source>Branch copied: one node.</source>
+        <translation>Zweig kopiert: ein Knoten.</translation>
+    </message>
+    <message>
+        <source>Branch copied: %1 nodes.</source>
+        <translation>Zweig kopiert: %1 Knoten.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s text is not a branch: the indentation of line %1 matches none of the lines above it.</source>
+        <translation>Der Text in der Zwischenablage ist kein Zweig: Die Einrückung von Zeile %1 passt zu keiner Zeile darüber.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no branch. Copy one with Copy Branch, or copy lines of text: one a node, indented by its depth, each a caption, a tab and a probability.</source>
+        <translation>Die Zwischenablage enthält keinen Zweig. Kopieren Sie einen mit „Zweig kopieren“ oder kopieren Sie Textzeilen: eine je Knoten, nach der Tiefe eingerückt, jede mit Beschriftung, Tabulator und Wahrscheinlichkeit.</translation>
+    </message>
+    <message>
+        <source>The node has no children to repeat.</source>
+        <translation>Der Knoten hat keine Kinder, die übertragen werden könnten.</translation>
+    </message>
+    <message>
+        <source>Repeat Children on Siblings changes nothing: a sibling of this node already has children. Remove them first, or copy the branch and paste it where it is needed.</source>
+        <translation>„Kinder auf Geschwister übertragen“ ändert nichts: Ein Geschwister dieses Knotens hat schon Kinder. Entfernen Sie sie zuerst, oder kopieren Sie den Zweig und fügen Sie ihn dort ein, wo er gebraucht wird.</translation>
+    </message>
+    <message>
+        <source>The node has no siblings to repeat its children on.</source>
+        <translation>Der Knoten hat keine Geschwister, auf die seine Kinder übertragen werden könnten.</translation>
+    </message>
+</context>
+<context>
     <name>zkr::NodeMenu</name>
     <message>
         <source>&amp;Add Node</source>
@@ -708,6 +751,18 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>&amp;Remove Node</source>
         <translation>Knoten &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Branch</source>
+        <translation>Zweig &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Branch</source>
+        <translation>Zweig ein&amp;fügen</translation>
+    </message>
+    <message>
+        <source>Repeat C&amp;hildren on Siblings</source>
+        <translation>Kinder auf &amp;Geschwister übertragen</translation>
     </message>
     <message>
         <source>Probability: </source>

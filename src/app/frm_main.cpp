@@ -364,6 +364,14 @@ void FrmMain::connectCommands()
     c.add(QStringLiteral("mnuAddNode"), [this] { m_editing->keyboardEditing().addChild(); });
     c.add(QStringLiteral("mnuRemoveNode"), [this] { m_editing->keyboardEditing().removeNode(); });
     c.add(QStringLiteral("mnuAddBranch"), [this] { m_editing->keyboardEditing().addTopLevelBranch(); });
+    // The branch commands of the node menus, on the node whose caption has (or last had) the focus.
+    const struct {
+        const char *menuKey, *nodeMenuKey;
+    } branchCommands[] = {{"mnuCopyBranch", "CopyBranch"}, {"mnuPasteBranch", "PasteBranch"},
+                          {"mnuRepeatChildren", "RepeatChildren"}};
+    for (const auto &command : branchCommands)
+        c.add(QString::fromLatin1(command.menuKey),
+              [this, key = QString::fromLatin1(command.nodeMenuKey)] { m_editing->branchCommand(key); });
     // The diagram-size items: pixels added to the width and the height per press.
     constexpr int kSizeStep = 10;
     const struct {

@@ -188,6 +188,8 @@ void CanvasInteraction::pointerPressed(QPointF at)
                 guarded([&] { m_context.diagDraw(RenderMode::EditView); });
                 m_context.focusCaption(lastChild(m_context.document(), 0));
             }
+        } else {
+            guarded([&] { m_context.runMenuCommand(key, 0); });
         }
         guarded([&] { m_selectionBox->hide(); });
         guarded([&] { m_context.status(StatusOk, ""); });

@@ -142,6 +142,8 @@ void CaptionEditing::openNodeMenu(QWidget *editor, int n)
     if (key.isEmpty())
         return;
 
+    if (m_context.runMenuCommand(key, n))
+        return;
     const bool add = key == QLatin1String("AddNode");
     if (!add && key != QLatin1String("RemoveNode"))
         return;

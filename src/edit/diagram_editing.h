@@ -3,11 +3,13 @@
 #include "edit/edit_services.h"
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 
 namespace zkr::edit {
 
+class BranchCopy;
 class CanvasInteraction;
 class CaptionEditing;
 class EditContext;
@@ -30,9 +32,13 @@ public:
     // redraws calls it first, so what was typed is never lost or merged into another step.
     void endCurrentEdit();
 
+    // A branch command of the node menu (BranchCopy) on the current node of the keyboard edits.
+    void branchCommand(const QString &key);
+
     // "Fit Size to Labels" (fitSizeToLabels of size_fitting.h).
     void fitSizeToLabels();
 
+    BranchCopy &branchCopy() { return *m_branches; }
     CanvasInteraction &canvasInteraction() { return *m_canvas; }
     CaptionEditing &captionEditing() { return *m_captions; }
     KeyboardEditing &keyboardEditing() { return *m_keyboard; }
@@ -48,6 +54,7 @@ private:
     std::unique_ptr<ProbabilityGrowth> m_growth;
     std::unique_ptr<RelayoutAfterEdit> m_relayout;
     std::unique_ptr<KeyboardEditing> m_keyboard;
+    std::unique_ptr<BranchCopy> m_branches;
 };
 
 }  // namespace zkr::edit

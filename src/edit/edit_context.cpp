@@ -126,6 +126,16 @@ bool EditContext::treeOperation(int index, const std::function<bool(int)> &servi
         ForwardedDebugSnapshots snapshots(*this);
         changed = showOutcome((writer().*operation)(index, state().debugMode ? &snapshots : nullptr));
     }
+    return grownToFit(changed);
+}
+
+bool EditContext::graftBranches(const std::vector<Graft> &grafts)
+{
+    return grownToFit(showOutcome(writer().graftBranches(grafts)));
+}
+
+bool EditContext::grownToFit(bool changed)
+{
     // Before the caller's undo point, so that the growth is part of the same step.
     if (changed && m_services.growToFit && m_services.growToFit())
         growToFit(*this);

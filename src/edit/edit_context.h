@@ -7,6 +7,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 class QWidget;
 
 namespace zkr {
@@ -53,12 +56,23 @@ public:
     // the root or a node without one.
     void focusCaption(int node);
 
+    // Adds the branches (the branch commands), as the other tree operations do.
+    bool graftBranches(const std::vector<Graft> &grafts);
+
+    // The node menus' items that another handler owns (the branch commands): it runs the item
+    // with that key on the node (0 = the root) and answers whether the key was its own.
+    using MenuCommand = std::function<bool(const QString &key, int node)>;
+    void setMenuCommand(MenuCommand command) { m_menuCommand = std::move(command); }
+    bool runMenuCommand(const QString &key, int node) { return m_menuCommand && m_menuCommand(key, node); }
+
 private:
     bool treeOperation(int index, const std::function<bool(int)> &service,
                        TreeOutcome (DocumentWriter::*operation)(int, DebugSnapshots *));
+    bool grownToFit(bool changed);
     bool showOutcome(const TreeOutcome &outcome);
 
     EditServices m_services;
+    MenuCommand m_menuCommand;
 };
 
 // The last child of parent in table order, a new node after addNode; 0 when it has none.

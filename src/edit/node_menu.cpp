@@ -67,7 +67,8 @@ QList<QIcon> nodeMenuImageList()
 
 std::vector<NodeMenuItem> rootMenuItems()
 {
-    return {{QCoreApplication::translate("zkr::NodeMenu", "&Add Node"), QStringLiteral("AddNode"), kAddPicture, true}};
+    return {{QCoreApplication::translate("zkr::NodeMenu", "&Add Node"), QStringLiteral("AddNode"), kAddPicture, true},
+            {QCoreApplication::translate("zkr::NodeMenu", "&Paste Branch"), QStringLiteral("PasteBranch"), -1, true}};
 }
 
 std::vector<NodeMenuItem> nodeMenuItems(const QString &probabilityText)
@@ -75,6 +76,10 @@ std::vector<NodeMenuItem> nodeMenuItems(const QString &probabilityText)
     return {{QCoreApplication::translate("zkr::NodeMenu", "&Add Node"), QStringLiteral("AddNode"), kAddPicture, true},
             {QCoreApplication::translate("zkr::NodeMenu", "&Remove Node"), QStringLiteral("RemoveNode"), kRemovePicture,
              true},
+            {QCoreApplication::translate("zkr::NodeMenu", "&Copy Branch"), QStringLiteral("CopyBranch"), -1, true},
+            {QCoreApplication::translate("zkr::NodeMenu", "&Paste Branch"), QStringLiteral("PasteBranch"), -1, true},
+            {QCoreApplication::translate("zkr::NodeMenu", "Repeat C&hildren on Siblings"),
+             QStringLiteral("RepeatChildren"), -1, true},
             {QCoreApplication::translate("zkr::NodeMenu", "Probability: ") + probabilityText,
              QStringLiteral("ProbNode"), -1, false}};
 }

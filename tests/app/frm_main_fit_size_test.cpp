@@ -136,5 +136,25 @@ TEST_F(FitSizeCommand, GrowToFitAfterATreeOperationIsPartOfItsUndoStepAndNeverSh
     EXPECT_TRUE(window->menuStates().menubarItemStateGet("mnuGrowToFit"));
 }
 
+TEST_F(FitSizeCommand, APastedBranchGrowsTheDiagramInTheSameUndoStep)
+{
+    openExampleWithOutcomes("Medical test");
+    window->canvas().focusSlot(window->canvas().slotOfTag(window->canvas().capText(), "1S"));
+    const DiagramDocument medical = document;
+    const int before = window->documents().history().undoPosition();
+
+    // Disease's branch copied below itself three times: its leaves crowd at the medical size.
+    choose("mnuCopyBranch");
+    ASSERT_EQ(window->statusBarPanels()->messagePanelText(), "Branch copied: 3 nodes.");
+    for (int i = 0; i < 3; ++i)
+        choose("mnuPasteBranch");
+    EXPECT_EQ(window->documents().history().undoPosition(), before + 3) << "one undo point a paste";
+    EXPECT_TRUE(LabelProbe(TwipsPerPixel{}).crowded(document).empty());
+    EXPECT_TRUE(document.width > medical.width || document.height > medical.height) << "grown";
+    for (int i = 0; i < 3; ++i)
+        window->documents().history().undo();
+    EXPECT_EQ(document, medical) << "the growth went with each paste";
+}
+
 }  // namespace
 }  // namespace zkr

@@ -402,6 +402,11 @@ TreeOutcome TreeEditor::insertChild(int parent, bool asDummy)
     return run([&] { return insertChildFor("insertChild", parent, asDummy); });
 }
 
+TreeOutcome TreeEditor::graftBranches(const std::vector<Graft> &grafts)
+{
+    return run([&] { return graftBranchesNow(grafts); });  // in tree_graft.cpp
+}
+
 TreeOutcome TreeEditor::removeBranch(int index)
 {
     return run([&] { return removeBranchNow(index); });

@@ -58,7 +58,8 @@ TEST_F(MenuTree, MenusHoldTheirItemsInOrder)
     EXPECT_EQ(shownKeys(menu, "mnuEdit"),
               QStringList({"mnuUndo", "mnuRedo", "mnuCopy", "mnuEditSep1", "mnuCaptions",
                            "mnuProbabilities", "mnuRTL", "mnuFitSize", "mnuFillComplements", "mnuReverseTree", "mnuGrowToFit", "mnuEditSep2", "mnuNodeMenu",
-                           "mnuAddNode", "mnuRemoveNode", "mnuAddBranch", "mnuDiagramSize"}));
+                           "mnuAddNode", "mnuRemoveNode", "mnuAddBranch", "mnuCopyBranch", "mnuPasteBranch",
+                           "mnuRepeatChildren", "mnuDiagramSize"}));
     EXPECT_EQ(shownKeys(menu, "mnuDiagramSize"),
               QStringList({"mnuSizeWider", "mnuSizeNarrower", "mnuSizeTaller", "mnuSizeShorter"}));
     EXPECT_EQ(shownKeys(menu, "mnuCaptions"),
@@ -98,6 +99,10 @@ TEST_F(MenuTree, ShortcutsAreTheFixedOnes)
         {"mnuRemoveNode", QKeySequence(Qt::ALT | Qt::Key_Delete)}, {"mnuAddBranch", QKeySequence(Qt::ALT | Qt::Key_Home)},
         {"mnuSizeWider", QKeySequence(Qt::ALT | Qt::Key_Right)}, {"mnuSizeNarrower", QKeySequence(Qt::ALT | Qt::Key_Left)},
         {"mnuSizeTaller", QKeySequence(Qt::ALT | Qt::Key_Down)}, {"mnuSizeShorter", QKeySequence(Qt::ALT | Qt::Key_Up)},
+        // The branch commands: Ctrl+C and Ctrl+V stay the text boxes' own.
+        {"mnuCopyBranch", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+        {"mnuPasteBranch", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
+        {"mnuRepeatChildren", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)},
     };
     int withShortcut = 0;
     for (int i = 1; menu.isValidIndex(i); ++i)
@@ -316,7 +321,8 @@ TEST(MenuTreeKeyboard, TreeEditKeysCollideWithNothing)
     QLineEdit box;
     box.setText(QStringLiteral("Heads"));
     for (const char *key : {"mnuNodeMenu", "mnuAddNode", "mnuRemoveNode", "mnuAddBranch", "mnuSizeWider",
-                            "mnuSizeNarrower", "mnuSizeTaller", "mnuSizeShorter"}) {
+                            "mnuSizeNarrower", "mnuSizeTaller", "mnuSizeShorter", "mnuCopyBranch", "mnuPasteBranch",
+                            "mnuRepeatChildren"}) {
         const QList<QKeySequence> shortcuts = actionOf(menu, key)->shortcuts();
         ASSERT_FALSE(shortcuts.isEmpty()) << key;
         for (const QKeySequence &shortcut : shortcuts) {
