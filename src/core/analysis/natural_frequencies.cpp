@@ -46,6 +46,17 @@ std::optional<mpq_class> wholeDenominator(const DiagramNode &node)
 
 }  // namespace
 
+std::optional<long long> readCasesN(const std::string &text)
+{
+    const std::string digits = trimmed(text);
+    if (digits.empty() || digits.size() > 10 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const long long n = std::stoll(digits);
+    if (n < kLeastCasesN || n > kMostCasesN)
+        return std::nullopt;
+    return n;
+}
+
 std::vector<ExactValue> expectedCounts(const std::vector<ExactValue> &products, long long n)
 {
     const ExactValue cases = casesN(n);

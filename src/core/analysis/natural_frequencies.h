@@ -22,6 +22,10 @@ inline constexpr long long kLeastCasesN = 1;
 inline constexpr long long kMostCasesN = 1000000000;
 inline constexpr long long kDefaultCasesN = 1000;
 
+// The N of "counts out of N" read from a text: a whole number from kLeastCasesN to
+// kMostCasesN written in digits (blanks round it allowed); nothing otherwise.
+std::optional<long long> readCasesN(const std::string &text);
+
 // The tooltip of a count that is not whole.
 inline constexpr const char *kNotWholeCount = "not a whole number of cases: choose another N";
 

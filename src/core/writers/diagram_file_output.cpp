@@ -55,7 +55,7 @@ Encoded encodeVectors(const DiagramDocument &doc, TwipsPerPixel tpp, DiagramFile
             return printViewSvg(doc, tpp, QString::fromStdString(name), options);
         if (format == DiagramFileFormat::Pdf)
             return printViewPdf(doc, tpp, QString::fromStdString(name), options);
-        return QByteArray::fromStdString(tikzDocument(doc, name, options.pathEnds));
+        return QByteArray::fromStdString(tikzDocument(doc, name, options));
     } catch (const RenderFailure &failure) {
         return failed(DiagramFileStage::Picture,
                       std::string(failure.what()) + " (" + std::to_string(failure.number()) + ")", source,

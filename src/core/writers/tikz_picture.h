@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/diagram_document.h"
+#include "core/render/diagram_renderer.h"
 #include "core/render/path_ends.h"
 
 #include <string>
@@ -24,5 +25,8 @@ std::string tikzPicture(const DiagramDocument &document, PathEnds ends = PathEnd
 // beyond texlive-latex-base otherwise) into one page of the diagram's size holding
 // tikzPicture. name goes into the opening comment.
 std::string tikzDocument(const DiagramDocument &document, const std::string &name, PathEnds ends = PathEnds::Off);
+// The same with the labels the options show (path ends and counts).
+std::string tikzPicture(const DiagramDocument &document, const RenderOptions &options);
+std::string tikzDocument(const DiagramDocument &document, const std::string &name, const RenderOptions &options);
 
 }  // namespace zkr
