@@ -326,7 +326,8 @@ void FrmMain::createQuestionParts()
                             [this](DiagramDocument tree) { return m_documents->newDiagFrom(std::move(tree)); }});
     });
     m_commands.add(QStringLiteral("mnuTwoWayTable"), [this] {
-        showTwoWayTable(m_document, {*m_statusBar, *m_reporter, m_dialogs, m_state}, this);
+        showTwoWayTable(m_document, {*m_statusBar, *m_reporter, m_dialogs, m_state}, this,
+                        m_countParts ? m_countParts->cases() : std::nullopt);
     });
 }
 

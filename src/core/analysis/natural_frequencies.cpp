@@ -220,10 +220,10 @@ bool CountFlags::any() const
 CountFlags countFlags(const DiagramDocument &document, const std::vector<ExactValue> &counts)
 {
     const std::size_t size = std::size_t(document.nodeCount()) + 1;
-    CountFlags flags{std::vector<char>(size, 0), std::vector<char>(size, 0)};
+    CountFlags flags{std::vector<char>(size, 0), std::vector<char>(size, 0), std::vector<ExactValue>(size)};
     if (counts.size() < size)
         return flags;
-    std::vector<ExactValue> sums(size);
+    std::vector<ExactValue> &sums = flags.childSums;
     const std::vector<int> parents = allParents(document);
     for (int i = 1; i <= document.nodeCount(); ++i) {
         if (document.node(i).dummy)
@@ -250,13 +250,9 @@ std::string countFlagTip(const DiagramDocument &document, const std::vector<Exac
               + countFraction(counts[std::size_t(parentOf(document, index))]) + ")";
     }
     if (flags.childrenOver[std::size_t(index)]) {
-        ExactValue sum;
-        const RealChildren children(document);
-        for (int c = children.first(index); c != 0; c = children.next(c))
-            sum += counts[std::size_t(c)];
         if (!tip.empty())
             tip += "; ";
-        tip += "the counts below add up to " + countFraction(sum) + ", more than this count ("
+        tip += "the counts below add up to " + countFraction(flags.childSums[std::size_t(index)]) + ", more than this count ("
                + countFraction(counts[std::size_t(index)]) + ")";
     }
     return tip;

@@ -89,6 +89,7 @@ bool writeTypedCount(DocumentWriter &writer, int index, const std::string &typed
 struct CountFlags {
     std::vector<char> aboveParent;   // the node's count is larger than its parent's
     std::vector<char> childrenOver;  // the node's children add up to more than its count
+    std::vector<ExactValue> childSums;  // what the node's real children add up to
     bool any() const;
 };
 CountFlags countFlags(const DiagramDocument &document, const std::vector<ExactValue> &counts);
