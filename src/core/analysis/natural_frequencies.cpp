@@ -189,7 +189,7 @@ std::vector<CountedBranch> branchesForTypedCount(const DiagramDocument &document
     const std::string text = trimmed(typed);
     if (index > 0) {
         const ExactValue &above = counts[std::size_t(parentOf(document, index))];
-        branches.push_back({index, text, wholeText(above).value_or(countText(above))});
+        branches.push_back({index, text, wholeText(above).value_or(formatGeneralNumber(above.toDouble(), "."))});
     }
     const RealChildren children(document);
     for (int c = children.first(index); c != 0; c = children.next(c)) {

@@ -74,8 +74,9 @@ struct CountedBranch {
 
 // The branches to write when the count of `index` (0: the root) is typed as `typed`: its own
 // branch becomes typed / parent's count, and each of its real children's branches their count
-// over typed, so that every other count stays as it was. A count that is not a whole number
-// keeps the child's texts. The typed text is trimmed of blanks and written as it stands.
+// over typed, so that every other count stays as it was. A child whose count is not a whole
+// number keeps its texts, and a parent's count that is not whole is written as its decimal (15
+// significant digits). The typed text is trimmed of blanks and written as it stands.
 std::vector<CountedBranch> branchesForTypedCount(const DiagramDocument &document,
                                                  const std::vector<ExactValue> &counts, int index,
                                                  const std::string &typed);

@@ -257,6 +257,19 @@ TEST_F(SchoolExercise, CountsAboveTheParentAreFlaggedNotRefused)
     EXPECT_EQ(countFlagTip(document, counts, flags, 4), "");
 }
 
+TEST(FrequencyCounts, WithoutAnOfferedNTheDefaultNIsTheRootAndADecimalTheParentsCount)
+{
+    // No shared denominator at the top, and the least whole N is above a billion.
+    const DiagramDocument primes = testing::twoLevelTree(
+        {{{"A", "1/1009"}, {{"X", "1/1019"}, {"Y", "1018/1019"}}}, {{"B", "1012/1013"}, {{"X", "1/1021"}, {"Y", "1020/1021"}}}});
+    const std::vector<ExactValue> counts = frequencyCounts(primes);
+    EXPECT_EQ(countText(counts[0]), "1000");
+    const std::vector<CountedBranch> branches = branchesForTypedCount(primes, counts, 3, "1");
+    ASSERT_EQ(branches.size(), 1u);
+    EXPECT_EQ(branches[0].value, "1");
+    EXPECT_EQ(branches[0].denominator, "0.991080277502478") << "1000/1009, no mark in a stored text";
+}
+
 TEST(FrequencyCounts, TreesWithoutASharedDenominatorTakeTheSmallestWholeN)
 {
     EXPECT_EQ(countsOf(example("Medical test")),
