@@ -2,6 +2,8 @@
 #include "app/paper_palette.h"
 
 #include "app/association/file_association.h"
+#include "app/counts/cases_n_dialog.h"
+#include "app/counts/count_parts.h"
 #include "app/experiment/experiment_commands.h"
 #include "app/editopts/grow_to_fit_option.h"
 #include "core/base/guarded.h"
@@ -165,6 +167,7 @@ void FrmMain::load()
     guarded([&] { createDocumentParts(); });
     guarded([&] { createOutcomeParts(); });
     guarded([&] { createQuestionParts(); });
+    guarded([&] { createCountParts(); });
     guarded([&] { connectCommands(); });
     guarded([&] {
         if (m_viewOptions)
@@ -327,8 +330,19 @@ void FrmMain::createQuestionParts()
                             [this](DiagramDocument tree) { return m_documents->newDiagFrom(std::move(tree)); }});
     });
     m_commands.add(QStringLiteral("mnuTwoWayTable"), [this] {
-        showTwoWayTable(m_document, {*m_statusBar, *m_reporter, m_dialogs, m_state}, this);
+        showTwoWayTable(m_document, {*m_statusBar, *m_reporter, m_dialogs, m_state}, this,
+                        m_countParts ? m_countParts->cases() : std::nullopt);
     });
+}
+
+void FrmMain::createCountParts()
+{
+    m_countParts = std::make_unique<CountParts>(CountPartsServices{
+        m_writer, m_settings, *m_menuStates, *m_canvas, [this]() -> CommonDialogs * { return &m_dialogs; },
+        [this](long long current) { return askCasesN(this, current); },
+        [this] { diagDraw(m_canvas->inViewPrint() ? RenderMode::PrintView : RenderMode::EditView); },
+        [this](const std::string &message) { m_statusBar->statusHandler(StatusOk, message); },
+        [this] { m_documents->history().setUndoPoint(); }, &m_outcomePanel->model(), m_outcomeExport.get()});
 }
 
 void FrmMain::showOutcomePanel(bool shown)
@@ -347,6 +361,8 @@ void FrmMain::connectCommands()
     c.add(m_output->commands());
     c.add(m_viewOptions->commandHandlers());
     c.add(m_pathEndOptions->commandHandlers());
+    if (m_countParts)
+        c.add(m_countParts->options().commandHandlers());
     m_experiments = std::make_unique<ExperimentCommands>(ExperimentServices{
         m_writer, *m_documents, *m_statusBar,
         [this](std::int32_t code, const std::string &message) { noticeLater(code, message); },

@@ -33,6 +33,7 @@ class GrowToFitOption;
 class KeyedMenu;
 class MainStatusBar;
 class BranchMarks;
+class CountParts;
 class OutcomeExport;
 class OutcomePanel;
 class OutcomeTracker;
@@ -113,6 +114,7 @@ public:
     OutcomeTracker &outcomes() { return *m_outcomeTracker; }
     ExperimentCommands &experiments() { return *m_experiments; }
     OutcomePanel *outcomePanel() const { return m_outcomePanel; }
+    CountParts *countParts() const { return m_countParts.get(); }
     BranchMarks *branchMarks() const { return m_branchMarks; }
     QuestionsPanel *questionsPanel() const { return m_questionsPanel; }
     PathHighlight *pathHighlight() const { return m_pathHighlight; }
@@ -139,6 +141,8 @@ private:
     void showOutcomePanel(bool shown);
     void stopFollowingOutcomePanel();
     void createQuestionParts();
+    // The counts out of N and the typing of frequency trees.
+    void createCountParts();
     std::string examplesFolder() const;
 
     void openWaitingFile();
@@ -180,6 +184,7 @@ private:
     std::unique_ptr<GrowToFitOption> m_growToFit;
     std::unique_ptr<OutcomeExport> m_outcomeExport;
     std::unique_ptr<ExperimentCommands> m_experiments;
+    std::unique_ptr<CountParts> m_countParts;
     OutcomePanel *m_outcomePanel = nullptr;
     BranchMarks *m_branchMarks = nullptr;
     QuestionsPanel *m_questionsPanel = nullptr;

@@ -4,6 +4,7 @@
 #include "ink_bounds.h"
 
 #include "core/format/diagram_file.h"
+#include "core/format/empty_document.h"
 #include "core/render/fit_size.h"
 #include "core/render/label_probe.h"
 #include "core/render/print_image.h"
@@ -138,6 +139,34 @@ TEST_F(ZkrtoolRender, ScaleDrawsTheSamePictureInFinerPixels)
     EXPECT_EQ(vector.code, 2);
     EXPECT_NE(vector.err.indexOf("vector files keep their size"), -1) << vector.err.toStdString();
     EXPECT_FALSE(fs::exists(folder + "bad.png") || fs::exists(folder + "bad.svg"));
+}
+
+TEST_F(ZkrtoolRender, CountsOutOfNAreDrawnInThePictureAndTheTikz)
+{
+    const std::string medical = std::string(ZKR_EXAMPLES_DIR) + "/Medical test.zkr";
+    const ReadOutcome in = readDiagramFile(medical, emptyDocument(kTool), kTool);
+    ASSERT_TRUE(in.ok());
+    RenderOptions counts;
+    counts.countsOutOf = 1000;
+    const ToolRun run = zkrtool({"render", "--counts", "1000", QString::fromStdString(medical), path("med.png")});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    const QImage read = QImage(path("med.png")).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(read, printViewImage(in.document, kTool, counts));
+    EXPECT_NE(read, printViewImage(in.document, kTool));
+
+    ASSERT_EQ(zkrtool({"render", "--counts", "1000", QString::fromStdString(medical), path("med.tex")}).code, 0);
+    std::ifstream tex(folder + "med.tex");
+    const std::string text((std::istreambuf_iterator<char>(tex)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\\node[count] at "), std::string::npos);
+    for (const char *label : {"{1000};", "{990};", "{49.5*};", "{940.5*};", "{9};"})
+        EXPECT_NE(text.find(label), std::string::npos) << label;
+
+    for (const char *bad : {"0", "1000000001", "ten"}) {
+        const ToolRun refused = zkrtool({"render", "--counts", bad, QString::fromStdString(medical), path("bad.png")});
+        EXPECT_EQ(refused.code, 2) << bad;
+        EXPECT_NE(refused.err.indexOf("N must be a whole number from 1 to 1000000000"), -1) << refused.err.toStdString();
+    }
+    EXPECT_FALSE(fs::exists(folder + "bad.png"));
 }
 
 TEST_F(ZkrtoolRender, FullDiskFailsInEveryFormatAndKeepsTheOldFile)

@@ -106,7 +106,7 @@ void OutcomePanel::selectLeaves(const std::vector<int> &leaves)
     for (int leaf : leaves) {
         const int row = m_model->rowOfLeaf(leaf);
         if (row >= 0)
-            chosen.select(m_model->index(row, 0), m_model->index(row, OutcomeTableModel::ColumnCount - 1));
+            chosen.select(m_model->index(row, 0), m_model->index(row, m_model->columnCount() - 1));
     }
     m_view->selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect);
     selectionChanged();

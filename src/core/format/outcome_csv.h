@@ -8,12 +8,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zkr {
 
 // Columns "Outcome", "Probability" (the reduced fraction, empty when inexact) and "Decimal"
 // (3 significant digits, "." as the separator). The last row is "Total".
 std::string outcomeCsv(const OutcomeTable &table);
+// The same with a last column "Count": one text a row, then the total's.
+std::string outcomeCsv(const OutcomeTable &table, const std::vector<std::string> &counts);
 
 // One field, quoted when it holds a comma, a double quote, a line break or edge blanks.
 std::string csvField(std::string_view text);

@@ -23,9 +23,15 @@ bool shownCaption(const DiagramDocument &document, int node, RenderOptions optio
     return true;
 }
 
+bool countUnderCaption(const DiagramDocument &document, int node, RenderOptions options)
+{
+    QString ignored;
+    return shownCaption(document, node, options, &ignored);
+}
+
 LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
                          const std::vector<NodePoint> &positions, RenderOptions options,
-                         const PathEndLabels *ends)
+                         const PathEndLabels *ends, const CountLabels *counts)
 {
     const TwipsPerPixel tpp = measure.twipsPerPixel();
     m_clearanceX = kClearancePixels * tpp.x;
@@ -82,6 +88,19 @@ LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
         const NodePoint at = positions[std::size_t(i)];
         fixed.push_back(measure.pathEndArea(ends->text(i), beside ? &text : nullptr, at.x, at.y));
         m_labels.push_back({PlacedLabel::PathEnd, i, fixed.back()});
+    }
+    CountLabels made;
+    if (!counts && options.countsShown()) {
+        made = CountLabels(document, options);
+        counts = &made;
+    }
+    for (int i = 0; counts && i <= n; ++i) {
+        const QString count = counts->text(i);
+        if (count.isEmpty())
+            continue;
+        const NodePoint at = positions[std::size_t(i)];
+        fixed.push_back(measure.count(count, countUnderCaption(document, i, options), at.x, at.y));
+        m_labels.push_back({PlacedLabel::Count, i, fixed.back()});
     }
 
     for (LabelBox &box : fixed)

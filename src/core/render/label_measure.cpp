@@ -136,6 +136,15 @@ LabelBox LabelMeasure::pathEndArea(const QString &text, const QString *caption, 
     return pathEnd(text, caption, true, x, y).united(pathEnd(text, caption, false, x, y));
 }
 
+LabelBox LabelMeasure::count(const QString &text, bool captioned, double x, double y)
+{
+    const TwipsPerPixel tpp = m_surface.twipsPerPixel();
+    const double top = captioned ? caption(QString(), x, y).editor.bottom : dot(x, y).bottom + tpp.y;
+    m_surface.setFont(m_probabilityFont);
+    const double w = m_surface.textWidth(text);
+    return {x - w / 2 - tpp.x, top, x + w / 2 + tpp.x, top + m_surface.textHeight()};
+}
+
 LabelBox LabelMeasure::dot(double x, double y) const
 {
     const TwipsPerPixel tpp = m_surface.twipsPerPixel();

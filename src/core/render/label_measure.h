@@ -48,6 +48,10 @@ public:
     // The same in both views together.
     LabelBox pathEndArea(const QString &text, const QString *caption, double x, double y);
 
+    // A count below its node at (x, y), in the probability font: under the caption's editor
+    // (which a bordered caption's box ends with) where a caption shows, else under the dot.
+    LabelBox count(const QString &text, bool captioned, double x, double y);
+
     // The height of a probability text, and the width of an empty probability editor of a kind
     // ('M' decimal, 'T' numerator, 'B' denominator) in twips: its "0"s and a frame.
     double probabilityTextHeight();

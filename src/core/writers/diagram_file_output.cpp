@@ -65,8 +65,8 @@ Encoded encodeVectors(const DiagramFileRequest &request, DiagramFileFormat forma
         std::optional<QRectF> bounds;
         if (area)
             bounds = QRectF(area->x() * tpp.x, area->y() * tpp.y, area->width() * tpp.x, area->height() * tpp.y);
-        return QByteArray::fromStdString(request.tikzPictureOnly ? tikzInputFile(doc, name, options.pathEnds, bounds)
-                                                                 : tikzDocument(doc, name, options.pathEnds, bounds));
+        return QByteArray::fromStdString(request.tikzPictureOnly ? tikzInputFile(doc, name, options, bounds)
+                                                                 : tikzDocument(doc, name, options, bounds));
     } catch (const RenderFailure &failure) {
         return failed(DiagramFileStage::Picture,
                       std::string(failure.what()) + " (" + std::to_string(failure.number()) + ")", source,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/diagram_document.h"
+#include "core/render/diagram_renderer.h"
 #include "core/render/path_ends.h"
 
 #include <QRectF>
@@ -34,6 +35,14 @@ std::string tikzDocument(const DiagramDocument &document, const std::string &nam
 // The tikzpicture alone after a comment naming what the host document needs, for \input into
 // a worksheet.
 std::string tikzInputFile(const DiagramDocument &document, const std::string &name, PathEnds ends = PathEnds::Off,
+                          std::optional<QRectF> bounds = {});
+
+// The same three with the labels the options show (path ends and counts).
+std::string tikzPicture(const DiagramDocument &document, const RenderOptions &options,
+                        std::optional<QRectF> bounds = {});
+std::string tikzDocument(const DiagramDocument &document, const std::string &name, const RenderOptions &options,
+                         std::optional<QRectF> bounds = {});
+std::string tikzInputFile(const DiagramDocument &document, const std::string &name, const RenderOptions &options,
                           std::optional<QRectF> bounds = {});
 
 }  // namespace zkr

@@ -1,3 +1,4 @@
+#include "core/analysis/natural_frequencies.h"
 #include "core/writers/diagram_file_output.h"
 #include "subcommand.h"
 #include "tool_files.h"
@@ -31,9 +32,11 @@ bool isVector(const std::string &path)
 // draws pictures N times as large for slides and projectors. --products adds each outcome's
 // path probability after its leaf as a fraction, --products=decimal as a decimal. --crop keeps
 // the drawing's bounds and a small margin; --tikz-picture-only writes a .tex for \\input.
+// --counts N the expected number of cases out of N below every node.
 int runRender(const Invocation &call)
 {
     PathEnds ends = PathEnds::Off;
+    long long counts = 0;
     int scale = 1;
     bool crop = false;
     bool pictureOnly = false;
@@ -48,6 +51,14 @@ int runRender(const Invocation &call)
             crop = true;
         } else if (arg == "--tikz-picture-only") {
             pictureOnly = true;
+        } else if (arg == "--counts" && i + 1 < call.args.size()) {
+            const std::optional<long long> n = readCasesN(call.args[++i]);
+            if (!n) {
+                call.err << "zkrtool render: N must be a whole number from 1 to " << kMostCasesN << ": "
+                         << call.args[i] << '\n';
+                return ExitUsage;
+            }
+            counts = *n;
         } else if (arg == "--scale" && i + 1 < call.args.size()) {
             scale = scaleFrom(call.args[++i]);
             if (scale == 0) {
@@ -83,6 +94,7 @@ int runRender(const Invocation &call)
     request.options.pathEnds = ends;
     request.crop = crop;
     request.tikzPictureOnly = pictureOnly;
+    request.options.countsOutOf = counts;
     const std::optional<DiagramFileFailure> failure = writeDiagramFile(out, request, "zkrtool");
     if (!failure)
         return ExitOk;

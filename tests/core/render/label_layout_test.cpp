@@ -263,6 +263,29 @@ TEST(FitSize, MakesRoomForThePathProbabilitiesAfterTheLeaves)
     EXPECT_GE(withEnds->height, plain->height);
 }
 
+TEST(FitSize, MakesRoomForTheCountsBelowTheNodes)
+{
+    const DiagramDocument doc = test::completeTree(4, {{"Heads", "1/3"}, {"Tails", "2/3"}});
+    RenderOptions counts;
+    counts.countsOutOf = 1000000000;
+    LabelProbe probe(kTpp);
+    const LabelLayout layout = probe.layOut(doc, counts);
+    int shown = 0;
+    for (const PlacedLabel &label : layout.labels())
+        shown += label.kind == PlacedLabel::Count ? 1 : 0;
+    EXPECT_EQ(shown, 31) << "one below each real node and the root";
+    EXPECT_FALSE(probe.crowded(doc, counts).empty()) << "the default size is too small for them";
+
+    const std::optional<PixelSize> plain = fitSizeToLabels(doc, kTpp, {1198, 1200});
+    const std::optional<PixelSize> withCounts = fitSizeToLabels(doc, kTpp, {1198, 1200}, counts);
+    ASSERT_TRUE(plain && withCounts);
+    DiagramDocument fitted = doc;
+    fitted.width = withCounts->width * 15;
+    fitted.height = withCounts->height * 15;
+    EXPECT_TRUE(probe.crowded(fitted, counts).empty());
+    EXPECT_GT(withCounts->width * withCounts->height, plain->width * plain->height);
+}
+
 TEST(Examples, EveryShippedExampleIsSavedAtASizeWhereNoLabelOverlaps)
 {
     LabelProbe probe(kTpp);
