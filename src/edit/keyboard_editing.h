@@ -40,7 +40,6 @@ public:
 private:
     void remember(int index, bool caption, EditorEvent event);
     bool applyAndRedraw(bool changed, int focusNode);
-    void focusCaption(int node);
     void focusProbability(int node);
     void noNodeChosen();
 

@@ -18,6 +18,8 @@ struct OutputServices {
     ProblemReporter &reporter;
     CommonDialogs &dialogs;
     AppState &appState;
+    SettingsStore &settings;
+    ExportChoicesDialog &exportChoices;
 };
 
 // Every way the diagram leaves the program: clipboard, image file, printer. The main window
@@ -31,12 +33,16 @@ public:
 
     void copyToClipboard() { m_clipboard.copyToClipboard(); }
     void exportDiag() { m_export.exportDiag(); }
+    // The Export Options dialog's Version choice, passed on to the window's.
+    void onVersionChosen(std::function<void(const SheetOptions &)> chosen) { m_export.onVersionChosen(std::move(chosen)); }
     void printDiag() { m_print.printDiag(); }
-    // mnuExport, mnuPrint and mnuCopy.
+    void printPreview() { m_print.printPreview(); }
+    // mnuExport, mnuPrint, mnuPrintPreview and mnuCopy.
     CommandMap commands()
     {
         return {{"mnuExport", [this] { exportDiag(); }},
                 {"mnuPrint", [this] { printDiag(); }},
+                {"mnuPrintPreview", [this] { printPreview(); }},
                 {"mnuCopy", [this] { copyToClipboard(); }}};
     }
 

@@ -42,6 +42,32 @@ cp "$out/sheet-key.png" "$shots/worksheet_key.png"
 differ=$(compare -metric AE "$out/sheet.png" "$out/sheet-key.png" null: 2>&1 || true)
 [ "$differ" -gt 20 ] && [ "$differ" -lt 3000 ] || fail "the worksheet differs from the key in $differ pixels"
 
+# Export with the Worksheet picked under Version in Export Options draws the worksheet; the next
+# export offers it again, as File > Version now holds it.
+# export_png NAME [KEY...]: Ctrl+T, NAME, then KEYs in Export Options and Return (OK).
+export_png() {
+  activate_window "$wid"
+  xdotool key --clearmodifiers ctrl+t
+  dialog=$(wait_for_window "Export Tree Diagram" 10)
+  activate_window "$dialog"
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 20 "$1"
+  xdotool key --clearmodifiers Return
+  options=$(wait_for_window "Export Options" 10)
+  activate_window "$options"
+  shift
+  for key in "$@"; do xdotool key --clearmodifiers "$key"; done
+  xdotool key --clearmodifiers Return
+}
+export_png "$out/options.png" alt+v Down
+wait_until 20 test -s "$out/options.png" || fail "Export with the Worksheet version wrote nothing"
+[ "$(compare -metric AE "$out/options.png" "$out/sheet.png" null: 2>&1)" = "0" ] ||
+  fail "Export Options' Worksheet is not the worksheet"
+export_png "$out/again.png"
+wait_until 20 test -s "$out/again.png" || fail "the second export wrote nothing"
+[ "$(compare -metric AE "$out/again.png" "$out/sheet.png" null: 2>&1)" = "0" ] ||
+  fail "File > Version did not follow the Export Options' Version"
+
 activate_window "$wid"
 keys ctrl+s
 # Field 5 of a node line holds its marks: one caption (1), one probability (2), nothing else.

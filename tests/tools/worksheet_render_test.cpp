@@ -11,6 +11,7 @@
 #include "core/render/print_image.h"
 #include "test_env.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -233,6 +234,45 @@ TEST_F(WorksheetRender, TikzWorksheetCompilesWithTheGapsLeftOut)
         EXPECT_NE(sheet.find(given), std::string::npos) << given;
     for (const char *gap : {"Disease", "0.95", "0.05", "0.1\n", "9/1000"})
         EXPECT_EQ(sheet.find(gap), std::string::npos) << gap;
+}
+
+TEST_F(WorksheetRender, EveryVersionCropsToItsKeyAndTheEmptyTreeShowsNoCounts)
+{
+    mark();
+    // The empty tree's own ink ends at the leaves; cropped, it still covers the key's captions
+    // and path products, so the sheet overlays its key.
+    auto cropped = [&](const std::string &version, const std::string &ext) {
+        const std::string out = folder + "crop-" + version + ext;
+        const test::ToolRun run =
+            zkrtool({"render", "--crop", "--products", "--version", version, folder + "marked.zkr", out});
+        EXPECT_EQ(run.code, 0) << run.err;
+        return out;
+    };
+    const QSize key = QImage(QString::fromStdString(cropped("key", ".png"))).size();
+    ASSERT_FALSE(key.isEmpty());
+    EXPECT_LT(key.width(), 500) << "cropped at all";
+    auto svgSize = [](const std::string &path) {
+        QFile file(QString::fromStdString(path));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        const qsizetype at = svg.indexOf("<svg");
+        return svg.mid(at, svg.indexOf('>', at) - at);
+    };
+    const QByteArray keySvg = svgSize(cropped("key", ".svg"));
+    for (const char *version : {"worksheet", "empty", "empty-captions"}) {
+        SCOPED_TRACE(version);
+        EXPECT_EQ(QImage(QString::fromStdString(cropped(version, ".png"))).size(), key);
+        EXPECT_EQ(svgSize(cropped(version, ".svg")), keySvg);
+    }
+
+    const std::string counted = folder + "counted.png", plain = folder + "plain.png";
+    ASSERT_EQ(zkrtool({"render", "--counts", "1000", "--version", "empty", folder + "marked.zkr", counted}).code, 0);
+    ASSERT_EQ(zkrtool({"render", "--version", "empty", folder + "marked.zkr", plain}).code, 0);
+    EXPECT_EQ(QImage(QString::fromStdString(counted)), QImage(QString::fromStdString(plain)));
+    // The key does show them.
+    ASSERT_EQ(zkrtool({"render", "--counts", "1000", folder + "marked.zkr", counted}).code, 0);
+    ASSERT_EQ(zkrtool({"render", folder + "marked.zkr", plain}).code, 0);
+    EXPECT_NE(QImage(QString::fromStdString(counted)), QImage(QString::fromStdString(plain)));
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ public:
 
     // The Version choice as the settings keep it.
     void restore() { m_version.restore(); }
+    // A version chosen elsewhere (the Export Options dialog), so that File > Version shows it.
+    void chooseVersion(const SheetOptions &sheet) { m_version.choose(sheet.version, sheet.emptyTreeCaptions); }
     CommandMap commands();
 
 private:
