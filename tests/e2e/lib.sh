@@ -123,16 +123,17 @@ settle_start() {
   wait_until 10 no_window_titled 'Getting Started' || fail "Getting Started did not close"
 }
 
-# picture_settles FILE COMMAND...: COMMAND FILE.new takes a picture; true once it equals the
-# previous one, kept in FILE. Polled with wait_until it waits for a window to stop changing.
+# picture_settles FILE COMMAND...: COMMAND PNG takes a picture; true once it equals the previous
+# one, kept in FILE (a .png). Polled with wait_until it waits for a window to stop changing.
 picture_settles() {
   local file=$1; shift
-  "$@" "$file.new" || return 1
-  if [ -f "$file" ] && [ "$(compare -metric AE "$file" "$file.new" null: 2>&1)" = "0" ]; then
-    rm -f "$file.new"
+  local next="${file%.png}.next.png"
+  "$@" "$next" || return 1
+  if [ -f "$file" ] && [ "$(compare -metric AE "$file" "$next" null: 2>&1)" = "0" ]; then
+    rm -f "$next"
     return 0
   fi
-  mv "$file.new" "$file"
+  mv "$next" "$file"
   return 1
 }
 
