@@ -119,7 +119,9 @@ splash_passes() {
 settle_start() {
   splash_passes
   stored showGetStart 0 && return 0
-  close_window "$(wait_for_window 'Getting Started' 60)"
+  local start
+  start=$(wait_for_window 'Getting Started' 60) || exit 1
+  close_window "$start"
   wait_until 10 no_window_titled 'Getting Started' || fail "Getting Started did not close"
 }
 
