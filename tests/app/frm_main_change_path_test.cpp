@@ -146,7 +146,7 @@ protected:
                 QWidget *editor = array->element(index);
                 if (!editor || !editor->isVisible() || editor->accessibleName().isEmpty())
                     continue;
-                const QString name = labelSpeech(doc, array->slot(index).tag).name;
+                const QString name = labelSpeech(doc, array->slot(index).tag, window->canvas().pathEnds()).name;
                 if (editor->accessibleName() != name)
                     return "accessible name " + editor->accessibleName().toStdString() + " instead of " +
                            name.toStdString();

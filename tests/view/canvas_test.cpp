@@ -291,10 +291,11 @@ TEST_F(CanvasTest, TextTypedIntoALiveEditorStaysPaintedWhenItIsHandedBack)
     EXPECT_EQ(shown(window, canvas, place.adjusted(-12, 0, 12, 0)), live);
 }
 
-TEST_F(CanvasTest, TabGoesThroughEveryLabelInTheOrderTheyWereDrawn)
+TEST_F(CanvasTest, TabGoesThroughEveryLabelInTheOrderTheTreeIsRead)
 {
-    // Nodes 1 and 2 with two children each; node 3 a fraction. The walk starts at the last
-    // node of the deepest level and draws a parent after its first child.
+    // Nodes 1 and 2 with two children each (3, 4 under 1); node 3 a fraction. The renderer
+    // draws from the last node of the deepest level upwards; Tab reads from the top branch
+    // down, each probability before its caption, depth first.
     doc = test::binaryTree(2);
     for (int i = 1; i <= 6; ++i) {
         doc.node(i).kind = ProbabilityKind::Decimal;
@@ -304,13 +305,13 @@ TEST_F(CanvasTest, TabGoesThroughEveryLabelInTheOrderTheyWereDrawn)
     test::setFraction(doc.node(3), "1", "3");
     window.resize(560, 560);
     view.diagDraw(RenderMode::EditView);
-    const QStringList order = {"6M", "6S", "5M", "5S", "2M", "2S", "4M",
-                               "4S", "3T", "3B", "3S", "1M", "1S"};
+    const QStringList order = {"1M", "1S", "3T", "3B", "3S", "4M", "4S",
+                               "2M", "2S", "5M", "5S", "6M", "6S"};
     auto focusedTag = [] {
         QWidget *w = QApplication::focusWidget();
         return w ? controlProperty(w->parentWidget(), "Tag").toString() : QString();
     };
-    ASSERT_TRUE(view.focusSlot(view.slotOrder().front()));
+    ASSERT_TRUE(view.focusSlot(view.readingOrder().front()));
     QStringList forward{focusedTag()};
     for (int i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -318,11 +319,11 @@ TEST_F(CanvasTest, TabGoesThroughEveryLabelInTheOrderTheyWereDrawn)
     }
     EXPECT_EQ(forward, order);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(focusedTag(), "6M") << "round to the first";
+    EXPECT_EQ(focusedTag(), "1M") << "round to the first";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    EXPECT_EQ(focusedTag(), "1S") << "Shift+Tab goes back";
+    EXPECT_EQ(focusedTag(), "6S") << "Shift+Tab goes back";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(focusedTag(), "1M");
+    EXPECT_EQ(focusedTag(), "6M");
     QApplication::processEvents();
     EXPECT_LE(liveCount(view), 2) << "the editors left behind are handed back";
 }
