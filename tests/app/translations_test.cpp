@@ -43,6 +43,30 @@ TEST_F(Translations, ALanguageWithoutATranslationKeepsTheEnglishTexts)
     EXPECT_EQ(QCoreApplication::translate("zkr::MenuTree", "&File"), QStringLiteral("&File"));
 }
 
+TEST_F(Translations, GermanMenusShowTheDesktopsKeyNamesAndKeepTheSameKeys)
+{
+    ASSERT_FALSE(installTranslations(*qApp, folder, QLocale(QLocale::German, QLocale::Germany)).isEmpty());
+    QMainWindow window;
+    KeyedMenu menu;
+    menu.attach(&window);
+    ASSERT_TRUE(buildMenuTree(menu, false));
+    QAction *newItem = menu.action(menu.indexForKey(QStringLiteral("mnuNew")));
+    ASSERT_NE(newItem, nullptr);
+    EXPECT_EQ(newItem->text().section(QLatin1Char('\t'), 1), QStringLiteral("Strg+N"));
+    EXPECT_EQ(newItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    for (const MenuTreeRow &row : menuTreeRows()) {
+        QAction *action = menu.action(menu.indexForKey(QString::fromLatin1(row.key)));
+        ASSERT_NE(action, nullptr) << row.key;
+        const QString english = QString::fromUtf8(row.caption);
+        if (!english.contains(QLatin1Char('\t')))
+            continue;
+        const QKeySequence key = QKeySequence::fromString(english.section(QLatin1Char('\t'), 1), QKeySequence::PortableText);
+        EXPECT_EQ(action->shortcut(), key) << row.key;
+        EXPECT_EQ(action->text().section(QLatin1Char('\t'), 1), key.toString(QKeySequence::NativeText)) << row.key;
+        EXPECT_FALSE(action->text().contains(QLatin1String("Ctrl"))) << row.key;
+    }
+}
+
 // A translation that also changes what follows the tab.
 class ShortcutChangingTranslator : public QTranslator {
 public:
