@@ -1,11 +1,23 @@
 #include "app/translations.h"
 
 #include "app/shellui/menu_tree.h"
+#include "app/windows/frm_about.h"
+#include "app/windows/frm_get_start.h"
+#include "app/windows/getting_started_page.h"
+#include "app/windows/splash_picture.h"
 #include "controls/menu/keyed_menu.h"
+#include "fake_menu_item_states.h"
+#include "memory_settings_store.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QStyle>
+#include <QTest>
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QTextDocumentFragment>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -64,6 +76,56 @@ TEST_F(Translations, GermanMenusShowTheDesktopsKeyNamesAndKeepTheSameKeys)
         EXPECT_EQ(action->shortcut(), key) << row.key;
         EXPECT_EQ(action->text().section(QLatin1Char('\t'), 1), key.toString(QKeySequence::NativeText)) << row.key;
         EXPECT_FALSE(action->text().contains(QLatin1String("Ctrl"))) << row.key;
+    }
+}
+
+// The texts of a window's labels and buttons that their controls cut off or elide.
+QStringList clippedTexts(QWidget &window)
+{
+    QStringList clipped;
+    for (QLabel *label : window.findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty() || !label->pixmap().isNull())
+            continue;
+        const QRect room = label->contentsRect();
+        const QString text = label->textFormat() == Qt::RichText ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                                                                  : label->text();
+        const QRect needed = label->fontMetrics().boundingRect(room, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0), text);
+        if (needed.width() > room.width() || needed.height() > room.height())
+            clipped << text;
+    }
+    for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+        if (!button->isVisible() || button->text().isEmpty())
+            continue;
+        int room = button->width();
+        if (qobject_cast<QCheckBox *>(button))
+            room -= button->style()->pixelMetric(QStyle::PM_IndicatorWidth) + button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+        QString text = button->text();
+        text.remove(QLatin1Char('&'));
+        if (button->fontMetrics().horizontalAdvance(text) > room)
+            clipped << text;
+    }
+    return clipped;
+}
+
+TEST_F(Translations, EveryGermanWindowAndPictureShowsItsTextsWhole)
+{
+    ASSERT_FALSE(installTranslations(*qApp, folder, QLocale(QLocale::German, QLocale::Germany)).isEmpty());
+    QStringList clipped;
+    gettingStartedPage(1.0, &clipped);
+    splashPicture(QStringLiteral("1.0.0"), {}, 1.0, &clipped);
+    EXPECT_TRUE(clipped.isEmpty()) << "in the pictures: " << clipped.join(QStringLiteral(" | ")).toStdString();
+
+    test::MemorySettingsStore settings;
+    test::FakeMenuItemStates menu;
+    menu.addItem("mnuViewGetStart", true);
+    FrmGetStart start(settings, menu, {});
+    AppState state;
+    FrmAbout about(state, AboutMode::About);
+    for (QWidget *window : {static_cast<QWidget *>(&start), static_cast<QWidget *>(&about)}) {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        const QStringList cut = clippedTexts(*window);
+        EXPECT_TRUE(cut.isEmpty()) << window->objectName().toStdString() << ": " << cut.join(QStringLiteral(" | ")).toStdString();
     }
 }
 
