@@ -69,6 +69,8 @@ public:
     double endRoom() const { return m_endRoom; }
     // The path-end labels the picture shows now.
     const PathEndLabels &pathEndLabels() const { return m_ends; }
+    // Their places in the edit view, by node index (twips; empty boxes where none is shown).
+    const std::vector<LabelBox> &pathEndBoxes() const { return m_pathEndBoxes; }
     // The options of a print-view drawing: the debug displays of the start-up switches.
     RenderOptions printViewOptions() const;
     // Clears the picture and removes every label slot; the two templates stay.

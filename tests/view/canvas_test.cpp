@@ -360,6 +360,37 @@ TEST_F(CanvasTest, HoverGivesAPaintedCaptionItsMenuButton)
     EXPECT_EQ(view.capText().element(heads), nullptr) << "handed back once the pointer left";
 }
 
+// The "»" of a hovered caption lies over no other label, the path probability after it included.
+TEST_F(CanvasTest, AHoveredCaptionsMenuButtonCoversNoLabel)
+{
+    doc = test::coinToss();  // leaves 7 to 14
+    window.resize(560, 560);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    view.setPathEnds(PathEnds::Fractions);
+    view.diagDraw(RenderMode::EditView);
+    const TwipsPerPixel tpp = view.twipsPerPixel();
+    for (int leaf = 7; leaf <= 14; ++leaf) {
+        const std::string tag = std::to_string(leaf) + "S";
+        const int index = view.capText().slotOfTag(QString::fromStdString(tag));
+        QWidget *editor = view.liveEditor({&view.capText(), index});
+        ASSERT_TRUE(editor) << tag;
+        invokeControlMethod(editor, "MenuShow");
+        auto *button = editor->findChild<QWidget *>("Label1");
+        ASSERT_TRUE(button && button->isVisible()) << tag;
+        const QRect covered(button->mapTo(canvas, QPoint(0, 0)), button->size());
+        const int node = view.capText().slot(index).node;
+        const LabelBox end = view.pathEndBoxes().at(std::size_t(node));
+        ASSERT_GT(end.width(), 0) << tag;
+        const QRectF label(end.left / tpp.x, end.top / tpp.y, end.width() / tpp.x, end.height() / tpp.y);
+        EXPECT_FALSE(QRectF(covered).intersects(label)) << tag << " covers its path probability";
+        for (const SlotRef &other : view.slotOrder())
+            if (!(other == SlotRef{&view.capText(), index}) && other.array->slot(other.index).visible)
+                EXPECT_FALSE(covered.intersects(other.array->slot(other.index).rect))
+                    << tag << " covers " << other.array->slot(other.index).tag.toStdString();
+    }
+}
+
 TEST_F(CanvasTest, APressOnAPaintedLabelPutsTheCaretWhereItWas)
 {
     doc = test::coinToss();
