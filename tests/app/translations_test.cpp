@@ -1,5 +1,6 @@
 #include "app/translations.h"
 
+#include "app/experiment/experiment_dialog.h"
 #include "app/shellui/menu_tree.h"
 #include "app/windows/frm_about.h"
 #include "app/windows/frm_get_start.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QRegularExpression>
 #include <QTextDocumentFragment>
 #include <QTranslator>
 
@@ -87,8 +89,10 @@ QStringList clippedTexts(QWidget &window)
         if (!label->isVisible() || label->text().isEmpty() || !label->pixmap().isNull())
             continue;
         const QRect room = label->contentsRect();
-        const QString text = label->textFormat() == Qt::RichText ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
-                                                                  : label->text();
+        QString text = label->textFormat() == Qt::RichText ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                                                            : label->text();
+        if (label->buddy())
+            text.remove(QRegularExpression(QStringLiteral("&(?!&)")));  // the access key's mark
         const QRect needed = label->fontMetrics().boundingRect(room, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0), text);
         if (needed.width() > room.width() || needed.height() > room.height())
             clipped << text;
@@ -121,7 +125,9 @@ TEST_F(Translations, EveryGermanWindowAndPictureShowsItsTextsWhole)
     FrmGetStart start(settings, menu, {});
     AppState state;
     FrmAbout about(state, AboutMode::About);
-    for (QWidget *window : {static_cast<QWidget *>(&start), static_cast<QWidget *>(&about)}) {
+    ExperimentDialog experiment(TwipsPerPixel{15, 15});
+    for (QWidget *window : {static_cast<QWidget *>(&start), static_cast<QWidget *>(&about),
+                            static_cast<QWidget *>(&experiment)}) {
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         const QStringList cut = clippedTexts(*window);
