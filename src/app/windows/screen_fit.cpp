@@ -39,6 +39,8 @@ void scrollWhereTheScreenIsSmall(QWidget &window, QWidget *content)
     area->setObjectName(QStringLiteral("screenFitArea"));
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(false);
+    // The focus stays with the content's controls; Tab to one scrolls it into view.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setWidget(content);
     auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -6,6 +6,8 @@
 #include "fake_menu_item_states.h"
 #include "memory_settings_store.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -50,7 +52,10 @@ TEST(ScreenFit, GettingStartedScrollsToItsCloseButtonOnASmallScreen)
     auto *area = w.findChild<QScrollArea *>();
     auto *close = w.findChild<QPushButton *>(QStringLiteral("Command1"));
     ASSERT_TRUE(area && close);
-    area->ensureWidgetVisible(close, 0, 0);
+    EXPECT_TRUE(w.findChild<QCheckBox *>(QStringLiteral("Check1"))->hasFocus()) << "the focus starts in the page";
+    // Tab to the Close button scrolls it into view.
+    while (!close->hasFocus() && QApplication::focusWidget())
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     const QRect shown(close->mapTo(area->viewport(), QPoint(0, 0)), close->size());
     EXPECT_TRUE(area->viewport()->rect().contains(shown)) << "the Close button can be reached";
     QTest::mouseClick(close, Qt::LeftButton);
