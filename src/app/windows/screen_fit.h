@@ -19,4 +19,8 @@ QSize sizeWithinScreen(QSize wanted, const QScreen *screen);
 // only where the screen is too small for it.
 void scrollWhereTheScreenIsSmall(QWidget &window, QWidget *content);
 
+// The same for a window laid out by its layout: where the screen is smaller than the window
+// wants, the layout moves into a scroll area that fills the window, sized to the screen.
+void scrollLayoutWhereTheScreenIsSmall(QWidget &window);
+
 }  // namespace zkr

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,33 @@ TEST(ScreenFit, GettingStartedScrollsToItsCloseButtonOnASmallScreen)
     EXPECT_TRUE(area->viewport()->rect().contains(shown)) << "the Close button can be reached";
     QTest::mouseClick(close, Qt::LeftButton);
     EXPECT_FALSE(w.isVisible());
+}
+
+TEST(ScreenFit, ALaidOutWindowScrollsWhereTheScreenIsSmallAndStaysAsItIsWhereNot)
+{
+    QWidget small;
+    auto *smallLayout = new QVBoxLayout(&small);
+    smallLayout->addWidget(new QPushButton(QStringLiteral("OK")));
+    scrollLayoutWhereTheScreenIsSmall(small);
+    EXPECT_EQ(small.layout(), smallLayout) << "nothing moves where the screen has room";
+
+    QWidget wide;
+    auto *layout = new QHBoxLayout(&wide);
+    auto *picture = new QWidget;
+    picture->setFixedSize(700, 500);
+    auto *button = new QPushButton(QStringLiteral("Cancel"));
+    layout->addWidget(picture);
+    layout->addWidget(button);
+    scrollLayoutWhereTheScreenIsSmall(wide);
+    wide.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wide));
+    EXPECT_LE(wide.width(), screenRoom().width());
+    EXPECT_LE(wide.height(), screenRoom().height());
+    auto *area = wide.findChild<QScrollArea *>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->widget()->isAncestorOf(button));
+    area->ensureWidgetVisible(button, 0, 0);
+    EXPECT_TRUE(area->viewport()->rect().contains(QRect(button->mapTo(area->viewport(), QPoint(0, 0)), button->size())));
 }
 
 TEST(ScreenFit, TheHelpWindowFitsTheScreen)
