@@ -1,10 +1,11 @@
 // The tree operations and the path probabilities on large trees.
 //
-// Budgets: one addNode or removeNode anywhere in a 16,000-node tree within 20 ms; all path
-// probabilities of a 32,767-node tree within 5 ms.
+// Budgets: one addNode or removeNode anywhere in a 16,000-node tree within 20 ms, and so one
+// paste of a branch; all path probabilities of a 32,767-node tree within 5 ms.
 
 #include "bench_trees.h"
 
+#include "core/model/branch.h"
 #include "core/model/probability.h"
 #include "core/model/tree_editor.h"
 #include "core/model/tree_queries.h"
@@ -106,6 +107,25 @@ void editingCases(benchmark::internal::Benchmark *benchmark, int places)
 
 BENCHMARK(AddNode)->Apply([](auto *b) { editingCases(b, 4); });
 BENCHMARK(RemoveNode)->Apply([](auto *b) { editingCases(b, 3); });
+
+// Paste Branch: the first top-level node's branch copied and grafted below the root, up to the
+// node limit (the deep tree's branch is half of it).
+void PasteBranch(benchmark::State &state)
+{
+    const DiagramDocument &base = editingTree(static_cast<Shape>(state.range(0)));
+    const Branch branch = copyBranch(base, 1);
+    DiagramDocument document;
+    for (auto _ : state) {
+        state.PauseTiming();
+        document = base;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(TreeEditor(document).graftBranches({{0, branch}}));
+    }
+    state.SetLabel(std::string(shapeName(static_cast<int>(state.range(0)))) + ", " +
+                   std::to_string(branch.size()) + " nodes pasted, " + std::to_string(base.nodeCount()) +
+                   " -> " + std::to_string(document.nodeCount()) + " nodes");
+}
+BENCHMARK(PasteBranch)->DenseRange(Random, Broad)->Unit(benchmark::kMillisecond);
 
 // ---- Path probabilities --------------------------------------------------------------------
 

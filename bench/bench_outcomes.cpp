@@ -4,6 +4,7 @@
 //
 // Budget: within the edit view's frame of 16 ms.
 #include "bench_trees.h"
+#include "main_window_bench.h"
 
 #include "app/frm_main.h"
 #include "app/outcomes/outcome_panel.h"
@@ -21,28 +22,13 @@
 namespace {
 
 using namespace zkr;
-
-void untilIdle()
-{
-    for (int i = 0; i < 2; ++i) {
-        QEventLoop loop;
-        QTimer::singleShot(0, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-}
+using bench::untilIdle;
 
 void outcomesAfterAnEdit(benchmark::State &state)
 {
-    QTemporaryDir folder;
-    AppState app;
-    app.tempFolder = (folder.path() + "/ZKR/").toStdString();
-    app.docSaved = true;
-    DiagramDocument document;
-    FrmMain window(app, document);
-    window.load();
-    window.show();
-    (void)QTest::qWaitForWindowExposed(&window);
-    window.startDocument("");
+    bench::MainWindowBench bench;
+    FrmMain &window = bench.window;
+    DiagramDocument &document = bench.document;
     if (window.outcomePanel()->isHidden())
         window.commands().run("mnuViewOutcomes");
     // 254 real nodes; a third of the groups do not add up, so there are marks to place.
@@ -66,7 +52,6 @@ void outcomesAfterAnEdit(benchmark::State &state)
     }
     state.counters["nodes"] = document.nodeCount();
     state.counters["groups_off"] = double(window.outcomes().problems().size());
-    app.docSaved = true;
 }
 BENCHMARK(outcomesAfterAnEdit)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // Output speed on a 2,046-node diagram at 1200 x 1200 pixels: the off-screen picture, the
 // FreeImage JPEG path alone, and whole exports (every format) and copies through the real canvas.
 #include "../tests/output/output_doubles.h"
+#include "../tests/support/memory_settings_store.h"
 #include "../tests/support/diagrams.h"
 
 #include "output/canvas_output.h"
@@ -50,7 +51,9 @@ struct Host {
     DiagramCanvas view{canvas, &doc, &app, CanvasServices{}, captionEditorFactory(), probabilityEditorFactory(),
                        TwipsPerPixel{}};
     CanvasOutput canvasOutput{view, doc};
-    DiagramOutput output{OutputServices{canvasOutput, status, reporter, dialogs, app}};
+    test::MemorySettingsStore settings;
+    test::ScriptedExportChoices choices;
+    DiagramOutput output{OutputServices{canvasOutput, status, reporter, dialogs, app, settings, choices}};
 };
 
 // A canvas whose redraws cost nothing: what copyDiag itself adds to the two redraws.

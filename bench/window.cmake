@@ -10,3 +10,7 @@ add_dependencies(bench_window zkr_write_tree)
 # The outcome table, the branch-check panel and the marks after one edit.
 add_executable(bench_outcomes ${CMAKE_CURRENT_LIST_DIR}/bench_outcomes.cpp ${CMAKE_CURRENT_LIST_DIR}/bench_trees.h)
 target_link_libraries(bench_outcomes PRIVATE zkr_app zkr_gui_bench_main benchmark::benchmark Qt6::Widgets Qt6::Test)
+
+# Counts out of N on large trees, and a count typed in the main window.
+add_executable(bench_counts ${CMAKE_CURRENT_LIST_DIR}/bench_counts.cpp ${CMAKE_CURRENT_LIST_DIR}/bench_trees.h)
+target_link_libraries(bench_counts PRIVATE zkr_app zkr_gui_bench_main benchmark::benchmark Qt6::Widgets Qt6::Test)

@@ -31,7 +31,7 @@ zkr_layer(core/format   TARGETS zkr_format     QT none USES core/base core/model
 zkr_layer(core/analysis TARGETS zkr_analysis   QT none USES core/base core/model core/format)
 zkr_layer(core/generate TARGETS zkr_generate   QT none USES core/base core/model core/format)
 zkr_layer(core/render   TARGETS zkr_render zkr_geometry NO_QT_TARGETS zkr_geometry
-                        QT gui USES core/base core/model)
+                        QT gui USES core/base core/model core/analysis)
 zkr_layer(core/writers  TARGETS zkr_file_output QT gui
                         USES core/base core/model core/format core/analysis core/render)
 # The interfaces the upper layers talk through: plain C++ over the document.

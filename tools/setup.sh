@@ -21,7 +21,7 @@ packages=(
 if [ "${1:-}" = "--test" ]; then
   packages+=(cups-daemon cups-client printer-driver-cups-pdf poppler-utils xclip
     appstream man-db at-spi2-core python3-pyatspi dbus-daemon qt6ct
-    libxml2-utils texlive-latex-base texlive-pictures)
+    libxml2-utils texlive-latex-base texlive-pictures debhelper lintian)
 fi
 
 missing=()

@@ -160,6 +160,10 @@
         <translation>Speichern in %1 ...</translation>
     </message>
     <message>
+        <source>Saved; %1 line(s) longer than 1000 characters stored cut to 1000, their longest text shortened</source>
+        <translation>Gespeichert; %1 Zeile(n) mit mehr als 1000 Zeichen auf 1000 gekürzt, ihr längster Text verkürzt</translation>
+    </message>
+    <message>
         <source>Error saving diagram: %1</source>
         <translation>Fehler beim Speichern des Diagramms: %1</translation>
     </message>
@@ -219,6 +223,29 @@
     <message>
         <source>About Zelkora</source>
         <translation>Über Zelkora</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::ExportChoicesDialog</name>
+    <message>
+        <source>Export Options</source>
+        <translation>Exportoptionen</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>&amp;Resolution:</source>
+        <translation>&amp;Auflösung:</translation>
+    </message>
+    <message>
+        <source>&amp;Crop to the Drawing</source>
+        <translation>Auf die &amp;Zeichnung zuschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Picture Only (for \input)</source>
+        <translation>Nur das &amp;Bild (für \input)</translation>
     </message>
 </context>
 <context>
@@ -500,6 +527,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>&amp;Drucken	Ctrl+P</translation>
     </message>
     <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>Druck&amp;vorschau...</translation>
+    </message>
+    <message>
         <source>&amp;Associate .zkr files</source>
         <translation>.zkr-Dateien &amp;zuordnen</translation>
     </message>
@@ -624,6 +655,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Neu aus &amp;Experiment...</translation>
     </message>
     <message>
+        <source>&amp;Grow to Fit</source>
+        <translation>Mit dem Baum &amp;wachsen</translation>
+    </message>
+    <message>
         <source>Node &amp;Menu	Shift+F10</source>
         <translation>Knoten&amp;menü	Shift+F10</translation>
     </message>
@@ -638,6 +673,18 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Add Branch at the &amp;Start	Alt+Home</source>
         <translation>Neuer Zweig am &amp;Anfang	Alt+Home</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Branch	Ctrl+Shift+C</source>
+        <translation>Zweig k&amp;opieren	Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Branch	Ctrl+Shift+V</source>
+        <translation>Zweig ei&amp;nfügen	Ctrl+Shift+V</translation>
+    </message>
+    <message>
+        <source>Repea&amp;t Children on Siblings	Ctrl+Shift+R</source>
+        <translation>Kinder auf Geschwister &amp;übertragen	Ctrl+Shift+R</translation>
     </message>
     <message>
         <source>Diagram Si&amp;ze</source>
@@ -673,6 +720,37 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
 </context>
 <context>
+    <name>zkr::BranchCopy</name>
+    <message>
+        <source>Branch copied: one node.</source>
+        <translation>Zweig kopiert: ein Knoten.</translation>
+    </message>
+    <message>
+        <source>Branch copied: %1 nodes.</source>
+        <translation>Zweig kopiert: %1 Knoten.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s text is not a branch: the indentation of line %1 matches none of the lines above it.</source>
+        <translation>Der Text in der Zwischenablage ist kein Zweig: Die Einrückung von Zeile %1 passt zu keiner Zeile darüber.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no branch. Copy one with Copy Branch, or copy lines of text: one a node, indented by its depth, each a caption, a tab and a probability.</source>
+        <translation>Die Zwischenablage enthält keinen Zweig. Kopieren Sie einen mit „Zweig kopieren“ oder kopieren Sie Textzeilen: eine je Knoten, nach der Tiefe eingerückt, jede mit Beschriftung, Tabulator und Wahrscheinlichkeit.</translation>
+    </message>
+    <message>
+        <source>The node has no children to repeat.</source>
+        <translation>Der Knoten hat keine Kinder, die übertragen werden könnten.</translation>
+    </message>
+    <message>
+        <source>Repeat Children on Siblings changes nothing: a sibling of this node already has children. Remove them first, or copy the branch and paste it where it is needed.</source>
+        <translation>„Kinder auf Geschwister übertragen“ ändert nichts: Ein Geschwister dieses Knotens hat schon Kinder. Entfernen Sie sie zuerst, oder kopieren Sie den Zweig und fügen Sie ihn dort ein, wo er gebraucht wird.</translation>
+    </message>
+    <message>
+        <source>The node has no siblings to repeat its children on.</source>
+        <translation>Der Knoten hat keine Geschwister, auf die seine Kinder übertragen werden könnten.</translation>
+    </message>
+</context>
+<context>
     <name>zkr::NodeMenu</name>
     <message>
         <source>&amp;Add Node</source>
@@ -681,6 +759,18 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>&amp;Remove Node</source>
         <translation>Knoten &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Branch</source>
+        <translation>Zweig &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Branch</source>
+        <translation>Zweig ein&amp;fügen</translation>
+    </message>
+    <message>
+        <source>Repeat C&amp;hildren on Siblings</source>
+        <translation>Kinder auf &amp;Geschwister übertragen</translation>
     </message>
     <message>
         <source>Probability: </source>
@@ -767,6 +857,18 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Printing diagram...</source>
         <translation>Diagramm wird gedruckt...</translation>
+    </message>
+    <message>
+        <source>No printer is installed: choose &quot;Print to File (PDF)&quot; in the print dialog to save the page as a PDF file.</source>
+        <translation>Kein Drucker eingerichtet: Im Druckdialog &quot;Print to File (PDF)&quot; wählen, um die Seite als PDF-Datei zu speichern.</translation>
+    </message>
+    <message>
+        <source>Showing the page preview...</source>
+        <translation>Die Druckvorschau wird gezeigt...</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
     </message>
     <message>
         <source>Selected printer not available.</source>

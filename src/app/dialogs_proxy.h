@@ -14,6 +14,10 @@ public:
     std::optional<FileDialogResult> openFile(const FileDialogRequest &r) override { return m_target->openFile(r); }
     std::optional<FileDialogResult> saveFile(const FileDialogRequest &r) override { return m_target->saveFile(r); }
     std::optional<PrintDialogResult> print() override { return m_target->print(); }
+    void printPreview(int dotsPerInch, const std::function<void(QPrinter &)> &paint) override
+    {
+        m_target->printPreview(dotsPerInch, paint);
+    }
     std::optional<ColourRef> chooseColour(ColourRef c) override { return m_target->chooseColour(c); }
     std::optional<FontChoice> chooseFont(const FontSpec &f) override { return m_target->chooseFont(f); }
     MessageAnswer messageBox(const MessageBoxRequest &r) override { return m_target->messageBox(r); }

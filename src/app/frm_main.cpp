@@ -2,7 +2,10 @@
 #include "app/paper_palette.h"
 
 #include "app/association/file_association.h"
+#include "app/counts/cases_n_dialog.h"
+#include "app/counts/count_parts.h"
 #include "app/experiment/experiment_commands.h"
+#include "app/editopts/grow_to_fit_option.h"
 #include "core/base/guarded.h"
 #include "app/main_status_bar.h"
 #include "app/mdl_identifiers.h"
@@ -122,7 +125,7 @@ FrmMain::FrmMain(AppState &state, DiagramDocument &document, QWidget *parent)
 
     m_statusBar = new MainStatusBar(m_client);
     m_statusBar->setObjectName(QStringLiteral("StatusBar"));
-    RegistryStore::setNoticeHandler([this](const std::string &text) { noticeLater(StatusOk, text); });
+    RegistryStore::setNoticeHandler([this](std::int32_t code, const std::string &text) { noticeLater(code, text); });
 
     m_picHandler = new QScrollArea(m_client);
     m_picHandler->setObjectName(QStringLiteral("picHandler"));
@@ -164,6 +167,7 @@ void FrmMain::load()
     guarded([&] { createDocumentParts(); });
     guarded([&] { createOutcomeParts(); });
     guarded([&] { createQuestionParts(); });
+    guarded([&] { createCountParts(); });
     guarded([&] { connectCommands(); });
     guarded([&] {
         if (m_viewOptions)
@@ -199,6 +203,8 @@ void FrmMain::buildMenusAndBars()
     m_menuStates = std::make_unique<KeyedMenuItemStates>(m_cMenu);
     guarded([&] { m_cMenu->setImageList(IconStrip::imageList()); });
     guarded([&] { buildMenuTree(*m_cMenu, isAssociated(m_state)); });
+    m_growToFit = std::make_unique<GrowToFitOption>(m_settings, *m_menuStates);
+    m_growToFit->restore();
 
     m_toolBar = new ButtonToolbar;
     m_toolBar->followMenu(*m_cMenu);
@@ -235,11 +241,12 @@ void FrmMain::createDocumentParts()
         .menu = m_menuStates.get(), .dialogs = &m_dialogs, .problems = m_reporter.get(),
         .setUndoPoint = [this] { m_documents->history().setUndoPoint(); },
         .markChanged = [this] { m_documents->markChanged(); },
-        .setDebugPoint = [this](const std::string &label) { m_documents->debugSnapshots().setDebugPoint(label); }});
+        .setDebugPoint = [this](const std::string &label) { m_documents->debugSnapshots().setDebugPoint(label); },
+        .growToFit = [this] { return m_growToFit->on(); }});
 
     m_canvasOutput = std::make_unique<CanvasOutput>(*m_canvas, m_document);
     m_output = std::make_unique<DiagramOutput>(
-        OutputServices{*m_canvasOutput, *m_statusBar, *m_reporter, m_dialogs, m_state});
+        OutputServices{*m_canvasOutput, *m_statusBar, *m_reporter, m_dialogs, m_state, m_settings, m_exportChoices});
 
     m_viewOptions = std::make_unique<ViewOptions>(ViewOptionsServices{
         m_writer, m_state, m_settings, *m_menuStates,
@@ -323,8 +330,19 @@ void FrmMain::createQuestionParts()
                             [this](DiagramDocument tree) { return m_documents->newDiagFrom(std::move(tree)); }});
     });
     m_commands.add(QStringLiteral("mnuTwoWayTable"), [this] {
-        showTwoWayTable(m_document, {*m_statusBar, *m_reporter, m_dialogs, m_state}, this);
+        showTwoWayTable(m_document, {*m_statusBar, *m_reporter, m_dialogs, m_state}, this,
+                        m_countParts ? m_countParts->cases() : std::nullopt);
     });
+}
+
+void FrmMain::createCountParts()
+{
+    m_countParts = std::make_unique<CountParts>(CountPartsServices{
+        m_writer, m_settings, *m_menuStates, *m_canvas, [this]() -> CommonDialogs * { return &m_dialogs; },
+        [this](long long current) { return askCasesN(this, current); },
+        [this] { diagDraw(m_canvas->inViewPrint() ? RenderMode::PrintView : RenderMode::EditView); },
+        [this](const std::string &message) { m_statusBar->statusHandler(StatusOk, message); },
+        [this] { m_documents->history().setUndoPoint(); }, &m_outcomePanel->model(), m_outcomeExport.get()});
 }
 
 void FrmMain::showOutcomePanel(bool shown)
@@ -343,12 +361,15 @@ void FrmMain::connectCommands()
     c.add(m_output->commands());
     c.add(m_viewOptions->commandHandlers());
     c.add(m_pathEndOptions->commandHandlers());
+    if (m_countParts)
+        c.add(m_countParts->options().commandHandlers());
     m_experiments = std::make_unique<ExperimentCommands>(ExperimentServices{
         m_writer, *m_documents, *m_statusBar,
         [this](std::int32_t code, const std::string &message) { noticeLater(code, message); },
         [this] { return m_canvas->printViewOptions(); }, [this] { diagDraw(RenderMode::EditView); }, this,
         screenTwipsPerPixel()});
     c.add(m_experiments->commands());
+    c.add(m_growToFit->commandHandlers());
     c.add(QStringLiteral("mnuExportOutcomes"), [this] { m_outcomeExport->exportOutcomes(); });
     c.add(QStringLiteral("mnuViewOutcomes"), [this] { showOutcomePanel(m_outcomePanel->isHidden()); });
     c.add(QStringLiteral("mnuAssoc"), [this] { toggleAssociation(*m_menuStates, *m_statusBar, m_state); });
@@ -359,6 +380,14 @@ void FrmMain::connectCommands()
     c.add(QStringLiteral("mnuAddNode"), [this] { m_editing->keyboardEditing().addChild(); });
     c.add(QStringLiteral("mnuRemoveNode"), [this] { m_editing->keyboardEditing().removeNode(); });
     c.add(QStringLiteral("mnuAddBranch"), [this] { m_editing->keyboardEditing().addTopLevelBranch(); });
+    // The branch commands of the node menus, on the node whose caption has (or last had) the focus.
+    const struct {
+        const char *menuKey, *nodeMenuKey;
+    } branchCommands[] = {{"mnuCopyBranch", "CopyBranch"}, {"mnuPasteBranch", "PasteBranch"},
+                          {"mnuRepeatChildren", "RepeatChildren"}};
+    for (const auto &command : branchCommands)
+        c.add(QString::fromLatin1(command.menuKey),
+              [this, key = QString::fromLatin1(command.nodeMenuKey)] { m_editing->branchCommand(key); });
     // The diagram-size items: pixels added to the width and the height per press.
     constexpr int kSizeStep = 10;
     const struct {

@@ -2,6 +2,7 @@
 
 #include "app/dialogs_proxy.h"
 #include "app/error_reporter.h"
+#include "app/export/export_choices_dialog.h"
 #include "app/menu_item_states.h"
 #include "app/qt_common_dialogs.h"
 #include "app/registry_settings.h"
@@ -28,9 +29,11 @@ class DiagramCanvas;
 class DiagramOutput;
 class DocumentCommands;
 class ExperimentCommands;
+class GrowToFitOption;
 class KeyedMenu;
 class MainStatusBar;
 class BranchMarks;
+class CountParts;
 class OutcomeExport;
 class OutcomePanel;
 class OutcomeTracker;
@@ -111,6 +114,7 @@ public:
     OutcomeTracker &outcomes() { return *m_outcomeTracker; }
     ExperimentCommands &experiments() { return *m_experiments; }
     OutcomePanel *outcomePanel() const { return m_outcomePanel; }
+    CountParts *countParts() const { return m_countParts.get(); }
     BranchMarks *branchMarks() const { return m_branchMarks; }
     QuestionsPanel *questionsPanel() const { return m_questionsPanel; }
     PathHighlight *pathHighlight() const { return m_pathHighlight; }
@@ -137,6 +141,8 @@ private:
     void showOutcomePanel(bool shown);
     void stopFollowingOutcomePanel();
     void createQuestionParts();
+    // The counts out of N and the typing of frequency trees.
+    void createCountParts();
     std::string examplesFolder() const;
 
     void openWaitingFile();
@@ -151,6 +157,7 @@ private:
     RegistrySettings m_settings;
     std::unique_ptr<QtCommonDialogs> m_qtDialogs;
     DialogsProxy m_dialogs{nullptr};
+    QtExportChoicesDialog m_exportChoices{this};
     std::unique_ptr<ErrorReporter> m_reporter;
     std::unique_ptr<StepFailureReport> m_stepFailureReport;
     RecentFiles m_recentFiles;
@@ -174,8 +181,10 @@ private:
     std::unique_ptr<ViewOptions> m_viewOptions;
     std::unique_ptr<OutcomeTracker> m_outcomeTracker;
     std::unique_ptr<PathEndOptions> m_pathEndOptions;
+    std::unique_ptr<GrowToFitOption> m_growToFit;
     std::unique_ptr<OutcomeExport> m_outcomeExport;
     std::unique_ptr<ExperimentCommands> m_experiments;
+    std::unique_ptr<CountParts> m_countParts;
     OutcomePanel *m_outcomePanel = nullptr;
     BranchMarks *m_branchMarks = nullptr;
     QuestionsPanel *m_questionsPanel = nullptr;

@@ -6,6 +6,10 @@
 #include "app/information_options.h"
 #include "core/base/guarded.h"
 #include "app/mdl_identifiers.h"
+#include "app/recovery/recovery_keeper.h"
+#include "app/recovery/recovery_offer.h"
+#include "app/recovery/recovery_store.h"
+#include "app/recovery/termination_signals.h"
 #include "app/single_instance.h"
 #include "app/translations.h"
 #include "app/windows/frm_about.h"
@@ -15,6 +19,7 @@
 #include "core/render/font_substitutes.h"
 
 #include <QApplication>
+#include <QSessionManager>
 #include <QDir>
 #include <QIcon>
 
@@ -74,7 +79,7 @@ int runProgram(int argc, char **argv)
     SingleInstance singleInstance;
     const bool runningCopy = singleInstance.acquire();
     if (!runningCopy &&
-        singleInstance.handOver(CopyRequest{fileName.empty() ? std::string() : longPathName(fileName)}))
+        singleInstance.handOver(copyRequestFor(fileName)))
         return 0;
 
     // 2. Application state and the empty node table.
@@ -87,11 +92,29 @@ int runProgram(int argc, char **argv)
         document.nodes.clear();
     });
 
+    // Each copy's own place for the copy of its unsaved work; made before the window so that
+    // it outlives the keeper below.
+    RecoveryStore recovery(RecoveryStore::defaultFolder());
+    guarded([&] { recovery.open(); });
+
     // 4. The main window.
     auto window = std::make_unique<FrmMain>(state, document);
     guarded([&] {
         window->load();
         window->showMaximized();
+    });
+    std::unique_ptr<RecoveryKeeper> keeper;
+    std::unique_ptr<TerminationSignals> termination;
+    guarded([&] {
+        keeper = std::make_unique<RecoveryKeeper>(window->documents(), recovery);
+        // A logout, a shutdown or the session manager: the edit under way ends and the work is
+        // stored before the program goes, to be offered at the next start.
+        const auto keepWork = [w = window.get(), k = keeper.get()] {
+            w->endCurrentEdit();
+            k->writeNow();
+        };
+        termination = std::make_unique<TerminationSignals>(keepWork);
+        QObject::connect(&app, &QGuiApplication::commitDataRequest, keeper.get(), keepWork);
     });
     // Listening once the window is there to take requests; a later start waits for it.
     if (runningCopy)
@@ -108,12 +131,23 @@ int runProgram(int argc, char **argv)
     // 6./7. The first document: the file named on the command line, or the default diagram;
     // either way it is the first undo snapshot.
     guarded([&] { window->startDocument(fileName); });
+    guarded([&] {
+        if (keeper)
+            keeper->start();
+    });
 
     // 8. Getting Started, when the user wants it.
     guarded([&] {
         if (window->settings().readSetting("showGetStart", "1") == "1")
             showGetStart(window.get(), window->settings(), window->menuStates(),
                          [w = window.get()] { openHelp(w, helpFilePath(w->state().programFolder)); });
+    });
+
+    // Work that a copy which ended abnormally left unsaved.
+    guarded([&] {
+        offerRecovery(recovery, window->documents(), window->dialogs());
+        if (keeper)
+            keeper->writeNow();
     });
 
     guarded([&] {

@@ -10,7 +10,9 @@
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QMessageBox>
+#include <QFile>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace zkr {
@@ -136,14 +138,29 @@ std::optional<PrintDialogResult> QtCommonDialogs::print()
     printer.setCopyCount(1);
     printer.setCollateCopies(false);
     QPrintDialog dialog(&printer, owner_);
-    // No page range, no selection, no printing to a file: the caller only wants a printer.
-    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    // No page range and no selection; printing to a PDF file is offered even where no printer
+    // is installed.
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintToFile);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    // A choice that names no printer (a file target) is no printer to print on.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return PrintDialogResult{{}, QFile::encodeName(printer.outputFileName()).toStdString()};
     if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty())
         return std::nullopt;
-    return PrintDialogResult{printer.printerName().toStdString()};
+    return PrintDialogResult{printer.printerName().toStdString(), {}};
+}
+
+void QtCommonDialogs::printPreview(int dotsPerInch, const std::function<void(QPrinter &)> &paint)
+{
+    if (!canShowDialogs())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(dotsPerInch);
+    QPrintPreviewDialog dialog(&printer, owner_);
+    dialog.setWindowTitle(QCoreApplication::translate("zkr::Output", "Print Preview"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&paint](QPrinter *target) { paint(*target); });
+    dialog.exec();
 }
 
 std::optional<ColourRef> QtCommonDialogs::chooseColour(ColourRef current)
@@ -189,6 +206,8 @@ MessageAnswer QtCommonDialogs::messageBox(const MessageBoxRequest &request)
     QMessageBox box(messageIcon(request.icon), fromUtf8(request.title), text,
                     messageButtons(request.buttons), owner_);
     box.setTextFormat(Qt::PlainText);
+    if (QAbstractButton *yes = box.button(QMessageBox::Yes); yes && !request.yesCaption.empty())
+        yes->setText(fromUtf8(request.yesCaption));
     switch (box.exec()) {
     case QMessageBox::Ok: return MessageAnswer::Ok;
     case QMessageBox::Cancel: return MessageAnswer::Cancel;

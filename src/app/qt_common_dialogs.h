@@ -19,6 +19,7 @@ public:
     std::optional<FileDialogResult> openFile(const FileDialogRequest &request) override;
     std::optional<FileDialogResult> saveFile(const FileDialogRequest &request) override;
     std::optional<PrintDialogResult> print() override;
+    void printPreview(int dotsPerInch, const std::function<void(QPrinter &)> &paint) override;
     std::optional<ColourRef> chooseColour(ColourRef current) override;
     std::optional<FontChoice> chooseFont(const FontSpec &current) override;
     MessageAnswer messageBox(const MessageBoxRequest &request) override;

@@ -1,6 +1,7 @@
 #include "registry_store.h"
 
 #include "core/format/file_access.h"
+#include "services/host_services.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace zkr {
@@ -17,17 +19,29 @@ namespace {
 // Far beyond any store the program writes; a larger file is not one of its stores.
 constexpr std::size_t kMaxStoreBytes = 16u * 1024u * 1024u;
 
-std::function<void(const std::string &)> &noticeHandler()
+std::function<void(std::int32_t, const std::string &)> &noticeHandler()
 {
-    static std::function<void(const std::string &)> handler;
+    static std::function<void(std::int32_t, const std::string &)> handler;
     return handler;
+}
+
+// Whether the last change could not be stored: the next failure is then not said again.
+bool &writesFailing()
+{
+    static bool failing = false;
+    return failing;
+}
+
+QString text(const char *english)
+{
+    return QCoreApplication::translate("zkr::RegistryStore", english);
 }
 
 }  // namespace
 
 RegistryStore::RegistryStore(std::string filePath) : filePath_(std::move(filePath)) {}
 
-void RegistryStore::setNoticeHandler(std::function<void(const std::string &)> handler)
+void RegistryStore::setNoticeHandler(std::function<void(std::int32_t, const std::string &)> handler)
 {
     noticeHandler() = std::move(handler);
 }
@@ -59,22 +73,58 @@ bool RegistryStore::setAside() const
     if (std::rename(filePath_.c_str(), aside.c_str()) != 0)
         return false;
     if (noticeHandler())
-        noticeHandler()(QCoreApplication::translate("zkr::RegistryStore", "The settings file could not be read "
-                                                                          "whole; it was kept as %1 and a new one "
-                                                                          "started.")
-                            .arg(QString::fromStdString(displayName(aside)))
-                            .toStdString());
+        noticeHandler()(StatusOk, text("The settings file could not be read whole; it was kept as %1 and a "
+                                       "new one started.")
+                                      .arg(QString::fromStdString(displayName(aside)))
+                                      .toStdString());
     return true;
 }
 
 bool RegistryStore::save(const RegistryData &data) const
 {
+    return !write(data);
+}
+
+std::optional<std::string> RegistryStore::write(const RegistryData &data) const
+{
     if (filePath_.empty())
-        return false;
+        return text("there is no settings folder").toStdString();
     const QString path = QFile::decodeName(QByteArray::fromStdString(filePath_));
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    return !replaceFileAtomically(filePath_, data.toText());
+        return text("the folder %1 cannot be made").arg(QFileInfo(path).absolutePath()).toStdString();
+    if (const auto failure = replaceFileAtomically(filePath_, data.toText()))
+        return failure->description;
+    return std::nullopt;
+}
+
+std::optional<std::string> RegistryStore::writeBack(const RegistryData &data, bool whole) const
+{
+    if (!whole && !setAside())
+        return errorText(errno);
+    return write(data);
+}
+
+std::optional<std::string> RegistryStore::unreadableReason() const
+{
+    if (filePath_.empty())
+        return text("there is no settings folder").toStdString();
+    const FileBytes file = readRegularFile(filePath_, kMaxStoreBytes);
+    return displayName(filePath_) + ": " +
+           (file.ok() ? text("cannot be read").toStdString() : file.failure->description);
+}
+
+bool RegistryStore::noteWrite(const std::optional<std::string> &failure)
+{
+    if (!failure) {
+        writesFailing() = false;
+        return true;
+    }
+    if (!writesFailing() && noticeHandler())
+        noticeHandler()(StatusErr, text("Settings cannot be saved (%1): changes to the view are not remembered.")
+                                       .arg(QString::fromStdString(*failure))
+                                       .toStdString());
+    writesFailing() = true;
+    return false;
 }
 
 }  // namespace zkr

@@ -2,6 +2,7 @@
 
 #include "registry_data.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,24 +31,33 @@ public:
 
     // Reads, changes and writes back; false (and the file untouched) when any step fails or
     // the change returns false. A store read only in part is moved aside before the write.
+    // A change that could not be stored is told to the notice handler once, when such failures
+    // begin (a full disk would otherwise say it at every click); a stored change ends the run.
     template <typename Change>
     [[nodiscard]] bool update(Change change) const
     {
         bool whole = true;
         auto data = load(&whole);
-        if (!data || !change(*data))
+        if (!data)
+            return noteWrite(unreadableReason());
+        if (!change(*data))
             return false;
-        if (!whole && !setAside())
-            return false;
-        return save(*data);
+        return noteWrite(writeBack(*data, whole));
     }
 
-    // Who hears that a store was moved aside (the status line); the text says where it went.
-    static void setNoticeHandler(std::function<void(const std::string &)> handler);
+    // Who hears what the status line should say about the store (a status code of the status
+    // line and the text): that a store was moved aside, or that changes are not being stored.
+    static void setNoticeHandler(std::function<void(std::int32_t, const std::string &)> handler);
 
 private:
     std::optional<RegistryData> load(bool *whole) const;
     [[nodiscard]] bool setAside() const;
+    // Why the store could not be written, or nothing once it is.
+    std::optional<std::string> write(const RegistryData &data) const;
+    std::optional<std::string> writeBack(const RegistryData &data, bool whole) const;
+    std::optional<std::string> unreadableReason() const;
+    // True for success; on the first of a run of failures, tells the notice handler.
+    static bool noteWrite(const std::optional<std::string> &failure);
 
     std::string filePath_;
 };

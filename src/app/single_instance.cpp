@@ -1,5 +1,6 @@
 #include "app/single_instance.h"
 
+#include "app/held_connections.h"
 #include "app/mdl_identifiers.h"
 #include "core/format/file_access.h"
 
@@ -8,6 +9,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
+#include <QTimer>
 
 #include <cstdlib>
 #include <memory>
@@ -22,6 +24,7 @@ namespace {
 
 constexpr int kWriteTimeoutMs = 1000;
 constexpr int kRetryMs = 50;
+constexpr int kListenCheckMs = 1000;
 // No request is longer than a path; anything beyond is not one.
 constexpr qsizetype kMaxMessageBytes = 64 * 1024;
 const QByteArray kShow = "show";
@@ -48,6 +51,11 @@ bool fromThisUser(const QLocalSocket &client)
 }
 
 }  // namespace
+
+CopyRequest copyRequestFor(const std::string &fileName)
+{
+    return CopyRequest{fileName.empty() ? std::string() : longPathName(fileName)};
+}
 
 QByteArray encodeCopyRequest(const CopyRequest &request)
 {
@@ -136,40 +144,60 @@ bool SingleInstance::listen(std::function<void(const CopyRequest &)> onRequest)
 {
     if (m_lockFd < 0)
         return false;
-    const QString path = socketPath();
-    if (path.isEmpty())
+    m_socketPath = socketPath();
+    if (m_socketPath.isEmpty())
         return false;
     m_onRequest = std::move(onRequest);
+    m_held = new HeldConnections(this);
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    // Holding the lock, this is the only copy: a socket there is a leftover nobody answers on.
-    QLocalServer::removeServer(path);
-    if (!m_server->listen(path))
+    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
+    if (!startListening())
         return false;
-    connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *client = m_server->nextPendingConnection()) {
-            connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
-            if (!fromThisUser(*client)) {
-                client->abort();
-                continue;
-            }
-            // A request is everything the client sent before it hung up.
-            const auto message = std::make_shared<QByteArray>();
-            connect(client, &QLocalSocket::readyRead, client, [client, message] {
-                *message += client->readAll();
-                if (message->size() > kMaxMessageBytes)
-                    client->abort();
-            });
-            connect(client, &QLocalSocket::disconnected, this, [this, client, message] {
-                *message += client->readAll();
-                if (message->size() > kMaxMessageBytes)
-                    return;
-                if (const auto request = decodeCopyRequest(*message); request && m_onRequest)
-                    m_onRequest(*request);
-            });
-        }
+    // The server closes itself when an accept fails (no descriptor left for a moment): listen
+    // again as soon as that passes, so that later starts are never left without a copy to ask.
+    auto *watch = new QTimer(this);
+    connect(watch, &QTimer::timeout, this, [this] {
+        if (!m_server->isListening())
+            startListening();
     });
+    watch->start(kListenCheckMs);
     return true;
+}
+
+bool SingleInstance::startListening()
+{
+    // Holding the lock, this is the only copy: a socket there is a leftover nobody answers on.
+    QLocalServer::removeServer(m_socketPath);
+    return m_server->listen(m_socketPath);
+}
+
+void SingleInstance::acceptConnections()
+{
+    while (QLocalSocket *client = m_server->nextPendingConnection()) {
+        connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+        if (!fromThisUser(*client)) {
+            HeldConnections::drop(client);
+            continue;
+        }
+        m_held->hold(client);
+        // A request is everything the client sent before it hung up.
+        const auto message = std::make_shared<QByteArray>();
+        connect(client, &QLocalSocket::readyRead, client, [client, message] {
+            *message += client->readAll();
+            if (message->size() > kMaxMessageBytes)
+                HeldConnections::drop(client);
+        });
+        connect(client, &QLocalSocket::disconnected, this, [this, client, message] {
+            if (HeldConnections::dropped(client))
+                return;
+            *message += client->readAll();
+            if (message->size() > kMaxMessageBytes)
+                return;
+            if (const auto request = decodeCopyRequest(*message); request && m_onRequest)
+                m_onRequest(*request);
+        });
+    }
 }
 
 }  // namespace zkr

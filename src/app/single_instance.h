@@ -12,11 +12,17 @@ class QLocalServer;
 
 namespace zkr {
 
+class HeldConnections;
+
 // What a later start asks of the running copy: to come to the front and, when the user named
 // one, to open a file (an absolute path, in the file system's bytes).
 struct CopyRequest {
     std::string file;  // empty: only come to the front
 };
+
+// The request of a later start that names fileName on its command line (empty for none): a
+// relative name is made absolute against this start's own working folder, where it was meant.
+CopyRequest copyRequestFor(const std::string &fileName);
 
 // The bytes a later start sends for request.
 QByteArray encodeCopyRequest(const CopyRequest &request);
@@ -47,13 +53,20 @@ public:
     bool handOver(const CopyRequest &request, int waitMs = 10000);
 
     // Starts listening; onRequest runs on the user-interface thread for each request of a later
-    // start of this user. Only after acquire(): a socket left by a copy that ended abnormally
-    // is removed, and no live socket can be, since its copy would hold the lock.
+    // start of this user; each later start has a short deadline to send it, few are held at
+    // once, and listening never stops for good. Only after acquire(): a socket left by a copy
+    // that ended abnormally is removed, and no live socket can be, since its copy would hold
+    // the lock.
     bool listen(std::function<void(const CopyRequest &)> onRequest);
 
 private:
+    bool startListening();
+    void acceptConnections();
+
     int m_lockFd = -1;
+    QString m_socketPath;
     QLocalServer *m_server = nullptr;
+    HeldConnections *m_held = nullptr;
     std::function<void(const CopyRequest &)> m_onRequest;
 };
 

@@ -25,10 +25,12 @@ void releaseFreeMemory()
 const char *const kFilter = QT_TRANSLATE_NOOP("zkr::DocumentCommands", "Zelkora files (*.zkr)|*.zkr");
 
 // A text of the commands in the user's language; %1 in it becomes `argument`.
-std::string text(const char *english, const std::string &argument = {})
+std::string text(const char *english, const std::string &argument = {}, const std::string &second = {})
 {
     QString translated = QCoreApplication::translate("zkr::DocumentCommands", english);
-    if (translated.contains(QLatin1String("%1")))
+    if (translated.contains(QLatin1String("%2")))
+        translated = translated.arg(QString::fromStdString(argument), QString::fromStdString(second));
+    else if (translated.contains(QLatin1String("%1")))
         translated = translated.arg(QString::fromStdString(argument));
     return translated.toStdString();
 }
@@ -125,8 +127,22 @@ void DocumentCommands::announceReplaced()
         listener();
 }
 
+void DocumentCommands::onClean(std::function<void()> listener)
+{
+    m_cleanListeners.push_back(std::move(listener));
+}
+
+void DocumentCommands::onClosed(std::function<void()> listener)
+{
+    m_closedListeners.push_back(std::move(listener));
+}
+
 void DocumentCommands::setSaved(bool saved)
 {
+    if (saved) {
+        for (const auto &listener : m_cleanListeners)
+            listener();
+    }
     if (m_services.state.docSaved == saved)
         return;
     m_services.state.docSaved = saved;
@@ -243,6 +259,10 @@ bool DocumentCommands::openDiag2(const std::string &filename, bool confirm, bool
         reportOpenFailure(filename, readRegularFile(filename, 0).failure.value_or(FileFailure{}));
         return false;
     }
+    if (const auto refusal = diagramFileSizeRefusal(filename)) {
+        reportOpenFailure(filename, *refusal);
+        return false;
+    }
     if (confirm && !saveChangesPrompt())
         return false;
 
@@ -322,9 +342,17 @@ bool DocumentCommands::saveDiag2(const std::string &filename, bool silent)
         m_services.status.statusHandler(StatusSav,
                                         text(QT_TRANSLATE_NOOP("zkr::DocumentCommands", "Saving to %1 ..."), filename));
 
-    if (const auto failure = saveDiagramFile(filename, m_services.writer.document(), m_services.twipsPerPixel)) {
-        m_services.problems.reportError(ProblemKind::Unexpected, failure->number,
-                                        failure->description, "frmMain.saveDiag2");
+    int cutLines = 0;
+    if (const auto failure = saveDiagramFile(filename, m_services.writer.document(), m_services.twipsPerPixel, &cutLines)) {
+        // A save that fails is no fault of the program: say what failed and that nothing is
+        // lost yet, instead of advising a restart.
+        m_services.problems.reportError(
+            ProblemKind::Foreseen, failure->number,
+            text(QT_TRANSLATE_NOOP("zkr::DocumentCommands",
+                                   "The diagram could not be saved to %1: %2\r\n"
+                                   "It is still open, with its changes unsaved."),
+                 displayName(filename), failure->description),
+            "frmMain.saveDiag2");
         m_services.status.statusHandler(
             StatusErr,
             text(QT_TRANSLATE_NOOP("zkr::DocumentCommands", "Error saving diagram: %1"), failure->description));
@@ -337,6 +365,12 @@ bool DocumentCommands::saveDiag2(const std::string &filename, bool silent)
         m_services.window.setWindowTitle(windowTitle());
         m_services.window.recentFileUsed(filename);
         m_services.status.statusHandler(StatusOk, "");
+        if (cutLines > 0)
+            m_services.status.statusHandler(
+                StatusOk, text(QT_TRANSLATE_NOOP("zkr::DocumentCommands",
+                                                 "Saved; %1 line(s) longer than 1000 characters stored "
+                                                 "cut to 1000, their longest text shortened"),
+                               std::to_string(cutLines)));
     }
     return true;
 }
@@ -346,6 +380,23 @@ bool DocumentCommands::closeDiag()
     if (!saveChangesPrompt(true))
         return false;
     m_history.removeFolder();
+    for (const auto &listener : m_closedListeners)
+        listener();
+    return true;
+}
+
+bool DocumentCommands::openRecovered(const std::string &content, const std::string &fileName)
+{
+    if (!openSnapshotContent(content))
+        return false;
+    m_history.clearHistory();
+    m_history.setUndoPoint();
+    m_docFileName = fileName;
+    if (!fileName.empty())
+        m_services.state.lastFolder = folderOf(fileName);
+    m_savedStateId = 0;  // no state of the new history is on disk
+    updateSaved();
+    m_services.window.setWindowTitle(windowTitle());
     return true;
 }
 

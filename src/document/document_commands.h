@@ -79,6 +79,18 @@ public:
     // Each listener hears when New, Open (not undo or redo) or newDiagFrom has put another
     // document in place, once its history is fresh.
     void onReplaced(std::function<void()> listener);
+    // Each listener hears every moment at which the document on screen equals its file or is a
+    // fresh one: after a save, an open, New, and the start-up document.
+    void onClean(std::function<void()> listener);
+    // Each listener hears a close that went through (the document was saved or given up).
+    void onClosed(std::function<void()> listener);
+
+    // The document as it would be saved, or empty when it cannot be written as a file.
+    std::string currentContent() { return snapshotContent(); }
+    // Makes content (a diagram file's bytes) the current document with a fresh history, named
+    // fileName (empty: untitled) but unsaved, as work recovered after a crash is. False, and
+    // nothing changed, when content is not a diagram.
+    bool openRecovered(const std::string &content, const std::string &fileName);
 
     // mnuNew, mnuOpenFile, mnuSave, mnuSaveAs, mnuUndo and mnuRedo.
     CommandMap commands();
@@ -119,6 +131,8 @@ private:
     std::uint64_t m_stateId = 0;       // the state shown now
     std::uint64_t m_lastStateId = 0;   // the newest state made
     std::uint64_t m_savedStateId = 0;  // the state on disk
+    std::vector<std::function<void()>> m_cleanListeners;
+    std::vector<std::function<void()>> m_closedListeners;
 };
 
 }  // namespace zkr

@@ -186,7 +186,10 @@ void CanvasInteraction::pointerPressed(QPointF at)
             if (changed) {
                 guarded([&] { m_context.setUndoPoint(); });
                 guarded([&] { m_context.diagDraw(RenderMode::EditView); });
+                m_context.focusCaption(lastChild(m_context.document(), 0));
             }
+        } else {
+            guarded([&] { m_context.runMenuCommand(key, 0); });
         }
         guarded([&] { m_selectionBox->hide(); });
         guarded([&] { m_context.status(StatusOk, ""); });

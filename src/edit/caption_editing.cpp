@@ -142,6 +142,8 @@ void CaptionEditing::openNodeMenu(QWidget *editor, int n)
     if (key.isEmpty())
         return;
 
+    if (m_context.runMenuCommand(key, n))
+        return;
     const bool add = key == QLatin1String("AddNode");
     if (!add && key != QLatin1String("RemoveNode"))
         return;
@@ -156,6 +158,8 @@ void CaptionEditing::openNodeMenu(QWidget *editor, int n)
         return;
     guarded([&] { m_context.setUndoPoint(); });
     guarded([&] { m_context.diagDraw(RenderMode::EditView); });
+    if (add)
+        m_context.focusCaption(lastChild(m_context.document(), n));
 }
 
 }  // namespace zkr::edit

@@ -3,16 +3,20 @@
 #include "edit/edit_services.h"
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 
 namespace zkr::edit {
 
+class BranchCopy;
 class CanvasInteraction;
 class CaptionEditing;
 class EditContext;
 class KeyboardEditing;
 class ProbabilityEditing;
+class ProbabilityGrowth;
+class RelayoutAfterEdit;
 
 // Editing in the picture: the pointer on the canvas and the handlers of the caption and
 // probability editors, installed on the canvas and its editor arrays when made. The main window
@@ -28,9 +32,13 @@ public:
     // redraws calls it first, so what was typed is never lost or merged into another step.
     void endCurrentEdit();
 
+    // A branch command of the node menu (BranchCopy) on the current node of the keyboard edits.
+    void branchCommand(const QString &key);
+
     // "Fit Size to Labels" (fitSizeToLabels of size_fitting.h).
     void fitSizeToLabels();
 
+    BranchCopy &branchCopy() { return *m_branches; }
     CanvasInteraction &canvasInteraction() { return *m_canvas; }
     CaptionEditing &captionEditing() { return *m_captions; }
     KeyboardEditing &keyboardEditing() { return *m_keyboard; }
@@ -43,7 +51,10 @@ private:
     std::unique_ptr<CanvasInteraction> m_canvas;
     std::unique_ptr<CaptionEditing> m_captions;
     std::unique_ptr<ProbabilityEditing> m_probabilities;
+    std::unique_ptr<ProbabilityGrowth> m_growth;
+    std::unique_ptr<RelayoutAfterEdit> m_relayout;
     std::unique_ptr<KeyboardEditing> m_keyboard;
+    std::unique_ptr<BranchCopy> m_branches;
 };
 
 }  // namespace zkr::edit

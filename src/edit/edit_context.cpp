@@ -1,6 +1,10 @@
 #include "edit/edit_context.h"
 
+#include "core/base/guarded.h"
 #include "core/model/debug_snapshots.h"
+#include "edit/size_fitting.h"
+#include "core/model/tree_queries.h"
+#include "view/label_slot.h"
 #include "view/control_array.h"
 #include "view/label_editor.h"
 #include "view/diagram_canvas.h"
@@ -104,18 +108,54 @@ void EditContext::markChanged()
 
 bool EditContext::addNode(int index)
 {
-    if (m_services.addNode)
-        return m_services.addNode(index);
-    ForwardedDebugSnapshots snapshots(*this);
-    return showOutcome(writer().addNode(index, state().debugMode ? &snapshots : nullptr));
+    return treeOperation(index, m_services.addNode, &DocumentWriter::addNode);
 }
 
 bool EditContext::removeNode(int index)
 {
-    if (m_services.removeNode)
-        return m_services.removeNode(index);
-    ForwardedDebugSnapshots snapshots(*this);
-    return showOutcome(writer().removeNode(index, state().debugMode ? &snapshots : nullptr));
+    return treeOperation(index, m_services.removeNode, &DocumentWriter::removeNode);
+}
+
+bool EditContext::treeOperation(int index, const std::function<bool(int)> &service,
+                                TreeOutcome (DocumentWriter::*operation)(int, DebugSnapshots *))
+{
+    bool changed = false;
+    if (service) {
+        changed = service(index);
+    } else {
+        ForwardedDebugSnapshots snapshots(*this);
+        changed = showOutcome((writer().*operation)(index, state().debugMode ? &snapshots : nullptr));
+    }
+    return grownToFit(changed);
+}
+
+bool EditContext::graftBranches(const std::vector<Graft> &grafts)
+{
+    return grownToFit(showOutcome(writer().graftBranches(grafts)));
+}
+
+bool EditContext::grownToFit(bool changed)
+{
+    // Before the caller's undo point, so that the growth is part of the same step.
+    if (changed && m_services.growToFit && m_services.growToFit())
+        growToFit(*this);
+    return changed;
+}
+
+void EditContext::focusCaption(int node)
+{
+    if (node <= 0)
+        return;
+    guarded([&] {
+        if (const SlotRef slot = canvas().slotOfTag(capText(), captionTag(node)))
+            canvas().focusSlot(slot, Qt::OtherFocusReason);
+    });
+}
+
+int lastChild(const DiagramDocument &document, int parent)
+{
+    const int count = children(document, parent, 0);
+    return count > 0 ? children(document, parent, count) : 0;
 }
 
 bool EditContext::showOutcome(const TreeOutcome &outcome)

@@ -35,6 +35,9 @@ struct EditServices {
     // Each returns whether it changed the table.
     std::function<bool(int index)> addNode{};
     std::function<bool(int index)> removeNode{};
+    // Whether "Grow to Fit" is on: after each tree operation that changed the table the
+    // diagram grows until its labels fit (growToFit of size_fitting.h). Off when left empty.
+    std::function<bool()> growToFit{};
     // How a node menu is shown; when left empty, the menu component's own popup.
     PopupMenu popup{};
 };

@@ -9,12 +9,7 @@ namespace zkr::edit {
 
 bool isStorableEditorText(QStringView text)
 {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'|' || u < 0x20 || (u >= 0x7F && u <= 0x9F))
-            return false;
-    }
-    return utf8ToWindows1252(text.toUtf8().toStdString()).has_value();
+    return isStorableLabelText(text.toUtf8().toStdString());
 }
 
 EditorTextFilter::EditorTextFilter(QLineEdit *box) : QValidator(box), m_accepted(box->text())

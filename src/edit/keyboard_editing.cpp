@@ -21,17 +21,6 @@ namespace {
 constexpr double kSmallestSidePixels = 50;  // as small as a drag of the corner can make it
 constexpr double kLargestSidePixels = 20000;
 
-QString captionTag(int node)
-{
-    return QString::number(node) + QLatin1Char('S');
-}
-
-int lastChild(const DiagramDocument &document, int parent)
-{
-    const int count = children(document, parent, 0);
-    return count > 0 ? children(document, parent, count) : 0;
-}
-
 }  // namespace
 
 KeyboardEditing::KeyboardEditing(EditContext &context, CaptionEditing &captions, QObject *parent)
@@ -133,19 +122,8 @@ bool KeyboardEditing::applyAndRedraw(bool changed, int focusNode)
         return false;
     guarded([&] { m_context.setUndoPoint(); });
     guarded([&] { m_context.diagDraw(RenderMode::EditView); });
-    focusCaption(focusNode);
+    m_context.focusCaption(focusNode);
     return true;
-}
-
-void KeyboardEditing::focusCaption(int node)
-{
-    if (node <= 0)
-        return;
-    guarded([&] {
-        DiagramCanvas &canvas = m_context.canvas();
-        if (const SlotRef slot = canvas.slotOfTag(m_context.capText(), captionTag(node)))
-            canvas.focusSlot(slot, Qt::OtherFocusReason);
-    });
 }
 
 void KeyboardEditing::resizeBy(int dxPixels, int dyPixels)

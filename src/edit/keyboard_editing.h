@@ -37,7 +37,6 @@ public:
 private:
     void remember(int index, bool caption, EditorEvent event);
     bool applyAndRedraw(bool changed, int focusNode);
-    void focusCaption(int node);
     void noNodeChosen();
 
     EditContext &m_context;

@@ -34,7 +34,9 @@ void drawBadge(QPainter &p, int cell, const QColor &fill, bool plus)
 
 }  // namespace
 
-QList<QIcon> nodeMenuImageList()
+namespace {
+
+QList<QIcon> drawNodeMenuImages()
 {
     QPixmap strip(kIcon * (kRemovePicture + 1), kIcon);
     strip.fill(kSeeThrough);
@@ -51,9 +53,22 @@ QList<QIcon> nodeMenuImageList()
     return icons;
 }
 
+}  // namespace
+
+QList<QIcon> nodeMenuImageList()
+{
+    // Drawn once: every new icon fills the application's pixmap cache afresh when a menu
+    // shows it (about 3 KB a popup, kept up to the cache's 10 MB), while the same icons hit the
+    // entries they made the first time. Never freed, so that no pixmap outlives the
+    // application object at exit.
+    static const QList<QIcon> *const icons = new QList<QIcon>(drawNodeMenuImages());
+    return *icons;
+}
+
 std::vector<NodeMenuItem> rootMenuItems()
 {
-    return {{QCoreApplication::translate("zkr::NodeMenu", "&Add Node"), QStringLiteral("AddNode"), kAddPicture, true}};
+    return {{QCoreApplication::translate("zkr::NodeMenu", "&Add Node"), QStringLiteral("AddNode"), kAddPicture, true},
+            {QCoreApplication::translate("zkr::NodeMenu", "&Paste Branch"), QStringLiteral("PasteBranch"), -1, true}};
 }
 
 std::vector<NodeMenuItem> nodeMenuItems(const QString &probabilityText)
@@ -61,6 +76,10 @@ std::vector<NodeMenuItem> nodeMenuItems(const QString &probabilityText)
     return {{QCoreApplication::translate("zkr::NodeMenu", "&Add Node"), QStringLiteral("AddNode"), kAddPicture, true},
             {QCoreApplication::translate("zkr::NodeMenu", "&Remove Node"), QStringLiteral("RemoveNode"), kRemovePicture,
              true},
+            {QCoreApplication::translate("zkr::NodeMenu", "&Copy Branch"), QStringLiteral("CopyBranch"), -1, true},
+            {QCoreApplication::translate("zkr::NodeMenu", "&Paste Branch"), QStringLiteral("PasteBranch"), -1, true},
+            {QCoreApplication::translate("zkr::NodeMenu", "Repeat C&hildren on Siblings"),
+             QStringLiteral("RepeatChildren"), -1, true},
             {QCoreApplication::translate("zkr::NodeMenu", "Probability: ") + probabilityText,
              QStringLiteral("ProbNode"), -1, false}};
 }

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QCoreApplication>
 
 #include <cmath>
 #include <optional>
@@ -54,6 +53,23 @@ void fitSizeToLabels(EditContext &context)
     guarded([&] { context.markChanged(); });
     guarded([&] { context.setUndoPoint(); });
     guarded([&] { context.diagDraw(RenderMode::EditView); });
+}
+
+void growToFit(EditContext &context)
+{
+    const DiagramDocument &doc = context.document();
+    const TwipsPerPixel tpp = context.twipsPerPixel();
+    const PixelSize now{int(std::ceil(doc.width / tpp.x)), int(std::ceil(doc.height / tpp.y))};
+    const PixelSize most = largestOnSurface(tpp);
+    if (now.width >= most.width && now.height >= most.height)
+        return;
+    std::optional<PixelSize> size;
+    guarded([&] { size = fitSizeToLabels(doc, tpp, most, context.canvas().printViewOptions(), now); });
+    if (!size)
+        return;
+    const double width = size->width > now.width ? size->width * tpp.x : doc.width;
+    const double height = size->height > now.height ? size->height * tpp.y : doc.height;
+    context.writer().setSize(width, height);
 }
 
 }  // namespace zkr::edit

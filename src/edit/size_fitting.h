@@ -22,4 +22,10 @@ void fitSizeToLabels(EditContext &context);
 // right edge and at its bottom.
 PixelSize largestOnSurface(TwipsPerPixel tpp);
 
+// "Grow to Fit", after a tree operation and before its undo point: when the labels crowd at the
+// current size, the diagram takes the least larger size that keeps them free, up to the largest
+// the drawing surface shows. It never shrinks, says nothing, and leaves a size that no larger
+// one mends as it is.
+void growToFit(EditContext &context);
+
 }  // namespace zkr::edit

@@ -18,6 +18,8 @@ struct OutputServices {
     ProblemReporter &reporter;
     CommonDialogs &dialogs;
     AppState &appState;
+    SettingsStore &settings;
+    ExportChoicesDialog &exportChoices;
 };
 
 // Every way the diagram leaves the program: clipboard, image file, printer. The main window
@@ -32,11 +34,13 @@ public:
     void copyToClipboard() { m_clipboard.copyToClipboard(); }
     void exportDiag() { m_export.exportDiag(); }
     void printDiag() { m_print.printDiag(); }
-    // mnuExport, mnuPrint and mnuCopy.
+    void printPreview() { m_print.printPreview(); }
+    // mnuExport, mnuPrint, mnuPrintPreview and mnuCopy.
     CommandMap commands()
     {
         return {{"mnuExport", [this] { exportDiag(); }},
                 {"mnuPrint", [this] { printDiag(); }},
+                {"mnuPrintPreview", [this] { printPreview(); }},
                 {"mnuCopy", [this] { copyToClipboard(); }}};
     }
 

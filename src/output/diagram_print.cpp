@@ -7,6 +7,7 @@
 #include "core/render/print_image.h"
 #include "core/render/render_failure.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -19,6 +20,10 @@ namespace zkr {
 namespace {
 const char *const kSource = "frmMain.printDiag";
 const char *const kErrorPrefix = QT_TRANSLATE_NOOP("zkr::Output", "Error printing diagram: ");
+const char *const kPrintingText = QT_TRANSLATE_NOOP("zkr::Output", "Printing diagram...");
+const char *const kNoPrinterText = QT_TRANSLATE_NOOP(
+    "zkr::Output", "No printer is installed: choose \"Print to File (PDF)\" in the print dialog to save the "
+                   "page as a PDF file.");
 constexpr double kTwipsPerInch = 1440.0;
 
 std::optional<QPrinterInfo> installedPrinter(const std::string &name)
@@ -45,60 +50,88 @@ DiagramPrint::DiagramPrint(StatusLine &status, ProblemReporter &reporter, Common
 {
 }
 
-void DiagramPrint::printDiag()
+int DiagramPrint::dotsPerInch() const
 {
-    WaitPointer wait;
-    m_status.statusHandler(StatusPrn, outputText(QT_TRANSLATE_NOOP("zkr::Output", "Printing diagram...")));
-    const auto choice = m_dialogs.print();
-    if (!choice)
-        return;
-    const auto info = installedPrinter(choice->printerName);
-    if (!info) {
-        m_status.statusHandler(StatusErr,
-                               outputText(QT_TRANSLATE_NOOP("zkr::Output", "Selected printer not available.")));
-        return;
-    }
-
-    // Only the printer is taken from the dialog: copies, orientation and paper stay the
-    // printer's defaults.
-    QPrinter printer(*info, QPrinter::HighResolution);
-    printer.setFullPage(false);
-    printer.setDocName(QString::fromStdString(outputText(QT_TRANSLATE_NOOP("zkr::Output", "Tree Diagram"))));
     // One unit of the page is one display pixel, so the renderer draws the diagram at its
     // nominal size; the page stays vectors whatever this resolution.
-    const TwipsPerPixel tpp = m_canvas.twipsPerPixel();
-    printer.setResolution(static_cast<int>(std::lround(kTwipsPerInch / tpp.x)));
+    return static_cast<int>(std::lround(kTwipsPerInch / m_canvas.twipsPerPixel().x));
+}
 
+std::optional<OutputFailure> DiagramPrint::paintPage(QPrinter &printer)
+{
+    printer.setFullPage(false);
+    printer.setDocName(QString::fromStdString(outputText(QT_TRANSLATE_NOOP("zkr::Output", "Tree Diagram"))));
+    printer.setResolution(dotsPerInch());
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        reportOutputFailure(m_reporter, m_status, rejected(), outputText(kErrorPrefix));
-        return;
-    }
+    if (!painter.begin(&printer))
+        return rejected();
     // The painter's origin is the top-left of the printable area. A diagram larger than that
     // area is cut off at its edges, on this one page, as a printer that cannot reach its
     // margins would.
     painter.setClipRect(QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()));
     try {
         SurfaceState state;
-        paintDiagram(painter, m_canvas.document(), RenderMode::PrintView, m_canvas.printViewOptions(), tpp, state);
+        paintDiagram(painter, m_canvas.document(), RenderMode::PrintView, m_canvas.printViewOptions(),
+                     m_canvas.twipsPerPixel(), state);
     } catch (const RenderFailure &failure) {
         printer.abort();
         painter.end();
-        reportOutputFailure(m_reporter, m_status, {failure.number(), failure.what(), kSource}, kErrorPrefix);
-        return;
+        return OutputFailure{failure.number(), failure.what(), kSource};
     }
     const bool ended = painter.end();
-    if (!ended || printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
-        reportOutputFailure(m_reporter, m_status, rejected(), outputText(kErrorPrefix));
+    if (!ended || printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
+        return rejected();
+    if (printer.outputFormat() == QPrinter::NativeFormat)
+        return lastCupsRequestFailure(kSource);
+    return std::nullopt;
+}
+
+void DiagramPrint::printDiag()
+{
+    WaitPointer wait;
+    // With no printer installed the dialog still offers a PDF file; the status line says so.
+    const bool noPrinter = QPrinterInfo::availablePrinters().isEmpty();
+    m_status.statusHandler(StatusPrn, outputText(noPrinter ? kNoPrinterText : kPrintingText));
+    const auto choice = m_dialogs.print();
+    if (!choice) {
+        m_status.statusHandler(StatusOk, "");
         return;
     }
-    if (printer.outputFormat() == QPrinter::NativeFormat) {
-        if (const auto failure = lastCupsRequestFailure(kSource)) {
-            reportOutputFailure(m_reporter, m_status, *failure, outputText(kErrorPrefix));
-            return;
-        }
+
+    // Only the printer is taken from the dialog: copies, orientation and paper stay the
+    // printer's defaults.
+    std::optional<QPrinter> printer;
+    if (!choice->pdfFile.empty()) {
+        printer.emplace(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(QFile::decodeName(QByteArray::fromStdString(choice->pdfFile)));
+    } else if (const auto info = installedPrinter(choice->printerName)) {
+        printer.emplace(*info, QPrinter::HighResolution);
+    } else {
+        m_status.statusHandler(StatusErr,
+                               outputText(QT_TRANSLATE_NOOP("zkr::Output", "Selected printer not available.")));
+        return;
+    }
+    if (const auto failure = paintPage(*printer)) {
+        reportOutputFailure(m_reporter, m_status, *failure, outputText(kErrorPrefix));
+        return;
     }
     m_status.statusHandler(StatusOk, outputText(QT_TRANSLATE_NOOP("zkr::Output", "Finished printing.")));
+}
+
+void DiagramPrint::printPreview()
+{
+    m_status.statusHandler(StatusPrn, outputText(QT_TRANSLATE_NOOP("zkr::Output", "Showing the page preview...")));
+    std::optional<OutputFailure> failure;
+    m_dialogs.printPreview(dotsPerInch(), [&](QPrinter &printer) {
+        if (!failure)
+            failure = paintPage(printer);
+    });
+    if (failure) {
+        reportOutputFailure(m_reporter, m_status, *failure, outputText(kErrorPrefix));
+        return;
+    }
+    m_status.statusHandler(StatusOk, "");
 }
 
 }  // namespace zkr

@@ -41,4 +41,17 @@ DiagramFileFormat exportFormatFor(const std::string &path, int filterIndex)
     return DiagramFileFormat::Jpeg;
 }
 
+int exportFilterIndexOf(DiagramFileFormat format)
+{
+    for (std::size_t i = 0; i < std::size(kEndings); ++i)
+        if (kEndings[i].format == format)
+            return int(i) + 1;
+    return 1;
+}
+
+std::string exportExtensionOf(DiagramFileFormat format)
+{
+    return kEndings[exportFilterIndexOf(format) - 1].suffix + 1;
+}
+
 }  // namespace zkr

@@ -12,4 +12,8 @@ namespace zkr {
 // 4 SVG, 5 PDF, 6 TikZ; another index JPEG).
 DiagramFileFormat exportFormatFor(const std::string &path, int filterIndex);
 
+// The Export dialog's filter of a format (1 to 6, as above) and its ending without the dot.
+int exportFilterIndexOf(DiagramFileFormat format);
+std::string exportExtensionOf(DiagramFileFormat format);
+
 }  // namespace zkr

@@ -20,12 +20,14 @@ std::string folderOf(const std::string &path)
 }  // namespace
 
 ImageExport::ImageExport(OffscreenPicture &picture, OutputCanvas &canvas, StatusLine &status,
-                         ProblemReporter &reporter, CommonDialogs &dialogs, AppState &appState)
-    : m_picture(picture), m_canvas(canvas), m_status(status), m_reporter(reporter), m_dialogs(dialogs), m_appState(appState)
+                         ProblemReporter &reporter, CommonDialogs &dialogs, AppState &appState,
+                         SettingsStore &settings, ExportChoicesDialog &choices)
+    : m_picture(picture), m_canvas(canvas), m_status(status), m_reporter(reporter), m_dialogs(dialogs),
+      m_appState(appState), m_settings(settings), m_choices(choices)
 {
 }
 
-FileDialogRequest ImageExport::dialogRequest(const std::string &lastFolder)
+FileDialogRequest ImageExport::dialogRequest(const std::string &lastFolder, DiagramFileFormat offered)
 {
     FileDialogRequest request;
     request.title = outputText(QT_TRANSLATE_NOOP("zkr::Output", "Export Tree Diagram"));
@@ -33,9 +35,9 @@ FileDialogRequest ImageExport::dialogRequest(const std::string &lastFolder)
                                                   "JPEG Files (*.jpg)|*.jpg|Bitmap Files (*.bmp)|*.bmp|"
                                                   "PNG Files (*.png)|*.png|SVG Files (*.svg)|*.svg|"
                                                   "PDF Files (*.pdf)|*.pdf|LaTeX TikZ Files (*.tex)|*.tex"));
-    request.filterIndex = 1;
+    request.filterIndex = exportFilterIndexOf(offered);
     request.initialFolder = lastFolder;
-    request.defaultExtension = "jpg";
+    request.defaultExtension = exportExtensionOf(offered);
     request.fileMustExist = false;
     request.confirmOverwrite = true;
     return request;
@@ -43,25 +45,36 @@ FileDialogRequest ImageExport::dialogRequest(const std::string &lastFolder)
 
 void ImageExport::exportDiag()
 {
-    const auto choice = m_dialogs.saveFile(dialogRequest(m_appState.lastFolder));
+    const auto choice = m_dialogs.saveFile(dialogRequest(m_appState.lastFolder, readLastExportFormat(m_settings)));
     if (!choice || choice->path.empty())
         return;
     const std::string &path = choice->path;
+    const DiagramFileFormat format = exportFormatFor(path, choice->filterIndex);
+    const std::optional<ExportChoices> choices = m_choices.askExportChoices(format, readExportChoices(m_settings));
+    if (!choices)
+        return;
+    writeExportChoices(m_settings, *choices);
+    writeLastExportFormat(m_settings, format);
 
     WaitPointer wait;
     PictureScope scope(m_picture);
     m_status.statusHandler(StatusExp, outputText(QT_TRANSLATE_NOOP("zkr::Output", "Exporting to %1 ..."), path));
 
-    const DiagramFileFormat format = exportFormatFor(path, choice->filterIndex);
     DiagramFileRequest request;
     request.format = format;
     request.document = &m_canvas.document();
     request.tpp = m_canvas.twipsPerPixel();
     request.options = m_canvas.printViewOptions();
-    if (format == DiagramFileFormat::Jpeg || format == DiagramFileFormat::Bmp || format == DiagramFileFormat::Png) {
-        // Pictures are the print view as the canvas draws it; vector files need no picture.
-        m_picture.copyDiag();
-        request.picture = &m_picture.picTemp();
+    request.crop = choices->crop;
+    request.tikzPictureOnly = format == DiagramFileFormat::Tex && choices->tikzPictureOnly;
+    if (hasResolution(format)) {
+        // Pictures at the nominal size are the print view as the canvas draws it; larger ones
+        // are drawn afresh by the same renderer. Vector files need no picture.
+        request.scale = choices->scale;
+        if (choices->scale == 1) {
+            m_picture.copyDiag();
+            request.picture = &m_picture.picTemp();
+        }
     }
 
     // The old file is replaced only once the new one is whole on the disk: a failed export

@@ -2,22 +2,26 @@
 
 #include "services/app_state.h"
 #include "services/host_services.h"
+#include "output/export_choices.h"
 #include "output/offscreen_picture.h"
 
 namespace zkr {
 
 // The Export command: the diagram written to a path chosen in the save dialog. JPEG (through
 // FreeImage), Windows bitmap and PNG are the off-screen picture; SVG, PDF and LaTeX TikZ are
-// drawn from the document as vectors.
+// drawn from the document as vectors. After the name, the choices dialog asks for the
+// resolution, the crop and the kind of TikZ file; the format first offered is the last one
+// exported.
 class ImageExport {
 public:
     ImageExport(OffscreenPicture &picture, OutputCanvas &canvas, StatusLine &status, ProblemReporter &reporter,
-                CommonDialogs &dialogs, AppState &appState);
+                CommonDialogs &dialogs, AppState &appState, SettingsStore &settings, ExportChoicesDialog &choices);
 
     void exportDiag();
 
-    // The save dialog's options.
-    static FileDialogRequest dialogRequest(const std::string &lastFolder);
+    // The save dialog's options, the given format's filter chosen.
+    static FileDialogRequest dialogRequest(const std::string &lastFolder,
+                                           DiagramFileFormat offered = DiagramFileFormat::Jpeg);
 
 private:
     void finish(const std::string &path);
@@ -28,6 +32,8 @@ private:
     ProblemReporter &m_reporter;
     CommonDialogs &m_dialogs;
     AppState &m_appState;
+    SettingsStore &m_settings;
+    ExportChoicesDialog &m_choices;
 };
 
 }  // namespace zkr

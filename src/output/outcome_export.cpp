@@ -51,7 +51,9 @@ bool OutcomeExport::exportTo(const std::string &path)
     WaitPointer wait;
     m_status.statusHandler(StatusExp,
                            outputText(QT_TRANSLATE_NOOP("zkr::Output", "Exporting outcomes to %1 ..."), path));
-    const std::string csv = outcomeCsv(outcomeTable(m_document));
+    const OutcomeTable table = outcomeTable(m_document);
+    const std::vector<std::string> counts = m_countColumn ? m_countColumn(table) : std::vector<std::string>{};
+    const std::string csv = counts.empty() ? outcomeCsv(table) : outcomeCsv(table, counts);
     if (const auto failure = replaceFileAtomically(path, csv)) {
         const std::string description = path + ": " + failure->description;
         m_reporter.reportError(ProblemKind::Unexpected, failure->number, description, kSource);

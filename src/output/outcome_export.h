@@ -1,8 +1,13 @@
 #pragma once
 
 #include "core/model/diagram_document.h"
+#include "core/model/outcome_table.h"
 #include "services/app_state.h"
 #include "services/host_services.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace zkr {
 
@@ -21,7 +26,13 @@ public:
 
     static FileDialogRequest dialogRequest(const std::string &lastFolder);
 
+    // The texts of a last column "Count" for a table (its rows, then the total), or an empty
+    // list for none: the counts the views show.
+    using CountColumn = std::function<std::vector<std::string>(const OutcomeTable &table)>;
+    void setCountColumn(CountColumn column) { m_countColumn = std::move(column); }
+
 private:
+    CountColumn m_countColumn;
     const DiagramDocument &m_document;
     StatusLine &m_status;
     ProblemReporter &m_reporter;

@@ -8,9 +8,12 @@
 #include "core/model/diagram_document.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+class QPrinter;
 
 namespace zkr {
 
@@ -94,6 +97,7 @@ struct FileDialogResult {
 
 struct PrintDialogResult {
     std::string printerName;  // the chosen printer's device name
+    std::string pdfFile;      // when not empty: print to this PDF file instead of a printer
 };
 
 struct FontChoice {
@@ -113,6 +117,7 @@ struct MessageBoxRequest {
     std::string title;
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
+    std::string yesCaption = {};  // the Yes button's caption when it is not "Yes" ("&Recover")
 };
 
 // Every dialog is modal on the main window. A dialog that cannot be shown, a cancel, or a
@@ -122,7 +127,12 @@ public:
     virtual ~CommonDialogs() = default;
     virtual std::optional<FileDialogResult> openFile(const FileDialogRequest &request) = 0;
     virtual std::optional<FileDialogResult> saveFile(const FileDialogRequest &request) = 0;
+    // Printers to choose from, and printing to a PDF file always among them.
     virtual std::optional<PrintDialogResult> print() = 0;
+    // The page preview of a printout on a printer of dotsPerInch: paint draws the page on the
+    // printer it is given, as often as the preview asks (zoom, page setup). From there the
+    // user may print it.
+    virtual void printPreview(int dotsPerInch, const std::function<void(QPrinter &printer)> &paint) = 0;
     virtual std::optional<ColourRef> chooseColour(ColourRef current) = 0;
     virtual std::optional<FontChoice> chooseFont(const FontSpec &current) = 0;
     virtual MessageAnswer messageBox(const MessageBoxRequest &request) = 0;

@@ -213,6 +213,14 @@ void DiagramCanvas::paintLabels(QImage &target)
     paintDecorations(painter);
 }
 
+void DiagramCanvas::paintDecorations(QPainter &painter) const
+{
+    for (const Decorations &paint : m_decorations) {
+        if (paint)
+            paint(painter);
+    }
+}
+
 void DiagramCanvas::repaintDecorations()
 {
     repaintLabels(m_canvas->image().rect());
@@ -254,14 +262,6 @@ void DiagramCanvas::repaintLabelsOn(QImage &picture, const QImage &base, const Q
         }
         paintDecorations(painter);
     }
-}
-
-void DiagramCanvas::paintDecorations(QPainter &painter) const
-{
-    if (m_decorations)
-        m_decorations(painter);
-    for (const Decorations &paint : m_moreDecorations)
-        paint(painter);
 }
 
 SlotRef DiagramCanvas::slotAt(QPoint pixels) const
@@ -346,6 +346,8 @@ RenderOptions DiagramCanvas::printViewOptions() const
         options.showNodeIds = m_state->showNodeIds;
     }
     options.pathEnds = m_pathEnds;
+    options.countsOutOf = m_countsOutOf;
+    options.frequencyCounts = m_frequencyCounts;
     return options;
 }
 
@@ -637,8 +639,12 @@ void DiagramCanvas::diagDraw(RenderMode mode)
                 DiagramRenderer renderer(surface, *m_doc, positions, options, this,
                                          m_pathEnds == PathEnds::Off ? nullptr : &m_ends);
                 m_pathEndBoxes.clear();
-                if (mode == RenderMode::EditView)
+                m_countBoxes.clear();
+                if (mode == RenderMode::EditView) {
                     renderer.recordPathEnds(&m_pathEndBoxes);
+                    renderer.recordCounts(&m_countBoxes);
+                }
+                m_countLabels = renderer.counts();
                 renderer.draw(mode);
             }
         }
@@ -683,6 +689,8 @@ void DiagramCanvas::follow(DocumentWriter &writer)
             return;
         if (m_pathEnds != PathEnds::Off)
             renewPathEnds(change);
+        if (m_countLabels.shown() && change.text == ChangedText::Probability)
+            renewCounts();
         emit textsChanged(change.nodes);
     });
 }
@@ -701,11 +709,7 @@ void DiagramCanvas::renewPathEnds(const DocumentChange &change)
         const std::vector<LabelBox> before = m_pathEndBoxes;
         std::vector<LabelBox> ignored;
         QRect area;
-        const auto pixels = [this](const LabelBox &box) {
-            return QRect(QPoint(int(std::floor(box.left / m_tpp.x)), int(std::floor(box.top / m_tpp.y))),
-                         QPoint(int(std::ceil(box.right / m_tpp.x)), int(std::ceil(box.bottom / m_tpp.y))))
-                .adjusted(-1, -1, 1, 1);
-        };
+        const auto pixels = [this](const LabelBox &box) { return pixelsOf(box); };
         const auto paintOn = [&](QImage &image, std::vector<LabelBox> *boxes) {
             QPainter painter(&image);
             SurfaceState state = m_drawStart;
@@ -728,6 +732,74 @@ void DiagramCanvas::renewPathEnds(const DocumentChange &change)
             paintOn(m_sharpBase, &ignored);
         repaintLabels(area);
     });
+}
+
+QRect DiagramCanvas::pixelsOf(const LabelBox &box) const
+{
+    return QRect(QPoint(int(std::floor(box.left / m_tpp.x)), int(std::floor(box.top / m_tpp.y))),
+                 QPoint(int(std::ceil(box.right / m_tpp.x)), int(std::ceil(box.bottom / m_tpp.y))))
+        .adjusted(-1, -1, 1, 1);
+}
+
+void DiagramCanvas::renewCounts()
+{
+    if (!m_editView || !m_doc || isDrawing() || m_order.empty())
+        return;
+    guarded([&] {
+        CountLabels renewed(*m_doc, m_drawnOptions);
+        std::vector<int> changed;
+        for (int i = 0; i <= m_doc->nodeCount(); ++i) {
+            if (renewed.text(i) != m_countLabels.text(i) || renewed.flagged(i) != m_countLabels.flagged(i))
+                changed.push_back(i);
+        }
+        m_countLabels = std::move(renewed);
+        if (changed.empty())
+            return;
+        // Each changed count is painted over its old box, at the places of the last drawing.
+        const std::vector<NodePoint> positions = nodePositions(*m_doc, m_endRoom);
+        const std::vector<LabelBox> before = m_countBoxes;
+        std::vector<LabelBox> ignored;
+        QRect area;
+        const auto paintOn = [&](QImage &image, std::vector<LabelBox> *boxes) {
+            QPainter painter(&image);
+            SurfaceState state = m_drawStart;
+            PaintSurface surface(painter, state, m_tpp, &m_textWidths);
+            DiagramRenderer renderer(surface, *m_doc, positions, m_drawnOptions, nullptr);
+            renderer.recordCounts(boxes);
+            for (const int node : changed) {
+                const auto i = static_cast<std::size_t>(node);
+                if (i < before.size() && !before[i].isEmpty()) {
+                    surface.solidBox(before[i].left, before[i].top, before[i].width(), before[i].height(), Qt::white);
+                    area |= pixelsOf(before[i]);
+                }
+                renderer.drawCount(node, positions[i].x, positions[i].y, RenderMode::EditView);
+                if (boxes && i < boxes->size())
+                    area |= pixelsOf((*boxes)[i]);
+            }
+        };
+        paintOn(m_base, &m_countBoxes);
+        if (!m_sharpBase.isNull())
+            paintOn(m_sharpBase, &ignored);
+        repaintLabels(area);
+    });
+}
+
+int DiagramCanvas::countAt(QPoint pixels) const
+{
+    const double x = pixels.x() * m_tpp.x, y = pixels.y() * m_tpp.y;
+    for (std::size_t i = 0; i < m_countBoxes.size(); ++i) {
+        const LabelBox &b = m_countBoxes[i];
+        if (!b.isEmpty() && x >= b.left && x < b.right && y >= b.top && y < b.bottom)
+            return int(i);
+    }
+    return -1;
+}
+
+QRect DiagramCanvas::countRect(int index) const
+{
+    if (index < 0 || std::size_t(index) >= m_countBoxes.size() || m_countBoxes[std::size_t(index)].isEmpty())
+        return {};
+    return pixelsOf(m_countBoxes[std::size_t(index)]);
 }
 
 void DiagramCanvas::status(std::int32_t code, const std::string &message)

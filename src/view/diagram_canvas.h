@@ -4,6 +4,7 @@
 #include "core/model/diagram_document.h"
 #include "core/model/document_writer.h"
 #include "services/host_services.h"
+#include "core/render/count_labels.h"
 #include "core/render/diagram_renderer.h"
 #include "core/render/in_place_editor.h"
 #include "core/render/paint_surface.h"
@@ -64,6 +65,12 @@ public:
     void setGuidelines(bool shown) { m_guidelines = shown; }
     // Whether the drawings show each outcome's path probability after its leaf, and how.
     void setPathEnds(PathEnds shown) { m_pathEnds = shown; }
+    // The counts below the nodes: out of N (0 for none), or those of a frequency tree.
+    void setCounts(long long outOf, bool frequencyTree)
+    {
+        m_countsOutOf = outOf;
+        m_frequencyCounts = frequencyTree;
+    }
     // The room the last drawing kept beyond the deepest column for those labels (nodeX's
     // endRoom), so that editors placed between redraws stand where the drawing put them.
     double endRoom() const { return m_endRoom; }
@@ -71,6 +78,12 @@ public:
     const PathEndLabels &pathEndLabels() const { return m_ends; }
     // Their places in the edit view, by node index (twips; empty boxes where none is shown).
     const std::vector<LabelBox> &pathEndBoxes() const { return m_pathEndBoxes; }
+    // The counts the picture shows now, and the node whose count is at a point of the canvas
+    // in pixels (-1 for none).
+    const CountLabels &countLabels() const { return m_countLabels; }
+    int countAt(QPoint pixels) const;
+    // The box of a node's count in the last edit-view drawing, in pixels (empty for none).
+    QRect countRect(int index) const;
     // The options of a print-view drawing: the debug displays of the start-up switches.
     RenderOptions printViewOptions() const;
     // Clears the picture and removes every label slot; the two templates stay.
@@ -121,11 +134,9 @@ public:
 
     // Paints over the labels after every edit-view drawing and whenever a part of the labels
     // is painted again (with the painter clipped to it): marks that belong to the edit view
-    // only. Live editors lie over them.
+    // only, each added one in the order added. Live editors lie over them.
     using Decorations = std::function<void(QPainter &painter)>;
-    void setDecorations(Decorations paint) { m_decorations = std::move(paint); }
-    // One more painter of decorations, called after those already set.
-    void addDecorations(Decorations paint) { m_moreDecorations.push_back(std::move(paint)); }
+    void addDecorations(Decorations paint) { m_decorations.push_back(std::move(paint)); }
     // Paints the labels and the decorations of the edit view again, after the decorations
     // changed between drawings; nothing outside the edit view. With an area, only that part of
     // the picture (pixels).
@@ -164,6 +175,9 @@ private:
     // Follows a change of texts in the path-end labels of the edit view: the labels that
     // changed are painted anew, at the places of the last drawing.
     void renewPathEnds(const DocumentChange &change);
+    // The same for the counts below the nodes after a typed probability.
+    void renewCounts();
+    QRect pixelsOf(const LabelBox &box) const;
     void status(std::int32_t code, const std::string &message);
     void report(int number, const std::string &description, const std::string &source);
 
@@ -177,14 +191,17 @@ private:
     std::unique_ptr<LabelStamps> m_captionStamps;
     std::unique_ptr<LabelStamps> m_probabilityStamps;
     SlotRecorder m_recorder;
-    Decorations m_decorations;
-    std::vector<Decorations> m_moreDecorations;
+    std::vector<Decorations> m_decorations;
     bool m_inViewPrint = false;
     bool m_guidelines = false;
     PathEnds m_pathEnds = PathEnds::Off;
+    long long m_countsOutOf = 0;
+    bool m_frequencyCounts = false;
     double m_endRoom = 0;
     PathEndLabels m_ends;
     std::vector<LabelBox> m_pathEndBoxes;  // of the edit view, by node index (twips)
+    CountLabels m_countLabels;             // of the last drawing
+    std::vector<LabelBox> m_countBoxes;    // of the edit view, by node index (twips)
     bool m_drawingCompleted = false;
     DocumentWriter *m_writer = nullptr;
     int m_listening = 0;

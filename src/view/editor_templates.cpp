@@ -3,6 +3,7 @@
 #include "core/render/label_measure.h"
 
 #include "view/control_properties.h"
+#include "core/model/diagram_document.h"
 #include "core/render/qt_style.h"
 
 #include <QApplication>
@@ -78,7 +79,8 @@ void applyProbabilityTemplate(QWidget *w)
     setControlColour(w, "FontColor", windowTextColour());
     setControlProperty(w, "BorderStyle", 2);  // dotted
     setControlColour(w, "BorderColor", kSilver);
-    setControlProperty(w, "MaxLength", 4);
+    // Room for the decimal of a fraction such as 1/8 or 1/64 (0.125, 0.015625).
+    setControlProperty(w, "MaxLength", kProbabilityTextLimit);
     setControlProperty(w, "Alignment", 0);
     setControlProperty(w, "SelStart", 0);
     setControlProperty(w, "SelLength", 0);

@@ -2,6 +2,11 @@
 
 namespace zkr {
 
+QString captionTag(int node)
+{
+    return QString::number(node) + QLatin1Char('S');
+}
+
 void setSlotTag(LabelSlot &slot, const QString &tag)
 {
     slot.tag = tag;

@@ -44,6 +44,9 @@ struct LabelSlot {
 // letter ("S" caption, "M" decimal, "T" numerator, "B" denominator).
 void setSlotTag(LabelSlot &slot, const QString &tag);
 
+// The Tag of node's caption label: "12S".
+QString captionTag(int node);
+
 // A slot of one of the two arrays: the label slots of the edit view in the renderer's order
 // (the tab order) are a list of these.
 struct SlotRef {

@@ -1,6 +1,7 @@
 // Commands given while an in-place editor still holds an edit: the edit is ended first, as
 // leaving the editor would, so the typed text is saved, asked about and undone as its own step.
 #include "app/frm_main.h"
+#include "controls/menu/keyed_menu.h"
 #include "core/format/diagram_file.h"
 #include "document/document_commands.h"
 #include "view/control_properties.h"
@@ -10,6 +11,7 @@
 #include "test_env.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 
@@ -68,12 +70,29 @@ protected:
     }
 };
 
+TEST_F(EditThenCommand, CutAndSelectAllWhileTypingEditTheCaptionAndRunNoCommand)
+{
+    QLineEdit *box = typeInto(1, " first");
+    ASSERT_NE(box, nullptr);
+    box->setSelection(5, 6);
+    press(box, Qt::Key_X);
+    EXPECT_EQ(box->text(), "Heads");
+    EXPECT_EQ(document.node(1).caption, "Heads");
+    EXPECT_EQ(QApplication::clipboard()->text(), " first");
+    EXPECT_TRUE(window->isVisible()) << "Ctrl+X cut, it did not exit";
+    press(box, Qt::Key_A);
+    EXPECT_EQ(box->selectedText(), "Heads");
+    EXPECT_TRUE(dialogs.saveRequests.empty()) << "Ctrl+A selected, it did not open Save As";
+    EXPECT_TRUE(dialogs.messageRequests.empty());
+    EXPECT_TRUE(box->hasFocus());
+}
+
 TEST_F(EditThenCommand, CloseWhileTypingAsksSavesAndShowsNoError)
 {
     QLineEdit *box = typeInto(1, " first");
     ASSERT_NE(box, nullptr);
     dialogs.messageAnswers = {MessageAnswer::Yes};
-    press(box, Qt::Key_X);  // Exit
+    window->m_cMenu_Click(window->menu()->indexForKey("mnuExit"));  // File > Exit, still typing
     ASSERT_EQ(dialogs.messageRequests.size(), 1u) << "the prompt, and no error box after it";
     EXPECT_EQ(dialogs.messageRequests[0].title, "Closing...");
     EXPECT_FALSE(window->isVisible());

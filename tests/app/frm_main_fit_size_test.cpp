@@ -30,11 +30,12 @@ protected:
 
     void choose(const char *key) { window->m_cMenu_Click(window->menu()->indexForKey(QString::fromLatin1(key))); }
 
-    // The spinner spun twice: its fractions collide at 500 x 500.
+    // The spinner spun twice with a long caption: its fractions collide at 500 x 500.
     void openSpinner()
     {
         ASSERT_TRUE(window->documents().openDiag2(std::string(ZKR_EXAMPLES_DIR) + "/Spinner spun twice.zkr", false, false));
         document.width = document.height = 500 * 15;
+        document.node(3).caption = "Green on the first spin";
         window->diagDraw(RenderMode::EditView);
         window->documents().history().setUndoPoint();
         state.docSaved = true;
@@ -91,6 +92,68 @@ TEST_F(FitSizeCommand, WhenNoSizeOnTheSurfaceFreesTheLabelsTheSizeStaysAndTheSta
     EXPECT_EQ(window->documents().history().undoPosition(), position);
     EXPECT_EQ(window->statusBarPanels()->codePanelText(), "ERR");
     EXPECT_EQ(window->statusBarPanels()->messagePanelText(), "No diagram size up to 1198x1200 keeps every label free");
+}
+
+TEST_F(FitSizeCommand, GrowToFitAfterATreeOperationIsPartOfItsUndoStepAndNeverShrinks)
+{
+    openSpinner();
+    ASSERT_TRUE(window->menuStates().menubarItemStateGet("mnuGrowToFit")) << "on by default";
+    const int nodes = document.nodeCount();
+    const int before = window->documents().history().undoPosition();
+
+    choose("mnuAddBranch");
+    const int added = document.nodeCount();  // the branch, down to the leaves' level
+    ASSERT_GT(added, nodes);
+    const std::optional<PixelSize> fitted = fitSizeToLabels(document, TwipsPerPixel{}, {1198, 1200}, {}, {500, 500});
+    ASSERT_TRUE(fitted);
+    ASSERT_NE(*fitted, (PixelSize{500, 500}));
+    EXPECT_EQ(document.width, fitted->width * 15);
+    EXPECT_EQ(document.height, fitted->height * 15);
+    EXPECT_TRUE(LabelProbe(TwipsPerPixel{}).crowded(document).empty());
+    EXPECT_EQ(window->documents().history().undoPosition(), before + 1) << "one undo point for both";
+    window->documents().history().undo();
+    EXPECT_EQ(document.nodeCount(), nodes);
+    EXPECT_EQ(document.width, 500 * 15);
+    EXPECT_EQ(document.height, 500 * 15);
+
+    // A size the user chose larger stays as it is.
+    document.width = 1100 * 15;
+    document.height = 1000 * 15;
+    choose("mnuAddBranch");
+    EXPECT_EQ(document.width, 1100 * 15);
+    EXPECT_EQ(document.height, 1000 * 15);
+
+    // Turned off, kept in the settings: the tree grows, the diagram does not.
+    window->documents().history().undo();
+    document.width = document.height = 500 * 15;
+    choose("mnuGrowToFit");
+    EXPECT_FALSE(window->menuStates().menubarItemStateGet("mnuGrowToFit"));
+    EXPECT_EQ(window->settings().readSetting("editGrowToFit", ""), "0");
+    choose("mnuAddBranch");
+    EXPECT_EQ(document.nodeCount(), added);
+    EXPECT_EQ(document.width, 500 * 15);
+    choose("mnuGrowToFit");
+    EXPECT_TRUE(window->menuStates().menubarItemStateGet("mnuGrowToFit"));
+}
+
+TEST_F(FitSizeCommand, APastedBranchGrowsTheDiagramInTheSameUndoStep)
+{
+    openExampleWithOutcomes("Medical test");
+    window->canvas().focusSlot(window->canvas().slotOfTag(window->canvas().capText(), "1S"));
+    const DiagramDocument medical = document;
+    const int before = window->documents().history().undoPosition();
+
+    // Disease's branch copied below itself three times: its leaves crowd at the medical size.
+    choose("mnuCopyBranch");
+    ASSERT_EQ(window->statusBarPanels()->messagePanelText(), "Branch copied: 3 nodes.");
+    for (int i = 0; i < 3; ++i)
+        choose("mnuPasteBranch");
+    EXPECT_EQ(window->documents().history().undoPosition(), before + 3) << "one undo point a paste";
+    EXPECT_TRUE(LabelProbe(TwipsPerPixel{}).crowded(document).empty());
+    EXPECT_TRUE(document.width > medical.width || document.height > medical.height) << "grown";
+    for (int i = 0; i < 3; ++i)
+        window->documents().history().undo();
+    EXPECT_EQ(document, medical) << "the growth went with each paste";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/frm_main.h"
 #include "app/main_status_bar.h"
 #include "app/outcomes/branch_marks.h"
+#include "app/outcomes/caption_row_link.h"
 #include "app/outcomes/outcome_panel.h"
 #include "view/control_array.h"
 #include "app/outcomes/outcome_table_model.h"
@@ -21,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
@@ -55,6 +57,12 @@ protected:
         for (int row = 0; row < window->outcomePanel()->model().rowCount(); ++row)
             list << cell(row, OutcomeTableModel::FractionColumn);
         return list;
+    }
+
+    QString captionBoxText(const QString &tag)
+    {
+        QWidget *editor = window->canvas().editorByTag(window->canvas().capText(), tag);
+        return editor ? editor->findChild<QLineEdit *>()->text() : QStringLiteral("?");
     }
 
     QString checkPanel() { return window->findChild<QLabel *>("branchCheckPanel")->text(); }
@@ -310,21 +318,51 @@ TEST_F(Outcomes, MarksComeAndGoWithEditsAndUndoInTheEditViewOnly)
     EXPECT_GT(redPixels(window->picCanvas()->image()), 0);
 }
 
-TEST_F(Outcomes, ARowAndItsLeafsCaptionSelectEachOther)
+TEST_F(Outcomes, RowClicksHighlightTheirLeavesAndLeaveTheFocusInTheTable)
 {
     OutcomePanel &panel = *window->outcomePanel();
-    const OutcomeTableModel &model = panel.model();
-    // Row 3 is Blue then Blue, node 6.
-    panel.view()->selectionModel()->setCurrentIndex(model.index(3, 0),
-                                                    QItemSelectionModel::ClearAndSelect |
-                                                        QItemSelectionModel::Rows);
-    QWidget *caption = window->canvas().editorByTag(window->canvas().capText(), "6S");
-    ASSERT_TRUE(caption);
-    EXPECT_TRUE(caption->isAncestorOf(QApplication::focusWidget()) || caption == QApplication::focusWidget());
+    QTableView *table = panel.view();
+    const auto *link = panel.findChild<CaptionRowLink *>();
+    ASSERT_TRUE(link);
+    auto clickRow = [&](int row, Qt::KeyboardModifiers modifiers = {}) {
+        const QRect cellRect = table->visualRect(panel.model().index(row, 0));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, modifiers, cellRect.center());
+    };
+    auto highlighted = [&] {
+        QStringList tags = link->highlightedTags().values();
+        tags.sort();
+        return tags.join(' ');
+    };
+    const QString before = captionBoxText("6S");
+    // Row 3 is Blue then Blue, node 6; row 1 Red then Blue, node 4.
+    clickRow(3);
+    EXPECT_EQ(highlighted(), "6S");
+    EXPECT_EQ(QApplication::focusWidget(), table) << "the keyboard focus stays in the table";
+    // The highlight frame runs just outside the caption, in the picture itself.
+    const ControlArray &captions = window->canvas().capText();
+    const QRect caption = captions.slot(captions.slotOfTag("6S")).rect;
+    const QColor highlight = QPalette().color(QPalette::Active, QPalette::Highlight);
+    const QColor framePixel = window->picCanvas()->image().pixelColor(caption.left() - 2, caption.center().y());
+    EXPECT_LT(std::abs(framePixel.hue() - highlight.hue()) % 360, 20) << framePixel.name().toStdString();
 
+    clickRow(1, Qt::ControlModifier);
+    EXPECT_EQ(highlighted(), "4S 6S") << "Ctrl+click adds a row";
+    clickRow(3, Qt::ControlModifier);
+    EXPECT_EQ(highlighted(), "4S") << "Ctrl+click takes it off again";
+    clickRow(1);
+    clickRow(3, Qt::ShiftModifier);
+    EXPECT_EQ(highlighted(), "4S 5S 6S") << "Shift+click extends";
+    EXPECT_EQ(QApplication::focusWidget(), table);
+    EXPECT_EQ(captionBoxText("6S"), before) << "no caption was touched";
+    QTest::keyClicks(table, "x");
+    EXPECT_EQ(window->document().node(6).caption, before.toStdString()) << "typing reaches no caption";
+
+    clickRow(0);
+    EXPECT_EQ(highlighted(), "3S");
     window->canvas().focusSlot(window->canvas().slotOfTag(window->canvas().capText(), "4S"));
     EXPECT_EQ(panel.view()->selectionModel()->currentIndex().row(), 1);
     EXPECT_EQ(panel.view()->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(highlighted(), "4S");
 }
 
 }  // namespace

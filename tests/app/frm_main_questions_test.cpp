@@ -168,15 +168,15 @@ TEST_F(Questions, ReverseTreeIsANewUnsavedDocumentBehindThePrompt)
 
 TEST_F(Questions, ReverseTreeFreesLabelsThatWouldCollide)
 {
-    // The spinner spun twice reverses to the same fractions, which collide at 500 x 500.
+    // The spinner spun twice reverses to the same fractions, which collide at 300 x 300.
     ASSERT_TRUE(window->documents().openDiag2(std::string(ZKR_EXAMPLES_DIR) + "/Spinner spun twice.zkr", false, false));
-    document.width = document.height = 500 * 15;
+    document.width = document.height = 300 * 15;
     LabelProbe probe(TwipsPerPixel{});
     ASSERT_FALSE(probe.crowded(document).empty());
     dialogs.messageAnswers.push_back(MessageAnswer::No);
     window->commands().run("mnuReverseTree");
     EXPECT_EQ(document.node(1).caption, "Red");
-    EXPECT_GT(document.width * document.height, 500.0 * 15 * 500 * 15);
+    EXPECT_GT(document.width * document.height, 300.0 * 15 * 300 * 15);
     EXPECT_TRUE(probe.crowded(document).empty());
 }
 

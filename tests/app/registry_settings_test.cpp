@@ -1,11 +1,16 @@
 #include "app/registry_settings.h"
 #include "app/mdl_registry.h"
+#include "app/registry_store.h"
+#include "services/host_services.h"
+#include "small_file_system.h"
 #include "test_env.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -85,13 +90,59 @@ TEST_F(RegistrySettingsTest, UnreadableValuesGiveTheDefault)
     EXPECT_EQ(settings_.readSetting("viewGuidelines", "dflt"), "dflt");
 }
 
-TEST_F(RegistrySettingsTest, StoreThatCannotBeWrittenIsSilentAndUnchanged)
+// Changes that cannot be stored are said on the status line once, when the failures begin,
+// and again only after a change was stored in between.
+class UnwritableSettings : public RegistrySettingsTest {
+protected:
+    void SetUp() override
+    {
+        RegistrySettingsTest::SetUp();
+        RegistryStore::setNoticeHandler(
+            [this](std::int32_t code, const std::string &text) { notices_.push_back({code, text}); });
+    }
+    void TearDown() override { RegistryStore::setNoticeHandler({}); }
+
+    std::vector<std::pair<std::int32_t, std::string>> notices_;
+};
+
+TEST_F(UnwritableSettings, AreSaidOnceAndLeaveTheStoreUnchanged)
 {
     fs::create_directories(folder_.parent_path());
     std::ofstream(folder_) << "blocks the folder";
     settings_.writeSetting("hideMenuBar", "1");
+    settings_.writeSetting("hideToolBar", "1");
     EXPECT_EQ(settings_.readSetting("hideMenuBar", ""), "");
     EXPECT_TRUE(fs::is_regular_file(folder_));
+    ASSERT_EQ(notices_.size(), 1u);
+    EXPECT_EQ(notices_[0].first, StatusErr);
+    EXPECT_EQ(notices_[0].second, "Settings cannot be saved (the folder " + folder_.string() +
+                                      " cannot be made): changes to the view are not remembered.");
+
+    fs::remove(folder_);
+    settings_.writeSetting("hideMenuBar", "1");
+    EXPECT_EQ(settings_.readSetting("hideMenuBar", ""), "1");
+    EXPECT_EQ(notices_.size(), 1u);
+    fs::remove_all(folder_);
+    std::ofstream(folder_) << "blocks it again";
+    settings_.writeSetting("hideMenuBar", "0");
+    EXPECT_EQ(notices_.size(), 2u);
+}
+
+TEST_F(UnwritableSettings, OnAFullDiskSayWhy)
+{
+    test::SmallFileSystem disk(folder_.string());
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.whyNot();
+    settings_ = RegistrySettings(disk.folder() + "registry");
+    settings_.writeSetting("viewGuidelines", "1");
+    disk.fill();
+    settings_.writeSetting("viewGuidelines", "0");
+    settings_.writeSetting("hideToolBar", "1");
+    EXPECT_EQ(settings_.readSetting("viewGuidelines", ""), "1");
+    ASSERT_EQ(notices_.size(), 1u);
+    EXPECT_EQ(notices_[0], (std::pair<std::int32_t, std::string>{
+                               StatusErr, "Settings cannot be saved (No space left on device): changes to "
+                                          "the view are not remembered."}));
 }
 
 TEST(RegistrySettingsDefaultStoreTest, UsesTheDocumentKeyOfThePerUserStore)

@@ -169,7 +169,7 @@ TEST_F(RegistryTest, AStoreReadOnlyInPartIsKeptAsideBeforeTheFirstWrite)
         fs::create_directories(folder_ / "zelkora");
         std::ofstream(store_, std::ios::binary) << c.bytes;
         std::vector<std::string> notices;
-        RegistryStore::setNoticeHandler([&](const std::string &text) { notices.push_back(text); });
+        RegistryStore::setNoticeHandler([&](std::int32_t, const std::string &text) { notices.push_back(text); });
 
         ASSERT_TRUE(write("ZKR.Document", "viewGuidelines", "1")) << c.name;
         ASSERT_TRUE(write("ZKR.Document", "hideMenuBar", "0")) << c.name;  // moved aside once

@@ -84,5 +84,31 @@ TEST_F(TwoWayDialogTest, ShowsCopiesAndExportsTheTable)
         << status.calls.back().message;
 }
 
+TEST_F(TwoWayDialogTest, WithCountsTheTableOfCountsStandsBelowAndCopiesAndExportsIt)
+{
+    fs::create_directories(folder);
+    EXPECT_EQ(TwoWayDialog(table(), {status, reporter, dialogs, appState}).countWidget(), nullptr);
+    TwoWayDialog dialog(table(), {status, reporter, dialogs, appState}, nullptr, ExactValue(mpq_class(1000)));
+    QTableWidget *counts = dialog.countWidget();
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(counts->item(0, 0)->text(), "9");
+    EXPECT_EQ(counts->item(1, 1)->text(), "940.5*");
+    EXPECT_EQ(counts->item(1, 1)->toolTip(), "not a whole number of cases: choose another N");
+    EXPECT_EQ(counts->item(2, 0)->text(), "58.5*");
+    EXPECT_EQ(counts->item(2, 2)->text(), "1000");
+
+    QTest::mouseClick(dialog.findChild<QPushButton *>("twoWayCopy"), Qt::LeftButton);
+    EXPECT_TRUE(QApplication::clipboard()->text().endsWith("\n\nCount\tTest positive\tTest negative\tTotal\n"
+                                                           "Disease\t9\t1\t10\n"
+                                                           "No disease\t49.5*\t940.5*\t990\n"
+                                                           "Total\t58.5*\t941.5*\t1000\n"))
+        << QApplication::clipboard()->text().toStdString();
+    const fs::path csv = folder / "counts.csv";
+    ASSERT_TRUE(dialog.exportTo(csv.string(), false));
+    EXPECT_EQ(fileText(csv), twoWayCsv(table()) + "\r\nCount,Test positive,Test negative,Total\r\n"
+                                                   "Disease,9,1,10\r\nNo disease,49.5*,940.5*,990\r\n"
+                                                   "Total,58.5*,941.5*,1000\r\n");
+}
+
 }  // namespace
 }  // namespace zkr

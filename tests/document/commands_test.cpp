@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 
 namespace zkr::test {
@@ -262,9 +263,13 @@ TEST_F(Commands, AFileThatCannotBeReadSaysWhy)
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::string folder = docPath("folder.zkr");
     fs::create_directory(folder);
+    const std::string huge = docPath("huge.zkr");
+    std::ofstream(huge).close();
+    fs::resize_file(huge, kMaxFileBytes + 1);  // sparse: nothing is written
     const struct { std::string path; std::string reason; } cases[] = {
         {fifo, "Not a regular file (a pipe, device or socket)"},  // never waits for a writer
         {folder, "Is a folder"},
+        {huge, "File too large: a diagram file holds at most 128 MiB"},  // not "File format invalid."
     };
     for (const auto &c : cases) {
         problems.reports.clear();
@@ -327,6 +332,25 @@ TEST_F(Commands, SaveWritesToTheDocumentsFileWithoutADialog)
     EXPECT_EQ(window.recentFiles, (std::vector<std::string>{path, path}));
 }
 
+TEST_F(Commands, SavingALineLongerThan1000CharactersCutsItAndSaysSo)
+{
+    commands->startDocument("");
+    const std::string first = saveAs("long.zkr");
+    edit(std::string(1200, 'c'));  // a hand-made file's caption
+    status.calls.clear();
+    ASSERT_TRUE(commands->saveDiag(false));
+    EXPECT_TRUE(state.docSaved);
+    EXPECT_TRUE(problems.reports.empty());
+    ASSERT_FALSE(status.calls.empty());
+    EXPECT_EQ(status.calls.back(),
+              (RecordingStatusLine::Call{1, "Saved; 1 line(s) longer than 1000 characters stored cut to 1000, "
+                                            "their longest text shortened"}));
+    const ReadOutcome read = readDiagramFile(first, kDefault, {});
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.document.node(1).caption, std::string(990, 'c'));
+    EXPECT_EQ(doc.node(1).caption.size(), 1200u) << "the document stays as typed";
+}
+
 TEST_F(Commands, SaveAsAlwaysAsksAndMovesTheTitle)
 {
     commands->startDocument("");
@@ -369,13 +393,21 @@ protected:
     void expectReportedFailure(const std::string &target)
     {
         ASSERT_EQ(problems.reports.size(), 1u);
-        EXPECT_EQ(problems.reports[0].kind, ProblemKind::Unexpected);
+        // A failed save is foreseen: the box names the file and the reason and says the
+        // document is still open and unsaved; it does not advise a restart.
+        EXPECT_EQ(problems.reports[0].kind, ProblemKind::Foreseen);
         EXPECT_NE(problems.reports[0].number, 0);
-        EXPECT_FALSE(problems.reports[0].description.empty());
         EXPECT_EQ(problems.reports[0].source, "frmMain.saveDiag2");
+        const std::string &box = problems.reports[0].description;
+        const std::string opening = "The diagram could not be saved to " + target + ": ";
+        const std::string closing = "\r\nIt is still open, with its changes unsaved.";
+        ASSERT_GT(box.size(), opening.size() + closing.size()) << box;
+        EXPECT_EQ(box.substr(0, opening.size()), opening);
+        EXPECT_EQ(box.substr(box.size() - closing.size()), closing);
+        const std::string reason = box.substr(opening.size(), box.size() - opening.size() - closing.size());
         ASSERT_EQ(status.calls.size(), 2u);
         EXPECT_EQ(status.calls[0], (RecordingStatusLine::Call{64, "Saving to " + target + " ..."}));
-        EXPECT_EQ(status.calls[1], (RecordingStatusLine::Call{2, "Error saving diagram: " + problems.reports[0].description}));
+        EXPECT_EQ(status.calls[1], (RecordingStatusLine::Call{2, "Error saving diagram: " + reason}));
         EXPECT_EQ(window.waitDepth, 0);
     }
 };

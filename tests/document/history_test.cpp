@@ -248,8 +248,16 @@ TEST_F(History, SnapshotsPastTheirBudgetDropTheOldestAndKeepTheNewest)
     makeCommands(HistoryLimits{32767, 1024, snapshot * 11 / 2});  // room for five and a half
     UndoHistory &history = commands->history();
     commands->startDocument("");
-    for (int n = 10; n <= 40; ++n)
+    // A drop keeps three quarters of the budget: with room for five and a half, the history
+    // grows to five steps and a sixth drops it back to four, never fewer.
+    std::vector<std::size_t> counts;
+    for (int n = 10; n <= 40; ++n) {
         change(std::to_string(n));
+        counts.push_back(snapshotNames().size());
+    }
+    EXPECT_EQ(*std::max_element(counts.begin(), counts.end()), 5u);
+    EXPECT_EQ(*std::min_element(counts.begin() + 4, counts.end()), 4u);
+    EXPECT_EQ(counts[4], 4u) << "the first drop, at the sixth step, keeps four";
 
     std::uint64_t used = 0;
     for (const auto &name : snapshotNames())
@@ -266,7 +274,7 @@ TEST_F(History, SnapshotsPastTheirBudgetDropTheOldestAndKeepTheNewest)
         history.undo();
         EXPECT_EQ(doc.node(1).caption, std::to_string(--expected));
     }
-    EXPECT_GE(40 - expected, 3);
+    EXPECT_EQ(40 - expected + 1, static_cast<int>(counts.back()));
     EXPECT_EQ(history.undoPosition(), 1);
 }
 

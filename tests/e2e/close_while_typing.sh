@@ -1,5 +1,6 @@
-# Typing into a caption of a saved file and pressing Ctrl+X at once: the close asks about the
-# change, Yes saves the typed text into the file, and no error box shows on the way out.
+# Typing into a caption of a saved file: Ctrl+A, Ctrl+X and Ctrl+V select, cut and paste in the
+# caption (no Save As, no exit); File > Exit at once then asks about the change, Yes saves the
+# typed text into the file, and no error box shows on the way out.
 TOOL="${ZKR_BIN_DIR:?}/zkrtool"
 shots="${ZKR_E2E_SHOTS:-$E2E_SANDBOX}"
 file="$E2E_SANDBOX/coin.zkr"
@@ -20,7 +21,18 @@ xdotool mousemove --window "$wid" $((ox + 175)) $((oy + 125)) click 1
 xdotool key --clearmodifiers End
 xdotool type --delay 60 " first"
 import -window root "$shots/typing_typed.png"
-xdotool key --clearmodifiers ctrl+x
+xdotool key --clearmodifiers ctrl+a ctrl+x
+# The cut leaves the caption editor empty: the typed text is gone from the picture.
+import -window root "$shots/typing_cut.png"
+xdotool key --clearmodifiers ctrl+v
+has_window_titled 'Closing...' && fail "Ctrl+X closed the program instead of cutting"
+has_window_titled 'Save Tree Diagram' && fail "Ctrl+A opened Save As instead of selecting"
+windows_of_zkr() { xdotool search --onlyvisible --pid "$zkr_pid" 2>/dev/null | wc -l; }
+before=$(windows_of_zkr)
+xdotool key --clearmodifiers alt+f
+menu_open() { [ "$(windows_of_zkr)" -gt "$before" ]; }
+wait_until 10 menu_open || fail "Alt+F opened no File menu"
+xdotool key --clearmodifiers x   # E&xit
 
 error_box() { has_window_titled 'Error Encountered'; }
 prompt=$(wait_for_window "Closing..." 10)

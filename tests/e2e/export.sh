@@ -19,6 +19,18 @@ export_as() {
   xdotool type --delay 20 "$1"
   xdotool key --clearmodifiers Return
 }
+# accept_options [KEY...]: the keys pressed in the Export Options dialog, then Return (OK);
+# with options_shot set, a screenshot of the dialog before Return.
+accept_options() {
+  options=$(wait_for_window "Export Options" 10)
+  activate_window "$options"
+  for key in "$@"; do xdotool key --clearmodifiers "$key"; done
+  if [ -n "${options_shot:-}" ]; then
+    sleep 0.5
+    import -window root "$options_shot"
+  fi
+  xdotool key --clearmodifiers Return
+}
 has_captions() {
   for caption in Disease "No disease" "Test positive" "Test negative"; do
     grep -qF "$caption" "$1" || return 1
@@ -27,6 +39,7 @@ has_captions() {
 
 for name in medical.svg medical.pdf medical.tex medical.png; do
   export_as "$out/$name"
+  accept_options
   wait_until 20 test -s "$out/$name" || fail "Export wrote no $name"
   wait_until 10 no_window_titled "Export Tree Diagram" || fail "the dialog stayed open after $name"
 done
@@ -54,8 +67,23 @@ question=$(wait_for_window "Export Tree Diagram" 10)
 sleep 0.5
 import -window root "$shots/export_overwrite.png"
 xdotool key --clearmodifiers y
+accept_options
 replaced() { [ "$(head -c 5 "$out/medical.svg")" = "<?xml" ]; }
 wait_until 20 replaced || fail "the old SVG was not replaced after Yes"
+
+# The choices: 2x and "Crop to the Drawing" for a PNG; the next export offers PNG first and
+# the same choices. The medical tree fills most of its 500 x 500, so the crop is a little less
+# than 1000 x 1000.
+export_as "$out/crop.png"
+options_shot="$shots/export_options.png" accept_options Down alt+c
+wait_until 20 test -s "$out/crop.png" || fail "Export wrote no cropped PNG"
+read -r width height < <(identify -format '%w %h\n' "$out/crop.png")
+[ "$width" -gt 600 ] && [ "$width" -lt 1000 ] && [ "$height" -gt 600 ] && [ "$height" -lt 1000 ] \
+  || fail "the cropped PNG at 2x is $width x $height"
+export_as "again"
+accept_options
+wait_until 20 test -s "$out/again.png" || fail "the next export did not offer PNG first"
+[ "$(identify -format '%w %h' "$out/again.png")" = "$width $height" ] || fail "the choices were not kept"
 
 # Cancelled: nothing is written.
 activate_window "$wid"

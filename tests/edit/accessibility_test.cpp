@@ -157,7 +157,7 @@ TEST_F(AccessibilityTest, ALiveEditorIsTheChildWithTheLabelsNameAndItsMenuButton
     ASSERT_NE(button->actionInterface(), nullptr);
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     ASSERT_EQ(menus.size(), 1u);
-    EXPECT_EQ(menus[0].items[2].caption, QStringLiteral("Probability: 0.25"));
+    EXPECT_EQ(menus[0].items.back().caption, QStringLiteral("Probability: 0.25"));
 }
 
 TEST_F(AccessibilityTest, PressingTheRootDotAddsABranchAndFocusGoesToItsCaption)

@@ -64,7 +64,8 @@ TEST_F(CanvasPointerTest, AddNodeFromTheRootMenu)
     QTest::mouseClick(canvas, Qt::LeftButton, {}, root());
 
     ASSERT_EQ(menus.size(), 1u);
-    ASSERT_EQ(menus[0].items.size(), 1u);
+    ASSERT_EQ(menus[0].items.size(), 2u);
+    EXPECT_EQ(menus[0].items[1].key, "PasteBranch");
     EXPECT_EQ(menus[0].items[0].caption, "&Add Node");
     EXPECT_EQ(menus[0].items[0].key, "AddNode");
     EXPECT_EQ(menus[0].items[0].icon, edit::kAddPicture);

@@ -1,6 +1,9 @@
 // Typing into the caption editors: the caption stored at once, the editor refitted, and one
 // undo point when an editor is left after a real change.
 #include "edit_fixture.h"
+#include "diagrams.h"
+
+#include "view/control_array.h"
 
 #include "core/render/geometry.h"
 
@@ -10,6 +13,31 @@ namespace zkr::test {
 namespace {
 
 using CaptionEditingTest = EditFixture;
+
+// A spinner's first caption typed long: once the editor is left for the canvas the labels are
+// laid out again, and the level branch's fraction stands clear of the caption.
+TEST_F(CaptionEditingTest, ALongerCaptionMovesTheLabelsItWouldHideOnceTheEditorIsLeft)
+{
+    doc = test::spinnerTwice();
+    redraw();
+    const ControlArray &labels = view.probText();
+    auto labelRect = [&](const char *tag) { return labels.slot(labels.slotOfTag(tag)).rect; };
+    clickInto(caption("2S"));
+    QTest::keyClicks(focusedBox(), " on the first spin");
+    const QRect grown = caption("2S")->geometry();
+    // Node 8 is the middle branch after Blue, the level branch.
+    ASSERT_TRUE(grown.intersects(labelRect("8T").united(labelRect("8B")))) << "the long caption covers it now";
+    QTest::keyClick(focusedBox(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(drawn.count(), 0) << "typing on in the next editor is not interrupted";
+
+    clickBareCanvas();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(drawn.count(), 1) << "laid out again";
+    const QRect caption = view.capText().slot(view.capText().slotOfTag("2S")).rect;
+    EXPECT_FALSE(caption.adjusted(-1, -1, 1, 1).intersects(labelRect("8T").united(labelRect("8B"))));
+    EXPECT_EQ(doc.node(2).caption, "Blue on the first spin");
+}
 
 TEST_F(CaptionEditingTest, TypingStoresAtOnceAndRefitsAroundTheText)
 {

@@ -17,6 +17,7 @@
 #include "view/pic_canvas.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -124,6 +125,18 @@ protected:
         ASSERT_NE(b, nullptr);
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 2, b->height() / 2));
         ASSERT_TRUE(b->hasFocus());
+    }
+
+    // Shows the editor's "»" button and clicks it, as a person would.
+    void clickMenuButton(const QString &tag)
+    {
+        QWidget *editor = caption(tag);
+        ASSERT_NE(editor, nullptr);
+        QTest::mouseMove(canvas, QPoint(1100, 1100));  // over the bare canvas first
+        QTest::mouseMove(box(editor), QPoint(2, 2));
+        auto *button = editor->findChild<QLabel *>();
+        ASSERT_TRUE(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(2, 2));
     }
 
     // Clicks the bare canvas far from the diagram, which takes the focus from an editor.

@@ -25,7 +25,7 @@ TEST(EditorText, StorableCharacters)
         bool storable;
     } cases[] = {
         {u"Heads 1/2 .5 é€ŠŸ", true}, {u"", true},
-        {u"a|b", false},   {u"\t", false},  {u"\u007f", false}, {u"\u0081", false},
+        {u"a|b", false},   {u"\t", false},  {u"\u007f", false}, {u"\u0080", false}, {u"\u0081", false},
         {u"\u0142", false} /* ł */, {u"\U0001F600", false}, {u"\u4e2d", false},
     };
     for (const auto &c : cases)
@@ -38,7 +38,7 @@ TEST_F(EditorTextFilterTest, TypedCharactersBothEditors)
     for (QWidget *editor : {caption("1S"), probability("2M")}) {
         clickInto(editor);
         for (const QString &c : {QStringLiteral("a"), QStringLiteral("|"), QStringLiteral("\u0142"),
-                                 QStringLiteral("\u20ac"), QStringLiteral("\u0007")})
+                                 QStringLiteral("\u20ac"), QStringLiteral("\u0007"), QStringLiteral("\u0080")})
             type(focusedBox(), c);
         EXPECT_EQ(text(editor), QStringLiteral("a\u20ac"));
     }

@@ -10,20 +10,7 @@
 namespace zkr::test {
 namespace {
 
-class NodeMenuTest : public EditFixture {
-protected:
-    // Shows the editor's button and clicks it, as a person would.
-    void clickMenuButton(const QString &tag)
-    {
-        QWidget *editor = caption(tag);
-        ASSERT_NE(editor, nullptr);
-        QTest::mouseMove(canvas, QPoint(1100, 1100));  // over the bare canvas first
-        QTest::mouseMove(box(editor), QPoint(2, 2));
-        auto *button = editor->findChild<QLabel *>();
-        ASSERT_TRUE(button && button->isVisible());
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(2, 2));
-    }
-};
+using NodeMenuTest = EditFixture;
 
 TEST_F(NodeMenuTest, ItemsPicturesAndPlace)
 {
@@ -37,7 +24,7 @@ TEST_F(NodeMenuTest, ItemsPicturesAndPlace)
 
     ASSERT_EQ(menus.size(), 1u);
     const auto &items = menus[0].items;
-    ASSERT_EQ(items.size(), 3u);
+    ASSERT_EQ(items.size(), 6u);
     EXPECT_EQ(items[0].caption, "&Add Node");
     EXPECT_EQ(items[0].key, "AddNode");
     EXPECT_EQ(items[0].icon, edit::kAddPicture);
@@ -45,9 +32,12 @@ TEST_F(NodeMenuTest, ItemsPicturesAndPlace)
     EXPECT_EQ(items[1].key, "RemoveNode");
     EXPECT_EQ(items[1].icon, edit::kRemovePicture);
     EXPECT_TRUE(items[0].enabled && items[1].enabled);
-    EXPECT_EQ(items[2].caption, "Probability: 0.5");
-    EXPECT_EQ(items[2].key, "ProbNode");
-    EXPECT_FALSE(items[2].enabled);
+    EXPECT_EQ(items[2].caption, "&Copy Branch");
+    EXPECT_EQ(items[3].caption, "&Paste Branch");
+    EXPECT_EQ(items[4].caption, "Repeat C&hildren on Siblings");
+    EXPECT_EQ(items[5].caption, "Probability: 0.5");
+    EXPECT_EQ(items[5].key, "ProbNode");
+    EXPECT_FALSE(items[5].enabled);
     EXPECT_EQ(menus[0].ownerPoint, topRight) << "the editor's top-right corner, button shown";
     EXPECT_EQ(undoPoints, 0);
     EXPECT_EQ(drawn.count(), 0);
@@ -62,7 +52,7 @@ TEST_F(NodeMenuTest, PathProbabilityOfADeeperNode)
     redraw();
     clickMenuButton("3S");
     ASSERT_EQ(menus.size(), 1u);
-    EXPECT_EQ(menus[0].items[2].caption, "Probability: 0.25");
+    EXPECT_EQ(menus[0].items.back().caption, "Probability: 0.25");
 }
 
 TEST_F(NodeMenuTest, AddAndRemoveRecordOneUndoPointAndRedraw)
@@ -91,6 +81,25 @@ TEST_F(NodeMenuTest, TextTypedElsewhereIsItsOwnStepBeforeTheChange)
     EXPECT_EQ(undoPoints, 2) << "the typed caption, then the new node";
     EXPECT_FALSE(state.docSaved);
     EXPECT_EQ(doc.node(1).caption, "Heads");
+}
+
+TEST_F(NodeMenuTest, TheNewNodesCaptionTakesTheFocusSoTypingNamesIt)
+{
+    clickInto(caption("1S"));
+    QTest::keyClicks(focusedBox(), "Red");
+    popupChoice = "AddNode";
+    clickMenuButton("1S");
+    ASSERT_NE(focusedBox(), nullptr);
+    EXPECT_EQ(focusedBox(), box(caption("3S"))) << "node 1's new child";
+    QTest::keyClicks(focusedBox(), "Blue");
+    EXPECT_EQ(doc.node(3).caption, "Blue");
+    EXPECT_EQ(doc.node(1).caption, "Red") << "the old label keeps its text";
+
+    // The root's menu does the same for the new top-level branch.
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, px(300, 3750));
+    const int branch = edit::lastChild(doc, 0);
+    ASSERT_EQ(children(doc, 0, 0), 3);
+    EXPECT_EQ(focusedBox(), box(caption(QString::number(branch) + "S")));
 }
 
 TEST_F(NodeMenuTest, TheModelsNoticeShowsInAMessageBoxAndTheAdditionGoesOn)

@@ -117,11 +117,37 @@ TEST_F(ProbabilityEditingTest, PastingASlashedTextSplitsItWithoutDots)
     EXPECT_EQ(text(probability("1B")), "2");
 }
 
-TEST_F(ProbabilityEditingTest, TheFifthCharacterIsRefused)
+TEST_F(ProbabilityEditingTest, TwelveCharactersFitAndTheThirteenthIsRefused)
 {
     clickInto(probability("2M"));
     QTest::keyClicks(focusedBox(), "0.125");
-    EXPECT_EQ(doc.node(2).value, "0.12");
+    EXPECT_EQ(doc.node(2).value, "0.125");
+    QTest::keyClicks(focusedBox(), "00000009");
+    EXPECT_EQ(doc.node(2).value, "0.1250000000");
+}
+
+TEST_F(ProbabilityEditingTest, TheEditorGrowsWithItsTextAsTheRedrawDrawsIt)
+{
+    clickInto(probability("1M"));
+    QWidget *editor = probability("1M");
+    const QRect empty = editor->geometry();
+    QTest::keyClicks(focusedBox(), "0.12");
+    EXPECT_EQ(editor->geometry(), empty) << "four characters fit the editor as it is";
+    QTest::keyClicks(focusedBox(), "5");
+    const QRect typed = editor->geometry();
+    EXPECT_GT(typed.width(), empty.width());
+    EXPECT_LE(std::abs(typed.center().x() - empty.center().x()), 1) << "it stays centred";
+    const QFontMetrics metrics(focusedBox()->font());
+    EXPECT_GE(focusedBox()->width(), metrics.horizontalAdvance("0.125")) << "the whole text shows";
+    QTest::keyClicks(focusedBox(), "0625");
+    const int grown = editor->width();
+    EXPECT_GT(grown, typed.width());
+
+    clickBareCanvas();
+    redraw();
+    ASSERT_EQ(doc.node(1).value, "0.1250625");
+    ASSERT_NE(probability("1M"), nullptr);
+    EXPECT_EQ(probability("1M")->width(), grown) << "the redraw gives the width it grew to";
 }
 
 TEST_F(ProbabilityEditingTest, LeavingAnEditorRecordsAnUndoPointOnlyAfterAChange)

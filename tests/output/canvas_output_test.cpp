@@ -1,4 +1,5 @@
 // The output commands on the real canvas and renderer.
+#include "memory_settings_store.h"
 #include "output_doubles.h"
 
 #include "diagrams.h"
@@ -40,7 +41,9 @@ protected:
     DiagramCanvas view{canvas, &doc, &state, CanvasServices{&status, &reporter},
                        captionEditorFactory(), probabilityEditorFactory(), TwipsPerPixel{}};
     CanvasOutput canvasOutput{view, doc};
-    DiagramOutput output{OutputServices{canvasOutput, status, reporter, dialogs, state}};
+    test::MemorySettingsStore settings;
+    test::ScriptedExportChoices choices;
+    DiagramOutput output{OutputServices{canvasOutput, status, reporter, dialogs, state, settings, choices}};
 };
 
 TEST_F(CanvasOutputTest, PictureIsThePaintedPrintViewAndTheEditorsComeBack)

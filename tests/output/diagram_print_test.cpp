@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -119,7 +121,15 @@ protected:
             GTEST_SKIP() << g_cups->server.problem();
         ASSERT_EQ(g_cups->state, test::PrivateCupsServer::Start::Running) << g_cups->server.problem();
     }
-    void choose(const QString &printer) { dialogs.printAnswers.push_back(PrintDialogResult{printer.toStdString()}); }
+    void choose(const QString &printer) { dialogs.printAnswers.push_back(PrintDialogResult{printer.toStdString(), {}}); }
+    // What the status line says while the print dialog shows.
+    static std::string printingText()
+    {
+        return QPrinterInfo::availablePrinters().isEmpty()
+                   ? "No printer is installed: choose \"Print to File (PDF)\" in the print dialog to save the page "
+                     "as a PDF file."
+                   : "Printing diagram...";
+    }
     PrintedPage printedOn(const QString &queue)
     {
         const QStringList pdfs = g_cups->server.waitForPdfs(queue, 1, 60000);
@@ -226,21 +236,72 @@ TEST_F(DiagramPrintTest, PrinterThatIsNotInstalledPrintsNothing)
 
     print.printDiag();
 
-    EXPECT_EQ(status.calls, (std::vector<StatusCall>{{StatusPrn, "Printing diagram..."},
+    EXPECT_EQ(status.calls, (std::vector<StatusCall>{{StatusPrn, printingText()},
                                                      {StatusErr, "Selected printer not available."}}));
     EXPECT_TRUE(canvas.modes.empty());
     EXPECT_TRUE(reporter.calls.empty());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(DiagramPrintTest, CancelledDialogPrintsNothing)
+TEST_F(DiagramPrintTest, CancelledDialogPrintsNothingAndTheStatusLineIsReadyAgain)
 {
     print.printDiag();
 
     EXPECT_EQ(dialogs.printAsked, 1);
-    EXPECT_EQ(status.calls, (std::vector<StatusCall>{{StatusPrn, "Printing diagram..."}}));
+    EXPECT_EQ(status.calls, (std::vector<StatusCall>{{StatusPrn, printingText()}, {StatusOk, ""}}));
     EXPECT_TRUE(canvas.modes.empty());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// Printing to a PDF file needs no printer at all: the dialog offers it in every case.
+TEST_F(DiagramPrintTest, APdfFileChosenInTheDialogGetsThePageWithoutAnyPrinter)
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("diagram page.pdf");
+    dialogs.printAnswers.push_back(PrintDialogResult{{}, QFile::encodeName(pdf).toStdString()});
+
+    print.printDiag();
+
+    EXPECT_EQ(status.calls.back(), (StatusCall{StatusOk, "Finished printing."}));
+    EXPECT_TRUE(reporter.calls.empty());
+    const PrintedPage page = rasterise(pdf);
+    EXPECT_EQ(page.pages, 1);
+    EXPECT_TRUE(page.text.contains("Heads") && page.text.contains("Tails")) << page.text.toStdString();
+    // At its nominal size: as wide as the print view's dark pixels at 96 dpi.
+    const QRect expected = darkPixels(printViewImage(canvas.doc, TwipsPerPixel{}));
+    EXPECT_NEAR(page.dark.width(), expected.width(), 2);
+    EXPECT_NEAR(page.dark.height(), expected.height(), 2);
+}
+
+TEST_F(DiagramPrintTest, PreviewShowsTheSamePageAndEndsReady)
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("preview.pdf");
+    int asked = 0;
+    dialogs.previewAnswer = [&](int dotsPerInch, const std::function<void(QPrinter &)> &paint) {
+        EXPECT_EQ(dotsPerInch, 96) << "one page unit per display pixel";
+        // The preview paints as often as it likes; the user then prints the page to a file.
+        for (int k = 0; k < 2; ++k) {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setResolution(dotsPerInch);
+            paint(printer);
+            ++asked;
+        }
+    };
+
+    print.printPreview();
+
+    EXPECT_EQ(dialogs.previewAsked, 1);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(status.calls, (std::vector<StatusCall>{{StatusPrn, "Showing the page preview..."}, {StatusOk, ""}}));
+    EXPECT_TRUE(reporter.calls.empty());
+    const PrintedPage page = rasterise(pdf);
+    EXPECT_EQ(page.pages, 1);
+    const QRect expected = darkPixels(printViewImage(canvas.doc, TwipsPerPixel{}));
+    EXPECT_NEAR(page.dark.width(), expected.width(), 2);
+    EXPECT_TRUE(page.text.contains("Heads")) << page.text.toStdString();
 }
 
 }  // namespace

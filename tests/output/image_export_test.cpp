@@ -1,4 +1,5 @@
 #include "fake_canvas.h"
+#include "memory_settings_store.h"
 #include "output_doubles.h"
 #include "small_file_system.h"
 #include "test_env.h"
@@ -6,7 +7,9 @@
 #include "core/writers/dib_from_image.h"
 #include "core/writers/freeimage_session.h"
 #include "diagrams.h"
+#include "ink_bounds.h"
 #include "output/image_export.h"
+#include "core/render/print_image.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -69,7 +72,9 @@ protected:
     test::ScriptedOutputDialogs dialogs;
     AppState appState;
     OffscreenPicture picture{canvas, status, reporter};
-    ImageExport exporter{picture, canvas, status, reporter, dialogs, appState};
+    test::MemorySettingsStore settings;
+    test::ScriptedExportChoices choices;
+    ImageExport exporter{picture, canvas, status, reporter, dialogs, appState, settings, choices};
 };
 
 TEST_F(ImageExportTest, AsksTheSaveDialogWithTheExportOptions)
@@ -204,6 +209,103 @@ TEST_F(ImageExportTest, VectorFilesAreDrawnFromTheDocument)
     EXPECT_TRUE(svg.contains(">Heads</text>") && svg.contains(">Tails</text>"));
     const QByteArray tex = readAll(pathOf("tree.tex"));
     EXPECT_TRUE(tex.contains("\\begin{tikzpicture}") && tex.contains("\\node[caption] at (160,124.93) {Heads};"));
+}
+
+TEST_F(ImageExportTest, TheFormatFirstOfferedIsTheLastOneExported)
+{
+    // JPEG on first use; then each export's format, kept in the settings for the next run.
+    struct Step { const char *name; int filter; int offered; const char *extension; };
+    const Step steps[] = {
+        {"a.png", 3, 1, "jpg"}, {"b.svg", 1, 3, "png"}, {"c", 6, 4, "svg"}, {"d.pdf", 6, 6, "tex"},
+    };
+    for (const Step &step : steps)
+        answer(pathOf(step.name), step.filter);
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        exporter.exportDiag();
+        EXPECT_EQ(dialogs.saveRequests.back().filterIndex, step.offered);
+        EXPECT_EQ(dialogs.saveRequests.back().defaultExtension, step.extension);
+    }
+    ASSERT_EQ(choices.asked.size(), 4u);
+    EXPECT_EQ(choices.asked[2].format, DiagramFileFormat::Tex) << "a name without an ending takes the filter's";
+
+    ImageExport later{picture, canvas, status, reporter, dialogs, appState, settings, choices};
+    later.exportDiag();
+    EXPECT_EQ(dialogs.saveRequests.back().filterIndex, 5);
+    EXPECT_EQ(dialogs.saveRequests.back().defaultExtension, "pdf");
+
+    settings.set("exportFormat", "exe");
+    later.exportDiag();
+    EXPECT_EQ(dialogs.saveRequests.back().filterIndex, 1) << "an unknown stored format offers JPEG";
+}
+
+TEST_F(ImageExportTest, TheChoicesAreRememberedAndACancelWritesNothing)
+{
+    EXPECT_EQ(readExportChoices(settings), ExportChoices{});
+    answer(pathOf("first.png"), 3);
+    choices.answers.push_back(ExportChoices{3, true, true});
+    exporter.exportDiag();
+    ASSERT_EQ(choices.asked.size(), 1u);
+    EXPECT_EQ(choices.asked[0].current, ExportChoices{});
+    EXPECT_EQ(choices.asked[0].format, DiagramFileFormat::Png);
+
+    answer(pathOf("never.png"), 3);
+    choices.answers.push_back(std::nullopt);
+    exporter.exportDiag();
+    ASSERT_EQ(choices.asked.size(), 2u);
+    EXPECT_EQ(choices.asked[1].current, (ExportChoices{3, true, true}));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pathOf("never.png"))));
+    EXPECT_EQ(status.calls.size(), 2u) << "only the first export's two lines";
+
+    for (const char *stored : {"0", "9", "x", "12"}) {
+        settings.set("exportScale", stored);
+        EXPECT_EQ(readExportChoices(settings).scale, 1) << stored;
+    }
+}
+
+
+TEST_F(ImageExportTest, CropAt2xIsTheDrawingInFinerPixelsWithAMargin)
+{
+    canvas.doc = test::coinToss();
+    canvas.doc.width = 900 * 15;
+    canvas.doc.height = 800 * 15;
+    const QImage whole = printViewImage(canvas.doc, canvas.twipsPerPixel(), {}, 2);
+    const QRect ink = test::inkBounds(whole);
+    ASSERT_LT(ink.height() + 100, whole.height());
+    const QRect kept = ink.adjusted(-16, -16, 16, 16).intersected(whole.rect());
+
+    answer(pathOf("crop.png"), 3);
+    choices.answers.push_back(ExportChoices{2, true, false});
+    exporter.exportDiag();
+
+    EXPECT_EQ(status.calls.back(), (StatusCall{StatusOk, ""}));
+    const QImage image = QImage(QString::fromStdString(pathOf("crop.png"))).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(image.size(), kept.size());
+    EXPECT_EQ(image, whole.copy(kept));
+    EXPECT_TRUE(canvas.modes.empty()) << "drawn afresh at 2x, not the canvas's picture";
+
+    // The JPEG at 2x without the crop: twice the nominal size.
+    answer(pathOf("big.jpg"), 1);
+    choices.answers.push_back(ExportChoices{2, false, false});
+    exporter.exportDiag();
+    EXPECT_EQ(QImage(QString::fromStdString(pathOf("big.jpg"))).size(), QSize(1800, 1600));
+}
+
+TEST_F(ImageExportTest, TikzPictureOnlyWritesTheTikzpictureAlone)
+{
+    canvas.doc = test::coinToss();
+    answer(pathOf("tree.tex"), 6);
+    choices.answers.push_back(ExportChoices{1, false, true});
+    exporter.exportDiag();
+    const QByteArray tex = readAll(pathOf("tree.tex"));
+    EXPECT_TRUE(tex.startsWith("% tree.tex\n"));
+    EXPECT_TRUE(tex.contains("\\begin{tikzpicture}"));
+    EXPECT_FALSE(tex.contains("\\documentclass"));
+
+    // Remembered, the choice does not turn other formats' files into pictures alone.
+    answer(pathOf("tree.svg"), 4);
+    exporter.exportDiag();
+    EXPECT_TRUE(readAll(pathOf("tree.svg")).startsWith("<?xml"));
 }
 
 TEST_F(ImageExportTest, ExistingFileIsReplaced)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/export_choices.h"
 #include "services/host_services.h"
 
 #include <deque>
@@ -68,14 +69,45 @@ public:
         printAnswers.pop_front();
         return answer;
     }
+    void printPreview(int dotsPerInch, const std::function<void(QPrinter &)> &paint) override
+    {
+        ++previewAsked;
+        if (previewAnswer)
+            previewAnswer(dotsPerInch, paint);
+    }
     std::optional<ColourRef> chooseColour(ColourRef) override { return std::nullopt; }
     std::optional<FontChoice> chooseFont(const FontSpec &) override { return std::nullopt; }
     MessageAnswer messageBox(const MessageBoxRequest &) override { return MessageAnswer::Ok; }
 
+    // What the user does in the page preview: given its resolution and the page's painting.
+    std::function<void(int dotsPerInch, const std::function<void(QPrinter &)> &paint)> previewAnswer;
+    int previewAsked = 0;
     std::deque<std::optional<FileDialogResult>> saveAnswers;
     std::deque<std::optional<PrintDialogResult>> printAnswers;
     std::vector<FileDialogRequest> saveRequests;
     int printAsked = 0;
+};
+
+// Answers the export choices dialog: with the choices it was given, or the next scripted
+// answer (nullopt: cancelled); records what it was asked.
+class ScriptedExportChoices : public ExportChoicesDialog {
+public:
+    std::optional<ExportChoices> askExportChoices(DiagramFileFormat format, const ExportChoices &current) override
+    {
+        asked.push_back({format, current});
+        if (answers.empty())
+            return current;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    struct Asked {
+        DiagramFileFormat format;
+        ExportChoices current;
+    };
+    std::deque<std::optional<ExportChoices>> answers;
+    std::vector<Asked> asked;
 };
 
 }  // namespace zkr::test

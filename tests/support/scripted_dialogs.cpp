@@ -26,6 +26,13 @@ std::optional<FileDialogResult> ScriptedDialogs::saveFile(const FileDialogReques
     return next(saveAnswers);
 }
 
+void ScriptedDialogs::printPreview(int dotsPerInch, const std::function<void(QPrinter &)> &paint)
+{
+    ++previewRequests;
+    if (previewAnswer)
+        previewAnswer(dotsPerInch, paint);
+}
+
 std::optional<PrintDialogResult> ScriptedDialogs::print()
 {
     ++printRequests;

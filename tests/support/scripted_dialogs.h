@@ -3,6 +3,7 @@
 #include "services/host_services.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,10 +21,13 @@ public:
     std::deque<std::optional<ColourRef>> colourAnswers;
     std::deque<std::optional<FontChoice>> fontAnswers;
     std::deque<MessageAnswer> messageAnswers;
+    // What the user does in the page preview: given its resolution and the page's painting.
+    std::function<void(int dotsPerInch, const std::function<void(QPrinter &)> &paint)> previewAnswer;
 
     std::vector<FileDialogRequest> openRequests;
     std::vector<FileDialogRequest> saveRequests;
     int printRequests = 0;
+    int previewRequests = 0;
     std::vector<ColourRef> colourRequests;
     std::vector<FontSpec> fontRequests;
     std::vector<MessageBoxRequest> messageRequests;
@@ -31,6 +35,7 @@ public:
     std::optional<FileDialogResult> openFile(const FileDialogRequest &request) override;
     std::optional<FileDialogResult> saveFile(const FileDialogRequest &request) override;
     std::optional<PrintDialogResult> print() override;
+    void printPreview(int dotsPerInch, const std::function<void(QPrinter &)> &paint) override;
     std::optional<ColourRef> chooseColour(ColourRef current) override;
     std::optional<FontChoice> chooseFont(const FontSpec &current) override;
     MessageAnswer messageBox(const MessageBoxRequest &request) override;

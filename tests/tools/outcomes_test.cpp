@@ -113,6 +113,13 @@ TEST(OutcomeCsv, QuotesWhatNeedsQuotingAndLeavesInexactFractionsEmpty)
     EXPECT_EQ(csvField("a, b"), "\"a, b\"");
     EXPECT_EQ(csvField("say \"hi\""), "\"say \"\"hi\"\"\"");
     EXPECT_EQ(csvField(" edge"), "\" edge\"");
+    // Text that a spreadsheet would run gets an apostrophe before it, then the same quoting.
+    EXPECT_EQ(csvTextField("=1+2"), "'=1+2");
+    EXPECT_EQ(csvTextField("@A1, B2"), "\"'@A1, B2\"");
+    EXPECT_EQ(csvTextField("+x"), "'+x");
+    EXPECT_EQ(csvTextField("-x"), "'-x");
+    EXPECT_EQ(csvTextField("a=b"), "a=b");
+    EXPECT_EQ(csvTextField(""), "");
 
     OutcomeTable table;
     table.rows.push_back({1, "Odd \"one\", first", ExactValue::inexact(0.25)});
@@ -145,6 +152,30 @@ TEST(ZkrtoolOutcomes, PrintsTheTableAlignedOrAsTheExportedCsv)
     EXPECT_EQ(zkrtool({"outcomes"}).code, zkrtool::ExitUsage);
     EXPECT_EQ(zkrtool({"outcomes", file, "--xml"}).code, zkrtool::ExitUsage);
     EXPECT_EQ(zkrtool({"outcomes", file + ".missing"}).code, zkrtool::ExitFailed);
+}
+
+TEST(ZkrtoolOutcomes, CountsOutOfNAddAColumnMarkedWhereNotWhole)
+{
+    const std::string file = std::string(ZKR_EXAMPLES_DIR) + "/Medical test.zkr";
+    const ToolRun plain = zkrtool({"outcomes", file, "--counts", "1000"});
+    EXPECT_EQ(plain.code, 0) << plain.err;
+    EXPECT_EQ(plain.out, "Outcome                    Probability  Decimal  Count\n"
+                         "Disease, Test positive     9/1000       0.009    9\n"
+                         "Disease, Test negative     1/1000       0.001    1\n"
+                         "No disease, Test positive  99/2000      0.0495   49.5*\n"
+                         "No disease, Test negative  1881/2000    0.94     940.5*\n"
+                         "Total                      1            1        1000\n");
+    const ToolRun csv = zkrtool({"outcomes", file, "--counts", "10000", "--csv"});
+    EXPECT_EQ(csv.code, 0);
+    const std::vector<std::vector<std::string>> rows = readCsv(csv.out);
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"Outcome", "Probability", "Decimal", "Count"}));
+    EXPECT_EQ(rows[3], (std::vector<std::string>{"No disease, Test positive", "99/2000", "0.0495", "495"}));
+    EXPECT_EQ(rows[5], (std::vector<std::string>{"Total", "1", "1", "10000"}));
+    for (const char *bad : {"0", "1000000001", "12x", "-5", ""})
+        EXPECT_EQ(zkrtool({"outcomes", file, "--counts", bad}).code, zkrtool::ExitUsage) << bad;
+    EXPECT_EQ(zkrtool({"outcomes", file, "--counts"}).code, zkrtool::ExitUsage);
+    EXPECT_EQ(zkrtool({"outcomes", file, "--counts", "10", "--event", "Disease"}).code, zkrtool::ExitUsage);
 }
 
 TEST(ZkrtoolCheckSums, ReportsEachGroupThatIsOffAndFails)

@@ -1,8 +1,10 @@
 // zkrtool render as a process, on files written by the program's writer and on files the
 // reader rejects.
 #include "diagrams.h"
+#include "ink_bounds.h"
 
 #include "core/format/diagram_file.h"
+#include "core/format/empty_document.h"
 #include "core/render/fit_size.h"
 #include "core/render/label_probe.h"
 #include "core/render/print_image.h"
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -138,6 +141,34 @@ TEST_F(ZkrtoolRender, ScaleDrawsTheSamePictureInFinerPixels)
     EXPECT_FALSE(fs::exists(folder + "bad.png") || fs::exists(folder + "bad.svg"));
 }
 
+TEST_F(ZkrtoolRender, CountsOutOfNAreDrawnInThePictureAndTheTikz)
+{
+    const std::string medical = std::string(ZKR_EXAMPLES_DIR) + "/Medical test.zkr";
+    const ReadOutcome in = readDiagramFile(medical, emptyDocument(kTool), kTool);
+    ASSERT_TRUE(in.ok());
+    RenderOptions counts;
+    counts.countsOutOf = 1000;
+    const ToolRun run = zkrtool({"render", "--counts", "1000", QString::fromStdString(medical), path("med.png")});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    const QImage read = QImage(path("med.png")).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(read, printViewImage(in.document, kTool, counts));
+    EXPECT_NE(read, printViewImage(in.document, kTool));
+
+    ASSERT_EQ(zkrtool({"render", "--counts", "1000", QString::fromStdString(medical), path("med.tex")}).code, 0);
+    std::ifstream tex(folder + "med.tex");
+    const std::string text((std::istreambuf_iterator<char>(tex)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\\node[count] at "), std::string::npos);
+    for (const char *label : {"{1000};", "{990};", "{49.5*};", "{940.5*};", "{9};"})
+        EXPECT_NE(text.find(label), std::string::npos) << label;
+
+    for (const char *bad : {"0", "1000000001", "ten"}) {
+        const ToolRun refused = zkrtool({"render", "--counts", bad, QString::fromStdString(medical), path("bad.png")});
+        EXPECT_EQ(refused.code, 2) << bad;
+        EXPECT_NE(refused.err.indexOf("N must be a whole number from 1 to 1000000000"), -1) << refused.err.toStdString();
+    }
+    EXPECT_FALSE(fs::exists(folder + "bad.png"));
+}
+
 TEST_F(ZkrtoolRender, FullDiskFailsInEveryFormatAndKeepsTheOldFile)
 {
     test::SmallFileSystem disk(folder + "full");
@@ -220,6 +251,7 @@ TEST_F(ZkrtoolRender, AfterFitThePicturesLabelsLieApartInTheirOwnBoxes)
 {
     DiagramDocument doc = test::spinnerTwice();
     doc.node(2).caption = "Blue on the first spin";
+    doc.node(3).caption = "Green on the first spin";
     doc.captionStyle.colour = 0xFF0000;      // blue, as 0x00BBGGRR
     doc.probabilityStyle.colour = 0x0000FF;  // red
     ASSERT_FALSE(saveDiagramFile(folder + "spinner.zkr", doc, kTool));
@@ -281,6 +313,78 @@ TEST_F(ZkrtoolRender, AfterFitThePicturesLabelsLieApartInTheirOwnBoxes)
     for (std::size_t i = 0; i < labels.size(); ++i)
         if (labels[i].kind != PlacedLabel::RootDot)
             EXPECT_GT(ink[i], 0) << "no ink in the box of node " << labels[i].node;
+}
+
+
+TEST_F(ZkrtoolRender, CropKeepsTheDrawingAndAMarginInEveryFormat)
+{
+    DiagramDocument doc = test::coinToss();
+    doc.width = 900 * 15;  // far more room than the tree takes
+    doc.height = 700 * 15;
+    ASSERT_FALSE(saveDiagramFile(folder + "coin.zkr", doc, kTool));
+
+    // At 2x: the whole picture's part round its ink with 16 pixels (8 at the nominal size) to spare.
+    ASSERT_EQ(zkrtool({"render", "--scale", "2", path("coin.zkr"), path("whole.png")}).code, 0);
+    const QImage whole = QImage(path("whole.png")).convertToFormat(QImage::Format_RGB32);
+    const QRect ink = test::inkBounds(whole);
+    ASSERT_TRUE(ink.isValid());
+    ASSERT_LT(ink.width() + 32, whole.width());
+    ASSERT_LT(ink.height() + 32, whole.height());
+    const ToolRun run = zkrtool({"render", "--crop", "--scale", "2", path("coin.zkr"), path("crop.png")});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    const QImage cropped = QImage(path("crop.png")).convertToFormat(QImage::Format_RGB32);
+    const QRect kept = ink.adjusted(-16, -16, 16, 16).intersected(whole.rect());
+    EXPECT_EQ(cropped.size(), kept.size());
+    EXPECT_EQ(cropped, whole.copy(kept)) << "the same pixels, only the empty margins gone";
+    EXPECT_EQ(cropped.dotsPerMeterX(), whole.dotsPerMeterX());
+
+    // The other formats keep the same part of the diagram area.
+    const QRect nominal = test::inkBounds(printViewImage(doc, kTool)).adjusted(-8, -8, 8, 8);
+    for (const char *name : {"crop.bmp", "crop.jpg", "crop.svg", "crop.pdf", "crop.tex"}) {
+        const ToolRun other = zkrtool({"render", "--crop", path("coin.zkr"), path(name)});
+        EXPECT_EQ(other.code, 0) << name << other.err.toStdString();
+    }
+    EXPECT_EQ(QImage(path("crop.bmp")).size(), nominal.size());
+    EXPECT_EQ(QImage(path("crop.jpg")).size(), nominal.size());
+    QFile svg(path("crop.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_NE(svg.readAll().indexOf(QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(nominal.width()).arg(nominal.height()).toUtf8()), -1);
+    QProcess info;
+    info.start("pdfinfo", {path("crop.pdf")});
+    if (info.waitForFinished(60000)) {
+        // Whole points: the page is within a point of the crop.
+        const QString pages = QString::fromUtf8(info.readAllStandardOutput());
+        const QRegularExpressionMatch size = QRegularExpression("Page size: *([0-9.]+) x ([0-9.]+) pts").match(pages);
+        ASSERT_TRUE(size.hasMatch()) << pages.toStdString();
+        EXPECT_NEAR(size.captured(1).toDouble(), nominal.width() * 0.75, 1);
+        EXPECT_NEAR(size.captured(2).toDouble(), nominal.height() * 0.75, 1);
+    }
+    QFile tex(path("crop.tex"));
+    ASSERT_TRUE(tex.open(QIODevice::ReadOnly));
+    const QString bounds = QStringLiteral("\\useasboundingbox (%1,%2) rectangle (%3,%4);")
+                               .arg(nominal.left()).arg(nominal.top())
+                               .arg(nominal.left() + nominal.width()).arg(nominal.top() + nominal.height());
+    EXPECT_NE(tex.readAll().indexOf(bounds.toUtf8()), -1) << bounds.toStdString();
+}
+
+TEST_F(ZkrtoolRender, TikzPictureOnlyIsATikzpictureWithoutADocument)
+{
+    ASSERT_FALSE(saveDiagramFile(folder + "coin.zkr", test::coinToss(), kTool));
+    const ToolRun run = zkrtool({"render", "--tikz-picture-only", path("coin.zkr"), path("coin.tex")});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    QFile tex(path("coin.tex"));
+    ASSERT_TRUE(tex.open(QIODevice::ReadOnly));
+    const QByteArray text = tex.readAll();
+    EXPECT_TRUE(text.startsWith("% coin.tex\n"));
+    EXPECT_EQ(text.indexOf("\\documentclass"), -1);
+    EXPECT_EQ(text.indexOf("\\begin{document}"), -1);
+    EXPECT_NE(text.indexOf("\n\\begin{tikzpicture}"), -1);
+    EXPECT_TRUE(text.endsWith("\\end{tikzpicture}\n"));
+
+    const ToolRun picture = zkrtool({"render", "--tikz-picture-only", path("coin.zkr"), path("coin.png")});
+    EXPECT_EQ(picture.code, 2);
+    EXPECT_NE(picture.err.indexOf("--tikz-picture-only is for .tex files"), -1) << picture.err.toStdString();
+    EXPECT_FALSE(fs::exists(folder + "coin.png"));
 }
 
 }  // namespace

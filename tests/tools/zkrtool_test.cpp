@@ -124,7 +124,8 @@ TEST_F(Zkrtool, DumpReadsNoMoreThanAnyDiagramFileHolds)
     const ToolRun huge = zkrtool({"dump", folder + "huge.zkr"});
     EXPECT_EQ(huge.code, 1);
     EXPECT_NE(huge.err.find("File too large"), std::string::npos) << huge.err;
-    EXPECT_EQ(zkrtool({"check", folder + "huge.zkr"}).err, "File format invalid.\n");
+    EXPECT_EQ(zkrtool({"check", folder + "huge.zkr"}).err,
+              "zkrtool: cannot read " + folder + "huge.zkr: File too large: a diagram file holds at most 128 MiB\n");
 }
 
 TEST_F(Zkrtool, DumpPrintsTheDecodedLines)
@@ -175,8 +176,10 @@ TEST_F(Zkrtool, EditWritesNothingWhenAnOperationFails)
         {"caption:1=ok", "add:7"},                // beyond the table
         {"caption:3=hidden"},                     // a dummy node
         {"caption:1=a|b"},                        // would break the file
+        {"caption:1=a\x01"},                      // a control character, refused as the editors do
+        {"caption:1=\xc2\x80"},                   // U+0080, which Windows-1252 cannot hold
         {"caption:1=" + std::string(26, 'c')},    // longer than the editor takes
-        {"prob:1=0.255"},                         // five characters
+        {"prob:1=0.12345678901"},                 // thirteen characters
     };
     for (const auto &ops : refused) {
         std::vector<std::string> args = {"edit", folder + "in.zkr", folder + "out.zkr"};

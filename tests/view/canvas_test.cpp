@@ -72,7 +72,7 @@ TEST_F(CanvasTest, TemplatesCarryTheirSettingsAndStayHidden)
     EXPECT_EQ(controlProperty(cap, "InnerWidth").toInt(), 855);
     EXPECT_EQ(controlProperty(cap, "BorderStyle").toInt(), 3);
     EXPECT_EQ(controlProperty(cap, "BorderColor").toUInt(), 0xC0C0C0u);
-    EXPECT_EQ(controlProperty(prob, "MaxLength").toInt(), 4);
+    EXPECT_EQ(controlProperty(prob, "MaxLength").toInt(), 12);
     EXPECT_EQ(controlProperty(prob, "BorderStyle").toInt(), 2);
     EXPECT_EQ(controlProperty(prob, "BorderColor").toUInt(), 0xC0C0C0u);
     EXPECT_EQ(prob->size(), QSize(57, 17)) << "855 x 255 twips";

@@ -150,13 +150,17 @@ TEST_F(SharpCanvasTest, RepaintedDecorationsReachTheScreenPicture)
 {
     view.diagDraw(RenderMode::EditView);
     const QRect mark(300, 520, 10, 10);  // below the tree: white paper
-    view.setDecorations([&](QPainter &painter) { painter.fillRect(mark, Qt::red); });
+    bool marked = true;
+    view.addDecorations([&](QPainter &painter) {
+        if (marked)
+            painter.fillRect(mark, Qt::red);
+    });
     view.repaintDecorations(mark.adjusted(-5, -5, 5, 5));
     EXPECT_EQ(canvas->image().pixel(mark.center()), qRgb(255, 0, 0));
     EXPECT_EQ(canvas->sharpImage().pixel(mark.center() * 2), qRgb(255, 0, 0));
     EXPECT_EQ(canvas->sharpImage().pixel(2 * mark.right() + 1, 2 * mark.bottom() + 1), qRgb(255, 0, 0));
 
-    view.setDecorations({});
+    marked = false;
     view.repaintDecorations(mark);
     EXPECT_EQ(canvas->sharpImage().pixel(mark.center() * 2), qRgb(255, 255, 255));
     EXPECT_EQ(shown(canvas, mark).pixel(4, 4), qRgb(255, 255, 255));

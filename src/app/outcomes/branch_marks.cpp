@@ -27,7 +27,7 @@ BranchMarks::BranchMarks(OutcomeTracker &tracker, DiagramCanvas &canvas, QObject
         if (QWidget *editor = editors.element(index))
             editor->installEventFilter(this);
     }
-    m_canvas.setDecorations([this](QPainter &painter) { paint(painter); });
+    m_canvas.addDecorations([this](QPainter &painter) { paint(painter); });
 }
 
 void BranchMarks::update(int parent)

@@ -59,12 +59,6 @@ OutcomePanel::OutcomePanel(OutcomeTracker &tracker, QWidget *parent)
     connect(&m_tracker, &OutcomeTracker::changed, this, &OutcomePanel::tableChanged);
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &OutcomePanel::selectionChanged);
-    connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) {
-                const int leaf = m_model->leafOfRow(current.row());
-                if (!m_selectingLeaf && leaf > 0)
-                    emit leafChosen(leaf);
-            });
     // Computed only while shown: a hidden table costs nothing per edit.
     connect(this, &QDockWidget::visibilityChanged, this,
             [this](bool visible) { m_tracker.setTableWanted(visible); });
@@ -148,16 +142,19 @@ void OutcomePanel::selectLeaves(const std::vector<int> &leaves)
     for (int leaf : leaves) {
         const int row = m_model->rowOfLeaf(leaf);
         if (row >= 0)
-            chosen.select(m_model->index(row, 0), m_model->index(row, OutcomeTableModel::ColumnCount - 1));
+            chosen.select(m_model->index(row, 0), m_model->index(row, m_model->columnCount() - 1));
     }
-    m_selectingLeaf = true;
     m_view->selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect);
-    m_selectingLeaf = false;
     selectionChanged();
 }
 
 void OutcomePanel::selectionChanged()
 {
+    std::vector<int> leaves = selectedLeaves();
+    if (leaves != m_shownLeaves) {
+        m_shownLeaves = std::move(leaves);
+        emit selectedLeavesChanged(QList<int>(m_shownLeaves.begin(), m_shownLeaves.end()));
+    }
     std::vector<int> rows;
     for (const QModelIndex &row : m_view->selectionModel()->selectedRows()) {
         if (!m_model->isTotalRow(row.row()))
@@ -181,12 +178,10 @@ void OutcomePanel::selectLeaf(int leaf)
     const int row = m_model->rowOfLeaf(leaf);
     if (row < 0)
         return;
-    m_selectingLeaf = true;
     const QModelIndex index = m_model->index(row, 0);
     m_view->selectionModel()->setCurrentIndex(
         index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_view->scrollTo(index);
-    m_selectingLeaf = false;
 }
 
 }  // namespace zkr

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDockWidget>
+#include <QList>
 
 #include <vector>
 
@@ -27,17 +28,17 @@ public:
     QString selectionText() const;
     QSize sizeHint() const override;
 
-    // Selects the row of the leaf alone (nothing for a node that is no outcome), without
-    // telling leafChosen.
+    // Selects the row of the leaf alone (nothing for a node that is no outcome).
     void selectLeaf(int leaf);
-    // Selects the rows of these leaves (and only them), without telling leafChosen.
+    // Selects the rows of these leaves (and only them), as a click on them would.
     void selectLeaves(const std::vector<int> &leaves);
-    // The leaves of the selected rows, in table order.
+    // The leaves of the selected rows, in row order.
     std::vector<int> selectedLeaves() const;
 
 signals:
-    // The user made this leaf's row the current one.
-    void leafChosen(int leaf);
+    // The selected rows changed, by the user (a click, Ctrl+click, Shift+click) or by
+    // selectLeaf; the keyboard focus stays where it is.
+    void selectedLeavesChanged(const QList<int> &leaves);
 
 private:
     void tableChanged();
@@ -49,7 +50,7 @@ private:
     QTableView *m_view;
     QLabel *m_totalState;
     QLabel *m_selection;
-    bool m_selectingLeaf = false;
+    std::vector<int> m_shownLeaves;  // as last told by selectedLeavesChanged
 };
 
 }  // namespace zkr

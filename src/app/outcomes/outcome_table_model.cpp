@@ -1,5 +1,7 @@
 #include "app/outcomes/outcome_table_model.h"
 
+#include "core/analysis/natural_frequencies.h"
+
 #include "app/outcomes/outcome_tracker.h"
 #include "core/model/number_format.h"
 
@@ -53,9 +55,9 @@ void OutcomeTableModel::updateRows(const OutcomeTable &table, const std::vector<
     m_offGroups = offGroups;
     m_offDetails = std::move(offDetails);
     if (last >= first)
-        emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
+        emit dataChanged(index(first, 0), index(last, columnCount() - 1));
     const int total = static_cast<int>(m_table.rows.size());
-    emit dataChanged(index(total, 0), index(total, ColumnCount - 1));
+    emit dataChanged(index(total, 0), index(total, columnCount() - 1));
 }
 
 int OutcomeTableModel::rowOfLeaf(int leaf) const
@@ -77,7 +79,16 @@ int OutcomeTableModel::rowCount(const QModelIndex &parent) const
 
 int OutcomeTableModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : ColumnCount + (m_cases ? 1 : 0);
+}
+
+void OutcomeTableModel::setCountsOutOf(std::optional<ExactValue> cases)
+{
+    if (cases == m_cases)
+        return;
+    beginResetModel();
+    m_cases = std::move(cases);
+    endResetModel();
 }
 
 QVariant OutcomeTableModel::data(const QModelIndex &index, int role) const
@@ -96,9 +107,13 @@ QVariant OutcomeTableModel::data(const QModelIndex &index, int role) const
             return QCoreApplication::translate("zkr::Outcomes", "Total");
         case FractionColumn: return QString::fromStdString(value.fractionText());
         case DecimalColumn: return QString::fromStdString(value.decimalText(m_separator));
+        case CountColumn:
+            return m_cases ? QString::fromStdString(countText(value * *m_cases)) : QVariant();
         }
         return {};
     case Qt::ToolTipRole:
+        if (index.column() == CountColumn && m_cases && !isWholeCount(value * *m_cases))
+            return QString::fromUtf8(kNotWholeCount);
         if (total && m_offGroups > 0)
             return m_offDetails;
     {
@@ -150,6 +165,8 @@ QVariant OutcomeTableModel::headerData(int section, Qt::Orientation orientation,
         return QCoreApplication::translate("zkr::Outcomes", "Probability");
     case DecimalColumn:
         return QCoreApplication::translate("zkr::Outcomes", "Decimal");
+    case CountColumn:
+        return QCoreApplication::translate("zkr::Outcomes", "Count");
     }
     return {};
 }

@@ -5,18 +5,20 @@
 #include <QAbstractTableModel>
 #include <QHash>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
 namespace zkr {
 
 // The outcome table for a view: one row per outcome, then "Total". Columns: the outcome, the
-// exact probability, the decimal. Texts are made when a row is shown, so a table of thousands
+// exact probability, the decimal, and the count when counts are shown. Texts are made when a row is shown, so a table of thousands
 // of outcomes costs only its rows on screen.
 class OutcomeTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { OutcomeColumn, FractionColumn, DecimalColumn, ColumnCount };
+    enum Column { OutcomeColumn, FractionColumn, DecimalColumn, ColumnCount, CountColumn = ColumnCount };
 
     explicit OutcomeTableModel(QObject *parent = nullptr);
 
@@ -27,6 +29,10 @@ public:
     void updateRows(const OutcomeTable &table, const std::vector<int> &rows, std::size_t offGroups,
                     QString offDetails);
     const OutcomeTable &table() const { return m_table; }
+    // A last column "Count" with each row's probability times this number of cases (the
+    // counts out of N, or the root count of a frequency tree); nothing takes the column away.
+    void setCountsOutOf(std::optional<ExactValue> cases);
+    bool showsCounts() const { return m_cases.has_value(); }
 
     // The row of that leaf, or -1.
     int rowOfLeaf(int leaf) const;
@@ -48,6 +54,7 @@ private:
     QString m_offDetails;
     QHash<int, int> m_rowOfLeaf;
     std::string m_separator;
+    std::optional<ExactValue> m_cases;
 };
 
 // The decimal separator of the user's regional settings, as the node menu uses it.

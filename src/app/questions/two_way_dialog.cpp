@@ -1,5 +1,6 @@
 #include "app/questions/two_way_dialog.h"
 
+#include "core/analysis/natural_frequencies.h"
 #include "core/format/file_access.h"
 #include "core/writers/two_way_tabular.h"
 #include "view/wait_pointer.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -30,20 +32,15 @@ std::string folderOf(const std::string &path)
 
 }  // namespace
 
-TwoWayDialog::TwoWayDialog(TwoWayTable table, Services services, QWidget *parent)
-    : QDialog(parent), m_table(std::move(table)), m_services(services)
+QTableWidget *TwoWayDialog::tableOf(const std::vector<std::vector<std::string>> &rows, const QString &name)
 {
-    setObjectName(QStringLiteral("twoWayDialog"));
-    setWindowTitle(tr("Two-Way Table"));
-    auto *layout = new QVBoxLayout(this);
-    const auto rows = twoWayRows(m_table);
-    m_view = new QTableWidget(static_cast<int>(rows.size()) - 1, static_cast<int>(rows.front().size()) - 1, this);
-    m_view->setObjectName(QStringLiteral("twoWayTable"));
-    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto *view = new QTableWidget(static_cast<int>(rows.size()) - 1, static_cast<int>(rows.front().size()) - 1, this);
+    view->setObjectName(name);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (std::size_t k = 1; k < rows.front().size(); ++k)
-        m_view->setHorizontalHeaderItem(int(k) - 1, new QTableWidgetItem(QString::fromStdString(rows.front()[k])));
+        view->setHorizontalHeaderItem(int(k) - 1, new QTableWidgetItem(QString::fromStdString(rows.front()[k])));
     for (std::size_t r = 1; r < rows.size(); ++r) {
-        m_view->setVerticalHeaderItem(int(r) - 1, new QTableWidgetItem(QString::fromStdString(rows[r][0])));
+        view->setVerticalHeaderItem(int(r) - 1, new QTableWidgetItem(QString::fromStdString(rows[r][0])));
         for (std::size_t k = 1; k < rows[r].size(); ++k) {
             auto *item = new QTableWidgetItem(QString::fromStdString(rows[r][k]));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -53,12 +50,29 @@ TwoWayDialog::TwoWayDialog(TwoWayTable table, Services services, QWidget *parent
                 bold.setBold(true);
                 item->setFont(bold);
             }
-            m_view->setItem(int(r) - 1, int(k) - 1, item);
+            if (rows[r][k].ends_with('*'))
+                item->setToolTip(QString::fromUtf8(kNotWholeCount));
+            view->setItem(int(r) - 1, int(k) - 1, item);
         }
     }
-    m_view->resizeColumnsToContents();
-    m_view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    view->resizeColumnsToContents();
+    view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    return view;
+}
+
+TwoWayDialog::TwoWayDialog(TwoWayTable table, Services services, QWidget *parent, std::optional<ExactValue> cases)
+    : QDialog(parent), m_table(std::move(table)), m_services(services), m_cases(std::move(cases))
+{
+    setObjectName(QStringLiteral("twoWayDialog"));
+    setWindowTitle(tr("Two-Way Table"));
+    auto *layout = new QVBoxLayout(this);
+    m_view = tableOf(twoWayRows(m_table), QStringLiteral("twoWayTable"));
     layout->addWidget(m_view);
+    if (m_cases) {
+        layout->addWidget(new QLabel(tr("Counts out of %1:").arg(QString::fromStdString(countText(*m_cases))), this));
+        m_counts = tableOf(twoWayCountRows(m_table, *m_cases), QStringLiteral("twoWayCounts"));
+        layout->addWidget(m_counts);
+    }
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     auto *copy = buttons->addButton(tr("&Copy"), QDialogButtonBox::ActionRole);
@@ -76,11 +90,18 @@ TwoWayDialog::TwoWayDialog(TwoWayTable table, Services services, QWidget *parent
 QString TwoWayDialog::copyText() const
 {
     QStringList lines;
-    for (const auto &row : twoWayRows(m_table)) {
-        QStringList cells;
-        for (const std::string &cell : row)
-            cells << QString::fromStdString(cell);
-        lines << cells.join(QLatin1Char('\t'));
+    auto add = [&lines](const std::vector<std::vector<std::string>> &rows) {
+        for (const auto &row : rows) {
+            QStringList cells;
+            for (const std::string &cell : row)
+                cells << QString::fromStdString(cell);
+            lines << cells.join(QLatin1Char('\t'));
+        }
+    };
+    add(twoWayRows(m_table));
+    if (m_cases) {
+        lines << QString();
+        add(twoWayCountRows(m_table, *m_cases));
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
@@ -102,7 +123,7 @@ void TwoWayDialog::exportAs(bool tex)
 bool TwoWayDialog::exportTo(const std::string &path, bool tex)
 {
     WaitPointer wait;
-    const std::string content = tex ? twoWayTabular(m_table) : twoWayCsv(m_table);
+    const std::string content = tex ? twoWayTabular(m_table) : m_cases ? twoWayCsv(m_table, *m_cases) : twoWayCsv(m_table);
     if (const auto failure = replaceFileAtomically(path, content)) {
         const std::string description = path + ": " + failure->description;
         m_services.reporter.reportError(ProblemKind::Unexpected, failure->number, description,
@@ -115,7 +136,8 @@ bool TwoWayDialog::exportTo(const std::string &path, bool tex)
     return true;
 }
 
-void showTwoWayTable(const DiagramDocument &document, TwoWayDialog::Services services, QWidget *parent)
+void showTwoWayTable(const DiagramDocument &document, TwoWayDialog::Services services, QWidget *parent,
+                     std::optional<ExactValue> cases)
 {
     TwoWayReading reading = twoWayTable(document);
     if (const auto *refused = std::get_if<TwoLevelRefusal>(&reading)) {
@@ -126,7 +148,7 @@ void showTwoWayTable(const DiagramDocument &document, TwoWayDialog::Services ser
         services.dialogs.messageBox(request);
         return;
     }
-    TwoWayDialog dialog(std::move(std::get<TwoWayTable>(reading)), services, parent);
+    TwoWayDialog dialog(std::move(std::get<TwoWayTable>(reading)), services, parent, std::move(cases));
     dialog.exec();
 }
 

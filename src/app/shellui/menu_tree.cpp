@@ -33,6 +33,7 @@ constexpr std::array rows = std::to_array<MenuTreeRow>({
     {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "Expor&t...\tCtrl+T"), "mnuExport", S::Export, off, on},
     {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "Export O&utcomes..."), "mnuExportOutcomes", -1, off, on},
     {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Print\tCtrl+P"), "mnuPrint", S::Print, off, on},
+    {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "Print Pre&view..."), "mnuPrintPreview", -1, off, on},
     {"mnuDiagram", "-", "mnuDiagramSep1", -1, off, on},
     {"mnuDiagram", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Associate .zkr files"), "mnuAssoc", -1, off, on},
     {"mnuDiagram", "-", "mnuDiagramSep3", -1, off, on},
@@ -59,11 +60,16 @@ constexpr std::array rows = std::to_array<MenuTreeRow>({
     {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "Fit Size to &Labels"), "mnuFitSize", -1, off, on},
     {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "Fill C&omplements"), "mnuFillComplements", -1, off, on},
     {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "Re&verse Tree"), "mnuReverseTree", -1, off, on},
+    {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Grow to Fit"), "mnuGrowToFit", -1, on, on},
     {"mnuEdit", "-", "mnuEditSep2", -1, off, on},
     {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "Node &Menu\tShift+F10"), "mnuNodeMenu", -1, off, on},
     {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "Add &Node\tAlt+Ins"), "mnuAddNode", -1, off, on},
     {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "Remove Nod&e\tAlt+Del"), "mnuRemoveNode", -1, off, on},
     {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "Add Branch at the &Start\tAlt+Home"), "mnuAddBranch", -1, off, on},
+    {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "Cop&y Branch\tCtrl+Shift+C"), "mnuCopyBranch", -1, off, on},
+    {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Paste Branch\tCtrl+Shift+V"), "mnuPasteBranch", -1, off, on},
+    {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "Repea&t Children on Siblings\tCtrl+Shift+R"), "mnuRepeatChildren",
+     -1, off, on},
     {"mnuEdit", QT_TRANSLATE_NOOP("zkr::MenuTree", "Diagram Si&ze"), "mnuDiagramSize", -1, off, on},
     {"mnuDiagramSize", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Wider\tAlt+Right"), "mnuSizeWider", -1, off, on},
     {"mnuDiagramSize", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Narrower\tAlt+Left"), "mnuSizeNarrower", -1, off, on},
@@ -85,6 +91,11 @@ constexpr std::array rows = std::to_array<MenuTreeRow>({
      on},
     {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "Show as &Fractions"), "mnuShowFractions", -1, on, on},
     {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "Show as De&cimals"), "mnuShowDecimals", -1, off, on},
+    {"mnuView", "-", "mnuViewSepCounts", -1, off, on},
+    {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "Show Counts out of &N"), "mnuViewCounts", -1, off, on},
+    {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "Set N..."), "mnuCountsN", -1, off, on},
+    {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "Smallest W&hole N"), "mnuSmallestWholeN", -1, off, on},
+    {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "T&ype Counts"), "mnuTypeCounts", -1, off, on},
     {"mnuView", "-", "mnuViewSep2", -1, off, on},
     {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "'&Getting Started' on launch"), "mnuViewGetStart", -1, off, on},
     {nullptr, QT_TRANSLATE_NOOP("zkr::MenuTree", "&Help"), "mnuHelp", -1, off, on},
@@ -172,6 +183,10 @@ bool buildMenuTree(KeyedMenu &menu, bool associationInPlace)
             menu.addItem(translatedMenuCaption(row.caption), {}, 0, parent, row.icon, checked, row.enabled, key);
         complete = complete && index > 0;
     }
+    // Typing in a label, Ctrl+X, Ctrl+C, Ctrl+V and Ctrl+A cut, copy, paste and select as in
+    // every text box; Exit and Save As keep them everywhere else.
+    menu.leaveToTextBoxes({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_C),
+                           QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::CTRL | Qt::Key_A)});
     // The node menu also opens with the keyboard's menu key, as a context menu does.
     if (QAction *nodeMenu = menu.action(menu.indexForKey(QStringLiteral("mnuNodeMenu"))))
         nodeMenu->setShortcuts({nodeMenu->shortcut(), QKeySequence(Qt::Key_Menu)});

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
@@ -333,10 +334,24 @@ void KeyedMenu::onTriggered(int index)
     emit clicked(index);
 }
 
+namespace {
+
+QKeySequence pressedKeys(const QKeyEvent &event)
+{
+    return QKeySequence(QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
+}
+
+}  // namespace
+
+bool KeyedMenu::isTextBoxKey(const QObject *watched, const QKeyEvent &event) const
+{
+    const auto *box = qobject_cast<const QLineEdit *>(watched);
+    return box && box->hasFocus() && textBoxKeys_.contains(pressedKeys(event));
+}
+
 bool KeyedMenu::isOwnShortcut(const QKeyEvent &event) const
 {
-    const QKeyCombination combination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key()));
-    const QKeySequence pressed(combination);
+    const QKeySequence pressed = pressedKeys(event);
     for (const auto &entry : items_) {
         if (entry.action && entry.action->isEnabled() && !entry.action->shortcut().isEmpty() &&
             entry.action->shortcut() == pressed)
@@ -351,8 +366,9 @@ bool KeyedMenu::eventFilter(QObject *watched, QEvent *event)
     // at. Refusing that claim for the menu's own shortcuts lets the menu command run instead.
     if (event->type() == QEvent::ShortcutOverride && owner_) {
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && widget->window() == owner_->window() &&
-            isOwnShortcut(*static_cast<QKeyEvent *>(event))) {
+        const auto &keys = *static_cast<QKeyEvent *>(event);
+        if (widget && widget->window() == owner_->window() && isOwnShortcut(keys) &&
+            !isTextBoxKey(watched, keys)) {
             event->ignore();
             return true;
         }

@@ -83,6 +83,11 @@ public:
     // The item's action (objectName = key), for tests and toolbars; null for no item.
     QAction *action(int index) const;
 
+    // Keys that a text box with the keyboard focus keeps for its own editing (cut, copy, paste,
+    // select all) although an item has them as its shortcut; everywhere else the item's
+    // shortcut acts, and the menus go on showing it. None unless set.
+    void leaveToTextBoxes(const QList<QKeySequence> &keys) { textBoxKeys_ = keys; }
+
 signals:
     // An item was chosen from the menu bar or by its shortcut. Never raised for separators
     // or submenu titles.
@@ -111,9 +116,11 @@ private:
     void applyIcon(Item &entry);
     void onTriggered(int index);
     bool isOwnShortcut(const QKeyEvent &event) const;
+    bool isTextBoxKey(const QObject *watched, const QKeyEvent &event) const;
     void destroyItem(int index);
 
     std::vector<Item> items_;
+    QList<QKeySequence> textBoxKeys_;
     QList<QIcon> icons_;
     QPointer<QWidget> owner_;
     QMenu *rootMenu_;

@@ -38,7 +38,7 @@ std::string withoutLeadingZeros(std::string digits)
 // "0.95" as "95/100", "3" as "3"; nothing for a text that is no plain decimal.
 std::optional<std::string> decimalAsFraction(const std::string &text)
 {
-    const auto point = text.find('.');
+    const auto point = text.find_first_of(".,");  // a decimal comma reads as a point
     const std::string whole = text.substr(0, point);
     const std::string part = point == std::string::npos ? std::string() : text.substr(point + 1);
     if ((!whole.empty() && !allDigits(whole)) || (!part.empty() && !allDigits(part)) ||

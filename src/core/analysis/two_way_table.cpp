@@ -1,9 +1,11 @@
 #include "core/analysis/two_way_table.h"
 
 #include "core/analysis/event_probability.h"
+#include "core/analysis/natural_frequencies.h"
 #include "core/format/outcome_csv.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace zkr {
 
@@ -13,26 +15,52 @@ constexpr const char *kTotal = "Total";
 
 }  // namespace
 
-std::vector<std::vector<std::string>> twoWayRows(const TwoWayTable &table)
+namespace {
+
+std::vector<std::vector<std::string>> rowsOf(const TwoWayTable &table, const std::string &corner,
+                                             const std::function<std::string(const ExactValue &)> &text)
 {
     std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> header{""};
+    std::vector<std::string> header{corner};
     header.insert(header.end(), table.columnNames.begin(), table.columnNames.end());
     header.emplace_back(kTotal);
     rows.push_back(std::move(header));
     for (std::size_t i = 0; i < table.rowNames.size(); ++i) {
         std::vector<std::string> row{table.rowNames[i]};
         for (const ExactValue &cell : table.cells[i])
-            row.push_back(valueText(cell));
-        row.push_back(valueText(table.rowTotals[i]));
+            row.push_back(text(cell));
+        row.push_back(text(table.rowTotals[i]));
         rows.push_back(std::move(row));
     }
     std::vector<std::string> totals{kTotal};
     for (const ExactValue &cell : table.columnTotals)
-        totals.push_back(valueText(cell));
-    totals.push_back(valueText(table.total));
+        totals.push_back(text(cell));
+    totals.push_back(text(table.total));
     rows.push_back(std::move(totals));
     return rows;
+}
+
+std::string csvOf(const std::vector<std::vector<std::string>> &rows)
+{
+    std::string csv;
+    for (const auto &row : rows) {
+        for (std::size_t k = 0; k < row.size(); ++k)
+            csv += (k == 0 ? "" : ",") + csvField(row[k]);
+        csv += "\r\n";
+    }
+    return csv;
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> twoWayRows(const TwoWayTable &table)
+{
+    return rowsOf(table, "", [](const ExactValue &value) { return valueText(value); });
+}
+
+std::vector<std::vector<std::string>> twoWayCountRows(const TwoWayTable &table, const ExactValue &cases)
+{
+    return rowsOf(table, kCountCorner, [&](const ExactValue &value) { return countText(value * cases); });
 }
 
 TwoWayReading twoWayTable(const DiagramDocument &document)
@@ -59,13 +87,12 @@ TwoWayReading twoWayTable(const DiagramDocument &document)
 
 std::string twoWayCsv(const TwoWayTable &table)
 {
-    std::string csv;
-    for (const auto &row : twoWayRows(table)) {
-        for (std::size_t k = 0; k < row.size(); ++k)
-            csv += (k == 0 ? "" : ",") + csvField(row[k]);
-        csv += "\r\n";
-    }
-    return csv;
+    return csvOf(twoWayRows(table));
+}
+
+std::string twoWayCsv(const TwoWayTable &table, const ExactValue &cases)
+{
+    return csvOf(twoWayRows(table)) + "\r\n" + csvOf(twoWayCountRows(table, cases));
 }
 
 }  // namespace zkr

@@ -35,4 +35,12 @@ std::string twoWayCsv(const TwoWayTable &table);
 // per first-level event ending in its total, then the totals; every value as valueText gives it.
 std::vector<std::vector<std::string>> twoWayRows(const TwoWayTable &table);
 
+// The corner of the table of counts.
+inline constexpr const char *kCountCorner = "Count";
+// The same rows as counts: every value times the number of cases, as countText gives it, the
+// corner reading kCountCorner.
+std::vector<std::vector<std::string>> twoWayCountRows(const TwoWayTable &table, const ExactValue &cases);
+// The CSV of the probabilities, a blank line, then that of the counts.
+std::string twoWayCsv(const TwoWayTable &table, const ExactValue &cases);
+
 }  // namespace zkr

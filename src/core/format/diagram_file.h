@@ -12,15 +12,20 @@ namespace zkr {
 // Writes doc to path. A regular file is replaced atomically (a new file in the same folder,
 // flushed, then renamed over the old one, keeping its permission bits), so a failed write leaves
 // the old file as it was. A device such as /dev/full is written directly. Returns the failure,
-// or nothing on success.
+// or nothing on success; cutLines, when given, receives the number of record lines stored cut
+// (WriteOutcome::cutLines).
 [[nodiscard]] std::optional<WriteFailure> saveDiagramFile(const std::string &path, const DiagramDocument &doc,
-                                            const TwipsPerPixel &twipsPerPixel);
+                                            const TwipsPerPixel &twipsPerPixel, int *cutLines = nullptr);
 
 // Reads the diagram file at path into fresh (see readDiagram). Anything but a regular file is
-// refused without waiting on it (Unreadable, with the reason); a file larger than any document
-// can be is invalid and never read past that size.
+// refused without waiting on it (Unreadable, with the reason); so is a file larger than any
+// document can be (kMaxFileBytes, named in the reason), which is never read past that size.
 [[nodiscard]] ReadOutcome readDiagramFile(const std::string &path, DiagramDocument fresh,
                             const TwipsPerPixel &twipsPerPixel);
+
+// The refusal of a file at path that is larger than any diagram file (see readDiagramFile), or
+// nothing, so that a caller can refuse it before asking the user anything.
+std::optional<FileFailure> diagramFileSizeRefusal(const std::string &path);
 
 // True when path names something that exists (a file, folder, pipe, ...).
 bool diagramFileExists(const std::string &path);

@@ -4,8 +4,10 @@
 #include "core/format/mdl_crypt.h"
 #include "core/format/windows1252.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace zkr {
 
@@ -14,7 +16,6 @@ namespace {
 enum WriteProblem {
     TextWithSeparator = 101,
     CharacterOutsideCodePage = 102,
-    RecordLineTooLong = 103,
     NodeCountOutOfRange = 104,
     SizeNotANumber = 105,
 };
@@ -31,6 +32,7 @@ class LineWriter {
 public:
     std::optional<WriteFailure> failure;
     std::string bytes;
+    int cutLines = 0;
 
     // A text field in file bytes, or "" after recording why it cannot be stored.
     std::string text(const std::string &utf8, const char *what)
@@ -50,16 +52,31 @@ public:
         return *bytes1252;
     }
 
-    void line(const std::string &record)
+    // One record line from its fields. A line longer than the format stores is cut to
+    // kMaxRecordChars characters by cutting the tail of its longest field (a hand-made file's
+    // long caption or face name), so that every field keeps its place and the file reads back.
+    void line(std::vector<std::string> fields)
     {
         if (failure)
             return;
-        if (record.size() > static_cast<std::size_t>(kMaxRecordChars)) {
-            // The encoder would cut the line and the file would not read back.
-            fail(RecordLineTooLong, "A line of the diagram is longer than " +
-                                        std::to_string(kMaxRecordChars) +
-                                        " characters, which diagram files cannot store.");
-            return;
+        const auto limit = static_cast<std::size_t>(kMaxRecordChars);
+        std::size_t length = fields.size() - 1;
+        for (const std::string &field : fields)
+            length += field.size();
+        if (length > limit)
+            ++cutLines;
+        while (length > limit) {
+            auto longest = std::max_element(fields.begin(), fields.end(),
+                                            [](const auto &a, const auto &b) { return a.size() < b.size(); });
+            const std::size_t cut = std::min(longest->size(), length - limit);
+            longest->resize(longest->size() - cut);
+            length -= cut;
+        }
+        record.clear();
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (i > 0)
+                record += '|';
+            record += fields[i];
         }
         bytes += mdlCrypt::octalEncode(record, kMaxRecordChars);
         bytes += "\r\n";
@@ -71,6 +88,8 @@ private:
         if (!failure)
             failure = WriteFailure{number, std::move(description)};
     }
+
+    std::string record;
 };
 
 const char *flag(bool on)
@@ -78,14 +97,14 @@ const char *flag(bool on)
     return on ? "1" : "0";
 }
 
-std::string styleLine(LineWriter &out, const LabelStyle &style)
+std::vector<std::string> styleLine(LineWriter &out, const LabelStyle &style)
 {
     const FontSpec &font = style.font;
     const int attributes = (font.bold ? 1 : 0) + (font.italic ? 2 : 0) +
                            (font.underline ? 4 : 0) + (font.strikethrough ? 8 : 0);
-    return std::string(flag(style.hidden)) + "|" + out.text(font.face, "font name") + "|" +
-           formatNumbers::formatFourDecimals(font.size) + "|" + std::to_string(attributes) + "|" +
-           std::to_string(static_cast<std::int32_t>(style.colour)) + "|" + flag(style.bordered);
+    return {flag(style.hidden), out.text(font.face, "font name"), formatNumbers::formatFourDecimals(font.size),
+            std::to_string(attributes), std::to_string(static_cast<std::int32_t>(style.colour)),
+            flag(style.bordered)};
 }
 
 }  // namespace
@@ -105,25 +124,15 @@ WriteOutcome writeDiagram(const DiagramDocument &doc, const TwipsPerPixel &twips
     LineWriter out;
     // Roughly 30 bytes per node line once encoded; saves reallocations on big documents.
     out.bytes.reserve(256 + doc.nodes.size() * 64);
-    out.line(std::string(kFormatTag) + "|" + kProgramVersion + "|" + kProgramRevision);
-    out.line(formatNumbers::formatSignificant15(widthPixels) + "|" +
-             formatNumbers::formatSignificant15(heightPixels) + "|" + flag(doc.invertHorizontally));
+    out.line({kFormatTag, kProgramVersion, kProgramRevision});
+    out.line({formatNumbers::formatSignificant15(widthPixels), formatNumbers::formatSignificant15(heightPixels),
+              flag(doc.invertHorizontally)});
     out.line(styleLine(out, doc.probabilityStyle));
     out.line(styleLine(out, doc.captionStyle));
-    std::string record;
     for (const DiagramNode &node : doc.nodes) {
-        record = std::to_string(node.parent);
-        record += '|';
-        record += out.text(node.caption, "caption");
-        record += '|';
-        record += out.text(node.value, "probability");
-        record += '|';
-        record += out.text(node.denominator, "denominator");
-        record += "|0|";
-        record += std::to_string(static_cast<std::int32_t>(node.kind));
-        record += '|';
-        record += flag(node.dummy);
-        out.line(record);
+        out.line({std::to_string(node.parent), out.text(node.caption, "caption"), out.text(node.value, "probability"),
+                  out.text(node.denominator, "denominator"), "0",
+                  std::to_string(static_cast<std::int32_t>(node.kind)), flag(node.dummy)});
         if (out.failure)
             break;
     }
@@ -131,6 +140,7 @@ WriteOutcome writeDiagram(const DiagramDocument &doc, const TwipsPerPixel &twips
         return failed(out.failure->number, out.failure->description);
     WriteOutcome outcome;
     outcome.bytes = std::move(out.bytes);
+    outcome.cutLines = out.cutLines;
     return outcome;
 }
 

@@ -18,6 +18,9 @@ struct WriteFailure {
 struct WriteOutcome {
     std::string bytes;  // the whole file; empty on failure
     std::optional<WriteFailure> failure;
+    // Record lines longer than kMaxRecordChars, stored cut to kMaxRecordChars characters by
+    // cutting the tail of their longest text (a hand-made file's long caption or face name).
+    int cutLines = 0;
 
     bool ok() const { return !failure.has_value(); }
 };
@@ -30,9 +33,10 @@ inline constexpr const char *kProgramRevision = "159";
 inline constexpr int kMaxRecordChars = 1000;
 
 // The content of a diagram file for doc: the header, canvas, probability style, caption style
-// and node record lines, each octal-encoded and ended by CR LF. Refuses a document it could not
-// read back unchanged: a text holding "|" or a character outside Windows-1252, a record line
-// longer than 1000 characters, no nodes or more than 32767, or a size that is not a number.
+// and node record lines, each octal-encoded and ended by CR LF; a record line longer than 1000
+// characters is stored cut to 1000, its longest text losing its tail (counted in cutLines). Refuses a document it could
+// not read back: a text holding "|" or a character outside Windows-1252, no nodes or more than
+// 32767, or a size that is not a number.
 [[nodiscard]] WriteOutcome writeDiagram(const DiagramDocument &doc, const TwipsPerPixel &twipsPerPixel);
 
 }  // namespace zkr

@@ -1,4 +1,5 @@
 #include "core/format/file_access.h"
+#include "core/format/temporary_leftovers.h"
 
 #include <cerrno>
 #include <climits>
@@ -74,6 +75,17 @@ std::optional<FileFailure> writeInPlace(const std::string &path, std::string_vie
         return problem;
     if (fd.release() != 0)
         return failure(errno);
+    return std::nullopt;
+}
+
+std::optional<FileFailure> syncFolder(const std::string &folder)
+{
+    Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0)
+        return std::nullopt;  // the file is in place; a folder we cannot open we cannot sync
+    // Some file systems cannot sync a folder (EINVAL); only a failed write is a failure.
+    if (::fsync(fd.get()) != 0 && errno == EIO)
+        return failure(EIO);
     return std::nullopt;
 }
 
@@ -189,7 +201,10 @@ std::optional<FileFailure> replaceFileAtomically(const std::string &path, std::s
     const std::size_t slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string(".") : target.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string pattern = (slash == std::string::npos ? std::string() : folder) + "." + base + ".XXXXXX";
+    const std::string nameFolder = slash == std::string::npos ? std::string() : folder;
+    // First, so that on a full disk what an interrupted save left behind makes room for this one.
+    removeTemporaryLeftovers(nameFolder, base);
+    const std::string pattern = temporaryPattern(nameFolder, base);
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     Descriptor fd(::mkostemp(name.data(), O_CLOEXEC));
@@ -217,7 +232,9 @@ std::optional<FileFailure> replaceFileAtomically(const std::string &path, std::s
         return abandon(errno);
     if (::rename(temporary.c_str(), target.c_str()) != 0)
         return abandon(errno);
-    return std::nullopt;
+    // The rename lives in the folder: until the folder is on disk too, a power cut can still
+    // bring back the old file, or none.
+    return syncFolder(folder);
 }
 
 std::string displayName(const std::string &path)

@@ -17,15 +17,29 @@ std::string csvField(std::string_view text)
     return field + '"';
 }
 
+std::string csvTextField(std::string_view text)
+{
+    // A spreadsheet reads a cell that starts with one of these as a formula
+    // (=HYPERLINK(...), +cmd|...); the apostrophe makes it plain text there.
+    if (!text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos)
+        return csvField("'" + std::string(text));
+    return csvField(text);
+}
+
 namespace {
 
-void appendRow(std::string &csv, std::string_view outcome, const ExactValue &probability)
+void appendRow(std::string &csv, std::string_view outcome, const ExactValue &probability,
+               const std::string *count = nullptr)
 {
-    csv += csvField(outcome);
+    csv += csvTextField(outcome);
     csv += ',';
     csv += csvField(probability.fractionText());
     csv += ',';
     csv += csvField(probability.decimalText("."));
+    if (count) {
+        csv += ',';
+        csv += csvField(*count);
+    }
     csv += "\r\n";
 }
 
@@ -37,6 +51,16 @@ std::string outcomeCsv(const OutcomeTable &table)
     for (const Outcome &row : table.rows)
         appendRow(csv, row.path, row.probability);
     appendRow(csv, "Total", table.total);
+    return csv;
+}
+
+std::string outcomeCsv(const OutcomeTable &table, const std::vector<std::string> &counts)
+{
+    std::string csv = "Outcome,Probability,Decimal,Count\r\n";
+    const std::string none;
+    for (std::size_t i = 0; i < table.rows.size(); ++i)
+        appendRow(csv, table.rows[i].path, table.rows[i].probability, i < counts.size() ? &counts[i] : &none);
+    appendRow(csv, "Total", table.total, table.rows.size() < counts.size() ? &counts[table.rows.size()] : &none);
     return csv;
 }
 

@@ -99,4 +99,17 @@ std::string windows1252ToUtf8(std::string_view bytes)
     return out;
 }
 
+bool isStorableLabelText(std::string_view utf8)
+{
+    const std::optional<std::string> bytes = utf8ToWindows1252(utf8);
+    if (!bytes)
+        return false;
+    for (const char c : *bytes) {
+        const char32_t cp = codePointOf(static_cast<unsigned char>(c));
+        if (cp == U'|' || cp < 0x20 || (cp >= 0x7F && cp <= 0x9F))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace zkr

@@ -17,4 +17,9 @@ std::optional<std::string> utf8ToWindows1252(std::string_view utf8);
 // the same code, so any byte string survives the trip back through utf8ToWindows1252.
 std::string windows1252ToUtf8(std::string_view bytes);
 
+// True for a label text (caption or probability) that may be typed: every character one that
+// Windows-1252 stores, and none of "|" (the files' separator) and the control characters
+// (U+0000 to U+001F, U+007F to U+009F).
+bool isStorableLabelText(std::string_view utf8);
+
 }  // namespace zkr

@@ -74,9 +74,9 @@ std::string shapeProblem(const Experiment &experiment)
 
 std::string captionProblem(const std::string &caption)
 {
-    const auto bytes = utf8ToWindows1252(caption);
-    if (!bytes || bytes->find('|') != std::string::npos)
-        return "The caption \"" + caption + "\" holds \"|\" or a character diagram files cannot store.";
+    if (!isStorableLabelText(caption))
+        return "The caption \"" + caption + "\" holds \"|\", a control character or a character diagram "
+               "files cannot store.";
     if (characterCount(caption) > kMaxCaptionChars)
         return "The caption \"" + caption + "\" is longer than " + std::to_string(kMaxCaptionChars) +
                " characters.";

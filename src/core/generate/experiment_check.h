@@ -10,7 +10,7 @@ namespace zkr {
 
 // The caption editor holds at most this many characters.
 inline constexpr std::size_t kMaxCaptionChars = 25;
-// The most things a bag may hold: its fractions keep to four digits a field.
+// The most things a bag may hold: more than a class counts out, and its fractions stay short.
 inline constexpr int kMaxBagTotal = 9999;
 
 // The first problem of the experiment as one sentence ("The bag is empty."), or an empty text

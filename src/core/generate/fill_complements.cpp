@@ -28,7 +28,7 @@ bool isEmpty(const DiagramNode &node)
 
 mpq_class decimalValue(std::string_view text)
 {
-    const std::size_t dot = text.find('.');
+    const std::size_t dot = text.find_first_of(".,");
     std::string digits(text.substr(0, dot));
     std::size_t places = 0;
     if (dot != std::string_view::npos) {

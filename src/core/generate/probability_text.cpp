@@ -9,7 +9,7 @@ bool allDigits(std::string_view text)
 
 bool isDecimalText(std::string_view text)
 {
-    const std::size_t dot = text.find('.');
+    const std::size_t dot = text.find_first_of(".,");  // a decimal comma reads as a point
     const std::string_view whole = text.substr(0, dot);
     const std::string_view fraction = dot == std::string_view::npos ? "" : text.substr(dot + 1);
     return (allDigits(whole) || whole.empty()) && (allDigits(fraction) || fraction.empty()) &&
@@ -37,13 +37,13 @@ std::optional<ProbabilityText> parseProbability(const std::string &text, std::st
         result.value = plain.substr(0, split);
         result.denominator = plain.substr(split + 1);
     }
-    const bool fits = result.value.size() <= kMaxProbabilityChars &&
-                      result.denominator.size() <= kMaxProbabilityChars;
+    const auto limit = static_cast<std::size_t>(kProbabilityTextLimit);
+    const bool fits = result.value.size() <= limit && result.denominator.size() <= limit;
     const bool numbers = result.fraction ? allDigits(result.value) && allDigits(result.denominator)
                                          : isDecimalText(result.value);
     if (!fits || !numbers) {
         error = "\"" + text + "\" is not a probability: a decimal such as 0.25 or a fraction such as "
-                "1/4, at most four characters per field";
+                "1/4, at most " + std::to_string(kProbabilityTextLimit) + " characters per field";
         return std::nullopt;
     }
     return result;

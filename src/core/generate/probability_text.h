@@ -22,17 +22,14 @@ struct ProbabilityText {
     bool operator==(const ProbabilityText &) const = default;
 };
 
-// The editors hold at most this many characters per field.
-inline constexpr std::size_t kMaxProbabilityChars = 4;
-
 // True for digits only, at least one.
 bool allDigits(std::string_view text);
 // True for a plain decimal: digits with at most one "." and at least one digit ("0.25", ".5", "1").
 bool isDecimalText(std::string_view text);
 
-// A typed probability that reads as a number: a decimal such as 0.25 or a fraction such as 1/4
-// (dots dropped from a fraction, as the editors do), at most four characters per field. Nothing,
-// with `error` set to a sentence for the user, for anything else.
+// A typed probability that reads as a number: a decimal such as 0.25 (or 0,25) or a fraction such
+// as 1/4 (dots dropped from a fraction, as the editors do), at most kProbabilityTextLimit
+// characters per field. Nothing, with `error` set to a sentence for the user, for anything else.
 std::optional<ProbabilityText> parseProbability(const std::string &text, std::string &error);
 
 // The probability as a node stores it: its value, denominator and kind.

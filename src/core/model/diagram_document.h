@@ -47,6 +47,10 @@ struct DiagramNode {
 // Node indices, counts and depths are 16-bit in files and menus.
 inline constexpr int kMaxNodes = 32767;
 
+// The characters a probability text (a decimal, or one field of a fraction) holds where it is
+// typed; files store any length.
+inline constexpr int kProbabilityTextLimit = 12;
+
 // The whole diagram. Node indices are 1-based as everywhere in the program: node(1) is the
 // first entry of the table, index 0 is the implicit root that is never stored.
 struct DiagramDocument {

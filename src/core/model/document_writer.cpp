@@ -128,6 +128,14 @@ TreeOutcome DocumentWriter::removeNode(int index, DebugSnapshots *snapshots)
     return outcome;
 }
 
+TreeOutcome DocumentWriter::graftBranches(const std::vector<Graft> &grafts)
+{
+    TreeOutcome outcome = TreeEditor(m_document).graftBranches(grafts);
+    if (outcome.changed)
+        report({ChangeScope::Shape});
+    return outcome;
+}
+
 void DocumentWriter::replace(DiagramDocument document)
 {
     m_document = std::move(document);

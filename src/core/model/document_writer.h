@@ -76,6 +76,7 @@ public:
     // The tree operations of TreeEditor; a refused one reports nothing.
     [[nodiscard]] TreeOutcome addNode(int index, DebugSnapshots *snapshots = nullptr);
     [[nodiscard]] TreeOutcome removeNode(int index, DebugSnapshots *snapshots = nullptr);
+    [[nodiscard]] TreeOutcome graftBranches(const std::vector<Graft> &grafts);
 
     // The whole document at once: New, Open, undo, redo, a generated tree.
     void replace(DiagramDocument document);

@@ -67,7 +67,7 @@ bool scanDecimal(std::string_view text, DecimalDigits &out)
     };
     for (; isDigit(c); ++i, c = peek())
         digit(c, false);
-    if (c == '.') {
+    if (isDecimalSeparator(c)) {
         for (++i, c = peek(); isDigit(c); ++i, c = peek())
             digit(c, true);
     }

@@ -48,8 +48,8 @@ private:
     bool m_exact = true;
 };
 
-// The number the text starts with, read exactly by the same rule as leadingNumber: "0.35" is
-// 7/20, ".5" is 1/2, "1/2" and "1E-3" are 1, "abc" and "" are 0. A number that needs more than a
+// The number the text starts with, read exactly by the same rule as leadingNumber: "0.35" and
+// "0,35" are 7/20, ".5" is 1/2, "1/2" and "1E-3" are 1, "abc" and "" are 0. A number that needs more than a
 // thousand digits or a power of ten beyond a thousand is given as leadingNumber reads it,
 // marked inexact, so that a hand-made file cannot make the arithmetic unbounded.
 ExactValue exactLeadingNumber(std::string_view text);

@@ -85,7 +85,7 @@ ScanResult scanNumber(std::string_view text, std::string *number, std::uint64_t 
         digit(c, false);
         digits = true;
     }
-    if (c == '.') {
+    if (isDecimalSeparator(c)) {
         keep('.');
         for (++i, c = peek(); isDigit(c); ++i, c = peek()) {
             digit(c, true);

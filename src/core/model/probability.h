@@ -9,11 +9,18 @@
 
 namespace zkr {
 
-// The number that the text starts with, 0 when it starts with none. "." is the decimal
-// separator whatever the locale; blanks, tabs and line feeds are skipped wherever they stand
+// True for the characters read as the decimal separator of a probability text: "." and ",",
+// whatever the locale, so that "0,95" typed on a German desktop is 0.95 as "0.95" is.
+constexpr bool isDecimalSeparator(int c)
+{
+    return c == '.' || c == ',';
+}
+
+// The number that the text starts with, 0 when it starts with none. "." and "," are the decimal
+// separator whatever the locale (isDecimalSeparator); blanks, tabs and line feeds are skipped wherever they stand
 // (" 1 5" reads as 15, "0. 5" as 0.5); an optional sign and digits with an optional fraction are
 // read; reading stops at the first character that cannot continue the number, a letter
-// included ("1/2" and "1e2" read as 1, "abc" as 0). A number too large for a double reads as an
+// included ("1/2" and "1e2" read as 1, "1.2,3" as 1.2, "abc" as 0). A number too large for a double reads as an
 // infinity, one too small as 0. Never fails.
 double leadingNumber(std::string_view text);
 

@@ -7,7 +7,9 @@
 namespace zkr {
 
 // The real (not dummy) children of every node, in table order, as lists threaded through two
-// arrays built in one pass: first(parent), then next(child) until 0.
+// arrays built in one pass: first(parent), then next(child) until 0. Only nodes whose path up to
+// the root is all real are listed: a real node below a dummy belongs to no outcome, and its
+// group of branches is not checked.
 class RealChildren {
 public:
     explicit RealChildren(const DiagramDocument &document);

@@ -70,14 +70,22 @@ std::vector<char> dummyFlags(const DiagramDocument &document)
     return dummy;
 }
 
-// The node and its descendants (parents come before their children).
+// The node and its descendants, wherever the table stores them: a hand-edited table may hold a
+// child before its parent. Each node is marked once, so parent links in a circle end too.
 std::vector<char> subtree(const TreeShape &shape, int index)
 {
     std::vector<char> marked(static_cast<std::size_t>(shape.nodeCount) + 1, 0);
+    std::vector<int> pending{index};
     marked[index] = 1;
-    for (int i = index + 1; i <= shape.nodeCount; ++i) {
-        if (marked[shape.parent[i]])
-            marked[i] = 1;
+    while (!pending.empty()) {
+        const int node = pending.back();
+        pending.pop_back();
+        for (int c = shape.firstChild[node]; c != 0; c = shape.nextSibling[c]) {
+            if (!marked[c]) {
+                marked[c] = 1;
+                pending.push_back(c);
+            }
+        }
     }
     return marked;
 }
@@ -392,6 +400,11 @@ TreeOutcome TreeEditor::removeNode(int index)
 TreeOutcome TreeEditor::insertChild(int parent, bool asDummy)
 {
     return run([&] { return insertChildFor("insertChild", parent, asDummy); });
+}
+
+TreeOutcome TreeEditor::graftBranches(const std::vector<Graft> &grafts)
+{
+    return run([&] { return graftBranchesNow(grafts); });  // in tree_graft.cpp
 }
 
 TreeOutcome TreeEditor::removeBranch(int index)

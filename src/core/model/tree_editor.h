@@ -6,6 +6,7 @@
 // only child, at least 3 levels). They neither redraw nor record history: the caller records an
 // undo point and redraws afterwards.
 
+#include "core/model/branch.h"
 #include "core/model/debug_snapshots.h"
 #include "core/model/diagram_document.h"
 
@@ -37,6 +38,12 @@ struct TreeOutcome {
     std::optional<TreeRefusal> refusal;  // the operation was refused and changed nothing
     std::vector<std::string> notices;    // message box texts, in the order they arose
     explicit operator bool() const { return changed; }
+};
+
+// A branch to add below a node of the table (0 = the root).
+struct Graft {
+    int parent = 0;
+    Branch branch;
 };
 
 // The tree operations on one document. With debug snapshots (the "-debug" switch) the
@@ -89,6 +96,13 @@ public:
     // entry per frontier node.
     [[nodiscard]] TreeOutcome growFrontier(const std::vector<int> &counts);
 
+    // Adds every branch as new children of its parent (indices of the table as it is before):
+    // after the parent's children, or in place of its dummy child; then every path is extended
+    // by dummy nodes to the deepest level, as addNode extends them. In one pass over the table,
+    // which comes out in level order. Changes nothing when a parent is outside the table or a
+    // dummy node, or a branch is not well formed.
+    [[nodiscard]] TreeOutcome graftBranches(const std::vector<Graft> &grafts);
+
 private:
     enum class Outcome { Unchanged, Changed, TooLarge };
 
@@ -100,6 +114,7 @@ private:
     bool deleteNodeNow(int index);
     bool trimDummyLevelsNow();
     bool growFrontierNow(const std::vector<int> &counts);
+    bool graftBranchesNow(const std::vector<Graft> &grafts);
     bool debugMode() const { return m_snapshots != nullptr; }
     bool insertChildFor(const char *operation, int parent, bool asDummy);
     Outcome addNodeStepwise(DiagramDocument &target, int index, bool live);

@@ -2,6 +2,7 @@
 
 #include "core/base/guarded.h"
 #include "core/model/tree_queries.h"
+#include "core/render/count_labels.h"
 #include "core/render/in_place_editor.h"
 #include "core/render/label_layout.h"
 #include "core/render/qt_style.h"
@@ -20,9 +21,19 @@ const QColor kLightGrey(192, 192, 192);  // frame of the resize preview
 const QColor kPaleGrey(225, 225, 225);   // guidelines through nodes
 const QColor kRootGrey(194, 194, 194);   // guidelines through the root
 const QColor kRed(255, 0, 0);            // dummy branches (debug display)
+const QColor kOffCount(215, 0, 0);       // a count that is not whole or is off
 constexpr ColourRef kWhiteRef = 0xFFFFFF;
 constexpr double kDotRadius = LabelMeasure::kDotRadius;  // twips, not scaled by the display
 constexpr int kCentred = 2;
+
+void keepBox(std::vector<LabelBox> *boxes, int index, const LabelBox &box)
+{
+    if (!boxes)
+        return;
+    if (boxes->size() <= std::size_t(index))
+        boxes->resize(std::size_t(index) + 1);
+    (*boxes)[std::size_t(index)] = box;
+}
 
 }  // namespace
 
@@ -30,7 +41,8 @@ DiagramRenderer::DiagramRenderer(PaintSurface &surface, const DiagramDocument &d
                                  const std::vector<NodePoint> &positions, RenderOptions options,
                                  EditorLoader *editors, const PathEndLabels *ends)
     : m_surface(surface), m_doc(document), m_positions(positions), m_options(options),
-      m_editors(editors), m_ends(ends), m_measure(surface, document)
+      m_editors(editors), m_ends(ends), m_measure(surface, document),
+      m_counts(std::make_unique<CountLabels>(document, options))
 {
     const int n = document.nodeCount();
     // Depths as the layout reads the parents: a later parent is followed too.
@@ -102,7 +114,7 @@ void DiagramRenderer::drawGuidelines()
 
 void DiagramRenderer::drawTree(RenderMode mode)
 {
-    m_layout = std::make_unique<LabelLayout>(m_measure, m_doc, m_positions, m_options, m_ends);
+    m_layout = std::make_unique<LabelLayout>(m_measure, m_doc, m_positions, m_options, m_ends, m_counts.get());
     const int n = m_doc.nodeCount();
     if (n > 0) {
         // From every node of the deepest level: the last nodes of a table in level order, but a
@@ -121,6 +133,8 @@ void DiagramRenderer::drawTree(RenderMode mode)
     m_surface.setFillSolid(true);
     const NodePoint &root = position(0);
     drawNode(0, root.x, root.y, RenderMode::EditView, false);
+    if (m_counts->shown())
+        drawCount(0, root.x, root.y, mode);
 }
 
 void DiagramRenderer::lineDraw(int index, double x, double y, RenderMode mode)
@@ -143,6 +157,8 @@ void DiagramRenderer::lineDraw(int index, double x, double y, RenderMode mode)
             drawNode(index, x, y, mode, m_options.showNodeIds);
             if (m_ends)
                 drawPathEnd(index, x, y, mode);
+            if (m_counts->shown())
+                drawCount(index, x, y, mode);
         } else if (m_options.showDummies) {
             m_surface.line(x, y, p.x, p.y, kRed);
             if (m_options.showNodeIds)
@@ -327,14 +343,38 @@ void DiagramRenderer::drawPathEnd(int index, double x, double y, RenderMode mode
         const LabelBox box = m_measure.pathEnd(text, captioned ? &caption : nullptr,
                                                mode == RenderMode::EditView, x, y);
         m_surface.solidBox(box.left, box.top, box.width(), box.height(), kWhite);
-        if (m_pathEndBoxes) {
-            if (m_pathEndBoxes->size() <= std::size_t(index))
-                m_pathEndBoxes->resize(std::size_t(index) + 1);
-            (*m_pathEndBoxes)[std::size_t(index)] = box;
-        }
+        keepBox(m_pathEndBoxes, index, box);
         const QColor before = m_surface.state().foreColor;
         m_surface.setFont(m_measure.probabilityFont());
         m_surface.setForeColor(toQColor(m_doc.probabilityStyle.colour));
+        m_surface.printText(text, box.left + tpp.x, box.top);
+        m_surface.setForeColor(before);
+    });
+}
+
+void DiagramRenderer::drawCount(int index, double x, double y, RenderMode mode)
+{
+    const QString text = m_counts->text(index);
+    if (text.isEmpty())
+        return;
+    const TwipsPerPixel tpp = m_surface.twipsPerPixel();
+    guarded([&] {
+        const LabelBox box = m_measure.count(text, countUnderCaption(m_doc, index, m_options), x, y);
+        keepBox(m_countBoxes, index, box);
+        // The edit view marks a count that wants attention as it marks branches that do not add
+        // up; the pictures keep only the text's own mark.
+        const bool marked = mode == RenderMode::EditView && m_counts->flagged(index);
+        m_surface.solidBox(box.left, box.top, box.width(), box.height(), kWhite);
+        if (marked) {
+            const double r = box.right - tpp.x, b = box.bottom - tpp.y;
+            m_surface.line(box.left, box.top, r, box.top, kOffCount);
+            m_surface.line(r, box.top, r, b, kOffCount);
+            m_surface.line(r, b, box.left, b, kOffCount);
+            m_surface.line(box.left, b, box.left, box.top, kOffCount);
+        }
+        const QColor before = m_surface.state().foreColor;
+        m_surface.setFont(m_measure.probabilityFont());
+        m_surface.setForeColor(marked ? kOffCount : toQColor(m_doc.probabilityStyle.colour));
         m_surface.printText(text, box.left + tpp.x, box.top);
         m_surface.setForeColor(before);
     });

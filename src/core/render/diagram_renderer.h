@@ -16,6 +16,7 @@
 
 namespace zkr {
 
+class CountLabels;
 class EditorLoader;
 class InPlaceEditor;
 class LabelLayout;
@@ -25,6 +26,12 @@ struct RenderOptions {
     bool showNodeIds = false;  // debug: nodes show their index instead of their caption
     bool guidelines = false;   // the "viewGuidelines" preference (edit view and preview only)
     PathEnds pathEnds = PathEnds::Off;  // the path probability after every real leaf
+    // The expected number of cases out of this N below every real node and N at the root;
+    // 0 for none.
+    long long countsOutOf = 0;
+    // The counts the tree holds as a frequency tree instead (the counts-typing mode).
+    bool frequencyCounts = false;
+    bool countsShown() const { return countsOutOf > 0 || frequencyCounts; }
 };
 
 // Paints one document on a surface in a render mode: everything of a redraw after the canvas
@@ -59,6 +66,15 @@ public:
     // From now on the box of every path end drawn is kept in boxes, by node index (twips),
     // so that a later change can paint over exactly that place.
     void recordPathEnds(std::vector<LabelBox> *boxes) { m_pathEndBoxes = boxes; }
+    // The count below a real node (N below the root) when the options show counts, in the
+    // probability style on a white ground; in the edit view a count that is not whole or is
+    // off is framed in the colour of the branch-sum marks. Painted in both views, never an
+    // editor.
+    void drawCount(int index, double x, double y, RenderMode mode);
+    // From now on the box of every count drawn is kept in boxes, by node index (twips).
+    void recordCounts(std::vector<LabelBox> *boxes) { m_countBoxes = boxes; }
+    // The counts being drawn (none unless the options show them).
+    const CountLabels &counts() const { return *m_counts; }
 
 private:
     // A new editor from the loader in the label style's font and colour, white and centred,
@@ -79,6 +95,8 @@ private:
     const PathEndLabels *m_ends;
     std::vector<LabelBox> *m_pathEndBoxes = nullptr;
     LabelMeasure m_measure;
+    std::unique_ptr<CountLabels> m_counts;
+    std::vector<LabelBox> *m_countBoxes = nullptr;
     std::unique_ptr<LabelLayout> m_layout;  // of the tree being drawn
     std::vector<int> m_depth;       // depth of every node, 0 for the root
     std::vector<int> m_firstChild;  // first child of every node, 0 for none

@@ -67,9 +67,8 @@ struct Candidate {
 }  // namespace
 
 std::optional<PixelSize> fitSizeToLabels(const DiagramDocument &document, TwipsPerPixel tpp,
-                                         PixelSize most, RenderOptions options)
+                                         PixelSize most, RenderOptions options, PixelSize least)
 {
-    const PixelSize least = kLeastFitSize;
     most.width = std::max(most.width, least.width);
     most.height = std::max(most.height, least.height);
     SizeSearch search(document, tpp, options);

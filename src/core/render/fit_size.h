@@ -14,15 +14,16 @@ struct PixelSize {
     bool operator==(const PixelSize &) const = default;
 };
 
-// The smallest diagram size in whole pixels, never below the default 500 x 500 and never above
-// most, at which no two labels overlap and none reaches past the diagram area, with the
+inline constexpr PixelSize kLeastFitSize{500, 500};
+
+// The smallest diagram size in whole pixels, never below least (the default 500 x 500) and never
+// above most, at which no two labels overlap and none reaches past the diagram area, with the
 // probabilities placed as the renderer places them. Smallest means the least area, then the
 // least width. Nothing when even the largest size crowds some labels. The size is found by
 // searching: a larger size never crowds labels that a smaller one keeps free, except where a
 // sliding label happens to land worse, and the answer is always a size that was checked.
 std::optional<PixelSize> fitSizeToLabels(const DiagramDocument &document, TwipsPerPixel tpp,
-                                         PixelSize most, RenderOptions options = {});
-
-inline constexpr PixelSize kLeastFitSize{500, 500};
+                                         PixelSize most, RenderOptions options = {},
+                                         PixelSize least = kLeastFitSize);
 
 }  // namespace zkr

@@ -25,10 +25,19 @@ bool shownCaption(const DiagramDocument &document, int node, RenderOptions optio
     return true;
 }
 
+bool countUnderCaption(const DiagramDocument &document, int node, RenderOptions options)
+{
+    QString ignored;
+    return shownCaption(document, node, options, &ignored);
+}
+
 LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
                          const std::vector<NodePoint> &positions, RenderOptions options,
-                         const PathEndLabels *ends)
+                         const PathEndLabels *ends, const CountLabels *counts)
 {
+    const TwipsPerPixel tpp = measure.twipsPerPixel();
+    m_clearanceX = kClearancePixels * tpp.x;
+    m_clearanceY = kClearancePixels * tpp.y;
     const int n = document.nodeCount();
     if (positions.size() < std::size_t(n) + 1)
         return;
@@ -79,11 +88,12 @@ LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
         // An only child stands in line with its parent: on the flat branch its probability
         // would be squeezed between the two captions on their row, so it goes above the line,
         // where it has the room any branch gives.
-        const LabelBox &extent = known->second;
+        const LabelBox extent = withClearance(known->second);
         const double captions = std::max(captionHeight[std::size_t(i)], captionHeight[std::size_t(parent)]);
         const bool between = captionHeight[std::size_t(i)] > 0 && captionHeight[std::size_t(parent)] > 0;
         if (between && childCount[std::size_t(parent)] == 1 && std::abs(at.y - from.y) < captions) {
-            const double lift = captions / 2 + extent.bottom + measure.twipsPerPixel().y;
+            // Clear of the captions' boxes and their clearance.
+            const double lift = captions / 2 + m_clearanceY + extent.bottom + tpp.y;
             sliding.push_back({{from.x, from.y - lift}, {at.x, at.y - lift}, extent});
         } else {
             sliding.push_back({from, at, extent});
@@ -99,13 +109,42 @@ LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
         fixed.push_back(measure.pathEndArea(ends->text(i), beside ? &text : nullptr, at.x, at.y));
         m_labels.push_back({PlacedLabel::PathEnd, i, fixed.back()});
     }
+    CountLabels made;
+    if (!counts && options.countsShown()) {
+        made = CountLabels(document, options);
+        counts = &made;
+    }
+    for (int i = 0; counts && i <= n; ++i) {
+        const QString count = counts->text(i);
+        if (count.isEmpty())
+            continue;
+        const NodePoint at = positions[std::size_t(i)];
+        fixed.push_back(measure.count(count, countUnderCaption(document, i, options), at.x, at.y));
+        m_labels.push_back({PlacedLabel::Count, i, fixed.back()});
+    }
 
+    for (LabelBox &box : fixed)
+        box = withClearance(box);
     const std::vector<NodePoint> centres = placeSlidingLabels(fixed, sliding, measure.twipsPerPixel());
     for (std::size_t k = 0; k < centres.size(); ++k) {
         const NodePoint c = centres[k];
         m_centres[std::size_t(slidingNode[k])] = c;
-        m_labels.push_back({PlacedLabel::Probability, slidingNode[k], sliding[k].extent.moved(c.x, c.y)});
+        m_labels.push_back({PlacedLabel::Probability, slidingNode[k], withoutClearance(sliding[k].extent).moved(c.x, c.y)});
     }
+}
+
+LabelBox LabelLayout::withClearance(const LabelBox &box) const
+{
+    if (box.isEmpty())
+        return box;
+    return {box.left - m_clearanceX, box.top - m_clearanceY, box.right + m_clearanceX, box.bottom + m_clearanceY};
+}
+
+LabelBox LabelLayout::withoutClearance(const LabelBox &box) const
+{
+    if (box.isEmpty())
+        return box;
+    return {box.left + m_clearanceX, box.top + m_clearanceY, box.right - m_clearanceX, box.bottom - m_clearanceY};
 }
 
 NodePoint LabelLayout::probabilityCentre(int node) const
@@ -135,15 +174,18 @@ std::vector<PlacedLabel> crowdedLabels(const LabelLayout &layout, const DiagramD
         cell += std::max(l.box.width(), l.box.height());
         area = area.united(l.box);
     }
-    BoxIndex index(area, labels.empty() ? 1 : cell / double(labels.size()));
+    BoxIndex index(layout.withClearance(area), labels.empty() ? 1 : cell / double(labels.size()));
     for (std::size_t i = 0; i < labels.size(); ++i)
-        index.add(int(i), labels[i].box);
+        index.add(int(i), layout.withClearance(labels[i].box));
     std::vector<PlacedLabel> crowded;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         bool hit = !insideArea(labels[i].box, document.width, document.height);
         if (!hit) {
-            index.forEachOverlapping(labels[i].box, int(i), [&](int other, const LabelBox &) {
-                hit = !besideItsCaption(labels[i], labels[std::size_t(other)]);
+            index.forEachOverlapping(layout.withClearance(labels[i].box), int(i), [&](int other, const LabelBox &) {
+                const PlacedLabel &that = labels[std::size_t(other)];
+                // The clearance is kept round the probabilities; other labels may touch.
+                const bool spaced = labels[i].kind == PlacedLabel::Probability || that.kind == PlacedLabel::Probability;
+                hit = !besideItsCaption(labels[i], that) && (spaced || labelsOverlap(labels[i].box, that.box));
                 return !hit;
             });
         }

@@ -3,6 +3,7 @@
 #include "core/render/path_ends.h"
 #include "core/render/qt_style.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zkr {
@@ -50,25 +51,34 @@ double LabelMeasure::probabilityTextHeight()
     return m_probabilityHeight;
 }
 
-double LabelMeasure::probabilityEditorWidth()
+double LabelMeasure::probabilityEditorWidth(char letter, double zeroWidth, double textWidth, double pixel)
+{
+    const int chars = letter == 'M' ? kProbabilityChars : kFractionPartChars;
+    return std::max(zeroWidth * chars, textWidth + 2 * pixel) + 3 * pixel;
+}
+
+double LabelMeasure::probabilityEditorWidth(char letter)
 {
     if (m_editorWidth < 0) {
         m_surface.setFont(m_probabilityFont);
-        m_editorWidth = wholePixelsX(m_surface.textWidth(QStringLiteral("0")) * kProbabilityChars
-                                     + 3 * m_surface.twipsPerPixel().x);
+        m_zeroWidth = m_surface.textWidth(QStringLiteral("0"));
+        const double pixel = m_surface.twipsPerPixel().x;
+        m_editorWidth = wholePixelsX(probabilityEditorWidth('M', m_zeroWidth, 0, pixel));
+        m_fractionEditorWidth = wholePixelsX(probabilityEditorWidth('T', m_zeroWidth, 0, pixel));
     }
-    return m_editorWidth;
+    return letter == 'M' ? m_editorWidth : m_fractionEditorWidth;
 }
 
 ProbabilityBoxes LabelMeasure::probabilityPart(char letter, const QString &text, double x, double y)
 {
     const TwipsPerPixel tpp = m_surface.twipsPerPixel();
-    const double editorWidth = probabilityEditorWidth();
+    double editorWidth = probabilityEditorWidth(letter);
     const double h = probabilityTextHeight();
     double w = 0;
     if (!text.isEmpty()) {
         m_surface.setFont(m_probabilityFont);
         w = m_surface.textWidth(text);
+        editorWidth = wholePixelsX(probabilityEditorWidth(letter, m_zeroWidth, w, tpp.x));
     }
     const double cy = letter == 'T' ? y - h - 2 * tpp.y : letter == 'B' ? y : y - h / 2;
     ProbabilityBoxes boxes;
@@ -126,6 +136,15 @@ LabelBox LabelMeasure::pathEnd(const QString &text, const QString *caption, bool
 LabelBox LabelMeasure::pathEndArea(const QString &text, const QString *caption, double x, double y)
 {
     return pathEnd(text, caption, true, x, y).united(pathEnd(text, caption, false, x, y));
+}
+
+LabelBox LabelMeasure::count(const QString &text, bool captioned, double x, double y)
+{
+    const TwipsPerPixel tpp = m_surface.twipsPerPixel();
+    const double top = captioned ? caption(QString(), x, y).editor.bottom : dot(x, y).bottom + tpp.y;
+    m_surface.setFont(m_probabilityFont);
+    const double w = m_surface.textWidth(text);
+    return {x - w / 2 - tpp.x, top, x + w / 2 + tpp.x, top + m_surface.textHeight()};
 }
 
 LabelBox LabelMeasure::dot(double x, double y) const

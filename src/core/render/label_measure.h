@@ -49,10 +49,18 @@ public:
     // The same in both views together.
     LabelBox pathEndArea(const QString &text, const QString *caption, double x, double y);
 
-    // The height of a probability text, and the width of a probability editor (four "0" and a
-    // frame), in twips.
+    // A count below its node at (x, y), in the probability font: under the caption's editor
+    // (which a bordered caption's box ends with) where a caption shows, else under the dot.
+    LabelBox count(const QString &text, bool captioned, double x, double y);
+
+    // The height of a probability text, and the width of an empty probability editor of a kind
+    // ('M' decimal, 'T' numerator, 'B' denominator) in twips: its "0"s and a frame.
     double probabilityTextHeight();
-    double probabilityEditorWidth();
+    double probabilityEditorWidth(char letter = 'M');
+    // The width of a probability editor of a kind that holds a text `textWidth` wide, in the
+    // unit of its arguments: room for its "0"s or, for a longer text, for the text and the
+    // caret, and the frame. The edit view's live editors grow by it while the user types.
+    static double probabilityEditorWidth(char letter, double zeroWidth, double textWidth, double pixel);
     // The root dot, and the radius of every node dot (twips, on the horizontal axis).
     static constexpr double kDotRadius = 40;
     LabelBox dot(double x, double y) const;
@@ -65,8 +73,10 @@ public:
     // pointer rests on it (twips): the edit view keeps a path probability clear of it.
     static constexpr double kCaptionButtonTwips = 250;
 
-    // The characters a probability editor holds; its width is that many "0".
+    // The characters an empty probability editor has room for; its width is that many "0". A
+    // fraction's two editors start narrower, so that a fraction fits a short level branch.
     static constexpr int kProbabilityChars = 4;
+    static constexpr int kFractionPartChars = 2;
 
 private:
     double wholePixelsX(double twips) const;
@@ -78,6 +88,8 @@ private:
     // Measured once: the same for every label of the document (negative until then).
     double m_probabilityHeight = -1;
     double m_editorWidth = -1;
+    double m_fractionEditorWidth = -1;
+    double m_zeroWidth = 0;
 };
 
 // The label text a probability shows: "0" shows empty.

@@ -1,5 +1,6 @@
 #include "core/writers/diagram_file_output.h"
 
+#include "core/render/drawing_crop.h"
 #include "core/render/print_image.h"
 #include "core/render/render_failure.h"
 #include "core/writers/bmp_encoder.h"
@@ -44,18 +45,28 @@ QSize pixelSize(const DiagramDocument &doc, TwipsPerPixel tpp)
 }
 
 // A vector file drawn from the document, its <title> or title being the file's name.
-Encoded encodeVectors(const DiagramDocument &doc, TwipsPerPixel tpp, DiagramFileFormat format, const std::string &path,
-                      const std::string &source, RenderOptions options)
+Encoded encodeVectors(const DiagramFileRequest &request, DiagramFileFormat format, const std::string &path,
+                      const std::string &source)
 {
+    const DiagramDocument &doc = *request.document;
+    const TwipsPerPixel tpp = request.tpp;
+    RenderOptions options = request.options;
     const auto slash = path.rfind('/');
     const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
     try {
         options.guidelines = false;
+        std::optional<QRect> area;
+        if (request.crop)
+            area = printViewCrop(doc, tpp, options);
         if (format == DiagramFileFormat::Svg)
-            return printViewSvg(doc, tpp, QString::fromStdString(name), options);
+            return printViewSvg(doc, tpp, QString::fromStdString(name), options, area);
         if (format == DiagramFileFormat::Pdf)
-            return printViewPdf(doc, tpp, QString::fromStdString(name), options);
-        return QByteArray::fromStdString(tikzDocument(doc, name, options.pathEnds));
+            return printViewPdf(doc, tpp, QString::fromStdString(name), options, area);
+        std::optional<QRectF> bounds;
+        if (area)
+            bounds = QRectF(area->x() * tpp.x, area->y() * tpp.y, area->width() * tpp.x, area->height() * tpp.y);
+        return QByteArray::fromStdString(request.tikzPictureOnly ? tikzInputFile(doc, name, options, bounds)
+                                                                 : tikzDocument(doc, name, options, bounds));
     } catch (const RenderFailure &failure) {
         return failed(DiagramFileStage::Picture,
                       std::string(failure.what()) + " (" + std::to_string(failure.number()) + ")", source,
@@ -122,12 +133,18 @@ Encoded encode(const std::string &path, const DiagramFileRequest &request, const
         if (size.isEmpty())
             return failed(DiagramFileStage::Picture, "the diagram has no size", source);
         if (vector)
-            return encodeVectors(*request.document, request.tpp, *format, path, source, request.options);
+            return encodeVectors(request, *format, path, source);
     }
     auto picture = pictureFor(request, source);
     if (auto *problem = std::get_if<DiagramFileFailure>(&picture))
         return *problem;
-    return encodePicture(std::get<QImage>(picture), *format, source);
+    const QImage &image = std::get<QImage>(picture);
+    if (request.crop) {
+        // The margin grows with the picture: a given print view is at the nominal size.
+        const int margin = kCropMarginPixels * (request.picture ? 1 : request.scale);
+        return encodePicture(image.copy(cropToInk(inkBounds(image), image.size(), margin)), *format, source);
+    }
+    return encodePicture(image, *format, source);
 }
 }  // namespace
 

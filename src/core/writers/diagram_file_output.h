@@ -29,6 +29,8 @@ struct DiagramFileRequest {
     int scale = 1;                             // pictures drawn afresh: this many times the size
     std::optional<DiagramFileFormat> format;  // by the path's extension when not given
     RenderOptions options;                    // for a drawing made here (guidelines never)
+    bool crop = false;             // only the drawing's bounds with a small margin (drawing_crop.h)
+    bool tikzPictureOnly = false;  // LaTeX: the tikzpicture alone, for \input, not a document
 };
 
 // How far a failed write got. The number of a Writing failure is the system's errno.

@@ -120,12 +120,14 @@ std::string labelText(const LabelStyle &style, const std::string &text)
 
 class TikzWriter {
 public:
-    TikzWriter(const DiagramDocument &doc, PathEnds ends)
-        : m_doc(doc), m_ends(doc, ends, TwipsPerPixel{kTwipsPerUnit, kTwipsPerUnit}),
-          m_showEnds(ends != PathEnds::Off), m_positions(nodePositions(doc, m_ends.room())),
+    TikzWriter(const DiagramDocument &doc, const RenderOptions &options, std::optional<QRectF> bounds)
+        : m_doc(doc), m_bounds(bounds.value_or(QRectF(0, 0, doc.width, doc.height))),
+          m_ends(doc, options.pathEnds, TwipsPerPixel{kTwipsPerUnit, kTwipsPerUnit}),
+          m_showEnds(options.pathEnds != PathEnds::Off), m_counts(doc, options),
+          m_positions(nodePositions(doc, m_ends.room())),
           m_captionFont(measured(doc.captionStyle.font)), m_probabilityFont(measured(doc.probabilityStyle.font))
     {
-        placeProbabilities(ends);
+        placeProbabilities(options);
     }
 
     std::string picture()
@@ -140,6 +142,7 @@ public:
             captions();
         if (m_showEnds)
             pathEnds();
+        counts();
         m_out += "\\end{tikzpicture}\n";
         return std::move(m_out);
     }
@@ -173,8 +176,12 @@ private:
         if (m_showEnds)
             m_out += ",\n  pathend/.style={" + fontOptions(probability) + box(m_probabilityFont) + ", fill=white, inner xsep=" +
                      bp(1) + ", inner ysep=0pt}";
+        if (m_counts.shown())
+            m_out += ",\n  count/.style={" + fontOptions(probability) + box(m_probabilityFont) + ", fill=white, inner xsep=" +
+                     bp(1) + ", inner ysep=0pt, anchor=north}";
         m_out += "]\n";
-        m_out += "\\useasboundingbox (0,0) rectangle " + point(m_doc.width, m_doc.height) + ";\n";
+        m_out += "\\useasboundingbox " + point(m_bounds.left(), m_bounds.top()) + " rectangle " +
+                 point(m_bounds.right(), m_bounds.bottom()) + ";\n";
     }
 
     void branches()
@@ -270,9 +277,21 @@ private:
         }
     }
 
+    // Each count where the program draws it: below the caption, or below the dot.
+    void counts()
+    {
+        for (std::size_t i = 0; i < m_countTops.size(); ++i) {
+            const QString text = m_counts.text(int(i));
+            if (text.isEmpty() || (i > 0 && !drawn(int(i))))
+                continue;
+            m_out += "\\node[count] at " + point(m_countTops[i].x, m_countTops[i].y) + " {" +
+                     labelText(m_doc.probabilityStyle, text.toStdString()) + "};\n";
+        }
+    }
+
     // Where the program puts each probability label: the middle of its branch, or slid along it
     // away from a label it would hide; measured as the renderer measures, on a 96-dpi picture.
-    void placeProbabilities(PathEnds ends)
+    void placeProbabilities(const RenderOptions &options)
     {
         QImage device(1, 1, QImage::Format_RGB32);
         device.setDotsPerMeterX(3780);  // 96 dots per inch
@@ -281,10 +300,12 @@ private:
         SurfaceState state;
         PaintSurface surface(painter, state, TwipsPerPixel{kTwipsPerUnit, kTwipsPerUnit});
         LabelMeasure measure(surface, m_doc);
-        RenderOptions options;
-        options.pathEnds = ends;
         // The positions with the room the path ends take, as the picture has them.
-        const LabelLayout layout(measure, m_doc, m_positions, options);
+        const LabelLayout layout(measure, m_doc, m_positions, options, nullptr, &m_counts);
+        for (int i = 0; m_counts.shown() && i <= m_doc.nodeCount(); ++i) {
+            const LabelBox box = measure.count(m_counts.text(i), countUnderCaption(m_doc, i, options), at(i).x, at(i).y);
+            m_countTops.push_back({(box.left + box.right) / 2, box.top});
+        }
         m_centres.resize(std::size_t(m_doc.nodeCount()) + 1);
         for (int i = 1; i <= m_doc.nodeCount(); ++i)
             if (drawn(i))
@@ -292,8 +313,11 @@ private:
     }
 
     const DiagramDocument &m_doc;
+    QRectF m_bounds;  // in twips
     PathEndLabels m_ends;
     bool m_showEnds;
+    CountLabels m_counts;
+    std::vector<NodePoint> m_countTops;  // the top middle of every count, by node
     std::vector<NodePoint> m_positions;
     std::vector<NodePoint> m_centres;  // of the probability labels, by node
     FontHeights m_captionFont;
@@ -303,18 +327,46 @@ private:
 
 }  // namespace
 
-std::string tikzPicture(const DiagramDocument &document, PathEnds ends)
+std::string tikzPicture(const DiagramDocument &document, PathEnds ends, std::optional<QRectF> bounds)
 {
-    return TikzWriter(document, ends).picture();
+    RenderOptions options;
+    options.pathEnds = ends;
+    return tikzPicture(document, options, bounds);
 }
 
-std::string tikzDocument(const DiagramDocument &document, const std::string &name, PathEnds ends)
+std::string tikzPicture(const DiagramDocument &document, const RenderOptions &options, std::optional<QRectF> bounds)
 {
-    const std::string width = bp(document.width / kTwipsPerUnit);
-    const std::string height = bp(document.height / kTwipsPerUnit);
-    std::string tex;
-    std::string title = texText(name);  // ASCII without line breaks: safe in a comment
-    tex += "% " + (title.empty() ? std::string("Tree diagram") : title) + "\n";
+    return TikzWriter(document, options, bounds).picture();
+}
+
+namespace {
+std::string titleComment(const std::string &name)
+{
+    const std::string title = texText(name);  // ASCII without line breaks: safe in a comment
+    return "% " + (title.empty() ? std::string("Tree diagram") : title) + "\n";
+}
+
+RenderOptions showingEnds(PathEnds ends)
+{
+    RenderOptions options;
+    options.pathEnds = ends;
+    return options;
+}
+}  // namespace
+
+std::string tikzDocument(const DiagramDocument &document, const std::string &name, PathEnds ends,
+                         std::optional<QRectF> bounds)
+{
+    return tikzDocument(document, name, showingEnds(ends), bounds);
+}
+
+std::string tikzDocument(const DiagramDocument &document, const std::string &name, const RenderOptions &options,
+                         std::optional<QRectF> bounds)
+{
+    const QRectF page = bounds.value_or(QRectF(0, 0, document.width, document.height));
+    const std::string width = bp(page.width() / kTwipsPerUnit);
+    const std::string height = bp(page.height() / kTwipsPerUnit);
+    std::string tex = titleComment(name);
     tex += "% A tree diagram drawn by Zelkora. Compile it with pdflatex; the tikzpicture alone can\n"
            "% go into any LaTeX document that loads the tikz package.\n";
     tex += "\\documentclass{article}\n"
@@ -330,9 +382,24 @@ std::string tikzDocument(const DiagramDocument &document, const std::string &nam
            "\\setlength{\\topmargin}{0pt}\\setlength{\\headheight}{0pt}\\setlength{\\headsep}{0pt}\n"
            "\\setlength{\\parindent}{0pt}\\setlength{\\topskip}{0pt}\n";
     tex += "\\begin{document}\n";
-    tex += tikzPicture(document, ends);
+    tex += tikzPicture(document, options, bounds);
     tex += "\\end{document}\n";
     return tex;
+}
+
+std::string tikzInputFile(const DiagramDocument &document, const std::string &name, PathEnds ends,
+                          std::optional<QRectF> bounds)
+{
+    return tikzInputFile(document, name, showingEnds(ends), bounds);
+}
+
+std::string tikzInputFile(const DiagramDocument &document, const std::string &name, const RenderOptions &options,
+                          std::optional<QRectF> bounds)
+{
+    return titleComment(name) +
+           "% A tree diagram drawn by Zelkora, for \\input into a LaTeX document that loads the tikz\n"
+           "% package (and fix-cm for label sizes other than the standard ones).\n" +
+           tikzPicture(document, options, bounds);
 }
 
 }  // namespace zkr

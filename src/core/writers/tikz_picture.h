@@ -1,8 +1,12 @@
 #pragma once
 
 #include "core/model/diagram_document.h"
+#include "core/render/diagram_renderer.h"
 #include "core/render/path_ends.h"
 
+#include <QRectF>
+
+#include <optional>
 #include <string>
 
 namespace zkr {
@@ -17,12 +21,28 @@ namespace zkr {
 // picture goes into. Hidden labels, dummy branches and "0" labels are left out, as in print
 // view. With path ends shown, each real leaf's path probability follows its caption, and the
 // columns make room for them as in the program's picture. The fonts' heights are measured as the
-// renderer measures them, which needs a QGuiApplication.
-std::string tikzPicture(const DiagramDocument &document, PathEnds ends = PathEnds::Off);
+// renderer measures them, which needs a QGuiApplication. bounds (in twips of the diagram area)
+// replaces the diagram area as the bounding box, for a picture cropped to its drawing.
+std::string tikzPicture(const DiagramDocument &document, PathEnds ends = PathEnds::Off,
+                        std::optional<QRectF> bounds = {});
 
 // A LaTeX document that pdflatex compiles on its own (TikZ from texlive-pictures, nothing
-// beyond texlive-latex-base otherwise) into one page of the diagram's size holding
-// tikzPicture. name goes into the opening comment.
-std::string tikzDocument(const DiagramDocument &document, const std::string &name, PathEnds ends = PathEnds::Off);
+// beyond texlive-latex-base otherwise) into one page of the diagram's size (of bounds when
+// given) holding tikzPicture. name goes into the opening comment.
+std::string tikzDocument(const DiagramDocument &document, const std::string &name, PathEnds ends = PathEnds::Off,
+                         std::optional<QRectF> bounds = {});
+
+// The tikzpicture alone after a comment naming what the host document needs, for \input into
+// a worksheet.
+std::string tikzInputFile(const DiagramDocument &document, const std::string &name, PathEnds ends = PathEnds::Off,
+                          std::optional<QRectF> bounds = {});
+
+// The same three with the labels the options show (path ends and counts).
+std::string tikzPicture(const DiagramDocument &document, const RenderOptions &options,
+                        std::optional<QRectF> bounds = {});
+std::string tikzDocument(const DiagramDocument &document, const std::string &name, const RenderOptions &options,
+                         std::optional<QRectF> bounds = {});
+std::string tikzInputFile(const DiagramDocument &document, const std::string &name, const RenderOptions &options,
+                          std::optional<QRectF> bounds = {});
 
 }  // namespace zkr

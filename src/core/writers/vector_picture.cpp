@@ -16,16 +16,21 @@ namespace {
 constexpr double kTwipsPerInch = 1440.0;
 constexpr double kTwipsPerPoint = 20.0;
 
-QSize pixelSize(const DiagramDocument &doc, TwipsPerPixel tpp)
+QRect shownArea(const DiagramDocument &doc, TwipsPerPixel tpp, const std::optional<QRect> &area)
 {
-    return {static_cast<int>(std::lround(doc.width / tpp.x)), static_cast<int>(std::lround(doc.height / tpp.y))};
+    if (area)
+        return *area;
+    return {0, 0, static_cast<int>(std::lround(doc.width / tpp.x)), static_cast<int>(std::lround(doc.height / tpp.y))};
 }
 
-// The device's resolution makes one unit one display pixel, so the diagram keeps its size.
-void paintPrintView(QPaintDevice &device, const DiagramDocument &doc, TwipsPerPixel tpp, RenderOptions options)
+// The device's resolution makes one unit one display pixel, so the diagram keeps its size; the
+// shown area's corner is moved to the device's origin.
+void paintPrintView(QPaintDevice &device, const DiagramDocument &doc, TwipsPerPixel tpp, RenderOptions options,
+                    const QRect &shown)
 {
     QPainter painter(&device);
-    painter.fillRect(QRect(QPoint(0, 0), pixelSize(doc, tpp)), Qt::white);
+    painter.translate(-shown.topLeft());
+    painter.fillRect(shown, Qt::white);
     SurfaceState state;
     options.guidelines = false;
     paintDiagram(painter, doc, RenderMode::PrintView, options, tpp, state);
@@ -33,16 +38,18 @@ void paintPrintView(QPaintDevice &device, const DiagramDocument &doc, TwipsPerPi
 }  // namespace
 
 QByteArray printViewSvg(const DiagramDocument &document, TwipsPerPixel tpp, const QString &title,
-                        RenderOptions options)
+                        RenderOptions options, std::optional<QRect> area)
 {
-    SvgDevice svg(pixelSize(document, tpp), static_cast<int>(std::lround(kTwipsPerInch / tpp.x)));
-    paintPrintView(svg, document, tpp, options);
+    const QRect shown = shownArea(document, tpp, area);
+    SvgDevice svg(shown.size(), static_cast<int>(std::lround(kTwipsPerInch / tpp.x)));
+    paintPrintView(svg, document, tpp, options, shown);
     return svg.document(title, QStringLiteral("A tree diagram drawn by Zelkora"));
 }
 
 QByteArray printViewPdf(const DiagramDocument &document, TwipsPerPixel tpp, const QString &title,
-                        RenderOptions options)
+                        RenderOptions options, std::optional<QRect> area)
 {
+    const QRect shown = shownArea(document, tpp, area);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -50,11 +57,13 @@ QByteArray printViewPdf(const DiagramDocument &document, TwipsPerPixel tpp, cons
         QPdfWriter pdf(&buffer);
         pdf.setTitle(title);
         pdf.setCreator(QStringLiteral("Zelkora"));
-        pdf.setPageSize(QPageSize(QSizeF(document.width / kTwipsPerPoint, document.height / kTwipsPerPoint),
+        const QSizeF twips = area ? QSizeF(shown.width() * tpp.x, shown.height() * tpp.y)
+                                  : QSizeF(document.width, document.height);
+        pdf.setPageSize(QPageSize(QSizeF(twips.width() / kTwipsPerPoint, twips.height() / kTwipsPerPoint),
                                   QPageSize::Point, QString(), QPageSize::ExactMatch));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(static_cast<int>(std::lround(kTwipsPerInch / tpp.x)));
-        paintPrintView(pdf, document, tpp, options);
+        paintPrintView(pdf, document, tpp, options, shown);
     }
     return bytes;
 }

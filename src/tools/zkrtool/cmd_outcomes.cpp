@@ -1,6 +1,7 @@
 #include "aligned_columns.h"
 #include "core/analysis/event_expression.h"
 #include "core/analysis/event_probability.h"
+#include "core/analysis/natural_frequencies.h"
 #include "core/format/outcome_csv.h"
 #include "core/model/outcome_table.h"
 #include "subcommand.h"
@@ -13,12 +14,17 @@ namespace zkr::zkrtool {
 
 namespace {
 
-void printAligned(const OutcomeTable &table, std::ostream &out)
+void printAligned(const OutcomeTable &table, std::ostream &out, const std::vector<std::string> &counts)
 {
     std::vector<std::vector<std::string>> lines{{"Outcome", "Probability", "Decimal"}};
     for (const Outcome &row : table.rows)
         lines.push_back({row.path, row.probability.fractionText(), row.probability.decimalText()});
     lines.push_back({"Total", table.total.fractionText(), table.total.decimalText()});
+    if (!counts.empty()) {
+        lines[0].push_back("Count");
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            lines[i + 1].push_back(counts[i]);
+    }
     printColumns(lines, out);
 }
 
@@ -46,9 +52,10 @@ std::optional<EventExpression> eventFor(const DiagramDocument &document, const s
     return parsed.expression;
 }
 
-// The options after FILE: --csv, or --event EXPR with an optional --given EXPR.
+// The options after FILE: --csv and --counts N, or --event EXPR with an optional --given EXPR.
 struct OutcomeOptions {
     bool csv = false;
+    std::optional<long long> counts;
     std::optional<std::string> event;
     std::optional<std::string> given;
 };
@@ -59,6 +66,10 @@ std::optional<OutcomeOptions> readOptions(const std::vector<std::string> &args)
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--csv" && !options.csv) {
             options.csv = true;
+        } else if (args[i] == "--counts" && i + 1 < args.size() && !options.counts) {
+            options.counts = readCasesN(args[++i]);
+            if (!options.counts)
+                return std::nullopt;
         } else if ((args[i] == "--event" || args[i] == "--given") && i + 1 < args.size()) {
             auto &slot = args[i] == "--event" ? options.event : options.given;
             if (slot)
@@ -68,7 +79,7 @@ std::optional<OutcomeOptions> readOptions(const std::vector<std::string> &args)
             return std::nullopt;
         }
     }
-    if ((options.csv && options.event) || (options.given && !options.event))
+    if (((options.csv || options.counts) && options.event) || (options.given && !options.event))
         return std::nullopt;
     return options;
 }
@@ -100,7 +111,8 @@ int printEvent(const DiagramDocument &document, const OutcomeOptions &options, c
 }  // namespace
 
 // Every outcome (real leaf) with the exact product along its path, then the total: aligned
-// columns, or with --csv the comma-separated file that the program exports. With --event the
+// columns, or with --csv the comma-separated file that the program exports; --counts N adds the
+// expected number of cases out of N to each row. With --event the
 // probability of that event with its working instead, and with --given the conditional one.
 int runOutcomes(const Invocation &call)
 {
@@ -115,10 +127,12 @@ int runOutcomes(const Invocation &call)
     if (options->event)
         return printEvent(*doc, *options, call);
     const OutcomeTable table = outcomeTable(*doc);
+    const std::vector<std::string> counts =
+        options->counts ? outcomeCountColumn(table, *options->counts) : std::vector<std::string>{};
     if (options->csv)
-        call.out << outcomeCsv(table);
+        call.out << (options->counts ? outcomeCsv(table, counts) : outcomeCsv(table));
     else
-        printAligned(table, call.out);
+        printAligned(table, call.out, counts);
     return ExitOk;
 }
 

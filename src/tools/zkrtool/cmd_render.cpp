@@ -1,3 +1,4 @@
+#include "core/analysis/natural_frequencies.h"
 #include "core/writers/diagram_file_output.h"
 #include "subcommand.h"
 #include "tool_files.h"
@@ -29,11 +30,16 @@ bool isVector(const std::string &path)
 // The print view as a picture (PNG, BMP, JPEG) or a vector file (SVG, PDF, LaTeX TikZ), by the
 // output's extension, at the document's nominal size on a 96-dot-per-inch display; --scale N
 // draws pictures N times as large for slides and projectors. --products adds each outcome's
-// path probability after its leaf as a fraction, --products=decimal as a decimal.
+// path probability after its leaf as a fraction, --products=decimal as a decimal. --crop keeps
+// the drawing's bounds and a small margin; --tikz-picture-only writes a .tex for \\input.
+// --counts N the expected number of cases out of N below every node.
 int runRender(const Invocation &call)
 {
     PathEnds ends = PathEnds::Off;
+    long long counts = 0;
     int scale = 1;
+    bool crop = false;
+    bool pictureOnly = false;
     std::vector<std::string> files;
     for (std::size_t i = 0; i < call.args.size(); ++i) {
         const std::string &arg = call.args[i];
@@ -41,6 +47,18 @@ int runRender(const Invocation &call)
             ends = PathEnds::Fractions;
         } else if (arg == "--products=decimal") {
             ends = PathEnds::Decimals;
+        } else if (arg == "--crop") {
+            crop = true;
+        } else if (arg == "--tikz-picture-only") {
+            pictureOnly = true;
+        } else if (arg == "--counts" && i + 1 < call.args.size()) {
+            const std::optional<long long> n = readCasesN(call.args[++i]);
+            if (!n) {
+                call.err << "zkrtool render: N must be a whole number from 1 to " << kMostCasesN << ": "
+                         << call.args[i] << '\n';
+                return ExitUsage;
+            }
+            counts = *n;
         } else if (arg == "--scale" && i + 1 < call.args.size()) {
             scale = scaleFrom(call.args[++i]);
             if (scale == 0) {
@@ -59,6 +77,10 @@ int runRender(const Invocation &call)
         call.err << "zkrtool render: vector files keep their size; --scale is for .png, .bmp and .jpg\n";
         return ExitUsage;
     }
+    if (pictureOnly && diagramFileFormatFor(out) != DiagramFileFormat::Tex) {
+        call.err << "zkrtool render: --tikz-picture-only is for .tex files\n";
+        return ExitUsage;
+    }
     // The file first: a rejected one needs no fonts.
     const std::optional<DiagramDocument> doc = readForTool(files[0], call.err);
     if (!doc)
@@ -70,6 +92,9 @@ int runRender(const Invocation &call)
     request.tpp = kToolTwipsPerPixel;
     request.scale = scale;
     request.options.pathEnds = ends;
+    request.crop = crop;
+    request.tikzPictureOnly = pictureOnly;
+    request.options.countsOutOf = counts;
     const std::optional<DiagramFileFailure> failure = writeDiagramFile(out, request, "zkrtool");
     if (!failure)
         return ExitOk;

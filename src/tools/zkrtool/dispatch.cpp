@@ -1,3 +1,4 @@
+#include "output_check.h"
 #include "subcommand.h"
 
 #include <ostream>
@@ -19,12 +20,15 @@ const std::vector<Subcommand> &subcommands()
          "branches that does not add up to 1",
          runCheck},
         {"dump", "FILE", "print the decoded record lines", runDump},
-        {"outcomes", "FILE [--csv | --event EXPR [--given EXPR]]",
+        {"outcomes", "FILE [--csv] [--counts N] | FILE --event EXPR [--given EXPR]",
          "print every outcome with its exact probability and the total; --csv as comma-separated "
-         "values; --event the probability of the outcomes whose paths EXPR chooses, with the "
-         "working; --given that probability given a second event. EXPR names captions, exactly "
-         "as typed, combined with and, or, not and parentheses ('Disease and Test positive'); "
-         "CAPTION@N counts it only at level N; quote captions that hold these words",
+         "values (an outcome beginning with =, +, - or @ gets a leading ' so that a spreadsheet "
+         "shows it as text); --counts N adds the expected number of cases out of N (1 to "
+         "1000000000), marked * where it is not whole; --event the probability of the outcomes "
+         "whose paths EXPR chooses, with the working; --given that probability given a second "
+         "event. EXPR names captions, exactly as typed, combined with and, or, not and parentheses "
+         "('Disease and Test positive'); CAPTION@N counts it only at level N; quote captions that "
+         "hold these words",
          runOutcomes},
         {"reverse", "IN.zkr OUT.zkr",
          "write the reversed (Bayes) tree of a two-level tree: its second-level captions first, "
@@ -39,10 +43,12 @@ const std::vector<Subcommand> &subcommands()
          "apply add:N, remove:N, caption:N=TEXT, prob:N=TEXT, fit (size to the labels), "
          "fill-complements (the one empty branch of a group as 1 minus the others) and write OUT",
          runEdit},
-        {"render", "[--scale N] [--products[=decimal]] IN.zkr OUT",
+        {"render", "[--scale N] [--crop] [--tikz-picture-only] [--products[=decimal]] [--counts N] IN.zkr OUT",
          "write the print view as OUT: .png, .bmp, .jpg (pictures; N times the size with --scale N, "
-         "1 to 8), .svg, .pdf (vectors), .tex (a LaTeX TikZ picture); --products adds each outcome's "
-         "path probability after its leaf",
+         "1 to 8), .svg, .pdf (vectors), .tex (a LaTeX document with a TikZ picture; with "
+         "--tikz-picture-only the tikzpicture alone, for \\input); --crop keeps only the drawing and a "
+         "small margin; --products adds each outcome's path probability after its leaf; --counts N the "
+         "expected number of cases out of N below every node",
          runRender},
     };
     return table;
@@ -59,9 +65,7 @@ void printHelp(std::ostream &stream)
                << '\n';
 }
 
-}  // namespace
-
-int dispatch(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+int runCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
     if (args.empty()) {
         printHelp(err);
@@ -82,6 +86,13 @@ int dispatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
     err << "zkrtool: unknown command \"" << args[0] << "\"\n";
     printHelp(err);
     return ExitUsage;
+}
+
+}  // namespace
+
+int dispatch(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+{
+    return finishOutput(out, err, runCommand(args, out, err));
 }
 
 }  // namespace zkr::zkrtool

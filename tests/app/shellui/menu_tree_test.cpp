@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -50,12 +52,14 @@ TEST_F(MenuTree, MenusHoldTheirItemsInOrder)
 {
     EXPECT_EQ(shownKeys(menu, "mnuDiagram"),
               QStringList({"mnuNew", "mnuNewFromExperiment", "mnuOpen", "mnuSave", "mnuSaveAs", "mnuExport", "mnuExportOutcomes", "mnuPrint",
+                           "mnuPrintPreview",
                            "mnuDiagramSep1", "mnuAssoc", "mnuDiagramSep3", "mnuExit", "mnuDiagramSep2"}));
     EXPECT_EQ(shownKeys(menu, "mnuOpen"), QStringList({"mnuOpenFile", "mnuOpenExamples", "mnuOpenSep1"}));
     EXPECT_EQ(shownKeys(menu, "mnuEdit"),
               QStringList({"mnuUndo", "mnuRedo", "mnuCopy", "mnuEditSep1", "mnuCaptions",
-                           "mnuProbabilities", "mnuRTL", "mnuFitSize", "mnuFillComplements", "mnuReverseTree", "mnuEditSep2", "mnuNodeMenu",
-                           "mnuAddNode", "mnuRemoveNode", "mnuAddBranch", "mnuDiagramSize"}));
+                           "mnuProbabilities", "mnuRTL", "mnuFitSize", "mnuFillComplements", "mnuReverseTree", "mnuGrowToFit", "mnuEditSep2", "mnuNodeMenu",
+                           "mnuAddNode", "mnuRemoveNode", "mnuAddBranch", "mnuCopyBranch", "mnuPasteBranch",
+                           "mnuRepeatChildren", "mnuDiagramSize"}));
     EXPECT_EQ(shownKeys(menu, "mnuDiagramSize"),
               QStringList({"mnuSizeWider", "mnuSizeNarrower", "mnuSizeTaller", "mnuSizeShorter"}));
     EXPECT_EQ(shownKeys(menu, "mnuCaptions"),
@@ -64,7 +68,7 @@ TEST_F(MenuTree, MenusHoldTheirItemsInOrder)
     EXPECT_EQ(shownKeys(menu, "mnuView"),
               QStringList({"mnuRefresh", "mnuViewPrint", "mnuViewSep1", "mnuViewMenuBar",
                            "mnuViewToolBar", "mnuViewStatusBar", "mnuViewGuidelines", "mnuViewOutcomes",
-                           "mnuViewQuestions", "mnuTwoWayTable", "mnuViewPathEnds", "mnuShowFractions", "mnuShowDecimals", "mnuViewSep2",
+                           "mnuViewQuestions", "mnuTwoWayTable", "mnuViewPathEnds", "mnuShowFractions", "mnuShowDecimals", "mnuViewSepCounts", "mnuViewCounts", "mnuCountsN", "mnuSmallestWholeN", "mnuTypeCounts", "mnuViewSep2",
                            "mnuViewGetStart"}));
     EXPECT_EQ(shownKeys(menu, "mnuHelp"),
               QStringList({"mnuContents", "mnuExamples", "mnuHelpSep1", "mnuWebsite", "mnuAbout"}));
@@ -95,6 +99,10 @@ TEST_F(MenuTree, ShortcutsAreTheFixedOnes)
         {"mnuRemoveNode", QKeySequence(Qt::ALT | Qt::Key_Delete)}, {"mnuAddBranch", QKeySequence(Qt::ALT | Qt::Key_Home)},
         {"mnuSizeWider", QKeySequence(Qt::ALT | Qt::Key_Right)}, {"mnuSizeNarrower", QKeySequence(Qt::ALT | Qt::Key_Left)},
         {"mnuSizeTaller", QKeySequence(Qt::ALT | Qt::Key_Down)}, {"mnuSizeShorter", QKeySequence(Qt::ALT | Qt::Key_Up)},
+        // The branch commands: Ctrl+C and Ctrl+V stay the text boxes' own.
+        {"mnuCopyBranch", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+        {"mnuPasteBranch", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
+        {"mnuRepeatChildren", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)},
     };
     int withShortcut = 0;
     for (int i = 1; menu.isValidIndex(i); ++i)
@@ -119,7 +127,7 @@ TEST_F(MenuTree, StartStatesAndIcons)
     for (int i = 1; menu.isValidIndex(i); ++i)
         if (menu.isChecked(i))
             checked << menu.itemKey(i);
-    EXPECT_EQ(checked, QStringList({"mnuCaptionsHide", "mnuProbabilitiesHide", "mnuViewMenuBar",
+    EXPECT_EQ(checked, QStringList({"mnuCaptionsHide", "mnuProbabilitiesHide", "mnuGrowToFit", "mnuViewMenuBar",
                                     "mnuViewToolBar", "mnuViewStatusBar", "mnuShowFractions"}));
 
     QStringList withIcon;
@@ -224,11 +232,14 @@ TEST_F(ExamplesMenu, ContentsNeedsTheHelpFile)
 
 namespace {
 
-// The tree's shortcuts beat a text box's own keys, also with the menu bar band hidden.
-TEST(MenuTreeShortcuts, WinOverACaptionEditorWhileTheMenuBarIsHidden)
+// In a caption editor the text box keeps Ctrl+X, Ctrl+C, Ctrl+V and Ctrl+A; the tree's other
+// shortcuts beat it, also with the menu bar band hidden; away from a text box Ctrl+X and Ctrl+A
+// are Exit and Save As, and the menus show them.
+TEST(MenuTreeShortcuts, LeaveTheTextBoxKeysToACaptionEditorAndWinOtherwise)
 {
     QWidget window;
     auto *editor = new QLineEdit(&window);
+    auto *elsewhere = new QPushButton(QStringLiteral("canvas"), &window);
     KeyedMenu menu(&window);
     menu.attach(&window);
     buildMenuTree(menu, false);
@@ -243,13 +254,25 @@ TEST(MenuTreeShortcuts, WinOverACaptionEditorWhileTheMenuBarIsHidden)
     editor->selectAll();
 
     QSignalSpy clicks(&menu, &KeyedMenu::clicked);
+    QTest::keyClick(editor, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(editor->text(), "") << "Ctrl+X cut";
+    EXPECT_EQ(QApplication::clipboard()->text(), "Heads");
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor->text(), "HeadsHeads") << "Ctrl+V pasted";
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(editor->selectedText(), "HeadsHeads") << "Ctrl+A selected all";
+    QApplication::clipboard()->clear();
+    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "HeadsHeads") << "Ctrl+C copied";
+    EXPECT_EQ(clicks.size(), 0) << "no menu command ran";
+
     const struct {
         QKeyCombination keys;
         const char *key;
     } cases[] = {
-        {Qt::CTRL | Qt::Key_X, "mnuExit"}, {Qt::CTRL | Qt::Key_A, "mnuSaveAs"},
         {Qt::CTRL | Qt::Key_Z, "mnuUndo"}, {Qt::CTRL | Qt::Key_Y, "mnuRedo"},
-        {QKeyCombination(Qt::Key_F6), "mnuViewMenuBar"},
+        {Qt::CTRL | Qt::Key_S, "mnuSave"}, {QKeyCombination(Qt::Key_F6), "mnuViewMenuBar"},
     };
     // Undo and Redo start disabled; enabled, their keys belong to the menu too.
     menu.setEnabled(menu.indexForKey("mnuUndo"), true);
@@ -260,7 +283,17 @@ TEST(MenuTreeShortcuts, WinOverACaptionEditorWhileTheMenuBarIsHidden)
         ASSERT_EQ(clicks.size(), 1) << c.key;
         EXPECT_EQ(menu.itemKey(clicks[0][0].toInt()), c.key);
     }
-    EXPECT_EQ(editor->text(), "Heads") << "Ctrl+X did not cut";
+    EXPECT_EQ(editor->text(), "HeadsHeads") << "Ctrl+Z did not undo the typing";
+
+    elsewhere->setFocus();
+    for (const auto &c : {std::pair{Qt::Key_X, "mnuExit"}, std::pair{Qt::Key_A, "mnuSaveAs"}}) {
+        clicks.clear();
+        QTest::keyClick(elsewhere, c.first, Qt::ControlModifier);
+        ASSERT_EQ(clicks.size(), 1) << c.second;
+        EXPECT_EQ(menu.itemKey(clicks[0][0].toInt()), c.second);
+    }
+    EXPECT_EQ(actionOf(menu, "mnuExit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+    EXPECT_EQ(actionOf(menu, "mnuSaveAs")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
 }
 
 }  // namespace
@@ -288,7 +321,8 @@ TEST(MenuTreeKeyboard, TreeEditKeysCollideWithNothing)
     QLineEdit box;
     box.setText(QStringLiteral("Heads"));
     for (const char *key : {"mnuNodeMenu", "mnuAddNode", "mnuRemoveNode", "mnuAddBranch", "mnuSizeWider",
-                            "mnuSizeNarrower", "mnuSizeTaller", "mnuSizeShorter"}) {
+                            "mnuSizeNarrower", "mnuSizeTaller", "mnuSizeShorter", "mnuCopyBranch", "mnuPasteBranch",
+                            "mnuRepeatChildren"}) {
         const QList<QKeySequence> shortcuts = actionOf(menu, key)->shortcuts();
         ASSERT_FALSE(shortcuts.isEmpty()) << key;
         for (const QKeySequence &shortcut : shortcuts) {

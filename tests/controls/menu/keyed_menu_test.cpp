@@ -185,6 +185,22 @@ TEST_F(KeyedMenuTest, ShortcutsWinOverTheTextBoxOwnKeys)
     EXPECT_EQ(edit_box_->text(), "caption");  // nothing was cut or undone
 }
 
+TEST_F(KeyedMenuTest, KeysLeftToTextBoxesEditTheFocusedBox)
+{
+    showWithFocusInTextBox();
+    menu_->leaveToTextBoxes({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_A)});
+    edit_box_->deselect();
+    QSignalSpy clicks(menu_, &KeyedMenu::clicked);
+    QTest::keyClick(edit_box_, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(edit_box_->selectedText(), "caption");
+    QTest::keyClick(edit_box_, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(edit_box_->text(), "");
+    EXPECT_EQ(clicks.size(), 0);
+    QTest::keyClick(edit_box_, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(clicks.size(), 1) << "a key not left to text boxes stays the menu's";
+    EXPECT_EQ(clicks[0][0].toInt(), undo_);
+}
+
 TEST_F(KeyedMenuTest, ShortcutsActWhileTheMenuBarBandIsHidden)
 {
     showWithFocusInTextBox();

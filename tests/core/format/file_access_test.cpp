@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -87,6 +88,44 @@ TEST_F(FileAccess, ReadsUpToTheLimitAndNoFurther)
     EXPECT_TRUE(over.failure->tooLarge);
     EXPECT_TRUE(over.bytes.empty());
     EXPECT_EQ(readRegularFile(folder + "none", 10).failure->description, "No such file or directory");
+}
+
+// What a kill in the middle of a save leaves beside its target goes at the next save into the
+// folder, once it is over a minute old; nothing that is not ours is touched.
+TEST_F(FileAccess, ASaveRemovesOldLeftoversOfInterruptedSaves)
+{
+    const auto age = [&](const std::string &name, std::chrono::seconds by) {
+        fs::last_write_time(folder + name, fs::file_time_type::clock::now() - by);
+    };
+    const std::chrono::seconds old(120), fresh(10);
+    const struct { std::string name; std::chrono::seconds age; bool removed; } cases[] = {
+        {".other.zkr.zkr-partial-a1B2c3", old, true},   // any target, named as ours
+        {".doc.zkr.Qx7Lp0", old, true},                  // earlier name, the target being saved
+        {".registry.zkr-partial-Zz9Yy8", old, true},
+        {".doc.zkr.zkr-partial-Kk3Jj2", fresh, false},  // another save may still be writing it
+        {".other.zkr.Qx7Lp0", old, false},               // earlier name of another target: too plain
+        {".notes.txt", old, false},
+        {"doc.zkr.zkr-partial-a1B2c3", old, false},      // not hidden: not ours
+        {".x.zkr-partial-a1B2", old, false},             // not six characters
+    };
+    for (const auto &c : cases) {
+        write(c.name, "partial");
+        age(c.name, c.age);
+    }
+    fs::create_directory(folder + ".dir.zkr-partial-a1B2c3");
+    fs::create_symlink(folder + ".notes.txt", folder + ".link.zkr-partial-a1B2c3");
+
+    ASSERT_FALSE(replaceFileAtomically(folder + "doc.zkr", "new content"));
+    EXPECT_EQ(bytesOf(folder + "doc.zkr"), "new content");
+    for (const auto &c : cases)
+        EXPECT_EQ(fs::exists(folder + c.name), !c.removed) << c.name;
+    EXPECT_TRUE(fs::is_directory(folder + ".dir.zkr-partial-a1B2c3"));
+    EXPECT_TRUE(fs::is_symlink(folder + ".link.zkr-partial-a1B2c3"));
+    // The save itself leaves nothing beside its target.
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto &entry : fs::directory_iterator(folder))
+        ++files;
+    EXPECT_EQ(files, 1u + 5u + 2u);
 }
 
 TEST(DisplayName, ShowsWhatIsNotUtf8AsReplacementCharacters)

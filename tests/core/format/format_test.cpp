@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -131,6 +133,22 @@ TEST(Windows1252, RefusesWhatItCannotHold)
     EXPECT_FALSE(utf8ToWindows1252("\xc3"));              // cut sequence
     EXPECT_FALSE(utf8ToWindows1252("\xc0\xa0"));          // overlong
     EXPECT_FALSE(utf8ToWindows1252("\xe9"));              // Latin-1, not UTF-8
+    EXPECT_FALSE(utf8ToWindows1252("\xc2\x80"));          // U+0080: byte 0x80 is the euro sign
+}
+
+TEST(Windows1252, LabelTextsMayHoldNoSeparatorAndNoControlCharacter)
+{
+    const struct {
+        const char *text;
+        bool storable;
+    } cases[] = {
+        {"Heads 1/2 .5 \xc3\xa9\xe2\x82\xac", true}, {"", true}, {"~", true}, {"\xc2\xa0", true},
+        {"a|b", false}, {"\x01", false}, {"a\tb", false}, {"\n", false}, {"\x7f", false},
+        {"\xc2\x80", false}, {"\xc2\x81", false}, {"\xc2\x9d", false}, {"\xc2\x9f", false},
+        {"\xe4\xb8\xad", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(isStorableLabelText(c.text), c.storable) << '"' << c.text << '"';
 }
 
 // ---- Numbers -------------------------------------------------------------------------------
@@ -227,11 +245,60 @@ TEST(DiagramWriter, RefusesWhatItCouldNotReadBack)
     EXPECT_EQ(refused([](DiagramDocument &d) { d.node(3).value = "1|2"; }), 101);
     EXPECT_EQ(refused([](DiagramDocument &d) { d.captionStyle.font.face = "Ver|dana"; }), 101);
     EXPECT_EQ(refused([](DiagramDocument &d) { d.node(1).caption = "\xe4\xb8\xad"; }), 102);
-    EXPECT_EQ(refused([](DiagramDocument &d) { d.node(1).caption = std::string(990, 'c'); }), 0);  // 1000
-    EXPECT_EQ(refused([](DiagramDocument &d) { d.node(1).caption = std::string(991, 'c'); }), 103);
+    EXPECT_EQ(refused([](DiagramDocument &d) { d.node(1).caption = "a\xc2\x80"; }), 102);  // U+0080
     EXPECT_EQ(refused([](DiagramDocument &d) { d.nodes.clear(); }), 104);
     EXPECT_EQ(refused([](DiagramDocument &d) { d.nodes.resize(kMaxNodes + 1); }), 104);
     EXPECT_EQ(refused([](DiagramDocument &d) { d.width = 1.0 / 0.0; }), 105);
+}
+
+TEST(DiagramWriter, CutsALineLongerThan1000CharactersAtItsLongestTextAndReadsBack)
+{
+    const struct {
+        const char *name;
+        std::function<void(DiagramDocument &)> change;
+        int cut;
+        std::function<bool(const DiagramDocument &)> readBack;
+    } cases[] = {
+        {"a line of exactly 1000", [](DiagramDocument &d) { d.node(1).caption = std::string(990, 'c'); }, 0,
+         [](const DiagramDocument &d) { return d.node(1).caption == std::string(990, 'c'); }},
+        {"one character more", [](DiagramDocument &d) { d.node(1).caption = std::string(991, 'c'); }, 1,
+         [](const DiagramDocument &d) { return d.node(1).caption == std::string(990, 'c'); }},
+        {"a long caption and a long probability",
+         [](DiagramDocument &d) {
+             d.node(2).caption = std::string(700, 'a');
+             d.node(2).value = std::string(600, '5');
+             d.node(2).kind = ProbabilityKind::Decimal;
+         },
+         1,
+         [](const DiagramDocument &d) {
+             return d.node(2).caption.size() == 390 && d.node(2).value.size() == 600 && d.node(2).dummy == false &&
+                    d.node(2).kind == ProbabilityKind::Decimal;
+         }},
+        {"a long font name",
+         [](DiagramDocument &d) {
+             d.captionStyle.font.face = std::string(1200, 'F');
+             d.node(5).caption = std::string(1500, 'x');
+         },
+         2,
+         [](const DiagramDocument &d) {
+             return d.captionStyle.font.face.size() < 1000 && d.captionStyle.font.size == 10 &&
+                    d.captionStyle.font.bold && d.node(5).dummy && d.node(5).parent == 3;
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        DiagramDocument doc = emptyDocument(kTpp);
+        c.change(doc);
+        const WriteOutcome out = writeDiagram(doc, kTpp);
+        ASSERT_TRUE(out.ok());
+        EXPECT_EQ(out.cutLines, c.cut);
+        for (const std::string &line : decodeLines(out.bytes))
+            EXPECT_LE(line.size(), 1000u);
+        const ReadOutcome in = readDiagram(out.bytes, emptyDocument(kTpp), kTpp);
+        ASSERT_TRUE(in.ok()) << "the cut file reads back";
+        EXPECT_TRUE(c.readBack(in.document));
+        EXPECT_EQ(in.document.nodeCount(), doc.nodeCount());
+    }
 }
 
 // ---- Reader --------------------------------------------------------------------------------
@@ -394,6 +461,23 @@ TEST(DiagramReader, MirrorFieldReadsAsTheNumberItWasAcceptedAs)
         const ReadOutcome in = readLines(lines);
         ASSERT_TRUE(in.ok()) << '"' << c.field << '"';
         EXPECT_EQ(in.document.invertHorizontally, c.mirrored) << '"' << c.field << '"';
+    }
+}
+
+TEST(DiagramReader, DummyFieldIsADummyOnlyWhenItReadsAsOne)
+{
+    const struct {
+        const char *field;
+        bool dummy;
+    } cases[] = {
+        {"1", true},  {"1.0", true}, {"+1", true},  {"01", true},   {"1abc", true}, {"1.", true},
+        {"0", false}, {"2", false},  {"-1", false}, {"0.5", false}, {"1.5", false}, {"11", false},
+        {"10", false}, {" 1", false}, {"", false},  {"x", false},   {"-", false},
+    };
+    for (const auto &c : cases) {
+        const ReadOutcome in = readLines(withNodes({std::string("0||||0|1|") + c.field, "1||||0|1|1"}));
+        ASSERT_TRUE(in.ok()) << '"' << c.field << '"';
+        EXPECT_EQ(in.document.node(1).dummy, c.dummy) << '"' << c.field << '"';
     }
 }
 

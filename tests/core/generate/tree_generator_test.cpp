@@ -292,7 +292,7 @@ TEST(Problems, AreSentencesAndMakeNothing)
         {trials(0, {{"H", "1/2"}}), "The number of trials must be from 1 to 32767."},
         {trials(2, {}), "A trial needs at least one outcome."},
         {longCaption, "The caption \"Very very long caption 12 2\" is longer than 25 characters."},
-        {trials(2, {{"A|B", "1/2"}}), "The caption \"A|B\" holds \"|\" or a character diagram files cannot store."},
+        {trials(2, {{"A|B", "1/2"}}), "The caption \"A|B\" holds \"|\", a control character or a character diagram files cannot store."},
         {unknownStop, "No outcome is called \"six\", so no path can stop there."},
     };
     for (const auto &c : cases) {

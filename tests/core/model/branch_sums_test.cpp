@@ -74,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         SumCase{{"abc", "1"}, "The probability of A does not start with a number"},
         SumCase{{"1/0", "1"}, "The probability of A has a denominator of 0 or less"},
         SumCase{{"-0.5", "1.5"}, "The probability of A is below 0; The probability of B is above 1"},
-        SumCase{{"0", "1"}, ""}));
+        SumCase{{"0", "1"}, ""},
+        SumCase{{"0,95", "0.05"}, ""},  // the decimal comma of a German desktop
+        SumCase{{"0,9", "1/20"}, "Branches from the root add up to 19/20, not 1"}));
 
 TEST(BranchSumsMessages, NameTheParentByItsPathAndWorkBelowTheTopLevel)
 {
@@ -122,6 +124,29 @@ TEST(BranchSumsInexact, CompareInDoublesWithinATolerance)
     EXPECT_EQ(oneLine(document, problems[0]), "Branches from the root add up to 0.9, not 1");
 }
 
+TEST(BranchSumsInexact, NearOneCountsAsOneOnlyWithinRoundingError)
+{
+    const struct {
+        std::vector<std::string> values;
+        bool off;
+    } cases[] = {
+        {{"0.1", "0.2", "0.7"}, false},        // 1.0000000000000002 in doubles
+        {{"0.9999999999999", "0"}, false},     // 1E-13 short
+        {{"0.3333333333333", "0.6666666666667"}, false},
+        {{"0.999999999", "0"}, true},          // 1E-9 short is a real mistake
+        {{"0.5", "0.500000001"}, true},
+    };
+    for (const auto &c : cases) {
+        DiagramDocument document = topLevel(c.values);
+        for (std::size_t k = 1; k <= c.values.size(); ++k)
+            document.node(static_cast<int>(k)).kind = static_cast<ProbabilityKind>(7);  // read as doubles
+        const std::vector<BranchGroupProblem> problems = branchSumProblems(document);
+        EXPECT_EQ(!problems.empty(), c.off) << c.values[0] << " + " << c.values[1];
+        if (!problems.empty())
+            EXPECT_FALSE(problems[0].sum.isExact());
+    }
+}
+
 // ---- Outcome table --------------------------------------------------------------------------
 
 TEST(OutcomeTable, ListsRealLeavesInDrawingOrderEvenAboveTheDeepestLevel)
@@ -155,6 +180,27 @@ TEST(OutcomeTable, ListsRealLeavesInDrawingOrderEvenAboveTheDeepestLevel)
     EXPECT_TRUE(table.total.isOne());
     EXPECT_EQ(sumOfRows(table, {0, 1}).fractionText(), "1/4");
     EXPECT_EQ(sumOfRows(table, {}).fractionText(), "0");
+}
+
+// A hand-edited table with real nodes below a dummy: they belong to no outcome, and their
+// groups are not checked either, so the table, the check and the marks agree.
+TEST(RealNodesBelowADummy, AreLeftOutOfTheOutcomesAndOfTheChecksAlike)
+{
+    // 1 and 2 at the top, 2 ends early (dummy 4); 5 and 6 are real below dummy 4, 7 below 5.
+    DiagramDocument document = testing::table("0 0 1 2d 4 4 5 3d");
+    const char *values[] = {"1/2", "1/2", "1", "", "0.3", "0.3", "0.5", ""};
+    for (int i = 1; i <= 8; ++i)
+        document.node(i).value = values[i - 1];
+    for (int i : {1, 2})
+        document.node(i).kind = ProbabilityKind::Fraction, document.node(i).value = "1",
+        document.node(i).denominator = "2";
+    EXPECT_EQ(realLeaves(document), (std::vector<int>{3, 2}));
+    EXPECT_TRUE(outcomeTable(document).total.isOne());
+    EXPECT_TRUE(branchSumProblems(document).empty()) << "0.3 + 0.3 below the dummy is not checked";
+
+    document.node(4).dummy = false;  // made real, the same nodes are outcomes and are checked
+    EXPECT_EQ(realLeaves(document), (std::vector<int>{3, 7, 6}));
+    EXPECT_EQ(branchSumProblems(document).size(), 2u) << "0.3 + 0.3 below 4, and 0.5 below 5";
 }
 
 TEST(OutcomeTable, OfTheDefaultDiagramHasTwoEmptyOutcomesAndTotalZero)

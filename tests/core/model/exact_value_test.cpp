@@ -47,11 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReadCase{D, "0.35", "", "7/20"}, ReadCase{D, ".5", "", "1/2"}, ReadCase{F, "1", "3", "1/3"},
         ReadCase{F, "0.5", "2", "1/4"}, ReadCase{D, "abc", "", "0"}, ReadCase{D, "", "", "0"},
-        ReadCase{F, "1", "0", "0"}, ReadCase{F, "1", "-2", "0"}, ReadCase{F, "1", "", "0"},
+        ReadCase{F, "1", "0", "0"}, ReadCase{F, "1", "-2", "0"}, ReadCase{F, "-1", "-2", "0"}, ReadCase{F, "1", "", "0"},
         ReadCase{D, "-0.5", "", "-1/2"}, ReadCase{D, "1E-3", "", "1"},
         ReadCase{D, "2.50", "", "5/2"}, ReadCase{D, "1 5", "", "15"}, ReadCase{D, "0. 5", "", "1/2"},
         ReadCase{D, "1d2", "", "1"}, ReadCase{D, "1/2", "", "1"}, ReadCase{D, "007.10", "", "71/10"},
         ReadCase{D, "0.000e999", "", "0"}, ReadCase{F, "6", "8", "3/4"},
+        ReadCase{D, "0,95", "", "19/20"}, ReadCase{D, ",5", "", "1/2"}, ReadCase{F, "0,5", "2", "1/4"},
+        ReadCase{F, "3", "1,5", "2"}, ReadCase{D, "0,2.5", "", "1/5"},
         ReadCase{F, "2.5", "1e1", "5/2"}, ReadCase{D, "0.1234567890123456789012345", "",
                                                    "246913578024691357802469/2000000000000000000000000"}));
 

@@ -38,7 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LeadingCase{"+3", 3}, LeadingCase{"5.", 5}, LeadingCase{".", 0},
                       LeadingCase{"-", 0}, LeadingCase{"  7", 7}, LeadingCase{"1 5", 15},
                       LeadingCase{"\t2\n5", 25}, LeadingCase{"3.14abc", 3.14},
-                      LeadingCase{"1.2.3", 1.2}, LeadingCase{"0x10", 0}, LeadingCase{"0,5", 0},
+                      LeadingCase{"1.2.3", 1.2}, LeadingCase{"0x10", 0},
+                      // "," is a decimal separator as "." is; the first one ends the number.
+                      LeadingCase{"0,5", 0.5}, LeadingCase{"0,95", 0.95}, LeadingCase{",25", 0.25},
+                      LeadingCase{"1,2.3", 1.2}, LeadingCase{"1.2,3", 1.2}, LeadingCase{"-0,5", -0.5},
                       // A letter ends the number: there is no exponent.
                       LeadingCase{"1e2", 1}, LeadingCase{"1E-1", 1}, LeadingCase{"1d2", 1},
                       LeadingCase{"2.5e-3", 2.5}, LeadingCase{"1e400", 1}, LeadingCase{"0.000e999", 0},
@@ -73,14 +76,15 @@ TEST(LeadingNumberValues, AreTheNearestDoublesToTheDecimalsRead)
     }
 }
 
-TEST(LeadingNumberLocale, IgnoresTheLocalesDecimalSeparator)
+TEST(LeadingNumberLocale, ReadsBothSeparatorsWhateverTheLocale)
 {
     const char *previous = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = previous ? previous : "C";
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
         GTEST_SKIP() << "no German locale installed";
     EXPECT_EQ(leadingNumber("0.25"), 0.25);
-    EXPECT_EQ(leadingNumber("0,25"), 0);
+    EXPECT_EQ(leadingNumber("0,25"), 0.25);
+    EXPECT_EQ(leadingNumber("1.5"), 1.5);
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
@@ -222,6 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"ThreeSixteenthsRoundsUp", {"3/16"}, 0.188, "0.188"},
         PathCase{"WholeProbability", {"1", "1/1"}, 1, "1"},
         PathCase{"LeadingNumbersOfTexts", {"1/2abc", ".5x"}, 0.25, "0.25"},
+        PathCase{"DecimalCommas", {"0,95", "0,5"}, 0.475, "0.475"},
+        PathCase{"NegativeOverNegativeIsZero", {"0.5", "-1/-2"}, 0, "0"},
         PathCase{"TinyProbabilityInExponentForm", {"0.001", "0.01", "0.005"}, 5e-8, "5E-08"}),
     [](const auto &info) { return std::string(info.param.name); });
 

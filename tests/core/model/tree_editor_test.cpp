@@ -2,6 +2,7 @@
 
 #include "core/model/default_document.h"
 #include "core/model/tree_editor.h"
+#include "core/model/tree_shape.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,31 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"RemovingAnOnlyChildKeepsItsLastChildrensChain", "0 1 1 2 3 3 3",
                  {{Step::Remove, 1, "0d 1d 2d"}}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Hand-edited tables may store a child before its parent: the removal still takes the node with
+// every descendant, and nothing is left hanging from an unrelated node.
+TEST(TreeEditor, RemovingTakesEveryDescendantWhateverTheTableOrder)
+{
+    const struct {
+        const char *start;
+        int remove;
+        const char *after;
+    } cases[] = {
+        {"0 0 4 1 2d 5d", 1, "0 1d 2d"},            // node 3 is the child of node 4, stored before it
+        {"4 0 0 3 2d 5d 1d", 3, "0 1d 2d"},         // a grandchild and its child stored first
+        {"0 0 6 5 1 1 2d 7d 8d", 5, "0 0 4 1 2d 5d"},  // two levels stored upside down
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.start);
+        EditorRig rig(table(c.start));
+        EXPECT_TRUE(rig.editor().removeNode(c.remove));
+        EXPECT_EQ(describe(rig.document), c.after);
+        for (int i = 1; i <= rig.document.nodeCount(); ++i) {
+            const int parent = rig.document.node(i).parent;
+            EXPECT_TRUE(parent >= 0 && parent <= rig.document.nodeCount()) << "node " << i;
+        }
+    }
+}
 
 TEST(TreeEditor, RevivedDummyKeepsItsCaptionAndProbability)
 {
@@ -298,6 +324,43 @@ TEST(NodeLimit, AddingUpToTheLimitItselfIsAllowed)
     EXPECT_TRUE(rig.editor().insertChild(rig.document.nodeCount(), true));
     EXPECT_EQ(rig.document.nodeCount(), kMaxNodes);
     EXPECT_TRUE(rig.refusals.empty());
+}
+
+// A regular table of one top-level node with `seconds` children and `third` nodes at the third
+// level, all but one per second-level node under the first of them: a new level below a
+// third-level node adds `third` nodes.
+DiagramDocument threeLevels(int seconds, int third)
+{
+    std::string parents = "0 ";
+    for (int i = 0; i < seconds; ++i)
+        parents += "1 ";
+    for (int i = 0; i < third - seconds + 1; ++i)
+        parents += "2 ";
+    for (int i = 3; i <= seconds + 1; ++i)
+        parents += std::to_string(i) + " ";
+    return table(parents);
+}
+
+TEST(NodeLimit, ANewLevelMayLandOnTheLimitButNotOnePast)
+{
+    for (const auto &[seconds, total] : {std::pair{2, 32767}, std::pair{3, 32768}}) {
+        SCOPED_TRACE(total);
+        const DiagramDocument before = threeLevels(seconds, 16382);
+        const TreeShape shape(before);
+        ASSERT_EQ(shape.deepest, 3);
+        ASSERT_EQ(before.nodeCount() + shape.levelSize[3], total);
+        EditorRig rig(before);
+        const bool added = rig.editor().addNode(before.nodeCount()).changed;  // a childless leaf
+        if (total == kMaxNodes) {
+            EXPECT_TRUE(added);
+            EXPECT_EQ(rig.document.nodeCount(), kMaxNodes);
+            EXPECT_TRUE(rig.refusals.empty());
+            EXPECT_EQ(invariantViolation(rig.document), "");
+        } else {
+            EXPECT_FALSE(added);
+            expectRefusal(rig, before, "TreeEditor.addNode");
+        }
+    }
 }
 
 TEST(NodeLimit, StepByStepAddingPastTheLimitChangesNothing)

@@ -231,6 +231,31 @@ TEST(OnlyChildren, TheirProbabilitiesStandAboveTheLineClearOfTheCaptions)
     EXPECT_TRUE(crowdedLabels(layout, doc).empty());
 }
 
+TEST(LongProbabilities, GetEditorsThatHoldTheWholeTextAndRoomInTheLayout)
+{
+    // 1/8 and 1/3 as decimals, up to the twelve characters an editor takes.
+    const DiagramDocument doc =
+        test::completeTree(2, {{"Red", "0.125"}, {"Blue", "0.3333333333"}, {"Green", "0.54166"}});
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(3780);
+    device.setDotsPerMeterY(3780);
+    const QFontMetricsF metrics(toQFont(doc.probabilityStyle.font), &device);
+    const double empty = std::round(metrics.horizontalAdvance("0") * 4 + 3) * 15;
+    const test::RecordingLoader editors = editorsOf(doc);
+    ASSERT_FALSE(editors.probabilities.empty());
+    for (const auto &e : editors.probabilities) {
+        EXPECT_GE(e.w, (metrics.horizontalAdvance(QString::fromStdString(e.text)) + 3) * 15) << e.text;
+        if (e.text.size() > 4)
+            EXPECT_GT(e.w, empty) << e.text << " is wider than an empty editor";
+    }
+    LabelProbe probe(kTpp);
+    const LabelLayout layout = probe.layOut(doc);
+    for (const PlacedLabel &label : layout.labels()) {
+        if (label.kind == PlacedLabel::Probability && doc.node(label.node).value.size() == 12)
+            EXPECT_GE(label.box.width(), metrics.horizontalAdvance("0.3333333333") * 15);
+    }
+}
+
 TEST(FitSize, IsTheLeastWholePixelSizeThatFreesEveryLabel)
 {
     LabelProbe probe(kTpp);
@@ -279,6 +304,29 @@ TEST(FitSize, MakesRoomForThePathProbabilitiesAfterTheLeaves)
     EXPECT_TRUE(probe.crowded(fitted, ends).empty());
     EXPECT_GE(withEnds->width, plain->width);
     EXPECT_GE(withEnds->height, plain->height);
+}
+
+TEST(FitSize, MakesRoomForTheCountsBelowTheNodes)
+{
+    const DiagramDocument doc = test::completeTree(4, {{"Heads", "1/3"}, {"Tails", "2/3"}});
+    RenderOptions counts;
+    counts.countsOutOf = 1000000000;
+    LabelProbe probe(kTpp);
+    const LabelLayout layout = probe.layOut(doc, counts);
+    int shown = 0;
+    for (const PlacedLabel &label : layout.labels())
+        shown += label.kind == PlacedLabel::Count ? 1 : 0;
+    EXPECT_EQ(shown, 31) << "one below each real node and the root";
+    EXPECT_FALSE(probe.crowded(doc, counts).empty()) << "the default size is too small for them";
+
+    const std::optional<PixelSize> plain = fitSizeToLabels(doc, kTpp, {1198, 1200});
+    const std::optional<PixelSize> withCounts = fitSizeToLabels(doc, kTpp, {1198, 1200}, counts);
+    ASSERT_TRUE(plain && withCounts);
+    DiagramDocument fitted = doc;
+    fitted.width = withCounts->width * 15;
+    fitted.height = withCounts->height * 15;
+    EXPECT_TRUE(probe.crowded(fitted, counts).empty());
+    EXPECT_GT(withCounts->width * withCounts->height, plain->width * plain->height);
 }
 
 TEST(Examples, EveryShippedExampleIsSavedAtASizeWhereNoLabelOverlaps)

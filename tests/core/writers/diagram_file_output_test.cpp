@@ -127,6 +127,29 @@ TEST_F(DiagramFileOutputTest, SvgIsTheVectorPrintViewAtNominalSize)
     EXPECT_GT(coverage(shown, expected), 0.9) << "nothing drawn where the renderer drew nothing";
 }
 
+TEST_F(DiagramFileOutputTest, SvgLeavesOutControlCharactersOfAHandEditedCaption)
+{
+    // The editors refuse them, but a file edited by hand can hold any byte.
+    doc.node(1).caption = "a\x01" "b\x1f";
+    doc.node(2).caption = "c\x7f" "d\x0b";
+    const std::string path = pathOf("controls.svg");
+    ASSERT_EQ(write(path), "");
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray svg = file.readAll();
+    for (const char c : svg)
+        EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r')
+            << "byte " << int(c) << " is no XML character";
+    QXmlStreamReader xml(svg);
+    QStringList texts;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+            texts << xml.readElementText();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_TRUE(texts.contains("ab")) << texts.join(',').toStdString();
+}
+
 TEST_F(DiagramFileOutputTest, PdfPageHasTheDiagramsNominalSize)
 {
     const std::string path = pathOf("coins.pdf");

@@ -1,11 +1,13 @@
 // The TikZ picture of a diagram: its text, and pdflatex's picture of it against the program's.
 #include "diagrams.h"
+#include "ink_bounds.h"
 
 #include "core/format/diagram_reader.h"
 #include "core/format/file_access.h"
 #include "core/format/windows1252.h"
 #include "core/model/tree_queries.h"
 #include "core/render/geometry.h"
+#include "core/render/drawing_crop.h"
 #include "core/render/label_probe.h"
 #include "core/render/print_image.h"
 #include "core/writers/tex_text.h"
@@ -303,6 +305,54 @@ TEST_F(TikzCompileTest, PathEndsCompileAndStandWhereTheProgramPutsTheColumns)
     const QImage page = compiled(tikzDocument(doc, "ends", PathEnds::Decimals), folder.path(), failure);
     ASSERT_FALSE(page.isNull()) << failure;
     expectSamePlaces(doc, page, PathEnds::Decimals);
+}
+
+TEST_F(TikzCompileTest, ACroppedDocumentIsAPageOfTheDrawingsSize)
+{
+    DiagramDocument doc = test::coinToss();
+    doc.width = 800 * 15;
+    doc.height = 640 * 15;
+    const QImage program = printViewImage(doc, TwipsPerPixel{});
+    const QRect crop = printViewCrop(doc, TwipsPerPixel{});
+    ASSERT_GT(crop.left(), 0);
+    ASSERT_LT(crop.right(), 799);
+    std::string failure;
+    const QRectF bounds(crop.x() * 15.0, crop.y() * 15.0, crop.width() * 15.0, crop.height() * 15.0);
+    const QImage page = compiled(tikzDocument(doc, "crop", PathEnds::Off, bounds), folder.path(), failure);
+    ASSERT_FALSE(page.isNull()) << failure;
+    EXPECT_NEAR(page.width(), crop.width(), 1);
+    EXPECT_NEAR(page.height(), crop.height(), 1);
+    // The root's dot on the left and the captions above and below stand where they stand in the
+    // program's cropped picture (the leaves' captions end where TeX's fonts end them).
+    const QRect inTex = test::inkBounds(page, 128);
+    const QRect inProgram = test::inkBounds(program.copy(crop), 128);
+    EXPECT_NEAR(inTex.left(), inProgram.left(), 3);
+    EXPECT_NEAR(inTex.top(), inProgram.top(), 3);
+    EXPECT_NEAR(inTex.bottom(), inProgram.bottom(), 3);
+}
+
+TEST_F(TikzCompileTest, ThePictureAloneGoesIntoAWorksheetByInput)
+{
+    const DiagramDocument doc = test::coinToss();
+    const QRect crop = printViewCrop(doc, TwipsPerPixel{});
+    const QRectF bounds(crop.x() * 15.0, crop.y() * 15.0, crop.width() * 15.0, crop.height() * 15.0);
+    QFile picture(folder.path() + "/tree.tex");
+    const std::string input = tikzInputFile(doc, "tree.tex", PathEnds::Off, bounds);
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.write(QByteArray::fromStdString(input));
+    picture.close();
+    const std::string worksheet = "\\documentclass{article}\n\\usepackage{fix-cm}\n\\usepackage{tikz}\n"
+                                  "\\pagestyle{empty}\n\\begin{document}\n\\noindent\\input{tree}\n\n"
+                                  "\\end{document}\n";
+    std::string failure;
+    const QImage page = compiled(worksheet, folder.path(), failure);
+    ASSERT_FALSE(page.isNull()) << failure;
+    // The whole tree, at its own size, on the worksheet's page (TeX's fonts set the captions a
+    // little narrower or wider).
+    const QRect inTex = test::inkBounds(page, 128);
+    const QRect inProgram = test::inkBounds(printViewImage(doc, TwipsPerPixel{}), 128);
+    EXPECT_NEAR(inTex.height(), inProgram.height(), 3);
+    EXPECT_NEAR(inTex.width(), inProgram.width(), inProgram.width() * 0.03);
 }
 
 TEST_F(TikzCompileTest, EverySpecialCharacterCompilesInEveryStyle)

@@ -1,0 +1,74 @@
+#include "app/export/export_choices_dialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace zkr {
+
+namespace {
+QString text(const char *source)
+{
+    return QCoreApplication::translate("zkr::ExportChoicesDialog", source);
+}
+}  // namespace
+
+std::optional<ExportChoices> QtExportChoicesDialog::askExportChoices(DiagramFileFormat format,
+                                                                     const ExportChoices &current)
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return std::nullopt;
+    QDialog dialog(m_owner);
+    dialog.setObjectName(QStringLiteral("ExportChoicesDialog"));
+    dialog.setWindowTitle(text("Export Options"));
+    dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) * 3);
+    auto *form = new QFormLayout;
+
+    QComboBox *resolution = nullptr;
+    if (hasResolution(format)) {
+        resolution = new QComboBox(&dialog);
+        resolution->setObjectName(QStringLiteral("exportResolution"));
+        for (int scale = 1; scale <= kMaxExportScale; ++scale)
+            resolution->addItem(text("%1x").arg(scale), scale);
+        resolution->setCurrentIndex(std::clamp(current.scale, 1, kMaxExportScale) - 1);
+        form->addRow(text("&Resolution:"), resolution);
+    }
+    auto *crop = new QCheckBox(text("&Crop to the Drawing"), &dialog);
+    crop->setObjectName(QStringLiteral("exportCrop"));
+    crop->setChecked(current.crop);
+    form->addRow(crop);
+    QCheckBox *pictureOnly = nullptr;
+    if (format == DiagramFileFormat::Tex) {
+        pictureOnly = new QCheckBox(text("&Picture Only (for \\input)"), &dialog);
+        pictureOnly->setObjectName(QStringLiteral("exportTikzPictureOnly"));
+        pictureOnly->setChecked(current.tikzPictureOnly);
+        form->addRow(pictureOnly);
+    }
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    (resolution ? static_cast<QWidget *>(resolution) : crop)->setFocus();
+
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    ExportChoices chosen = current;
+    if (resolution)
+        chosen.scale = resolution->currentData().toInt();
+    chosen.crop = crop->isChecked();
+    if (pictureOnly)
+        chosen.tikzPictureOnly = pictureOnly->isChecked();
+    return chosen;
+}
+
+}  // namespace zkr
