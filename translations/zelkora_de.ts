@@ -281,6 +281,14 @@
 <context>
     <name>zkr::GettingStartedPage</name>
     <message>
+        <source>Rain</source>
+        <translation>Regen</translation>
+    </message>
+    <message>
+        <source>Dry</source>
+        <translation>Trocken</translation>
+    </message>
+    <message>
         <source>Text boxes for event labels or captions</source>
         <translation>Textfelder für die Namen der Ereignisse</translation>
     </message>

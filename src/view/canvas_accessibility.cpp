@@ -55,12 +55,12 @@ public:
             m_addBranch();
     }
 
-    // The shown labels in the tab order.
+    // The shown labels in the reading order, which is the tab order.
     const std::vector<SlotRef> &shownSlots()
     {
         if (!m_shownValid) {
             m_shown.clear();
-            for (const SlotRef &slot : m_canvas.slotOrder())
+            for (const SlotRef &slot : m_canvas.readingOrder())
                 if (slot.index <= slot.array->upperBound() && slot.array->slot(slot.index).visible)
                     m_shown.push_back(slot);
             m_shownValid = true;
@@ -73,7 +73,7 @@ public:
         const DiagramDocument *doc = m_canvas.document();
         if (!doc || slot.index > slot.array->upperBound())
             return {};
-        return labelSpeech(*doc, slot.array->slot(slot.index).tag);
+        return labelSpeech(*doc, slot.array->slot(slot.index).tag, m_canvas.pathEnds());
     }
 
     // The live editor of a slot carries the slot's name, so that focus moving into it is read

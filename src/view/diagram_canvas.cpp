@@ -6,6 +6,7 @@
 #include "view/editor_templates.h"
 #include "view/label_stamps.h"
 #include "view/pic_canvas.h"
+#include "view/reading_order.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -176,6 +177,7 @@ void DiagramCanvas::unloadEditors()
     m_hovered = {};
     m_pressTarget = nullptr;
     m_order.clear();
+    m_reading.clear();
     m_editView = false;
     m_base = QImage();
     m_sharpBase = QImage();
@@ -364,15 +366,15 @@ int DiagramCanvas::orderOf(SlotRef slot) const
 
 void DiagramCanvas::tabFrom(SlotRef from, bool backward)
 {
-    const int n = int(m_order.size());
+    const int n = int(m_reading.size());
     if (n == 0)
         return;
-    const int at = orderOf(from);
+    const int at = from && from.index <= from.array->upperBound() ? from.array->slot(from.index).reading : -1;
     int next = at < 0 ? (backward ? n - 1 : 0) : at;
     for (int steps = 0; steps < n; ++steps) {
         if (at >= 0 || steps > 0)
             next = (next + (backward ? n - 1 : 1)) % n;
-        const SlotRef ref = m_order[std::size_t(next)];
+        const SlotRef ref = m_reading[std::size_t(next)];
         if (ref.array->slot(ref.index).visible) {
             focusSlot(ref, backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
             return;
@@ -664,6 +666,9 @@ void DiagramCanvas::diagDraw(RenderMode mode)
         guarded([this] {
             m_base = m_canvas->image().copy();
             m_editView = true;
+            m_reading = zkr::readingOrder(*m_doc, m_order);
+            for (std::size_t i = 0; i < m_reading.size(); ++i)
+                m_reading[i].array->slot(m_reading[i].index).reading = int(i);
             paintLabels(m_canvas->image());
         });
     }

@@ -42,7 +42,7 @@ struct CanvasServices {
 // (probabilities). Every label is painted into the picture in its editor's look; a real
 // editor control takes a label's place only where the user works: the label with the
 // keyboard focus and the label under the pointer. Tab and Shift+Tab go from label to label in
-// the order the renderer placed them, and a press on a painted label gives it a live editor
+// the order the tree is read (reading_order.h), and a press on a painted label gives it a live editor
 // with the caret where the press was. Every redraw starts from scratch: it clears the
 // picture, ends the live editors and the slots of the previous redraw and makes fresh slots.
 class DiagramCanvas : public QObject, private EditorLoader {
@@ -80,6 +80,8 @@ public:
     double endRoom() const { return m_endRoom; }
     // The path-end labels the picture shows now.
     const PathEndLabels &pathEndLabels() const { return m_ends; }
+    // Their places in the edit view, by node index (twips; empty boxes where none is shown).
+    const std::vector<LabelBox> &pathEndBoxes() const { return m_pathEndBoxes; }
     // The counts the picture shows now, and the node whose count is at a point of the canvas
     // in pixels (-1 for none).
     const CountLabels &countLabels() const { return m_countLabels; }
@@ -116,8 +118,12 @@ public:
     TwipsPerPixel twipsPerPixel() const { return m_tpp; }
 
     // The label slots of the edit view in the order the renderer placed them, both arrays
-    // together: the tab order.
+    // together: later ones lie over earlier ones.
     const std::vector<SlotRef> &slotOrder() const { return m_order; }
+    // The same slots in the order the tree is read: the tab order.
+    const std::vector<SlotRef> &readingOrder() const { return m_reading; }
+    // How the drawings show the path probabilities after the leaves.
+    PathEnds pathEnds() const { return m_pathEnds; }
     // The topmost label at a point of the canvas in pixels; no slot when there is none.
     SlotRef slotAt(QPoint pixels) const;
     // The slot of a label by its array and Tag ("12S", "3B"); no slot when there is none.
@@ -210,6 +216,7 @@ private:
     int m_drawing = 0;
 
     std::vector<SlotRef> m_order;
+    std::vector<SlotRef> m_reading;
     SlotRef m_hovered;
     QPointer<QWidget> m_pressTarget;  // the part of a live editor a press on a label went to
     bool m_handBackDue = false;

@@ -1,5 +1,7 @@
 #include "view/editor_templates.h"
 
+#include "core/render/label_measure.h"
+
 #include "view/control_properties.h"
 #include "core/model/diagram_document.h"
 #include "core/render/qt_style.h"
@@ -58,7 +60,7 @@ void applyCaptionTemplate(QWidget *w)
     setControlProperty(w, "Font", templateFont());
     setControlColour(w, "ForeColor", windowTextColour());
     setControlProperty(w, "MaxLength", 25);
-    setControlProperty(w, "ButtonWidth", 250);
+    setControlProperty(w, "ButtonWidth", int(LabelMeasure::kCaptionButtonTwips));
     setControlProperty(w, "InnerWidth", 855);
     setControlProperty(w, "SelLength", 0);
     setControlProperty(w, "SelStart", 0);

@@ -34,6 +34,7 @@ struct LabelSlot {
     int alignment = 0;  // 0 left, 1 right, 2 centred
     bool visible = false;
     int order = -1;  // its place in the edit view's slot order (DiagramCanvas::slotOrder)
+    int reading = -1;  // its place in the reading order (DiagramCanvas::readingOrder)
     // Further published properties set on the slot ("ToolTipText", "Locked"), in the order
     // set: the painted label and a live editor both get them.
     std::vector<std::pair<QByteArray, QVariant>> extra;

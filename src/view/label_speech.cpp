@@ -1,5 +1,6 @@
 #include "view/label_speech.h"
 
+#include "core/model/exact_value.h"
 #include "core/model/number_format.h"
 #include "core/model/probability.h"
 #include "core/model/tree_queries.h"
@@ -56,6 +57,17 @@ QString valueOf(const DiagramNode &node)
     return value + QLatin1Char('/') + QString::fromStdString(node.denominator);
 }
 
+// The path probability down to the node as the screen shows it.
+QString pathValueOf(const DiagramDocument &document, int node, PathEnds shown)
+{
+    const ExactValue product = exactPathProbability(document, node);
+    const bool fraction = shown == PathEnds::Fractions
+        || (shown == PathEnds::Off && document.node(node).kind == ProbabilityKind::Fraction);
+    if (!product.isExact())
+        return QString::fromStdString(formatGeneralNumber(pathProbability(document, node)));
+    return QString::fromStdString(fraction ? product.fractionText() : product.decimalText(decimalSeparator()));
+}
+
 }  // namespace
 
 LabelSpeech captionSpeech(const DiagramDocument &document, int node)
@@ -66,7 +78,7 @@ LabelSpeech captionSpeech(const DiagramDocument &document, int node)
             place(document, node)};
 }
 
-LabelSpeech probabilitySpeech(const DiagramDocument &document, int node, QChar part)
+LabelSpeech probabilitySpeech(const DiagramDocument &document, int node, QChar part, PathEnds shown)
 {
     if (!isNode(document, node))
         return {};
@@ -78,11 +90,11 @@ LabelSpeech probabilitySpeech(const DiagramDocument &document, int node, QChar p
     const char *what = part == QLatin1Char('T')   ? QT_TRANSLATE_NOOP("zkr::LabelSpeech", "Numerator of the probability of %1: %2, path %3")
                        : part == QLatin1Char('B') ? QT_TRANSLATE_NOOP("zkr::LabelSpeech", "Denominator of the probability of %1: %2, path %3")
                                                   : QT_TRANSLATE_NOOP("zkr::LabelSpeech", "Probability of %1: %2, path %3");
-    const QString path = QString::fromStdString(formatGeneralNumber(pathProbability(document, node)));
+    const QString path = pathValueOf(document, node, shown);
     return {translated(what).arg(branch, valueOf(document.node(node)), path), place(document, node)};
 }
 
-LabelSpeech labelSpeech(const DiagramDocument &document, const QString &tag)
+LabelSpeech labelSpeech(const DiagramDocument &document, const QString &tag, PathEnds shown)
 {
     if (tag.size() < 2)
         return {};
@@ -94,7 +106,7 @@ LabelSpeech labelSpeech(const DiagramDocument &document, const QString &tag)
     if (letter == QLatin1Char('S'))
         return captionSpeech(document, node);
     if (letter == QLatin1Char('M') || letter == QLatin1Char('T') || letter == QLatin1Char('B'))
-        return probabilitySpeech(document, node, letter);
+        return probabilitySpeech(document, node, letter, shown);
     return {};
 }
 

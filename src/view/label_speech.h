@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/diagram_document.h"
+#include "core/render/path_ends.h"
 
 #include <QString>
 
@@ -17,14 +18,17 @@ struct LabelSpeech {
 // down to the node; an empty one reads "unnamed").
 LabelSpeech captionSpeech(const DiagramDocument &document, int node);
 
-// The probability of the branch to `node`, with its value and the path probability:
-// "Probability of Tails after Heads: 1/2, path 0.25". `part` is the Tag's letter: "M" the
-// decimal, "T" the numerator, "B" the denominator of a fraction.
-LabelSpeech probabilitySpeech(const DiagramDocument &document, int node, QChar part);
+// The probability of the branch to `node`, with its value and the path probability as the
+// screen shows it: "Probability of Tails after Heads: 1/2, path 1/4". The path reads as a
+// fraction when the path ends show fractions, or, with them off, when the branch is a
+// fraction; as the path ends' decimal otherwise. `part` is the Tag's letter: "M" the decimal,
+// "T" the numerator, "B" the denominator of a fraction.
+LabelSpeech probabilitySpeech(const DiagramDocument &document, int node, QChar part,
+                              PathEnds shown = PathEnds::Off);
 
 // Either of the two by a label's Tag ("12S", "3M", "3T", "3B"); empty for a Tag that names
 // no node.
-LabelSpeech labelSpeech(const DiagramDocument &document, const QString &tag);
+LabelSpeech labelSpeech(const DiagramDocument &document, const QString &tag, PathEnds shown = PathEnds::Off);
 
 // The root dot, which adds a top-level branch.
 QString rootDotName();

@@ -17,6 +17,7 @@
 #include "view/pic_canvas.h"
 
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -146,7 +147,7 @@ protected:
                 QWidget *editor = array->element(index);
                 if (!editor || !editor->isVisible() || editor->accessibleName().isEmpty())
                     continue;
-                const QString name = labelSpeech(doc, array->slot(index).tag).name;
+                const QString name = labelSpeech(doc, array->slot(index).tag, window->canvas().pathEnds()).name;
                 if (editor->accessibleName() != name)
                     return "accessible name " + editor->accessibleName().toStdString() + " instead of " +
                            name.toStdString();
@@ -246,6 +247,62 @@ TEST_F(ChangePath, TabbingThroughLabelsRecordsNothing)
     EXPECT_TRUE(state.docSaved);
     window->commands().run("mnuNew");
     EXPECT_TRUE(dialogs.messageRequests.empty()) << "New asks nothing";
+}
+
+// What the screen shows after edits is what a fresh redraw shows, pixel for pixel: no trace
+// of an old text, a wider editor or a moved label stays behind.
+TEST_F(ChangePath, TheCanvasAfterEditsEqualsAFreshRedraw)
+{
+    start(kDraws);
+    showEverything();
+    window->resize(900, 700);
+    QCoreApplication::processEvents();
+    // What the window's pixels hold, as the screen shows them: the repaints that reached it,
+    // not a new painting of the widgets.
+    const auto shown = [&] {
+        clickBareCanvas();
+        QCoreApplication::processEvents();
+        QWidget *viewport = window->picCanvas()->parentWidget();
+        const QRect area(viewport->mapTo(window.get(), QPoint(0, 0)), viewport->size());
+        return window->screen()->grabWindow(window->winId(), area.x(), area.y(), area.width(), area.height()).toImage();
+    };
+    struct Edit {
+        const char *tag;
+        bool caption;
+        const char *text;
+    } const edits[] = {
+        {"1S", true, "R"},                        // shorter: the old letters must go
+        {"2S", true, "Bluuuuuuuuuuuuuuuuue"},     // longer, over the path label beside it
+        {"3S", true, "Reeeeeeeeeeeeeed"},     // a leaf, beside its path probability
+        {"3S", true, "x"},
+        {"3T", false, "1"},
+        {"1T", false, "55"},
+        {"4M", false, "0.25"},
+        {"6S", true, ""},
+    };
+    for (const Edit &e : edits) {
+        ControlArray &array = e.caption ? canvas().capText() : canvas().probText();
+        if (!array.slotOfTag(QString::fromLatin1(e.tag)))
+            continue;
+        typeInto(array, QString::fromLatin1(e.tag), QString::fromLatin1(e.text), true);
+        if (!*e.text)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        const QImage edited = shown();
+        window->commands().run("mnuRefresh");
+        const QImage fresh = shown();
+        ASSERT_FALSE(fresh.isNull());
+        ASSERT_EQ(edited.size(), fresh.size());
+        int differing = 0;
+        QRect where;
+        for (int y = 0; y < fresh.height(); ++y)
+            for (int x = 0; x < fresh.width(); ++x)
+                if (edited.pixel(x, y) != fresh.pixel(x, y)) {
+                    ++differing;
+                    where |= QRect(x, y, 1, 1);
+                }
+        EXPECT_EQ(differing, 0) << "after typing \"" << e.text << "\" into " << e.tag << ": pixels differ in "
+                                << where.x() << "," << where.y() << " " << where.width() << "x" << where.height();
+    }
 }
 
 // Random steps as a person takes them, each followed by the comparison with a fresh

@@ -19,6 +19,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QItemSelectionModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -84,7 +85,9 @@ TEST_F(Outcomes, TableShowsTheExactOutcomesAndFollowsTypingUndoAndRedo)
     typeNumerator(3, "3");
     EXPECT_EQ(fractions(), QStringList({"15/56", "15/56", "15/56", "3/28", "51/56"}));
     EXPECT_EQ(checkPanel(), "1 group of branches is off");
-    EXPECT_EQ(cell(4, OutcomeTableModel::OutcomeColumn), "Total (1 group of branches is off)");
+    EXPECT_EQ(cell(4, OutcomeTableModel::OutcomeColumn), "Total");
+    EXPECT_EQ(window->outcomePanel()->findChild<QLabel *>("outcomeTotalState")->text(),
+              "Total (1 group of branches is off)");
     const OutcomeTableModel &model = window->outcomePanel()->model();
     EXPECT_EQ(model.data(model.index(4, 0), Qt::ToolTipRole).toString(),
               "Branches from Red add up to 6/7, not 1");
@@ -123,6 +126,52 @@ TEST_F(Outcomes, ClosingTheDockUnchecksItsItemAndIsRemembered)
     EXPECT_EQ(window->settings().readSetting("viewOutcomes", ""), "0");
     window->commands().run("mnuViewOutcomes");
     EXPECT_EQ(window->settings().readSetting("viewOutcomes", ""), "1");
+}
+
+// Every column stays in view: the state of the total has a line of its own, and a long path
+// is elided with the whole of it in its tooltip.
+TEST_F(Outcomes, TheColumnsStayInViewWithTheTotalsStateAndALongPath)
+{
+    window->resize(1000, 700);
+    window->commands().run("mnuViewOutcomes");  // closed, and opened again in the wider window
+    window->commands().run("mnuViewOutcomes");
+    OutcomePanel &panel = *window->outcomePanel();
+    ASSERT_TRUE(panel.isVisible());
+    QTableView *table = panel.view();
+    QLabel *state = panel.findChild<QLabel *>("outcomeTotalState");
+    ASSERT_NE(state, nullptr);
+    EXPECT_FALSE(state->isVisible());
+    const QHeaderView *header = table->horizontalHeader();
+    auto everyColumnShown = [&] {
+        QApplication::processEvents();
+        for (int column = 0; column < OutcomeTableModel::ColumnCount; ++column) {
+            EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << "column " << column;
+            EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column),
+                      table->viewport()->width()) << "column " << column;
+        }
+    };
+    everyColumnShown();
+    const int wide = panel.width();
+
+    typeNumerator(3, "3");
+    EXPECT_TRUE(state->isVisible());
+    everyColumnShown();
+    EXPECT_EQ(panel.width(), wide) << "the state widens nothing";
+
+    // Two captions of the longest kind make a path wider than the panel opens for paths.
+    const QString longCaption = QString(25, QLatin1Char('W'));
+    for (const char *tag : {"1S", "3S"}) {
+        window->endCurrentEdit();
+        typeInto(window->canvas().capText(), tag, longCaption);
+    }
+    everyColumnShown();
+    EXPECT_EQ(panel.width(), wide);
+    const OutcomeTableModel &model = panel.model();
+    const QString path = cell(0, OutcomeTableModel::OutcomeColumn);
+    EXPECT_EQ(path, longCaption + ", " + longCaption);
+    EXPECT_EQ(model.data(model.index(0, OutcomeTableModel::OutcomeColumn), Qt::ToolTipRole).toString(), path);
+    EXPECT_LT(header->sectionSize(OutcomeTableModel::OutcomeColumn), table->fontMetrics().horizontalAdvance(path))
+        << "the path is elided, not the numbers pushed out";
 }
 
 // A closed panel is not read out with the numbers it showed last; opened again, it is.

@@ -39,7 +39,7 @@ import -window "$zkr_wid" "$shots/branch_pasted.png"
 keys ctrl+shift+r
 box=$(wait_for_window 'Zelkora' 10)
 import -window root "$shots/branch_repeat_refused.png"
-activate_window "$box"; keys Return
+answer_window "$box" Return
 wait_until 10 no_window_titled 'Zelkora' || fail "the message did not close"
 
 # Each paste is one undo step: Undo takes the typed branch back, and only it.

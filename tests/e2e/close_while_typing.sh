@@ -38,8 +38,7 @@ error_box() { has_window_titled 'Error Encountered'; }
 prompt=$(wait_for_window "Closing..." 10)
 import -window root "$shots/typing_prompt.png"
 error_box && fail "an error box came with the prompt"
-activate_window "$prompt"
-xdotool key --clearmodifiers alt+y
+answer_window "$prompt" alt+y
 gone_or_error() { process_gone "$zkr_pid" || error_box; }
 wait_until 20 gone_or_error || fail "zkr did not close"
 if error_box; then

@@ -1,22 +1,14 @@
 # Counts out of N as a person turns them on: the medical example opened from the command line,
 # View > Show Counts out of N (Alt+V, N) draws the expected number of cases below every node,
 # and the choice is kept in the settings store. The screenshot is kept for a look.
-store="$XDG_CONFIG_HOME/zelkora/registry"
 shots="${ZKR_E2E_SHOTS:-$E2E_SANDBOX}"
-
-whole() { import -window "$wid" "$1"; }
-same_image() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]; }
-differs_from() { whole "$E2E_SANDBOX/now.png" && ! same_image "$E2E_SANDBOX/now.png" "$1"; }
-settled() { whole "$E2E_SANDBOX/$1" && sleep 0.3 && ! differs_from "$E2E_SANDBOX/$1"; }
-stored() { grep -qiF "\"$1\"=\"$2\"" "$store" 2>/dev/null; }
 
 start_zkr "$ZKR_SOURCE_DIR/examples/Medical test.zkr"
 wid=$zkr_wid
 activate_window "$wid"
 wait_until 20 settled plain.png || fail "the window does not settle"
 
-xdotool key --clearmodifiers alt+v
-sleep 0.5
+open_menu alt+v
 xdotool key --clearmodifiers n
 wait_until 10 stored viewCounts 1 || fail "View > Show Counts out of N did not store viewCounts"
 wait_until 10 differs_from "$E2E_SANDBOX/plain.png" || fail "the counts were not drawn"

@@ -22,8 +22,8 @@ readable() {  # readable PNG REGION WHAT
 zkr_pid=$!
 pids+=("$zkr_pid")
 zkr_wid=$(wait_for_window 'Zelkora.*' 30)
-wait_until 30 no_window_titled 'About Zelkora' || fail "the splash did not close"
-start=$(wait_for_window 'Getting Started' 15)
+splash_passes
+start=$(wait_for_window 'Getting Started' 60)
 import -window "$start" "$shots/dark_getting_started.png"
 height=$(identify -format '%h' "$shots/dark_getting_started.png")
 # The row of the check box and the Close button, below the page.
@@ -32,9 +32,10 @@ readable "$shots/dark_getting_started.png" "100x14+344+$((height - 18))" "Gettin
 close_window "$start"
 wait_until 10 no_window_titled 'Getting Started' || fail "Getting Started did not close"
 
+# The pointer away from the bars, and the picture once nothing under it is highlighted any more.
 xdotool mousemove 5 5
-sleep 0.5
-import -window "$zkr_wid" "$shots/dark_main.png"
+main_shot() { import -window "$zkr_wid" "$1"; }
+wait_until 20 picture_settles "$shots/dark_main.png" main_shot || fail "the main window does not settle"
 height=$(identify -format '%h' "$shots/dark_main.png")
 readable "$shots/dark_main.png" 200x26+0+0 "menu bar"
 readable "$shots/dark_main.png" 200x34+0+28 "toolbar"

@@ -12,7 +12,7 @@ dialog=$(wait_for_window "Open Tree Diagram" 10)
 activate_window "$dialog"
 import -window root "${ZKR_E2E_SHOTS:-$E2E_SANDBOX}/open_dialog.png"
 xdotool type --delay 40 "coin.zkr"
-xdotool key --clearmodifiers Return
+answer_window "$dialog" Return
 wait_for_window "Zelkora - \\[$HOME/Documents/coin.zkr\\]" 10 >/dev/null
 close_window "$wid"
 wait_until 20 process_gone "$zkr_pid" || fail "zkr did not close"

@@ -17,12 +17,10 @@ read -r rx ry < <(find_root "$shot")
 ox=$((rx - 20)); oy=$((ry - 250))
 echo "root at $rx,$ry; canvas origin at $ox,$oy"
 
-windows_of_zkr() { xdotool search --onlyvisible --pid "$zkr_pid" 2>/dev/null | wc -l; }
-before=$(windows_of_zkr)
+before=$(zkr_windows)
 xdotool mousemove --window "$wid" "$rx" "$ry"
 xdotool mousemove --window "$wid" $((rx + 1)) "$ry" click 1
-popup_open() { [ "$(windows_of_zkr)" -gt "$before" ]; }
-wait_until 10 popup_open || fail "the root menu did not open"
+wait_until 10 more_zkr_windows_than "$before" || fail "the root menu did not open"
 xdotool key --clearmodifiers a   # &Add Node
 wait_until 10 test -f "$snapshots/2.tmp" || fail "Add Node recorded no undo snapshot"
 [ "$("$TOOL" info "$snapshots/2.tmp" | awk -F'\t' '$1 != "0" && $2 == "0" && $4 == "0"' | wc -l)" = 3 ] ||
@@ -48,7 +46,6 @@ dark_pixels() {
 
 close_window "$wid"
 prompt=$(wait_for_window "Closing..." 10)   # the document has changed: the save-changes prompt
-activate_window "$prompt"
-xdotool key --clearmodifiers alt+n   # "No": close without saving
+answer_window "$prompt" alt+n   # "No": close without saving
 wait_until 20 process_gone "$zkr_pid" || fail "zkr did not close"
 echo "edit_in_picture: passed"

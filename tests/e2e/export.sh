@@ -9,15 +9,19 @@ start_zkr "$ZKR_SOURCE_DIR/examples/Medical test.zkr"
 wid=$zkr_wid
 activate_window "$wid"
 
-# export NAME: Ctrl+T, the name typed into the dialog's name box, Return.
-export_as() {
+# type_export_name NAME: Ctrl+T and the name typed into the dialog's name box; sets dialog.
+type_export_name() {
   activate_window "$wid"
   xdotool key --clearmodifiers ctrl+t
   dialog=$(wait_for_window "Export Tree Diagram" 10)
   activate_window "$dialog"
   xdotool key --clearmodifiers ctrl+a
   xdotool type --delay 20 "$1"
-  xdotool key --clearmodifiers Return
+}
+# export_as NAME: the name typed and Return.
+export_as() {
+  type_export_name "$1"
+  answer_window "$dialog" Return
 }
 # accept_options [KEY...]: the keys pressed in the Export Options dialog, then Return (OK);
 # with options_shot set, a screenshot of the dialog before Return.
@@ -26,10 +30,9 @@ accept_options() {
   activate_window "$options"
   for key in "$@"; do xdotool key --clearmodifiers "$key"; done
   if [ -n "${options_shot:-}" ]; then
-    sleep 0.5
-    import -window root "$options_shot"
+    wait_until 10 picture_settles "$options_shot" import -window root || fail "the Export Options dialog does not settle"
   fi
-  xdotool key --clearmodifiers Return
+  answer_window "$options" Return
 }
 has_captions() {
   for caption in Disease "No disease" "Test positive" "Test negative"; do
@@ -63,10 +66,13 @@ fi
 # Over the existing SVG: the dialog asks, Yes replaces it.
 printf 'old' >"$out/medical.svg"
 export_as "$out/medical.svg"
-question=$(wait_for_window "Export Tree Diagram" 10)
-sleep 0.5
+# The question has the dialog's title: it is the other window of that title.
+question_id() { windows_titled "Export Tree Diagram" | grep -vx "$dialog" | head -n1; }
+question_shown() { [ -n "$(question_id)" ]; }
+wait_until 10 question_shown || fail "no question before replacing medical.svg"
+question=$(question_id)
 import -window root "$shots/export_overwrite.png"
-xdotool key --clearmodifiers y
+answer_window "$question" y
 accept_options
 replaced() { [ "$(head -c 5 "$out/medical.svg")" = "<?xml" ]; }
 wait_until 20 replaced || fail "the old SVG was not replaced after Yes"
@@ -85,16 +91,14 @@ accept_options
 wait_until 20 test -s "$out/again.png" || fail "the next export did not offer PNG first"
 [ "$(identify -format '%w %h' "$out/again.png")" = "$width $height" ] || fail "the choices were not kept"
 
-# Cancelled: nothing is written.
-activate_window "$wid"
-xdotool key --clearmodifiers ctrl+t
-dialog=$(wait_for_window "Export Tree Diagram" 10)
-activate_window "$dialog"
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 20 "$out/never.svg"
-xdotool key --clearmodifiers Escape
+# Cancelled: nothing is written. The export after it shows that the program has dealt with
+# the cancel, which it does in turn.
+type_export_name "$out/never.svg"
+answer_window "$dialog" Escape
 wait_until 10 no_window_titled "Export Tree Diagram" || fail "Escape did not close the dialog"
-sleep 0.5
+export_as "$out/after.svg"
+accept_options
+wait_until 20 test -s "$out/after.svg" || fail "Export wrote no after.svg"
 [ ! -e "$out/never.svg" ] || fail "a cancelled export wrote a file"
 
 close_window "$wid"

@@ -10,10 +10,11 @@ activate_window "$zkr_wid"
 keys() { xdotool key --clearmodifiers --delay 120 "$@"; }
 text() { xdotool type --delay 60 "$1"; }
 snapshot_count() { find "$XDG_RUNTIME_DIR/ZKR" -name '*.tmp' | wc -l; }
+more_snapshots_than() { [ "$(snapshot_count)" -gt "$1" ]; }
 # Waits for the undo snapshot a tree edit records, so the next key reaches the new picture.
 after_edit() {
   local before=$1
-  wait_until 10 bash -c "[ \$(find '$XDG_RUNTIME_DIR/ZKR' -name '*.tmp' | wc -l) -gt $before ]" ||
+  wait_until 10 more_snapshots_than "$before" ||
     fail "no undo snapshot after $2"
 }
 
@@ -28,18 +29,20 @@ text "Wet"; keys shift+Tab; text "0.5"
 n=$(snapshot_count); keys alt+Right; after_edit "$n" "Alt+Right"
 
 # The node menu of the current node, from the keyboard.
-windows_of_zkr() { xdotool search --onlyvisible --pid "$zkr_pid" 2>/dev/null | wc -l; }
-before=$(windows_of_zkr)
+before=$(zkr_windows)
 keys shift+F10
-wait_until 10 bash -c "[ \$(xdotool search --onlyvisible --pid $zkr_pid 2>/dev/null | wc -l) -gt $before ]" ||
+wait_until 10 more_zkr_windows_than "$before" ||
   fail "Shift+F10 opened no node menu"
 import -window root "$shots/keyboard_node_menu.png"
 keys Escape
+wait_until 10 zkr_windows_are "$before" || fail "Escape did not close the node menu"
 import -window "$zkr_wid" "$shots/keyboard_tree.png"
 
 keys ctrl+s
-wait_for_window 'Save Tree Diagram' 15 >/dev/null
-text "$saved"; keys Return
+dialog=$(wait_for_window 'Save Tree Diagram' 15)
+activate_window "$dialog"
+text "$saved"
+answer_window "$dialog" Return
 wait_until 15 test -s "$saved" || fail "the diagram was not saved"
 
 # index parent depth dummy kind caption value denominator ...: the real nodes as typed.

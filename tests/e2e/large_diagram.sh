@@ -61,11 +61,9 @@ done
 [ -n "$bx" ] || fail "no menu button on the hovered caption"
 echo "canvas at $ox,$oy; caption at $px,$py; button at $bx"
 
-windows_of_zkr() { xdotool search --onlyvisible --pid "$zkr_pid" 2>/dev/null | wc -l; }
-before=$(windows_of_zkr)
+before=$(zkr_windows)
 xdotool mousemove --window "$wid" "$bx" "$py" click 1
-popup_open() { [ "$(windows_of_zkr)" -gt "$before" ]; }
-wait_until 20 popup_open || fail "the node menu did not open"
+wait_until 20 more_zkr_windows_than "$before" || fail "the node menu did not open"
 xdotool key --clearmodifiers a   # &Add Node
 wait_until 60 test -f "$snapshots/2.tmp" || fail "Add Node recorded no undo snapshot"
 count_in() { "$TOOL" info "$1" | wc -l; }
@@ -75,7 +73,6 @@ import -window "$wid" "$shots/large_added.png"
 
 close_window "$wid"
 prompt=$(wait_for_window "Closing..." 20)
-activate_window "$prompt"
-xdotool key --clearmodifiers alt+n   # "No": close without saving
+answer_window "$prompt" alt+n   # "No": close without saving
 wait_until 30 process_gone "$zkr_pid" || fail "zkr did not close"
 echo "large_diagram: passed"

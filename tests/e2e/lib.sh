@@ -57,15 +57,54 @@ activate_window() {
   done
 }
 
-# close_window ID: asks the window manager to close it, as Alt+F4 would.
-close_window() {
-  activate_window "$1"
-  xdotool key --clearmodifiers alt+F4
+window_shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# The top-level windows the window manager manages (menus and tooltips are not among them).
+managed_windows() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*' | sort; }
+new_window_since() { [ -n "$(comm -13 <(echo "$1") <(managed_windows))" ]; }
+# The window has answered a key: it is gone, it is no longer active, or a new window came up.
+window_answered() { ! window_shown "$1" || ! is_active_window "$1" || new_window_since "$2"; }
+
+# answer_window ID KEY...: presses KEYs into window ID (alt+F4 to close it, Return for its
+# default button...) and returns once the window has answered. The keys are pressed again only
+# while the same window is still shown and active and no other window came up, so that a
+# repeat never lands in a question the first press brought up.
+answer_window() {
+  local id=$1; shift
+  local deadline=$((SECONDS + 30)) before
+  activate_window "$id"
+  before=$(managed_windows)
+  while :; do
+    xdotool key --clearmodifiers "$@"
+    wait_until 5 window_answered "$id" "$before" && return 0
+    [ $SECONDS -lt $deadline ] || fail "window $id ($(xdotool getwindowname "$id" 2>/dev/null)) did not answer $*"
+  done
 }
+
+# open_menu KEY...: presses the keys that open one of the editor's menus and returns once it
+# shows.
+open_menu() {
+  local before
+  before=$(zkr_windows)
+  xdotool key --clearmodifiers "$@"
+  wait_until 10 more_zkr_windows_than "$before" || fail "$* opened no menu"
+}
+
+# close_window ID: asks the window manager to close it, as Alt+F4 does.
+close_window() { answer_window "$1" alt+F4; }
 
 process_gone() { ! kill -0 "$1" 2>/dev/null; }
 
 no_window_titled() { [ -z "$(windows_titled "$1")" ]; }
+
+# Visible windows of the editor: a menu that opens adds one.
+zkr_windows() { xdotool search --onlyvisible --pid "$zkr_pid" 2>/dev/null | wc -l; }
+more_zkr_windows_than() { [ "$(zkr_windows)" -gt "$1" ]; }
+zkr_windows_are() { [ "$(zkr_windows)" -eq "$1" ]; }
+
+# The settings store of the program; stored NAME VALUE: it holds that value.
+store="$XDG_CONFIG_HOME/zelkora/registry"
+stored() { grep -qiF "\"$1\"=\"$2\"" "$store" 2>/dev/null; }
 
 # start_zkr ARGS...: starts the editor, waits for its main window, lets the splash close itself
 # and closes the Getting Started window when it comes. Sets zkr_pid and zkr_wid.
@@ -77,16 +116,46 @@ start_zkr() {
   settle_start
 }
 
-# settle_start: lets the splash close itself and closes the Getting Started window when it comes,
-# so that the main window takes input.
-settle_start() {
-  wait_until 30 no_window_titled 'About Zelkora' || fail "the splash did not close"
-  local start
-  if start=$(wait_for_window 'Getting Started' 10 2>/dev/null); then
-    close_window "$start"
-    wait_until 10 no_window_titled 'Getting Started' || fail "Getting Started did not close"
-  fi
+# splash_passes [TITLE]: the splash comes (it follows the main window) and closes by itself.
+splash_passes() {
+  local title=${1:-About Zelkora}
+  wait_for_window "$title" 30 >/dev/null
+  wait_until 30 no_window_titled "$title" || fail "the splash did not close"
 }
+
+# settle_start: lets the splash close itself and closes the Getting Started window, which comes
+# unless the settings turn it off, so that the main window takes input.
+settle_start() {
+  splash_passes
+  stored showGetStart 0 && return 0
+  local start
+  start=$(wait_for_window 'Getting Started' 60) || exit 1
+  close_window "$start"
+  wait_until 10 no_window_titled 'Getting Started' || fail "Getting Started did not close"
+}
+
+# picture_settles FILE COMMAND...: COMMAND PNG takes a picture; true once it equals the previous
+# one, kept in FILE (a .png). Polled with wait_until it waits for a window to stop changing.
+picture_settles() {
+  local file=$1; shift
+  local next="${file%.png}.next.png"
+  "$@" "$next" || return 1
+  if [ -f "$file" ] && [ "$(compare -metric AE "$file" "$next" null: 2>&1)" = "0" ]; then
+    rm -f "$next"
+    return 0
+  fi
+  mv "$next" "$file"
+  return 1
+}
+
+# Pictures of the editor's main window ($wid): whole FILE takes one; same_image A B: the two
+# are equal pixel for pixel; differs_from FILE: the window looks different from FILE now;
+# settled NAME: polled with wait_until, true once the window stops changing (kept in NAME
+# under the sandbox).
+whole() { import -window "$wid" "$1"; }
+same_image() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]; }
+differs_from() { whole "$E2E_SANDBOX/now.png" && ! same_image "$E2E_SANDBOX/now.png" "$1"; }
+settled() { picture_settles "$E2E_SANDBOX/$1" whole; }
 
 # The root is the only filled black dot of the edit view: the one black pixel whose neighbours
 # two pixels away in all four directions are black too. Prints its window coordinates.

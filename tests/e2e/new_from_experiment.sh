@@ -5,17 +5,12 @@ shots="${ZKR_E2E_SHOTS:-$E2E_SANDBOX}"
 out="$HOME/Documents"
 mkdir -p "$out"
 
-whole() { import -window "$wid" "$1"; }
-same_image() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]; }
-settled() { whole "$E2E_SANDBOX/$1" && sleep 0.3 && whole "$E2E_SANDBOX/again.png" && same_image "$E2E_SANDBOX/$1" "$E2E_SANDBOX/again.png"; }
-
 start_zkr
 wid=$zkr_wid
 activate_window "$wid"
 wait_until 20 settled before.png || fail "the window does not settle"
 
-xdotool key --clearmodifiers alt+f
-sleep 0.5
+open_menu alt+f
 xdotool key --clearmodifiers e
 dialog=$(wait_for_window "New from Experiment" 10)
 activate_window "$dialog"
@@ -24,9 +19,10 @@ xdotool key --clearmodifiers Down
 xdotool key --clearmodifiers alt+d
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 "3"
-sleep 1
+# The preview follows the typed number; the picture is taken once the dialog stops changing.
+wait_until 10 picture_settles "$E2E_SANDBOX/dialog.png" import -window "$dialog" || fail "the dialog does not settle"
 import -window root "$shots/experiment_dialog.png"
-xdotool key --clearmodifiers Return
+answer_window "$dialog" Return
 wait_until 10 no_window_titled "New from Experiment" || fail "the dialog did not close on Return"
 wait_until 20 settled tree.png || fail "the window does not settle with the new tree"
 import -window root "$shots/experiment_tree.png"
@@ -37,7 +33,7 @@ save=$(wait_for_window "Save Tree Diagram" 10)
 activate_window "$save"
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 "$out/bag.zkr"
-xdotool key --clearmodifiers Return
+answer_window "$save" Return
 wait_until 20 test -s "$out/bag.zkr" || fail "the tree was not saved"
 
 "$ZKR_BIN_DIR/zkrtool" outcomes "$out/bag.zkr" >"$E2E_SANDBOX/outcomes.txt" || fail "zkrtool cannot read the tree"

@@ -5,10 +5,6 @@
 # events clear. Screenshots of both are kept in ZKR_E2E_SHOTS when it is set.
 shots="${ZKR_E2E_SHOTS:-$E2E_SANDBOX}"
 
-whole() { import -window "$wid" "$1"; }
-same_image() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]; }
-differs_from() { whole "$E2E_SANDBOX/now.png" && ! same_image "$E2E_SANDBOX/now.png" "$1"; }
-settled() { whole "$E2E_SANDBOX/$1" && sleep 0.3 && ! differs_from "$E2E_SANDBOX/$1"; }
 clipboard_holds() { xclip -o -selection clipboard 2>/dev/null | grep -qF "$1"; }
 title_is() { [ "$(xdotool getwindowname "$wid" 2>/dev/null)" = "$1" ]; }
 
@@ -17,13 +13,13 @@ wid=$zkr_wid
 activate_window "$wid"
 wait_until 20 settled plain.png || fail "the window does not settle"
 
-xdotool key --clearmodifiers alt+v
-sleep 0.5
+open_menu alt+v
 xdotool key --clearmodifiers q
 wait_until 10 differs_from "$E2E_SANDBOX/plain.png" || fail "View > Questions did not show the panel"
 xdotool type --delay 30 "Disease"
+wait_until 10 settled typed.png || fail "the panel does not settle with the event"
 xdotool key --clearmodifiers alt+g
-sleep 0.3
+wait_until 10 differs_from "$E2E_SANDBOX/typed.png" || fail "Alt+G did not open the condition"
 xdotool type --delay 30 "Test positive"
 xdotool key --clearmodifiers alt+c
 wait_until 10 clipboard_holds "P(Disease | Test positive) = P(Disease and Test positive) / P(Test positive) = 9/1000 ÷ 117/2000 = 2/13" ||
@@ -31,8 +27,7 @@ wait_until 10 clipboard_holds "P(Disease | Test positive) = P(Disease and Test p
 wait_until 10 settled conditional.png || fail "the window does not settle with the answer"
 cp "$E2E_SANDBOX/conditional.png" "$shots/questions-conditional.png" 2>/dev/null || true
 
-xdotool key --clearmodifiers alt+e
-sleep 0.5
+open_menu alt+e
 xdotool key --clearmodifiers v
 wait_until 10 title_is "Zelkora*" || fail "Reverse Tree did not give an untitled document: $(xdotool getwindowname "$wid")"
 wait_until 10 settled reversed.png || fail "the window does not settle with the reversed tree"
@@ -41,6 +36,5 @@ cp "$E2E_SANDBOX/reversed.png" "$shots/questions-reversed.png" 2>/dev/null || tr
 # The reversed tree is unsaved: closing asks first; No discards it.
 close_window "$wid"
 prompt=$(wait_for_window 'Closing...' 10) || fail "closing the reversed tree did not ask to save it"
-activate_window "$prompt"
-xdotool key --clearmodifiers alt+n
+answer_window "$prompt" alt+n
 wait_until 20 process_gone "$zkr_pid" || fail "zkr did not close"

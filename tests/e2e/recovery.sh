@@ -39,8 +39,7 @@ recover() {
   local box
   box=$(wait_for_window 'Recover Diagram' 20)
   import -window root "$shots/recovery_$1_question.png"
-  activate_window "$box"
-  xdotool key --clearmodifiers alt+r
+  answer_window "$box" alt+r
   wait_until 10 no_window_titled 'Recover Diagram' || fail "the question did not close"
   wait_until 10 has_window_titled "Zelkora - \\[$file\\]\\*" || fail "the recovered diagram does not carry its old name"
 }

@@ -22,6 +22,15 @@ grep -qF '"Start of the tree: add a branch"' <<<"$pane" || fail "the root dot is
 grep -qF 'push button	"Start of the tree: add a branch"' <<<"$pane" || fail "the root dot is no button"
 grep -qF '"Caption of Heads, then Tails, then Heads"' <<<"$pane" || fail "no caption named by its path"
 grep -q '"Probability of Tails after Heads: 0.5, path 0.25"' <<<"$pane" || fail "no probability named with its values"
+# Read as the tree reads: the root dot, then from the top branch down, each probability before
+# its caption, depth first.
+order=$(awk -F'\t' '$2 == "text" || $2 == "entry" || $2 == "label" || $2 == "push button" { print $3 }' <<<"$pane" | head -n 5)
+expected='"Start of the tree: add a branch"
+"Probability of Heads: 0.5, path 0.5"
+"Caption of Heads"
+"Probability of Heads after Heads: 0.5, path 0.25"
+"Caption of Heads, then Heads"'
+[ "$order" = "$expected" ] || fail "the labels are read in another order: $order"
 labels=$(awk -F'\t' '$2 == "text" || $2 == "entry" || $2 == "label" || $2 == "push button"' <<<"$pane" | wc -l)
 unnamed=$(awk -F'\t' '($2 == "text" || $2 == "entry" || $2 == "label" || $2 == "push button") && $3 == "\"\""' <<<"$pane" | wc -l)
 echo "labels in the pane: $labels, unnamed: $unnamed"

@@ -11,21 +11,18 @@ pids+=("$zkr_pid")
 
 wid=$(wait_for_window Zelkora 30)
 # The splash closes itself after a few seconds; it takes the keys while it shows.
-wait_until 10 has_window_titled "About Zelkora" || true
-no_splash() { ! has_window_titled "About Zelkora"; }
-wait_until 30 no_splash || fail "the splash stays open"
+splash_passes
 
 activate_window "$wid"
 
 # The top rows of the window hold the menu bar; hiding it moves the toolbar up.
 top_rows() { import -window "$wid" -crop 400x60+0+0 +repage "$1"; }
-same_image() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]; }
 shot_differs() { top_rows "$E2E_SANDBOX/now.png" && ! same_image "$E2E_SANDBOX/now.png" "$1"; }
 shot_matches() { top_rows "$E2E_SANDBOX/now.png" && same_image "$E2E_SANDBOX/now.png" "$1"; }
 
 # The reference is taken once the rows stop changing: right after the start the window may
 # still be laying itself out or updating its toolbar.
-top_settled() { top_rows "$1" && sleep 0.3 && shot_matches "$1"; }
+top_settled() { picture_settles "$1" top_rows; }
 wait_until 20 top_settled "$E2E_SANDBOX/with_menu.png" || fail "the window does not settle"
 xdotool key --clearmodifiers F6
 wait_until 10 shot_differs "$E2E_SANDBOX/with_menu.png" || fail "F6 did not hide the menu bar"
@@ -34,10 +31,8 @@ wait_until 10 shot_matches "$E2E_SANDBOX/with_menu.png" || fail "the second F6 d
 
 xdotool key --clearmodifiers ctrl+s
 dialog=$(wait_for_window "Save Tree Diagram" 20)
-activate_window "$dialog"
-xdotool key --clearmodifiers Escape
-dialog_gone() { ! has_window_titled "Save Tree Diagram"; }
-wait_until 10 dialog_gone || fail "the save dialog did not close"
+answer_window "$dialog" Escape
+wait_until 10 no_window_titled "Save Tree Diagram" || fail "the save dialog did not close"
 
 close_window "$wid"
 wait_until 20 process_gone "$zkr_pid" || fail "zkr did not close"

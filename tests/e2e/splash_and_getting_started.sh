@@ -11,30 +11,33 @@ pids+=("$pid")
 
 splash=$(wait_for_window "About Zelkora" 20)
 started=$SECONDS
-import -window "$splash" "$shots/splash.png" || true
-close_window "$splash"
-sleep 1  # give a wrongly accepted close time to take effect
-has_window_titled "About Zelkora" || fail "Alt+F4 closed the splash"
+import -window "$splash" "$shots/splash.png"
+# One Alt+F4, never repeated: the splash is to refuse it. The driver says when the request has
+# been dealt with.
+activate_window "$splash"
+xdotool key --clearmodifiers alt+F4
+wait_until 10 grep -q "splash close request" "$log" || fail "Alt+F4 never reached the splash"
+grep -q "splash close request: stayed" "$log" && has_window_titled "About Zelkora" || fail "Alt+F4 closed the splash"
 
-getstart=$(wait_for_window "Getting Started" 15)
+getstart=$(wait_for_window "Getting Started" 30)
 elapsed=$((SECONDS - started))
 [ "$elapsed" -ge 3 ] || fail "the splash closed after ${elapsed}s, not after five seconds"
 grep -q "splash closed" "$log" || fail "the splash did not report closing"
-import -window "$getstart" "$shots/getting_started.png" || true
+import -window "$getstart" "$shots/getting_started.png"
 
 # Uncheck "Display 'Getting Started' ..." (it has the focus) with Space, then Enter for the
 # default button "Close".
 activate_window "$getstart"
 xdotool key --clearmodifiers space
-xdotool key --clearmodifiers Return
-wait_until 10 bash -c "! xdotool search --onlyvisible --name '^Getting Started\$' >/dev/null" || fail "Close did not close Getting Started"
+answer_window "$getstart" Return
+wait_until 10 no_window_titled 'Getting Started' || fail "Close did not close Getting Started"
 wait_until 10 grep -q "menu unchecked" "$log" || fail "the menu item did not follow the check box"
 
 main=$(wait_for_window Zelkora 10)
 activate_window "$main"
 xdotool key --clearmodifiers F1
 help=$(wait_for_window "Getting started - Zelkora Help" 20)
-import -window "$help" "$shots/help.png" || true
+import -window "$help" "$shots/help.png"
 close_window "$help"
 close_window "$main"
 wait_until 20 process_gone "$pid" || fail "the driver did not end"

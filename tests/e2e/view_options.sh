@@ -1,18 +1,15 @@
 # View options as a person uses them: F7 hides the toolbar, and after closing and starting
 # again the toolbar is still hidden; F9 then draws the guidelines. With the menu bar hidden by
 # F6 the other keys still work, and F6 brings the menu bar back.
-store="$XDG_CONFIG_HOME/zelkora/registry"
 shots="${ZKR_E2E_SHOTS:-$E2E_SANDBOX}"
 
 # The top rows of the window hold the menu bar and the toolbar; a band below them shows the
 # diagram's upper part, where the guidelines cross.
 top_rows() { import -window "$wid" -crop 640x70+0+0 +repage "$1"; }
 diagram() { import -window "$wid" -crop 480x300+0+90 +repage "$1"; }
-same_image() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]; }
 top_differs() { top_rows "$E2E_SANDBOX/now.png" && ! same_image "$E2E_SANDBOX/now.png" "$1"; }
 top_matches() { top_rows "$E2E_SANDBOX/now.png" && same_image "$E2E_SANDBOX/now.png" "$1"; }
 diagram_differs() { diagram "$E2E_SANDBOX/now.png" && ! same_image "$E2E_SANDBOX/now.png" "$1"; }
-stored() { grep -qiF "\"$1\"=\"$2\"" "$store" 2>/dev/null; }
 
 focus_main() {
   activate_window "$wid"
@@ -32,12 +29,10 @@ xdotool key --clearmodifiers F7
 wait_until 10 top_differs "$E2E_SANDBOX/with_toolbar.png" || fail "F7 did not hide the toolbar"
 wait_until 10 stored hideToolBar 1 || fail "hideToolBar was not stored as 1"
 # top_settled NAME: a picture of the top rows once they stop changing.
-top_settled() {
-  top_rows "$E2E_SANDBOX/$1" && sleep 0.3 && top_matches "$E2E_SANDBOX/$1"
-}
+top_settled() { picture_settles "$E2E_SANDBOX/$1" top_rows; }
 # The picture the next start must match.
 wait_until 10 top_settled without_toolbar.png || fail "the window does not settle after F7"
-cp "$E2E_SANDBOX/without_toolbar.png" "$shots/toolbar_hidden.png" 2>/dev/null || true
+cp "$E2E_SANDBOX/without_toolbar.png" "$shots/toolbar_hidden.png"
 close_main
 
 start_zkr
@@ -51,7 +46,7 @@ wait_until 20 diagram "$E2E_SANDBOX/no_guidelines.png" || fail "cannot capture t
 xdotool key --clearmodifiers F9
 wait_until 10 diagram_differs "$E2E_SANDBOX/no_guidelines.png" || fail "F9 did not draw the guidelines"
 wait_until 10 stored viewGuidelines 1 || fail "viewGuidelines was not stored as 1"
-import -window "$wid" "$shots/guidelines.png" 2>/dev/null || true
+import -window "$wid" "$shots/guidelines.png"
 
 wait_until 10 top_settled with_guidelines.png || fail "the window does not settle after F9"
 xdotool key --clearmodifiers F6

@@ -70,8 +70,8 @@ TEST_F(AccessibilityTest, EveryLabelAndTheRootDotIsANamedChildOfTheCanvas)
         {"Caption of Heads, then Tails", "Tails"},
         {"Caption of unnamed", ""},
         {"Probability of Heads: 0.5, path 0.5", "0.5"},
-        {"Numerator of the probability of Tails after Heads: 1/2, path 0.25", "1"},
-        {"Denominator of the probability of Tails after Heads: 1/2, path 0.25", "2"},
+        {"Numerator of the probability of Tails after Heads: 1/2, path 1/4", "1"},
+        {"Denominator of the probability of Tails after Heads: 1/2, path 1/4", "2"},
     };
     for (const Case &k : cases) {
         QAccessibleInterface *child = byName.value(QString::fromUtf8(k.name));
@@ -80,6 +80,46 @@ TEST_F(AccessibilityTest, EveryLabelAndTheRootDotIsANamedChildOfTheCanvas)
         EXPECT_EQ(child->text(QAccessible::Value), QString::fromUtf8(k.value)) << k.name;
         EXPECT_TRUE(child->text(QAccessible::Description).startsWith(QLatin1String("Node "))) << k.name;
         EXPECT_TRUE(QRect(canvas->mapToGlobal(QPoint(0, 0)), canvas->size()).contains(child->rect())) << k.name;
+    }
+}
+
+TEST_F(AccessibilityTest, ChildrenFollowTheTreeAsReadAndThePathAsShown)
+{
+    auto names = [this] {
+        QStringList read;
+        QAccessibleInterface *c = canvasObject();
+        for (int i = 0; i < c->childCount(); ++i)
+            read << c->child(i)->text(QAccessible::Name);
+        return read;
+    };
+    // The root dot, then the top branch's probability and caption, then the branches below it.
+    const QStringList first = {
+        QStringLiteral("Start of the tree: add a branch"),
+        QStringLiteral("Probability of Heads: 0.5, path 0.5"),
+        QStringLiteral("Caption of Heads"),
+        QStringLiteral("Numerator of the probability of Tails after Heads: 1/2, path 1/4"),
+        QStringLiteral("Denominator of the probability of Tails after Heads: 1/2, path 1/4"),
+        QStringLiteral("Caption of Heads, then Tails"),
+    };
+    EXPECT_EQ(names().mid(0, first.size()), first);
+    EXPECT_EQ(names().last(), QStringLiteral("Caption of unnamed")) << "the lower top-level branch comes last";
+
+    struct Case {
+        PathEnds shown;
+        const char *heads;
+        const char *tails;
+    } const cases[] = {
+        {PathEnds::Fractions, "Probability of Heads: 0.5, path 1/2",
+         "Numerator of the probability of Tails after Heads: 1/2, path 1/4"},
+        {PathEnds::Decimals, "Probability of Heads: 0.5, path 0.5",
+         "Numerator of the probability of Tails after Heads: 1/2, path 0.25"},
+    };
+    for (const Case &k : cases) {
+        view.setPathEnds(k.shown);
+        redraw();
+        const QStringList read = names();
+        EXPECT_EQ(read.value(1), QString::fromUtf8(k.heads));
+        EXPECT_EQ(read.value(3), QString::fromUtf8(k.tails));
     }
 }
 

@@ -291,10 +291,11 @@ TEST_F(CanvasTest, TextTypedIntoALiveEditorStaysPaintedWhenItIsHandedBack)
     EXPECT_EQ(shown(window, canvas, place.adjusted(-12, 0, 12, 0)), live);
 }
 
-TEST_F(CanvasTest, TabGoesThroughEveryLabelInTheOrderTheyWereDrawn)
+TEST_F(CanvasTest, TabGoesThroughEveryLabelInTheOrderTheTreeIsRead)
 {
-    // Nodes 1 and 2 with two children each; node 3 a fraction. The walk starts at the last
-    // node of the deepest level and draws a parent after its first child.
+    // Nodes 1 and 2 with two children each (3, 4 under 1); node 3 a fraction. The renderer
+    // draws from the last node of the deepest level upwards; Tab reads from the top branch
+    // down, each probability before its caption, depth first.
     doc = test::binaryTree(2);
     for (int i = 1; i <= 6; ++i) {
         doc.node(i).kind = ProbabilityKind::Decimal;
@@ -304,13 +305,13 @@ TEST_F(CanvasTest, TabGoesThroughEveryLabelInTheOrderTheyWereDrawn)
     test::setFraction(doc.node(3), "1", "3");
     window.resize(560, 560);
     view.diagDraw(RenderMode::EditView);
-    const QStringList order = {"6M", "6S", "5M", "5S", "2M", "2S", "4M",
-                               "4S", "3T", "3B", "3S", "1M", "1S"};
+    const QStringList order = {"1M", "1S", "3T", "3B", "3S", "4M", "4S",
+                               "2M", "2S", "5M", "5S", "6M", "6S"};
     auto focusedTag = [] {
         QWidget *w = QApplication::focusWidget();
         return w ? controlProperty(w->parentWidget(), "Tag").toString() : QString();
     };
-    ASSERT_TRUE(view.focusSlot(view.slotOrder().front()));
+    ASSERT_TRUE(view.focusSlot(view.readingOrder().front()));
     QStringList forward{focusedTag()};
     for (int i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -318,11 +319,11 @@ TEST_F(CanvasTest, TabGoesThroughEveryLabelInTheOrderTheyWereDrawn)
     }
     EXPECT_EQ(forward, order);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(focusedTag(), "6M") << "round to the first";
+    EXPECT_EQ(focusedTag(), "1M") << "round to the first";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    EXPECT_EQ(focusedTag(), "1S") << "Shift+Tab goes back";
+    EXPECT_EQ(focusedTag(), "6S") << "Shift+Tab goes back";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(focusedTag(), "1M");
+    EXPECT_EQ(focusedTag(), "6M");
     QApplication::processEvents();
     EXPECT_LE(liveCount(view), 2) << "the editors left behind are handed back";
 }
@@ -357,6 +358,37 @@ TEST_F(CanvasTest, HoverGivesAPaintedCaptionItsMenuButton)
     QTest::mouseMove(canvas, QPoint(400, 540));
     QApplication::processEvents();
     EXPECT_EQ(view.capText().element(heads), nullptr) << "handed back once the pointer left";
+}
+
+// The "»" of a hovered caption lies over no other label, the path probability after it included.
+TEST_F(CanvasTest, AHoveredCaptionsMenuButtonCoversNoLabel)
+{
+    doc = test::coinToss();  // leaves 7 to 14
+    window.resize(560, 560);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    view.setPathEnds(PathEnds::Fractions);
+    view.diagDraw(RenderMode::EditView);
+    const TwipsPerPixel tpp = view.twipsPerPixel();
+    for (int leaf = 7; leaf <= 14; ++leaf) {
+        const std::string tag = std::to_string(leaf) + "S";
+        const int index = view.capText().slotOfTag(QString::fromStdString(tag));
+        QWidget *editor = view.liveEditor({&view.capText(), index});
+        ASSERT_TRUE(editor) << tag;
+        invokeControlMethod(editor, "MenuShow");
+        auto *button = editor->findChild<QWidget *>("Label1");
+        ASSERT_TRUE(button && button->isVisible()) << tag;
+        const QRect covered(button->mapTo(canvas, QPoint(0, 0)), button->size());
+        const int node = view.capText().slot(index).node;
+        const LabelBox end = view.pathEndBoxes().at(std::size_t(node));
+        ASSERT_GT(end.width(), 0) << tag;
+        const QRectF label(end.left / tpp.x, end.top / tpp.y, end.width() / tpp.x, end.height() / tpp.y);
+        EXPECT_FALSE(QRectF(covered).intersects(label)) << tag << " covers its path probability";
+        for (const SlotRef &other : view.slotOrder())
+            if (!(other == SlotRef{&view.capText(), index}) && other.array->slot(other.index).visible)
+                EXPECT_FALSE(covered.intersects(other.array->slot(other.index).rect))
+                    << tag << " covers " << other.array->slot(other.index).tag.toStdString();
+    }
 }
 
 TEST_F(CanvasTest, APressOnAPaintedLabelPutsTheCaretWhereItWas)

@@ -1,5 +1,7 @@
 #include "app/experiment/experiment_dialog.h"
 
+#include "app/windows/screen_fit.h"
+
 #include "core/generate/experiment_check.h"
 #include "core/generate/node_count.h"
 #include "core/generate/ready_made.h"
@@ -175,6 +177,7 @@ ExperimentDialog::ExperimentDialog(TwipsPerPixel tpp, QWidget *parent) : QDialog
     connect(m_shape, &QComboBox::currentIndexChanged, this, changed);
     connect(m_stopAt, &QLineEdit::textChanged, this, changed);
     updatePreview();
+    scrollLayoutWhereTheScreenIsSmall(*this);
 }
 
 QWidget *ExperimentDialog::trialsPage()

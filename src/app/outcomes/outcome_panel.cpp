@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPalette>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -34,18 +35,24 @@ OutcomePanel::OutcomePanel(OutcomeTracker &tracker, QWidget *parent)
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->verticalHeader()->hide();
-    m_view->horizontalHeader()->setSectionResizeMode(OutcomeTableModel::OutcomeColumn,
-                                                     QHeaderView::ResizeToContents);
-    m_view->horizontalHeader()->setStretchLastSection(false);
-    m_view->horizontalHeader()->setSectionResizeMode(OutcomeTableModel::FractionColumn,
-                                                     QHeaderView::ResizeToContents);
-    m_view->horizontalHeader()->setSectionResizeMode(OutcomeTableModel::DecimalColumn,
-                                                     QHeaderView::ResizeToContents);
+    // The numbers take the room they need; the paths the rest, elided where they are longer.
+    QHeaderView *header = m_view->horizontalHeader();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(OutcomeTableModel::OutcomeColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(OutcomeTableModel::FractionColumn, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(OutcomeTableModel::DecimalColumn, QHeaderView::ResizeToContents);
     m_view->setWordWrap(false);
+    m_view->setTextElideMode(Qt::ElideRight);
+    m_totalState = new QLabel(body);
+    m_totalState->setObjectName(QStringLiteral("outcomeTotalState"));
+    m_totalState->setWordWrap(true);
+    m_totalState->hide();
     m_selection = new QLabel(QCoreApplication::translate("zkr::Outcomes", kNothingSelected), body);
     m_selection->setObjectName(QStringLiteral("outcomeSelectionSum"));
     m_selection->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_selection->setWordWrap(true);
     layout->addWidget(m_view);
+    layout->addWidget(m_totalState);
     layout->addWidget(m_selection);
     setWidget(body);
 
@@ -59,10 +66,21 @@ OutcomePanel::OutcomePanel(OutcomeTracker &tracker, QWidget *parent)
 
 QSize OutcomePanel::sizeHint() const
 {
-    // Wide enough for the columns as their texts need them, within reason.
-    const int columns = m_view->horizontalHeader()->length() + 2 * m_view->frameWidth() +
-                        m_view->verticalScrollBar()->sizeHint().width() + 12;
-    return {std::clamp(columns, 240, 560), QDockWidget::sizeHint().height()};
+    // Wide enough for the headers and the numbers in the user's language, and for the paths
+    // within reason: a longer path is elided and read in full in its tooltip.
+    constexpr int kPathRoom = 320;
+    const QHeaderView *header = m_view->horizontalHeader();
+    const QAbstractItemView *cells = m_view;  // where the cells' size hint is public
+    auto wanted = [&](int column, int most) {
+        return std::min(std::max(header->sectionSizeHint(column), cells->sizeHintForColumn(column)), most);
+    };
+    const int numbers = wanted(OutcomeTableModel::FractionColumn, kPathRoom) + wanted(OutcomeTableModel::DecimalColumn, kPathRoom);
+    const int paths = std::max(header->sectionSizeHint(OutcomeTableModel::OutcomeColumn),
+                               wanted(OutcomeTableModel::OutcomeColumn, kPathRoom));
+    const QMargins margins = widget()->layout()->contentsMargins();
+    const int width = paths + numbers + 2 * m_view->frameWidth() + m_view->verticalScrollBar()->sizeHint().width() +
+                      margins.left() + margins.right() + 4;
+    return {std::max(width, 240), QDockWidget::sizeHint().height()};
 }
 
 QString OutcomePanel::selectionText() const
@@ -77,13 +95,31 @@ void OutcomePanel::tableChanged()
     if (const auto &rows = m_tracker.changedRows()) {
         // The same outcomes with new names or products: the rows stay, and so does the selection.
         m_model->updateRows(m_tracker.table(), *rows, m_tracker.problems().size(), offGroupsDetails(m_tracker));
+        showTotalState();
         selectionChanged();
         return;
     }
     // The selection is kept by leaf across the change, so that an edit elsewhere keeps it.
     const std::vector<int> kept = selectedLeaves();
     m_model->setTable(m_tracker.table(), m_tracker.problems().size(), offGroupsDetails(m_tracker));
+    showTotalState();
     selectLeaves(kept);
+}
+
+void OutcomePanel::showTotalState()
+{
+    const QString state = m_model->totalState();
+    if (state == m_totalState->text() && m_totalState->isHidden() == state.isEmpty())
+        return;
+    m_totalState->setText(state);
+    m_totalState->setToolTip(m_model->data(m_model->index(m_model->rowCount() - 1, 0), Qt::ToolTipRole).toString());
+    // As red as the total row: the model says which red reads on this table.
+    QPalette look = m_totalState->palette();
+    const QVariant red = m_model->data(m_model->index(m_model->rowCount() - 1, 0), Qt::ForegroundRole);
+    if (red.canConvert<QBrush>())
+        look.setBrush(QPalette::WindowText, red.value<QBrush>());
+    m_totalState->setPalette(look);
+    m_totalState->setVisible(!state.isEmpty());
 }
 
 std::vector<int> OutcomePanel::selectedLeaves() const

@@ -14,7 +14,7 @@ class OutcomeTableModel;
 class OutcomeTracker;
 
 // The outcome table beside the canvas: every outcome with its exact probability and its
-// decimal, then the total, which also shows whether the branches add up. Selected rows are
+// decimal, then the total; a line below tells when the branches do not add up. Selected rows are
 // added up exactly below the table ("P(selected) = 3/4"). The dock follows the tracker, and
 // asks it for the table only while the dock is shown.
 class OutcomePanel : public QDockWidget {
@@ -43,10 +43,12 @@ signals:
 private:
     void tableChanged();
     void selectionChanged();
+    void showTotalState();
 
     OutcomeTracker &m_tracker;
     OutcomeTableModel *m_model;
     QTableView *m_view;
+    QLabel *m_totalState;
     QLabel *m_selection;
     std::vector<int> m_shownLeaves;  // as last told by selectedLeavesChanged
 };

@@ -104,9 +104,7 @@ QVariant OutcomeTableModel::data(const QModelIndex &index, int role) const
         case OutcomeColumn:
             if (!total)
                 return QString::fromStdString(m_table.rows[static_cast<std::size_t>(index.row())].path);
-            return m_offGroups == 0
-                       ? QCoreApplication::translate("zkr::Outcomes", "Total")
-                       : QCoreApplication::translate("zkr::Outcomes", "Total (%1)").arg(offGroupsText(m_offGroups));
+            return QCoreApplication::translate("zkr::Outcomes", "Total");
         case FractionColumn: return QString::fromStdString(value.fractionText());
         case DecimalColumn: return QString::fromStdString(value.decimalText(m_separator));
         case CountColumn:
@@ -118,10 +116,17 @@ QVariant OutcomeTableModel::data(const QModelIndex &index, int role) const
             return QString::fromUtf8(kNotWholeCount);
         if (total && m_offGroups > 0)
             return m_offDetails;
-        if (!value.isExact())
-            return QCoreApplication::translate("zkr::Outcomes", "Not exact: a probability on this path is of an "
-                                                                "unknown kind or too long to hold exactly");
-        return {};
+    {
+        // The whole path, for one the column shows elided.
+        const QString path = !total && index.column() == OutcomeColumn
+            ? QString::fromStdString(m_table.rows[static_cast<std::size_t>(index.row())].path)
+            : QString();
+        if (value.isExact())
+            return path.isEmpty() ? QVariant() : QVariant(path);
+        const QString inexact = QCoreApplication::translate("zkr::Outcomes", "Not exact: a probability on this path is of an "
+                                                                             "unknown kind or too long to hold exactly");
+        return path.isEmpty() ? inexact : path + QLatin1Char('\n') + inexact;
+    }
     case Qt::FontRole:
         if (total) {
             QFont bold;
@@ -141,6 +146,12 @@ QVariant OutcomeTableModel::data(const QModelIndex &index, int role) const
                                                : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     }
     return {};
+}
+
+QString OutcomeTableModel::totalState() const
+{
+    return m_offGroups == 0 ? QString()
+                            : QCoreApplication::translate("zkr::Outcomes", "Total (%1)").arg(offGroupsText(m_offGroups));
 }
 
 QVariant OutcomeTableModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -39,6 +39,9 @@ public:
     // The leaf of that row, or 0 for the total and rows outside the table.
     int leafOfRow(int row) const;
     bool isTotalRow(int row) const { return row == static_cast<int>(m_table.rows.size()); }
+    // "Total (1 group of branches is off)", or nothing while every group adds up: shown on a
+    // line of its own, so that it never widens a column.
+    QString totalState() const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

@@ -52,6 +52,8 @@ WindowLayout::WindowLayout(const Parts &parts, TwipsPerPixel twipsPerPixel, QObj
     connect(m_bars, &cScrollBars::changed, this, [this](Qt::Orientation bar, int value) {
         if (bar == Qt::Vertical)
             scrollSurface(value);
+        else if (QWidget *surface = m_parts.picCanvas)
+            surface->move(pixelsX(1) - value, surface->y());
     });
 }
 
@@ -129,6 +131,25 @@ void WindowLayout::layOut()
 
     if (!m_surfacePlaced)
         placeSurface();
+    fitHorizontalBar();
+}
+
+void WindowLayout::fitHorizontalBar()
+{
+    QWidget *surface = m_parts.picCanvas;
+    if (!m_parts.picHandler || !surface || !m_surfacePlaced)
+        return;
+    // The surface is wider than a narrow window or one with docks beside the viewport: the bar
+    // reaches its right edge.
+    const int shown = m_parts.picHandler->viewport()->width();
+    const int hidden = qMax(0, pixelsX(1) + surface->width() - shown);
+    m_bars->setPageStep(Qt::Horizontal, qMax(1, shown));
+    m_bars->setLineStep(Qt::Horizontal, windowlayout::scrollLinePixels);
+    m_bars->setMaximum(Qt::Horizontal, hidden);
+    if (m_bars->isVisible(Qt::Horizontal) != (hidden > 0))
+        m_bars->setVisible(Qt::Horizontal, hidden > 0);
+    if (m_bars->value(Qt::Horizontal) > hidden)
+        m_bars->setValue(Qt::Horizontal, hidden);
 }
 
 void WindowLayout::placeSurface()

@@ -43,8 +43,9 @@ int viewportHeight(int outerHeight, int viewportTop, int statusBarHeight, bool s
 // Lays out the main window's stack inside a host widget (the window itself or its central
 // widget): the band container across the top, the viewport picHandler below it and the status
 // bar along the bottom. The first complete layout places the 1200 x 1200 pixel drawing surface
-// at (1, 1) in the viewport and sets up its scroll bars; from then on the vertical bar moves
-// the surface and later layouts leave it where the bar put it.
+// at (1, 1) in the viewport and sets up its scroll bars; from then on the bars move the
+// surface and later layouts leave it where the bars put it. The horizontal bar shows while the
+// viewport is narrower than the surface.
 class WindowLayout : public QObject {
     Q_OBJECT
 public:
@@ -79,6 +80,7 @@ private:
     int pixelsX(double twips) const;
     int pixelsY(double twips) const;
     void placeSurface();
+    void fitHorizontalBar();
     void scrollSurface(int value);
 
     Parts m_parts;

@@ -2,6 +2,7 @@
 
 #include "app/windows/getting_started_page.h"
 #include "app/windows/readable_colour.h"
+#include "app/windows/screen_fit.h"
 #include "app/windows/twips_scale.h"
 
 #include <QCheckBox>
@@ -50,9 +51,12 @@ FrmGetStart::FrmGetStart(SettingsStore &settings, MenuItemStates &menu, std::fun
     setWindowTitle(QCoreApplication::translate("zkr::FrmGetStart", "Getting Started"));
     setModal(true);
     const TwipsScale twips = TwipsScale::ofPrimaryScreen();
-    setFixedSize(twips.size(10350, 6810));
+    // The page keeps its size; the window is as large as the screen lets it be and scrolls.
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("gettingStartedPage"));
+    page->setFixedSize(twips.size(10350, 6810));
 
-    auto *picture1 = new QLabel(this);
+    auto *picture1 = new QLabel(page);
     picture1->setObjectName(QStringLiteral("Picture1"));
     picture1->setGeometry(twips.rect(0, 0, 10335, 6240));
     picture1->setAutoFillBackground(true);
@@ -62,7 +66,7 @@ FrmGetStart::FrmGetStart(SettingsStore &settings, MenuItemStates &menu, std::fun
     picture1->setScaledContents(true);
     picture1->setPixmap(QPixmap::fromImage(gettingStartedPage(devicePixelRatioF())));
 
-    auto *line1 = new QFrame(this);
+    auto *line1 = new QFrame(page);
     line1->setObjectName(QStringLiteral("Line1"));
     line1->setFrameShape(QFrame::HLine);
     line1->setFrameShadow(QFrame::Plain);
@@ -71,7 +75,7 @@ FrmGetStart::FrmGetStart(SettingsStore &settings, MenuItemStates &menu, std::fun
 
     m_check1 = new QCheckBox(
         QCoreApplication::translate("zkr::FrmGetStart", "Display 'Getting Started' every time I run this program"),
-        this);
+        page);
     m_check1->setObjectName(QStringLiteral("Check1"));
     m_check1->setGeometry(twips.rect(120, 6360, 4575, 315));
     m_check1->setFont(tahoma());
@@ -82,7 +86,7 @@ FrmGetStart::FrmGetStart(SettingsStore &settings, MenuItemStates &menu, std::fun
     const QString firstLine =
         QCoreApplication::translate("zkr::FrmGetStart", "The information on this page is also available in the");
     const QString linkText = QCoreApplication::translate("zkr::FrmGetStart", "Zelkora helpfile");
-    auto *label1 = new QLabel(this);
+    auto *label1 = new QLabel(page);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setGeometry(twips.rect(5160, 6360, 3675, 435));
     label1->setFont(tahoma());
@@ -96,7 +100,7 @@ FrmGetStart::FrmGetStart(SettingsStore &settings, MenuItemStates &menu, std::fun
     const int spaces = (QFontMetrics(label1->font()).horizontalAdvance(linkText) + spaceWidth - 1) / spaceWidth;
     label1->setText(firstLine + QLatin1Char('\n') + QString(spaces, QLatin1Char(' ')) + QLatin1Char('.'));
 
-    auto *label2 = new QLabel(this);
+    auto *label2 = new QLabel(page);
     label2->setObjectName(QStringLiteral("Label2"));
     label2->setGeometry(twips.rect(5160, 6550, 2295, 195));
     label2->move(label1->x(), label1->y() + label1Metrics.lineSpacing());
@@ -113,11 +117,13 @@ FrmGetStart::FrmGetStart(SettingsStore &settings, MenuItemStates &menu, std::fun
             m_openHelp();
     });
 
-    auto *command1 = new QPushButton(QCoreApplication::translate("zkr::FrmGetStart", "Close"), this);
+    auto *command1 = new QPushButton(QCoreApplication::translate("zkr::FrmGetStart", "Close"), page);
     command1->setObjectName(QStringLiteral("Command1"));
     command1->setGeometry(twips.rect(8940, 6360, 1335, 375));
     command1->setDefault(true);
     connect(command1, &QPushButton::clicked, this, &QDialog::accept);
+
+    scrollWhereTheScreenIsSmall(*this, page);
 
     m_check1->setChecked(m_settings.readSetting("showGetStart", "1") == "1");
     connect(m_check1, &QCheckBox::toggled, this, &FrmGetStart::check1Changed);

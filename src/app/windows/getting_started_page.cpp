@@ -1,5 +1,7 @@
 #include "app/windows/getting_started_page.h"
 
+#include "app/windows/fitted_text.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
@@ -14,6 +16,12 @@ const QColor kAccent(0x2e, 0x6b, 0x3f);
 const QColor kCallout(0x1f, 0x5f, 0xa8);
 const QColor kSilver(0xc0, 0xc0, 0xc0);
 
+// The page's painter, which also collects the texts that do not fit their boxes.
+struct Sheet : QPainter {
+    using QPainter::QPainter;
+    QStringList *clipped = nullptr;
+};
+
 QFont font(int pixels, bool bold = false, bool italic = false)
 {
     QFont f(QStringLiteral("Tahoma"));
@@ -23,16 +31,15 @@ QFont font(int pixels, bool bold = false, bool italic = false)
     return f;
 }
 
-void text(QPainter &p, const QRectF &box, const QString &s, const QFont &f, const QColor &colour,
+void text(Sheet &p, const QRectF &box, const QString &s, const QFont &f, const QColor &colour,
           int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap)
 {
-    p.setFont(f);
     p.setPen(colour);
-    p.drawText(box, flags, s);
+    drawFittedText(p, box, flags, s, f, p.clipped);
 }
 
 // A callout: its text, and a thin line with a dot from the text to the part it names.
-void callout(QPainter &p, const QRectF &box, const QString &s, const QPointF &from, const QPointF &to)
+void callout(Sheet &p, const QRectF &box, const QString &s, const QPointF &from, const QPointF &to)
 {
     p.setPen(QPen(kCallout, 1));
     p.drawLine(from, to);
@@ -41,7 +48,7 @@ void callout(QPainter &p, const QRectF &box, const QString &s, const QPointF &fr
     text(p, box, s, font(11), kCallout);
 }
 
-void captionBox(QPainter &p, const QRectF &box, const QString &caption, bool withArrow)
+void captionBox(Sheet &p, const QRectF &box, const QString &caption, bool withArrow)
 {
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::white);
@@ -56,7 +63,7 @@ void captionBox(QPainter &p, const QRectF &box, const QString &caption, bool wit
     }
 }
 
-void probabilityBox(QPainter &p, const QRectF &box, const QString &value)
+void probabilityBox(Sheet &p, const QRectF &box, const QString &value)
 {
     p.setPen(QPen(kSilver, 1, Qt::DotLine));
     p.setBrush(Qt::white);
@@ -64,7 +71,7 @@ void probabilityBox(QPainter &p, const QRectF &box, const QString &value)
     text(p, box, value, font(10), kInk, Qt::AlignCenter);
 }
 
-void paintExample(QPainter &p)
+void paintExample(Sheet &p)
 {
     const QRectF frame(160, 152, 204, 188);
     p.setPen(QPen(kSilver, 1, Qt::DotLine));
@@ -84,8 +91,8 @@ void paintExample(QPainter &p)
     const QPointF lowerMid = (root + lowerIn) / 2;
     probabilityBox(p, QRectF(upperMid.x() - 16, upperMid.y() - 8, 32, 16), QStringLiteral("0.7"));
     probabilityBox(p, QRectF(lowerMid.x() - 16, lowerMid.y() - 8, 32, 16), QStringLiteral("0.3"));
-    captionBox(p, upper, QStringLiteral("Rain"), false);
-    captionBox(p, lower, QStringLiteral("Dry"), true);
+    captionBox(p, upper, QCoreApplication::translate("zkr::GettingStartedPage", "Rain"), false);
+    captionBox(p, lower, QCoreApplication::translate("zkr::GettingStartedPage", "Dry"), true);
 
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
@@ -114,7 +121,7 @@ void paintExample(QPainter &p)
             QPointF(318, 362), QPointF(lower.right() - 7, lower.bottom() - 1));
 }
 
-void note(QPainter &p, int number, double top, const QString &heading, const QString &body)
+void note(Sheet &p, int number, double top, const QString &heading, const QString &body)
 {
     const QRectF badge(392, top + 1, 20, 20);
     p.setPen(Qt::NoPen);
@@ -127,12 +134,13 @@ void note(QPainter &p, int number, double top, const QString &heading, const QSt
 
 }  // namespace
 
-QImage gettingStartedPage(qreal devicePixelRatio)
+QImage gettingStartedPage(qreal devicePixelRatio, QStringList *clipped)
 {
     QImage image(QSize(kGettingStartedWidth, kGettingStartedHeight) * devicePixelRatio, QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::white);
-    QPainter p(&image);
+    Sheet p(&image);
+    p.clipped = clipped;
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 

@@ -2,6 +2,7 @@
 
 #include "app/windows/help_browser.h"
 #include "app/windows/help_file.h"
+#include "app/windows/screen_fit.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -86,7 +87,7 @@ HelpWindow::HelpWindow(const QString &helpFile, QWidget *parent) : QMainWindow(p
                            : QCoreApplication::translate("zkr::HelpWindow", "%1 - Zelkora Help").arg(title));
     });
 
-    resize(900, 640);
+    resize(sizeWithinScreen(QSize(900, 640), screen()));
     if (m_ready) {
         // One style sheet for every page, from the help file itself.
         const QUrl css(QStringLiteral("qthelp://") + QString::fromLatin1(kHelpNamespace) + QStringLiteral("/doc/style.css"));

@@ -1,5 +1,7 @@
 #include "app/windows/splash_picture.h"
 
+#include "app/windows/fitted_text.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
@@ -60,7 +62,8 @@ void paintProgramWindow(QPainter &p, const QRectF &frame, const DiagramPicturePa
 
 }  // namespace
 
-QImage splashPicture(const QString &version, const DiagramPicturePainter &diagram, qreal devicePixelRatio)
+QImage splashPicture(const QString &version, const DiagramPicturePainter &diagram, qreal devicePixelRatio,
+                     QStringList *clipped)
 {
     QImage image(QSize(kSplashWidth, kSplashHeight) * devicePixelRatio, QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio);
@@ -78,25 +81,24 @@ QImage splashPicture(const QString &version, const DiagramPicturePainter &diagra
     QFont nameFont(QStringLiteral("DejaVu Serif"));
     nameFont.setPixelSize(44);
     nameFont.setBold(true);
-    p.setFont(nameFont);
     p.setPen(kLeafGreen);
-    p.drawText(QRectF(86, 22, 220, 56), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Zelkora"));
+    drawFittedText(p, QRectF(86, 22, 220, 56), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Zelkora"), nameFont,
+                   clipped);
 
     QFont versionFont(QStringLiteral("Verdana"));
     versionFont.setPixelSize(13);
-    p.setFont(versionFont);
     p.setPen(kBark);
     const QString major = version.section(QLatin1Char('.'), 0, 1);
-    p.drawText(QRectF(90, 76, 210, 18), Qt::AlignLeft | Qt::AlignVCenter,
-               QCoreApplication::translate("zkr::SplashPicture", "Version %1").arg(major));
+    drawFittedText(p, QRectF(90, 76, 210, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                   QCoreApplication::translate("zkr::SplashPicture", "Version %1").arg(major), versionFont, clipped);
 
     QFont sloganFont(QStringLiteral("Verdana"));
     sloganFont.setPixelSize(13);
     sloganFont.setItalic(true);
-    p.setFont(sloganFont);
     p.setPen(QColor(0x33, 0x33, 0x33));
-    p.drawText(QRectF(20, 102, 280, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               QCoreApplication::translate("zkr::SplashPicture", "Probability trees, branch by branch."));
+    drawFittedText(p, QRectF(20, 102, 280, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                   QCoreApplication::translate("zkr::SplashPicture", "Probability trees, branch by branch."), sloganFont,
+                   clipped);
 
     paintProgramWindow(p, QRectF(312, 22, 222, 214), diagram);
 
@@ -107,11 +109,11 @@ QImage splashPicture(const QString &version, const DiagramPicturePainter &diagra
 
     QFont licenceFont(QStringLiteral("Verdana"));
     licenceFont.setPixelSize(11);
-    p.setFont(licenceFont);
     p.setPen(QColor(0x33, 0x33, 0x33));
-    p.drawText(QRectF(20, 280, 510, 16), Qt::AlignLeft | Qt::AlignVCenter,
-               QCoreApplication::translate("zkr::SplashPicture",
-                                           "Free software under the GNU General Public License, version 3 or later."));
+    drawFittedText(p, QRectF(20, 280, 510, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                   QCoreApplication::translate("zkr::SplashPicture",
+                                               "Free software under the GNU General Public License, version 3 or later."),
+                   licenceFont, clipped);
     return image;
 }
 

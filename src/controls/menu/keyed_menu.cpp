@@ -23,6 +23,15 @@ QKeySequence shortcutOfCaption(const QString &caption)
     return QKeySequence::fromString(caption.mid(tab + 1).trimmed(), QKeySequence::PortableText);
 }
 
+// The caption as the menu shows it: its key in the desktop's own words ("Strg+N" in German),
+// while the caption keeps the key as written, which is the key that acts.
+QString shownCaption(const QString &caption, const QKeySequence &shortcut)
+{
+    if (shortcut.isEmpty())
+        return caption;
+    return caption.section(u'\t', 0, 0) + u'\t' + shortcut.toString(QKeySequence::NativeText);
+}
+
 }  // namespace
 
 KeyedMenu::KeyedMenu(QObject *parent) : QObject(parent), rootMenu_(new QMenu) {}
@@ -138,11 +147,12 @@ int KeyedMenu::addItem(const QString &caption, const QString &helpText, int item
     if (entry.separator) {
         action->setSeparator(true);
     } else {
-        action->setText(caption);
+        const QKeySequence shortcut = shortcutOfCaption(caption);
+        action->setText(shownCaption(caption, shortcut));
         action->setCheckable(checked);
         action->setChecked(checked);
         action->setEnabled(enabled);
-        action->setShortcut(shortcutOfCaption(caption));
+        action->setShortcut(shortcut);
         action->setShortcutContext(Qt::WindowShortcut);
         applyIcon(entry);
     }

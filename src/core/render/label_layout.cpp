@@ -3,6 +3,8 @@
 #include "core/render/box_index.h"
 #include "core/render/label_placement.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <unordered_map>
 
@@ -51,13 +53,19 @@ LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
     m_labels.push_back({PlacedLabel::RootDot, 0, fixed.back()});
     // One font at a time: the captions first, then the probabilities, then the path ends.
     QString text;
+    std::vector<double> captionHeight(std::size_t(n) + 1, 0.0);
     for (int i = 1; i <= n; ++i) {
         if (shownCaption(document, i, options, &text)) {
             const NodePoint at = positions[std::size_t(i)];
             fixed.push_back(measure.caption(text, at.x, at.y).area());
             m_labels.push_back({PlacedLabel::Caption, i, fixed.back()});
+            captionHeight[std::size_t(i)] = fixed.back().height();
         }
     }
+    std::vector<int> childCount(std::size_t(n) + 1, 0);
+    for (int i = 1; i <= n; ++i)
+        if (const int parent = document.node(i).parent; parent >= 0 && parent <= n && !document.node(i).dummy)
+            ++childCount[std::size_t(parent)];
     // Trees repeat a few probabilities over and over: each is measured once.
     std::unordered_map<std::string, LabelBox> extents;
     std::string key;
@@ -77,7 +85,19 @@ LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
         auto known = extents.find(key);
         if (known == extents.end())
             known = extents.emplace(key, measure.probability(node, 0, 0).area()).first;
-        sliding.push_back({from, at, withClearance(known->second)});
+        // An only child stands in line with its parent: on the flat branch its probability
+        // would be squeezed between the two captions on their row, so it goes above the line,
+        // where it has the room any branch gives.
+        const LabelBox extent = withClearance(known->second);
+        const double captions = std::max(captionHeight[std::size_t(i)], captionHeight[std::size_t(parent)]);
+        const bool between = captionHeight[std::size_t(i)] > 0 && captionHeight[std::size_t(parent)] > 0;
+        if (between && childCount[std::size_t(parent)] == 1 && std::abs(at.y - from.y) < captions) {
+            // Clear of the captions' boxes and their clearance.
+            const double lift = captions / 2 + m_clearanceY + extent.bottom + tpp.y;
+            sliding.push_back({{from.x, from.y - lift}, {at.x, at.y - lift}, extent});
+        } else {
+            sliding.push_back({from, at, extent});
+        }
         slidingNode.push_back(i);
     }
     for (int i = 1; ends && i <= n; ++i) {

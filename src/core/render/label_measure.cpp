@@ -127,7 +127,9 @@ LabelBox LabelMeasure::pathEnd(const QString &text, const QString *caption, bool
     const double w = m_surface.textWidth(text);
     const double h = m_surface.textHeight();
     const double gap = PathEndLabels::kGapPixels * tpp.x;
-    const double left = m_doc.invertHorizontally ? x - half - gap - w : x + half + gap;
+    // The menu button stands right of the editor: a label on that side starts beyond it.
+    const double button = caption && editView && !m_doc.invertHorizontally ? kCaptionButtonTwips : 0;
+    const double left = m_doc.invertHorizontally ? x - half - gap - w : x + half + button + gap;
     return {left - tpp.x, y - h / 2, left + w + tpp.x, y + h / 2};
 }
 

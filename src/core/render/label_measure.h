@@ -43,7 +43,8 @@ public:
 
     // The path probability after a leaf whose caption (as the view shows it, empty for none) is
     // centred on (x, y): right of the caption, left of it in a mirrored tree, with the blank
-    // round it. editView: beyond the caption's editor rather than its painted text.
+    // round it. editView: beyond the caption's editor and its menu button rather than its
+    // painted text.
     LabelBox pathEnd(const QString &text, const QString *caption, bool editView, double x, double y);
     // The same in both views together.
     LabelBox pathEndArea(const QString &text, const QString *caption, double x, double y);
@@ -67,6 +68,10 @@ public:
     TwipsPerPixel twipsPerPixel() const { return m_surface.twipsPerPixel(); }
     const QFont &captionFont() const { return m_captionFont; }
     const QFont &probabilityFont() const { return m_probabilityFont; }
+
+    // The "»" button of the node menu, which a caption's editor shows on its right while the
+    // pointer rests on it (twips): the edit view keeps a path probability clear of it.
+    static constexpr double kCaptionButtonTwips = 250;
 
     // The characters an empty probability editor has room for; its width is that many "0". A
     // fraction's two editors start narrower, so that a fraction fits a short level branch.

@@ -1,5 +1,7 @@
 #include "core/render/path_ends.h"
 
+#include "core/render/label_measure.h"
+
 #include "core/model/exact_value.h"
 #include "core/model/number_format.h"
 #include "core/model/outcome_table.h"
@@ -76,7 +78,8 @@ PathEndLabels::PathEndLabels(const DiagramDocument &document, PathEnds shown, Tw
         const double half = document.captionStyle.hidden
                                 ? 0
                                 : caption.horizontalAdvance(name + QStringLiteral("MM")) / 2;
-        const double extent = (half + kGapPixels + probability.horizontalAdvance(text)) * tpp.x;
+        const double button = document.captionStyle.hidden ? 0 : LabelMeasure::kCaptionButtonTwips;
+        const double extent = (half + kGapPixels + probability.horizontalAdvance(text)) * tpp.x + button;
         room = std::max(room, between - deepest * (width - pad - left - extent) / depth);
     }
     // Never more than half the width between the margins: the columns must keep some room.

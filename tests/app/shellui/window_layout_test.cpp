@@ -161,10 +161,35 @@ TEST_F(Layout, FirstLayoutPlacesTheSurfaceAndSetsUpTheBars)
     EXPECT_EQ(bars.pageStep(Qt::Vertical), 32);
     EXPECT_EQ(bars.lineStep(Qt::Vertical), 8);
     EXPECT_TRUE(bars.isVisible(Qt::Vertical));
-    EXPECT_FALSE(bars.isVisible(Qt::Horizontal));
-    EXPECT_EQ(picHandler->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(picHandler->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(picHandler->verticalScrollBar()->maximum(), 1080);
+}
+
+TEST_F(Layout, TheHorizontalBarReachesTheSurfacesRightEdgeWhileTheViewportIsNarrower)
+{
+    cScrollBars &bars = layout->scrollBars();
+    // 800 pixels wide, less the vertical bar: the rest of the 1200 pixels lies to the right.
+    const int shown = picHandler->viewport()->width();
+    ASSERT_LT(shown, 1200);
+    EXPECT_TRUE(bars.isVisible(Qt::Horizontal));
+    EXPECT_EQ(picHandler->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(bars.maximum(Qt::Horizontal), 1200 - shown);
+    bars.setValue(Qt::Horizontal, 5000);
+    EXPECT_EQ(canvas->x() + canvas->width(), shown) << "the right edge in view";
+
+    // Narrower, as with a dock beside the viewport: the bar reaches further.
+    host.resize(500, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(bars.maximum(Qt::Horizontal), 1200 - picHandler->viewport()->width());
+    bars.setValue(Qt::Horizontal, 5000);
+    EXPECT_EQ(canvas->x() + canvas->width(), picHandler->viewport()->width());
+
+    // Wider than the surface: nothing to scroll, no bar, the surface back at the left.
+    host.resize(1300, 600);
+    QApplication::processEvents();
+    EXPECT_FALSE(bars.isVisible(Qt::Horizontal));
+    EXPECT_EQ(picHandler->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(canvas->x(), 0);
 }
 
 TEST_F(Layout, ScrollingMovesTheSurfaceAndSurvivesResizes)

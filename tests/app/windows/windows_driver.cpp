@@ -1,6 +1,7 @@
 // Runs the windows of this library the way the start-up routine does: a main window titled
 // "Zelkora", the splash, then the Getting Started window when "showGetStart" is "1", and F1 for
-// the help. The end-to-end test drives it in a real X display.
+// the help. The end-to-end test drives it in a real X display; each close request the splash
+// gets is logged once it has been dealt with, so the test knows that its Alt+F4 arrived.
 #include "app/registry_settings.h"
 #include "app/windows/frm_about.h"
 #include "app/windows/frm_get_start.h"
@@ -10,14 +11,40 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QPointer>
 #include <QShortcut>
 #include <QTimer>
 
 #include <cstdio>
 
+namespace {
+
+class SplashCloseLog : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close && watched->objectName() == QLatin1String("frmAbout")) {
+            // Read once the close has run its course: the splash either stayed or went.
+            QTimer::singleShot(0, this, [splash = QPointer<QWidget>(static_cast<QWidget *>(watched))] {
+                std::printf("splash close request: %s\n", splash && splash->isVisible() ? "stayed" : "closed");
+                std::fflush(stdout);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    SplashCloseLog closeLog;
+    app.installEventFilter(&closeLog);
     zkr::AppState state;
     state.programFolder = QApplication::applicationDirPath().toStdString();
     state.showNodeIds = true;

@@ -188,6 +188,49 @@ TEST(FreeTrees, CentreEveryProbabilityOnItsBranchAndEveryCaptionOnItsNode)
     }
 }
 
+// An only child stands in line with its parent: its probability goes above the flat line, clear
+// of both captions, with the width of the column to itself; its siblings' probabilities elsewhere
+// stay where they were.
+TEST(OnlyChildren, TheirProbabilitiesStandAboveTheLineClearOfTheCaptions)
+{
+    DiagramDocument doc = test::defaultDiagram();
+    doc.nodes.clear();
+    for (const char *weather : {"Rain", "Dry"}) {
+        DiagramNode first;
+        first.caption = weather;
+        first.value = "0.5";
+        doc.nodes.push_back(first);
+    }
+    for (int parent : {1, 2}) {
+        DiagramNode late;
+        late.parent = parent;
+        late.caption = "Late";
+        test::setFraction(late, "1", "3");
+        doc.nodes.push_back(late);
+    }
+    LabelProbe probe(kTpp);
+    const std::vector<NodePoint> at = nodePositions(doc);
+    const LabelLayout layout = probe.layOut(doc);
+    ASSERT_EQ(at[3].y, at[1].y) << "the only child is in line with its parent";
+    std::vector<LabelBox> captions;
+    for (const PlacedLabel &label : layout.labels())
+        if (label.kind == PlacedLabel::Caption)
+            captions.push_back(label.box);
+    for (const PlacedLabel &label : layout.labels()) {
+        if (label.kind != PlacedLabel::Probability)
+            continue;
+        if (label.node <= 2) {
+            EXPECT_EQ(layout.probabilityCentre(label.node).y, midpoint(doc, at, label.node).y) << label.node;
+            continue;
+        }
+        const NodePoint line = at[std::size_t(label.node)];
+        EXPECT_LT(label.box.bottom, line.y) << "above the line of node " << label.node;
+        for (const LabelBox &caption : captions)
+            EXPECT_FALSE(labelsOverlap(label.box, caption)) << "node " << label.node;
+    }
+    EXPECT_TRUE(crowdedLabels(layout, doc).empty());
+}
+
 TEST(LongProbabilities, GetEditorsThatHoldTheWholeTextAndRoomInTheLayout)
 {
     // 1/8 and 1/3 as decimals, up to the twelve characters an editor takes.

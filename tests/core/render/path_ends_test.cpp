@@ -6,6 +6,7 @@
 #include "core/model/tree_queries.h"
 #include "core/render/geometry.h"
 #include "core/render/path_ends.h"
+#include "core/render/label_measure.h"
 #include "core/render/print_image.h"
 #include "core/render/qt_style.h"
 
@@ -116,7 +117,8 @@ TEST_P(PathEndRoom, LabelsAreNeitherCutNorOverlappedWithTwelveCharacterCaptions)
     bool wouldRunOver = false;
     for (int leaf : realLeaves(doc)) {
         const double x = plain[leaf].x / kTpp.x;
-        const double extent = editedHalf + PathEndLabels::kGapPixels + probability.horizontalAdvance(ends.text(leaf));
+        const double extent = editedHalf + LabelMeasure::kCaptionButtonTwips / kTpp.x + PathEndLabels::kGapPixels
+                              + probability.horizontalAdvance(ends.text(leaf));
         wouldRunOver = wouldRunOver || (GetParam().mirrored ? x - extent < 0 : x + extent > doc.width / kTpp.x);
     }
     EXPECT_EQ(wouldRunOver, GetParam().needsRoom);
