@@ -13,15 +13,6 @@
 
 namespace zkr {
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("zkr::Questions", text);
-}
-
-}  // namespace
-
 EventChooser::EventChooser(const QString &objectPrefix, SelectedLeaves selectedLeaves, QWidget *parent)
     : QWidget(parent), m_selectedLeaves(std::move(selectedLeaves))
 {
@@ -46,10 +37,10 @@ EventChooser::EventChooser(const QString &objectPrefix, SelectedLeaves selectedL
         const char *text;
         const char *name;
         QString keyword;
-    } buttons[] = {{QT_TRANSLATE_NOOP("zkr::Questions", "Choose"), "Choose", {}},
-                   {QT_TRANSLATE_NOOP("zkr::Questions", "and"), "And", QStringLiteral("and")},
-                   {QT_TRANSLATE_NOOP("zkr::Questions", "or"), "Or", QStringLiteral("or")},
-                   {QT_TRANSLATE_NOOP("zkr::Questions", "and not"), "AndNot", QStringLiteral("and not")}};
+    } buttons[] = {{QT_TRANSLATE_NOOP("zkr::EventChooser", "Choose"), "Choose", {}},
+                   {QT_TRANSLATE_NOOP("zkr::EventChooser", "and"), "And", QStringLiteral("and")},
+                   {QT_TRANSLATE_NOOP("zkr::EventChooser", "or"), "Or", QStringLiteral("or")},
+                   {QT_TRANSLATE_NOOP("zkr::EventChooser", "and not"), "AndNot", QStringLiteral("and not")}};
     int column = 0;
     for (const auto &b : buttons) {
         auto *button = new QPushButton(tr(b.text), this);

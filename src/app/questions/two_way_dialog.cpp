@@ -4,6 +4,8 @@
 #include "core/writers/two_way_tabular.h"
 #include "view/wait_pointer.h"
 
+#include "view/sentence_text.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -16,11 +18,6 @@
 namespace zkr {
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("zkr::Questions", text);
-}
 
 std::string folderOf(const std::string &path)
 {
@@ -120,8 +117,8 @@ void showTwoWayTable(const DiagramDocument &document, TwoWayDialog::Services ser
     TwoWayReading reading = twoWayTable(document);
     if (const auto *refused = std::get_if<TwoLevelRefusal>(&reading)) {
         MessageBoxRequest request;
-        request.text = refused->message;
-        request.title = tr("Two-Way Table").toStdString();
+        request.text = sentenceText(refused->message).toStdString();
+        request.title = QCoreApplication::translate("zkr::TwoWayDialog", "Two-Way Table").toStdString();
         request.icon = MessageIcon::Information;
         services.dialogs.messageBox(request);
         return;
