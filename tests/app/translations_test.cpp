@@ -1,12 +1,25 @@
 #include "app/translations.h"
 
+#include "app/experiment/experiment_dialog.h"
+#include "app/questions/questions_panel.h"
 #include "app/shellui/menu_tree.h"
 #include "controls/menu/keyed_menu.h"
+#include "core/model/default_document.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QRegularExpression>
+#include <QTableWidget>
 #include <QTranslator>
+
+#include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +84,78 @@ TEST_F(Translations, MenuKeysAndShortcutsStayWhateverTheTranslationSays)
         if (english.contains(QLatin1Char('\t')))
             EXPECT_EQ(action->shortcut().toString(), english.section(QLatin1Char('\t'), 1)) << row.key;
     }
+}
+
+// Every text a window shows a reader: captions, items, headers, cells, hints and its title.
+QStringList shownTexts(const QWidget &window)
+{
+    QStringList texts{window.windowTitle()};
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        texts << label->text();
+    for (const QAbstractButton *button : window.findChildren<QAbstractButton *>())
+        texts << button->text() << button->toolTip();
+    for (const QLineEdit *edit : window.findChildren<QLineEdit *>())
+        texts << edit->placeholderText();
+    for (const QComboBox *box : window.findChildren<QComboBox *>()) {
+        for (int i = 0; i < box->count(); ++i)
+            texts << box->itemText(i);
+    }
+    for (const QTableWidget *table : window.findChildren<QTableWidget *>()) {
+        for (int c = 0; c < table->columnCount(); ++c) {
+            texts << table->model()->headerData(c, Qt::Horizontal).toString();
+            for (int r = 0; r < table->rowCount(); ++r)
+                texts << (table->item(r, c) ? table->item(r, c)->text() : QString());
+        }
+    }
+    return texts;
+}
+
+// The words of the English window that the German one still shows. The event keywords stay:
+// they are what the expression is written in.
+std::string untranslatedWords(const std::function<std::unique_ptr<QWidget>()> &make, const QString &folder)
+{
+    const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+    QSet<QString> english;
+    for (const QString &text : shownTexts(*make())) {
+        for (const auto &m : word.globalMatch(QString(text).remove(QLatin1Char('&'))))
+            english.insert(m.captured());
+    }
+    EXPECT_FALSE(english.isEmpty());
+    installTranslations(*qApp, folder, QLocale(QLocale::German, QLocale::Germany));
+    QStringList left;
+    const QSet<QString> kept{QStringLiteral("and"), QStringLiteral("not"), QStringLiteral("Experiment")};
+    for (const QString &text : shownTexts(*make())) {
+        for (const auto &m : word.globalMatch(QString(text).remove(QLatin1Char('&')))) {
+            if (english.contains(m.captured()) && !kept.contains(m.captured()))
+                left << m.captured() + QStringLiteral(" in \"") + text + QLatin1Char('"');
+        }
+    }
+    return left.join(QStringLiteral("; ")).toStdString();
+}
+
+TEST_F(Translations, TheExperimentDialogAndTheQuestionsPanelShowNoEnglishWordInGerman)
+{
+    const auto experiment = [] { return std::unique_ptr<QWidget>(new ExperimentDialog(TwipsPerPixel{})); };
+    EXPECT_EQ(untranslatedWords(experiment, folder), "");
+    TearDown();
+    const DiagramDocument document = defaultDocument(15, 15);
+    const auto questions = [&] {
+        return std::unique_ptr<QWidget>(new QuestionsPanel(document, [] { return std::vector<int>{}; }));
+    };
+    EXPECT_EQ(untranslatedWords(questions, folder), "");
+}
+
+TEST_F(Translations, CoreSentencesShowInGermanWithTheirValuesInPlace)
+{
+    installTranslations(*qApp, folder, QLocale(QLocale::German, QLocale::Germany));
+    ExperimentDialog dialog{TwipsPerPixel{}};
+    auto *stop = dialog.findChild<QLineEdit *>(QStringLiteral("stopAt"));
+    ASSERT_NE(stop, nullptr);
+    stop->setText(QStringLiteral("%2 Sechs"));
+    std::string problem;
+    EXPECT_FALSE(dialog.experiment(&problem));
+    EXPECT_EQ(QString::fromStdString(problem),
+              QStringLiteral("Kein Ergebnis heißt „%2 Sechs“, also kann dort kein Pfad enden."));
 }
 
 }  // namespace

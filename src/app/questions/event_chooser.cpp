@@ -1,6 +1,7 @@
 #include "app/questions/event_chooser.h"
 
 #include "core/model/outcome_table.h"
+#include "view/sentence_text.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -129,7 +130,7 @@ QString EventChooser::error(const DiagramDocument &document) const
         return {};
     const ParsedExpression parsed = parseEventExpression(m_expression->text().toStdString());
     if (!parsed.expression)
-        return QString::fromStdString(parsed.error);
+        return sentenceText(parsed.error);
     for (const CaptionChoice &choice : captionChoices(*parsed.expression)) {
         if (!captionInTree(document, choice))
             return tr("There is no caption \"%1\" in the tree").arg(QString::fromStdString(choice.caption)) +
