@@ -326,7 +326,7 @@ Es bleibt geöffnet, seine Änderungen sind nicht gespeichert.</translation>
     </message>
     <message>
         <source>an outcome&apos;s caption, or nothing</source>
-        <translation>Beschriftung eines Ergebnisses oder nichts</translation>
+        <translation>ein Ergebnis oder leer</translation>
     </message>
     <message>
         <source>&amp;Stop at the first:</source>
@@ -366,7 +366,7 @@ Es bleibt geöffnet, seine Änderungen sind nicht gespeichert.</translation>
     </message>
     <message>
         <source>Outcomes of the stage: Caption=probability, ...</source>
-        <translation>Ergebnisse der Stufe: Beschriftung=Wahrscheinlichkeit, ...</translation>
+        <translation>Ergebnisse: Beschriftung=Wahrscheinlichkeit, ...</translation>
     </message>
     <message>
         <source>S&amp;hape:</source>
