@@ -15,10 +15,12 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTranslator>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -86,6 +88,42 @@ TEST_F(Translations, MenuKeysAndShortcutsStayWhateverTheTranslationSays)
     }
 }
 
+// The access letters that two entries share, as "letter: first, second", among the texts.
+std::string sharedAccessLetters(const QStringList &texts)
+{
+    std::map<QChar, QString> seen;
+    std::string shared;
+    for (const QString &text : texts) {
+        const qsizetype at = QString(text).replace(QLatin1String("&&"), QLatin1String("__")).indexOf(QLatin1Char('&'));
+        if (at < 0 || at + 1 >= text.size())
+            continue;
+        const QChar letter = text.at(at + 1).toLower();
+        if (seen.count(letter))
+            shared += QString(letter).toStdString() + ": " + seen[letter].toStdString() + ", " + text.toStdString() + "; ";
+        else
+            seen[letter] = text;
+    }
+    return shared;
+}
+
+TEST_F(Translations, EveryGermanMenuGivesEachEntryItsOwnAccessLetter)
+{
+    installTranslations(*qApp, folder, QLocale(QLocale::German, QLocale::Germany));
+    QMainWindow window;
+    KeyedMenu menu;
+    menu.attach(&window);
+    ASSERT_TRUE(buildMenuTree(menu, false));
+    // The captions of each menu, by the number of the item they hang under (0: the menu bar).
+    std::map<int, QStringList> menus;
+    for (int index = 1; menu.isValidIndex(index); ++index) {
+        if (menu.caption(index) != QLatin1String("-"))
+            menus[menu.itemParent(index)] << menu.caption(index);
+    }
+    EXPECT_GE(menus.size(), 5u);
+    for (const auto &[parent, captions] : menus)
+        EXPECT_EQ(sharedAccessLetters(captions), "") << (parent ? menu.caption(parent).toStdString() : "the menu bar");
+}
+
 // Every text a window shows a reader: captions, items, headers, cells, hints and its title.
 QStringList shownTexts(const QWidget &window)
 {
@@ -143,6 +181,28 @@ TEST_F(Translations, TheExperimentDialogAndTheQuestionsPanelShowNoEnglishWordInG
         return std::unique_ptr<QWidget>(new QuestionsPanel(document, [] { return std::vector<int>{}; }));
     };
     EXPECT_EQ(untranslatedWords(questions, folder), "");
+}
+
+TEST_F(Translations, EachGermanPageOfNewFromExperimentGivesEachFieldItsOwnAccessLetter)
+{
+    installTranslations(*qApp, folder, QLocale(QLocale::German, QLocale::Germany));
+    ExperimentDialog dialog{TwipsPerPixel{}};
+    auto *pages = dialog.findChild<QStackedWidget *>();
+    ASSERT_NE(pages, nullptr);
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        QStringList texts;
+        for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+            if (label->isVisibleTo(&dialog))
+                texts << label->text();
+        }
+        for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>()) {
+            if (button->isVisibleTo(&dialog))
+                texts << button->text();
+        }
+        EXPECT_GE(texts.size(), 5) << page;
+        EXPECT_EQ(sharedAccessLetters(texts), "") << page;
+    }
 }
 
 TEST_F(Translations, CoreSentencesShowInGermanWithTheirValuesInPlace)
