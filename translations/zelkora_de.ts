@@ -424,6 +424,11 @@ Es bleibt geöffnet, seine Änderungen sind nicht gespeichert.</translation>
         <source>The count of %1 is not a whole number.</source>
         <translation>Die Anzahl von %1 ist keine ganze Zahl.</translation>
     </message>
+    <message>
+        <source>,</source>
+        <comment>separator of digit groups in node counts</comment>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>zkr::ExportChoicesDialog</name>
@@ -1394,6 +1399,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>p and 1 - p</source>
         <translation>p und 1 - p</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTranslator>
@@ -216,6 +217,14 @@ TEST_F(Translations, CoreSentencesShowInGermanWithTheirValuesInPlace)
     EXPECT_FALSE(dialog.experiment(&problem));
     EXPECT_EQ(QString::fromStdString(problem),
               QStringLiteral("Kein Ergebnis heißt „%2 Sechs“, also kann dort kein Pfad enden."));
+    // Counts are grouped the German way: 2^16 - 2 nodes for 15 coin tosses.
+    stop->clear();
+    auto *trials = dialog.findChild<QSpinBox *>(QStringLiteral("trialsCount"));
+    ASSERT_NE(trials, nullptr);
+    trials->setValue(15);
+    EXPECT_FALSE(dialog.experiment(&problem));
+    EXPECT_EQ(QString::fromStdString(problem),
+              QStringLiteral("Der Baum bräuchte 65.534 Knoten; ein Diagramm fasst höchstens 32.767."));
 }
 
 }  // namespace

@@ -29,6 +29,18 @@ namespace zkr {
 namespace {
 
 constexpr QSize kPreviewSize{360, 300};
+
+// The digit groups of a node count are set apart as the translation's language does it.
+std::string groupSeparator()
+{
+    return QCoreApplication::translate("zkr::ExperimentDialog", ",", "separator of digit groups in node counts")
+        .toStdString();
+}
+
+QString countText(const NodeCount &count)
+{
+    return sentenceText(nodeCountText(count, groupSeparator()));
+}
 // The largest size the preview tries when it frees the labels.
 constexpr PixelSize kMostPreviewFit{2000, 2000};
 
@@ -304,7 +316,7 @@ std::optional<Experiment> ExperimentDialog::experiment(std::string *problem) con
     if (e) {
         const NodeCount count = countNodes(*e);
         if (!count.fits()) {
-            text = sentenceText(tooManyNodesMessage(sentenceText(nodeCountText(count)).toStdString())).toStdString();
+            text = sentenceText(tooManyNodesMessage(countText(count).toStdString(), groupSeparator())).toStdString();
             e.reset();
         }
     }
@@ -327,9 +339,9 @@ void ExperimentDialog::updatePreview()
     }
     const NodeCount count = countNodes(*e);
     const int nodes = int(count.nodes.get_si());
-    m_info->setText(tr("%1 nodes").arg(sentenceText(nodeCountText(count))));
+    m_info->setText(tr("%1 nodes").arg(countText(count)));
     if (nodes > kMostPreviewNodes) {
-        m_preview->setText(tr("%1 nodes: too many to preview").arg(sentenceText(nodeCountText(count))));
+        m_preview->setText(tr("%1 nodes: too many to preview").arg(countText(count)));
         return;
     }
     GeneratedTree tree = generateTree(*e, m_tpp);

@@ -32,6 +32,8 @@ TwoWayDialog::TwoWayDialog(TwoWayTable table, Services services, QWidget *parent
 {
     setObjectName(QStringLiteral("twoWayDialog"));
     setWindowTitle(tr("Two-Way Table"));
+    // Shown and exported in the reader's language, as the rest of the window is.
+    m_table.totalName = QCoreApplication::translate(kSentenceContext, m_table.totalName.c_str()).toStdString();
     auto *layout = new QVBoxLayout(this);
     const auto rows = twoWayRows(m_table);
     m_view = new QTableWidget(static_cast<int>(rows.size()) - 1, static_cast<int>(rows.front().size()) - 1, this);

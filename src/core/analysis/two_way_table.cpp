@@ -7,18 +7,12 @@
 
 namespace zkr {
 
-namespace {
-
-constexpr const char *kTotal = "Total";
-
-}  // namespace
-
 std::vector<std::vector<std::string>> twoWayRows(const TwoWayTable &table)
 {
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> header{""};
     header.insert(header.end(), table.columnNames.begin(), table.columnNames.end());
-    header.emplace_back(kTotal);
+    header.push_back(table.totalName);
     rows.push_back(std::move(header));
     for (std::size_t i = 0; i < table.rowNames.size(); ++i) {
         std::vector<std::string> row{table.rowNames[i]};
@@ -27,7 +21,7 @@ std::vector<std::vector<std::string>> twoWayRows(const TwoWayTable &table)
         row.push_back(valueText(table.rowTotals[i]));
         rows.push_back(std::move(row));
     }
-    std::vector<std::string> totals{kTotal};
+    std::vector<std::string> totals{table.totalName};
     for (const ExactValue &cell : table.columnTotals)
         totals.push_back(valueText(cell));
     totals.push_back(valueText(table.total));

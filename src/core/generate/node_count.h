@@ -24,11 +24,12 @@ struct NodeCount {
 // that keep a tree of fewer than 3 stages at 3 levels.
 NodeCount countNodes(const Experiment &experiment);
 
-// The count for people: "65,534", or for a huge one "about 1.27 x 10^30".
-Sentence nodeCountText(const NodeCount &count);
+// The count for people: "65,534", or for a huge one "about 1.27 x 10^30"; the digits grouped in
+// threes with the separator of the reader's language.
+Sentence nodeCountText(const NodeCount &count, const std::string &groupSeparator = ",");
 
 // The refusal of a tree that does not fit, given nodeCountText in the reader's words: "The tree
 // would need 65,534 nodes; a diagram holds at most 32,767."
-Sentence tooManyNodesMessage(const std::string &countText);
+Sentence tooManyNodesMessage(const std::string &countText, const std::string &groupSeparator = ",");
 
 }  // namespace zkr
