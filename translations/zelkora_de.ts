@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>zkr::BranchCopy</name>
+    <message>
+        <source>Branch copied: one node.</source>
+        <translation>Zweig kopiert: ein Knoten.</translation>
+    </message>
+    <message>
+        <source>Branch copied: %1 nodes.</source>
+        <translation>Zweig kopiert: %1 Knoten.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s text is not a branch: the indentation of line %1 matches none of the lines above it.</source>
+        <translation>Der Text in der Zwischenablage ist kein Zweig: Die Einrückung von Zeile %1 passt zu keiner Zeile darüber.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no branch. Copy one with Copy Branch, or copy lines of text: one a node, indented by its depth, each a caption, a tab and a probability.</source>
+        <translation>Die Zwischenablage enthält keinen Zweig. Kopieren Sie einen mit „Zweig kopieren“ oder kopieren Sie Textzeilen: eine je Knoten, nach der Tiefe eingerückt, jede mit Beschriftung, Tabulator und Wahrscheinlichkeit.</translation>
+    </message>
+    <message>
+        <source>The node has no children to repeat.</source>
+        <translation>Der Knoten hat keine Kinder, die übertragen werden könnten.</translation>
+    </message>
+    <message>
+        <source>Repeat Children on Siblings changes nothing: a sibling of this node already has children. Remove them first, or copy the branch and paste it where it is needed.</source>
+        <translation>„Kinder auf Geschwister übertragen“ ändert nichts: Ein Geschwister dieses Knotens hat schon Kinder. Entfernen Sie sie zuerst, oder kopieren Sie den Zweig und fügen Sie ihn dort ein, wo er gebraucht wird.</translation>
+    </message>
+    <message>
+        <source>The node has no siblings to repeat its children on.</source>
+        <translation>Der Knoten hat keine Geschwister, auf die seine Kinder übertragen werden könnten.</translation>
+    </message>
+</context>
+<context>
     <name>zkr::ButtonToolbar</name>
     <message>
         <source>New</source>
@@ -167,6 +198,12 @@
         <source>Error saving diagram: %1</source>
         <translation>Fehler beim Speichern des Diagramms: %1</translation>
     </message>
+    <message>
+        <source>The diagram could not be saved to %1: %2<byte value="xd"/>
+It is still open, with its changes unsaved.</source>
+        <translation>Das Diagramm konnte nicht unter %1 gespeichert werden: %2<byte value="xd"/>
+Es bleibt geöffnet, seine Änderungen sind nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>zkr::ErrorReporter</name>
@@ -189,6 +226,231 @@
     <message>
         <source>You should attempt to save your work and restart the program.</source>
         <translation>Sie sollten versuchen, Ihre Arbeit zu speichern, und das Programm neu starten.</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::EventChooser</name>
+    <message>
+        <source>Captions with and, or, not</source>
+        <translation>Beschriftungen, verknüpft mit and, or, not</translation>
+    </message>
+    <message>
+        <source>any level</source>
+        <translation>jede Stufe</translation>
+    </message>
+    <message>
+        <source>not</source>
+        <translation>not</translation>
+    </message>
+    <message>
+        <source>Every outcome but these</source>
+        <translation>Alle Ergebnisse außer diesen</translation>
+    </message>
+    <message>
+        <source>Use Selected Rows</source>
+        <translation>Markierte Zeilen verwenden</translation>
+    </message>
+    <message>
+        <source>The outcomes selected in the outcome table</source>
+        <translation>Die in der Ergebnistabelle markierten Ergebnisse</translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>There is no caption &quot;%1&quot; in the tree</source>
+        <translation>Im Baum gibt es keine Beschriftung „%1“</translation>
+    </message>
+    <message>
+        <source> at level %1</source>
+        <translation> auf Stufe %1</translation>
+    </message>
+    <message>
+        <source>selected rows</source>
+        <translation>markierte Zeilen</translation>
+    </message>
+    <message>
+        <source>selected rows (%1)</source>
+        <translation>markierte Zeilen (%1)</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>or</translation>
+    </message>
+    <message>
+        <source>and not</source>
+        <translation>and not</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::ExperimentCommands</name>
+    <message>
+        <source>No diagram size up to %1x%2 keeps every label free</source>
+        <translation>Keine Diagrammgröße bis %1x%2 hält alle Beschriftungen frei</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::ExperimentDialog</name>
+    <message>
+        <source>New from Experiment</source>
+        <translation>Neu aus Experiment</translation>
+    </message>
+    <message>
+        <source>Repeated trials</source>
+        <translation>Wiederholte Versuche</translation>
+    </message>
+    <message>
+        <source>Draws from a bag</source>
+        <translation>Ziehen aus einer Urne</translation>
+    </message>
+    <message>
+        <source>Different stages</source>
+        <translation>Verschiedene Stufen</translation>
+    </message>
+    <message>
+        <source>Ready-made shape</source>
+        <translation>Fertige Baumform</translation>
+    </message>
+    <message>
+        <source>&amp;Experiment:</source>
+        <translation>&amp;Experiment:</translation>
+    </message>
+    <message>
+        <source>an outcome&apos;s caption, or nothing</source>
+        <translation>ein Ergebnis oder leer</translation>
+    </message>
+    <message>
+        <source>&amp;Stop at the first:</source>
+        <translation>&amp;Stopp beim ersten:</translation>
+    </message>
+    <message>
+        <source>&amp;Number the captions per stage (Red 1, Red 2)</source>
+        <translation>&amp;Beschriftungen je Stufe nummerieren (Rot 1, Rot 2)</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>Wahrscheinlichkeit</translation>
+    </message>
+    <message>
+        <source>Number of &amp;trials:</source>
+        <translation>Anzahl der &amp;Versuche:</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Sorte</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Number of &amp;draws:</source>
+        <translation>Anzahl der &amp;Ziehungen:</translation>
+    </message>
+    <message>
+        <source>&amp;Without replacement</source>
+        <translation>&amp;Ohne Zurücklegen</translation>
+    </message>
+    <message>
+        <source>Outcomes of the stage: Caption=probability, ...</source>
+        <translation>Ergebnisse: Beschriftung=Wahrscheinlichkeit, ...</translation>
+    </message>
+    <message>
+        <source>S&amp;hape:</source>
+        <translation>Baum&amp;form:</translation>
+    </message>
+    <message>
+        <source>Stages of p and 1 - p:</source>
+        <translation>Stufen mit p und 1 - p:</translation>
+    </message>
+    <message>
+        <source>No tree</source>
+        <translation>Kein Baum</translation>
+    </message>
+    <message>
+        <source>%1 nodes</source>
+        <translation>%1 Knoten</translation>
+    </message>
+    <message>
+        <source>%1 nodes: too many to preview</source>
+        <translation>%1 Knoten: zu viele für die Vorschau</translation>
+    </message>
+    <message>
+        <source>&amp;Add Row</source>
+        <translation>Zeile &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Row</source>
+        <translation>Zeile entfe&amp;rnen</translation>
+    </message>
+    <message>
+        <source>Heads</source>
+        <translation>Kopf</translation>
+    </message>
+    <message>
+        <source>Tails</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Heads=1/2, Tails=1/2</source>
+        <translation>Kopf=1/2, Zahl=1/2</translation>
+    </message>
+    <message>
+        <source>One=1/6, Two=1/6, Three=1/6, Four=1/6, Five=1/6, Six=1/6</source>
+        <translation>Eins=1/6, Zwei=1/6, Drei=1/6, Vier=1/6, Fünf=1/6, Sechs=1/6</translation>
+    </message>
+    <message>
+        <source>The count of %1 is not a whole number.</source>
+        <translation>Die Anzahl von %1 ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>separator of digit groups in node counts</comment>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::ExportChoicesDialog</name>
+    <message>
+        <source>Export Options</source>
+        <translation>Exportoptionen</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>&amp;Resolution:</source>
+        <translation>&amp;Auflösung:</translation>
+    </message>
+    <message>
+        <source>&amp;Crop to the Drawing</source>
+        <translation>Auf die &amp;Zeichnung zuschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Picture Only (for \input)</source>
+        <translation>Nur das &amp;Bild (für \input)</translation>
     </message>
 </context>
 <context>
@@ -223,29 +485,6 @@
     <message>
         <source>About Zelkora</source>
         <translation>Über Zelkora</translation>
-    </message>
-</context>
-<context>
-    <name>zkr::ExportChoicesDialog</name>
-    <message>
-        <source>Export Options</source>
-        <translation>Exportoptionen</translation>
-    </message>
-    <message>
-        <source>%1x</source>
-        <translation>%1x</translation>
-    </message>
-    <message>
-        <source>&amp;Resolution:</source>
-        <translation>&amp;Auflösung:</translation>
-    </message>
-    <message>
-        <source>&amp;Crop to the Drawing</source>
-        <translation>Auf die &amp;Zeichnung zuschneiden</translation>
-    </message>
-    <message>
-        <source>&amp;Picture Only (for \input)</source>
-        <translation>Nur das &amp;Bild (für \input)</translation>
     </message>
 </context>
 <context>
@@ -491,6 +730,22 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 <context>
     <name>zkr::MenuTree</name>
     <message>
+        <source>Show Counts out of &amp;N</source>
+        <translation>Anzahlen von &amp;N zeigen</translation>
+    </message>
+    <message>
+        <source>Set N...</source>
+        <translation>N fest&amp;legen...</translation>
+    </message>
+    <message>
+        <source>Smallest W&amp;hole N</source>
+        <translation>Kleinstes &amp;ganzzahliges N</translation>
+    </message>
+    <message>
+        <source>T&amp;ype Counts</source>
+        <translation>Anzahlen e&amp;ingeben</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -636,7 +891,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>Export O&amp;utcomes...</source>
-        <translation>&amp;Ergebnisse exportieren...</translation>
+        <translation>Ergebnisse e&amp;xportieren...</translation>
     </message>
     <message>
         <source>O&amp;utcome Table</source>
@@ -648,7 +903,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>Fill C&amp;omplements</source>
-        <translation>&amp;Gegenwahrscheinlichkeiten ergänzen</translation>
+        <translation>Gegenwahrschein&amp;lichkeiten ergänzen</translation>
     </message>
     <message>
         <source>New from &amp;Experiment...</source>
@@ -656,7 +911,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>&amp;Grow to Fit</source>
-        <translation>Mit dem Baum &amp;wachsen</translation>
+        <translation>Mit dem Baum wa&amp;chsen</translation>
     </message>
     <message>
         <source>Node &amp;Menu	Shift+F10</source>
@@ -718,36 +973,17 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>Show as De&amp;cimals</source>
         <translation>Als &amp;Dezimalzahlen zeigen</translation>
     </message>
-</context>
-<context>
-    <name>zkr::BranchCopy</name>
     <message>
-        <source>Branch copied: one node.</source>
-        <translation>Zweig kopiert: ein Knoten.</translation>
+        <source>Re&amp;verse Tree</source>
+        <translation>Baum &amp;umkehren</translation>
     </message>
     <message>
-        <source>Branch copied: %1 nodes.</source>
-        <translation>Zweig kopiert: %1 Knoten.</translation>
+        <source>&amp;Questions</source>
+        <translation>&amp;Fragen</translation>
     </message>
     <message>
-        <source>The clipboard&apos;s text is not a branch: the indentation of line %1 matches none of the lines above it.</source>
-        <translation>Der Text in der Zwischenablage ist kein Zweig: Die Einrückung von Zeile %1 passt zu keiner Zeile darüber.</translation>
-    </message>
-    <message>
-        <source>The clipboard holds no branch. Copy one with Copy Branch, or copy lines of text: one a node, indented by its depth, each a caption, a tab and a probability.</source>
-        <translation>Die Zwischenablage enthält keinen Zweig. Kopieren Sie einen mit „Zweig kopieren“ oder kopieren Sie Textzeilen: eine je Knoten, nach der Tiefe eingerückt, jede mit Beschriftung, Tabulator und Wahrscheinlichkeit.</translation>
-    </message>
-    <message>
-        <source>The node has no children to repeat.</source>
-        <translation>Der Knoten hat keine Kinder, die übertragen werden könnten.</translation>
-    </message>
-    <message>
-        <source>Repeat Children on Siblings changes nothing: a sibling of this node already has children. Remove them first, or copy the branch and paste it where it is needed.</source>
-        <translation>„Kinder auf Geschwister übertragen“ ändert nichts: Ein Geschwister dieses Knotens hat schon Kinder. Entfernen Sie sie zuerst, oder kopieren Sie den Zweig und fügen Sie ihn dort ein, wo er gebraucht wird.</translation>
-    </message>
-    <message>
-        <source>The node has no siblings to repeat its children on.</source>
-        <translation>Der Knoten hat keine Geschwister, auf die seine Kinder übertragen werden könnten.</translation>
+        <source>T&amp;wo-Way Table...</source>
+        <translation>Vie&amp;rfeldertafel...</translation>
     </message>
 </context>
 <context>
@@ -931,10 +1167,266 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
 </context>
 <context>
+    <name>zkr::QuestionsPanel</name>
+    <message>
+        <source>Questions</source>
+        <translation>Fragen</translation>
+    </message>
+    <message>
+        <source>Event &amp;A</source>
+        <translation>Ereignis &amp;A</translation>
+    </message>
+    <message>
+        <source>&amp;Given B</source>
+        <translation>&amp;Unter der Bedingung B</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Working</source>
+        <translation>Rechenweg &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>A: </source>
+        <translation>A: </translation>
+    </message>
+    <message>
+        <source>B: </source>
+        <translation>B: </translation>
+    </message>
+    <message>
+        <source>Choose captions or rows for event A.</source>
+        <translation>Wählen Sie Beschriftungen oder Zeilen für das Ereignis A.</translation>
+    </message>
+    <message>
+        <source>Choose captions or rows for the condition B.</source>
+        <translation>Wählen Sie Beschriftungen oder Zeilen für die Bedingung B.</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::RecoveryOffer</name>
+    <message>
+        <source>Recover the unsaved diagram from %1?</source>
+        <translation>Das nicht gespeicherte Diagramm vom %1 wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Recover Diagram</source>
+        <translation>Diagramm wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+</context>
+<context>
     <name>zkr::RegistryStore</name>
     <message>
         <source>The settings file could not be read whole; it was kept as %1 and a new one started.</source>
         <translation>Die Einstellungsdatei konnte nicht vollständig gelesen werden; sie wurde als %1 aufbewahrt und eine neue angelegt.</translation>
+    </message>
+    <message>
+        <source>there is no settings folder</source>
+        <translation>es gibt keinen Einstellungsordner</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Settings cannot be saved (%1): changes to the view are not remembered.</source>
+        <translation>Die Einstellungen können nicht gespeichert werden (%1): Änderungen an der Ansicht werden nicht gemerkt.</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::ReverseTree</name>
+    <message>
+        <source>Reverse Tree</source>
+        <translation>Baum umkehren</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::Sentence</name>
+    <message>
+        <source>a quote %1 is not closed</source>
+        <translation>ein Anführungszeichen %1 wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>&quot;@&quot; must be followed by a level number (1 is the top level)</source>
+        <translation>auf „@“ muss eine Stufennummer folgen (1 ist die oberste Stufe)</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;%1&quot;</source>
+        <translation>unerwartetes „%1“</translation>
+    </message>
+    <message>
+        <source>the expression is nested too deeply</source>
+        <translation>der Ausdruck ist zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>a parenthesis is not closed</source>
+        <translation>eine Klammer wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>the expression names more than %1 captions</source>
+        <translation>der Ausdruck nennt mehr als %1 Beschriftungen</translation>
+    </message>
+    <message>
+        <source>a caption is missing at the end</source>
+        <translation>am Ende fehlt eine Beschriftung</translation>
+    </message>
+    <message>
+        <source>a caption is missing before &quot;%1&quot;</source>
+        <translation>vor „%1“ fehlt eine Beschriftung</translation>
+    </message>
+    <message>
+        <source>levels are counted from 1 (the top level)</source>
+        <translation>Stufen werden ab 1 gezählt (die oberste Stufe)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has probability 0, so nothing can be given it: the tree cannot be reversed.</source>
+        <translation>„%1“ hat die Wahrscheinlichkeit 0, darauf lässt sich nicht bedingen: Der Baum kann nicht umgekehrt werden.</translation>
+    </message>
+    <message>
+        <source>This needs a tree of exactly two levels of branches; this one has %1.</source>
+        <translation>Dafür braucht es einen Baum mit genau zwei Stufen; dieser hat %1.</translation>
+    </message>
+    <message>
+        <source>A top-level branch has no caption; every event needs a name.</source>
+        <translation>Ein Zweig der ersten Stufe hat keine Beschriftung; jedes Ereignis braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>The caption &quot;%1&quot; stands twice on the first level.</source>
+        <translation>Die Beschriftung „%1“ steht zweimal auf der ersten Stufe.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no branches below it; every path needs two levels.</source>
+        <translation>Unter „%1“ gibt es keine Zweige; jeder Pfad braucht zwei Stufen.</translation>
+    </message>
+    <message>
+        <source>A branch below &quot;%1&quot; has no caption; every event needs a name.</source>
+        <translation>Ein Zweig unter „%1“ hat keine Beschriftung; jedes Ereignis braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>The caption &quot;%1&quot; stands twice below &quot;%2&quot;.</source>
+        <translation>Die Beschriftung „%1“ steht zweimal unter „%2“.</translation>
+    </message>
+    <message>
+        <source>The probability of &quot;%1&quot; cannot be read exactly.</source>
+        <translation>Die Wahrscheinlichkeit von „%1“ lässt sich nicht exakt lesen.</translation>
+    </message>
+    <message>
+        <source>A trial needs at least one outcome.</source>
+        <translation>Ein Versuch braucht mindestens ein Ergebnis.</translation>
+    </message>
+    <message>
+        <source>There is no stage.</source>
+        <translation>Es gibt keine Stufe.</translation>
+    </message>
+    <message>
+        <source>Stage %1 has no outcome.</source>
+        <translation>Stufe %1 hat kein Ergebnis.</translation>
+    </message>
+    <message>
+        <source>The bag cannot hold fewer than 0 of %1.</source>
+        <translation>Die Urne kann nicht weniger als 0 von %1 enthalten.</translation>
+    </message>
+    <message>
+        <source>The bag holds more than %1 things; a fraction keeps to four digits.</source>
+        <translation>Die Urne enthält mehr als %1 Kugeln; ein Bruch bleibt bei vier Ziffern.</translation>
+    </message>
+    <message>
+        <source>The bag is empty.</source>
+        <translation>Die Urne ist leer.</translation>
+    </message>
+    <message>
+        <source>The number of draws must be from 1 to %1.</source>
+        <translation>Die Anzahl der Ziehungen muss zwischen 1 und %1 liegen.</translation>
+    </message>
+    <message>
+        <source>The number of trials must be from 1 to %1.</source>
+        <translation>Die Anzahl der Versuche muss zwischen 1 und %1 liegen.</translation>
+    </message>
+    <message>
+        <source>The caption &quot;%1&quot; holds &quot;|&quot;, a control character or a character diagram files cannot store.</source>
+        <translation>Die Beschriftung „%1“ enthält „|“, ein Steuerzeichen oder ein Zeichen, das Diagrammdateien nicht speichern können.</translation>
+    </message>
+    <message>
+        <source>The caption &quot;%1&quot; is longer than %2 characters.</source>
+        <translation>Die Beschriftung „%1“ ist länger als %2 Zeichen.</translation>
+    </message>
+    <message>
+        <source>No outcome is called &quot;%1&quot;, so no path can stop there.</source>
+        <translation>Kein Ergebnis heißt „%1“, also kann dort kein Pfad enden.</translation>
+    </message>
+    <message>
+        <source>No complement to fill</source>
+        <translation>Keine Gegenwahrscheinlichkeit zu ergänzen</translation>
+    </message>
+    <message>
+        <source>No complement to fill; 1 group left empty: the other branches add up to more than 1</source>
+        <translation>Keine Gegenwahrscheinlichkeit zu ergänzen; 1 Gruppe leer gelassen: Die übrigen Zweige ergeben zusammen mehr als 1</translation>
+    </message>
+    <message>
+        <source>No complement to fill; %2 groups left empty: the other branches add up to more than 1</source>
+        <translation>Keine Gegenwahrscheinlichkeit zu ergänzen; %2 Gruppen leer gelassen: Die übrigen Zweige ergeben zusammen mehr als 1</translation>
+    </message>
+    <message>
+        <source>Filled 1 complement</source>
+        <translation>1 Gegenwahrscheinlichkeit ergänzt</translation>
+    </message>
+    <message>
+        <source>Filled 1 complement; 1 group left empty: the other branches add up to more than 1</source>
+        <translation>1 Gegenwahrscheinlichkeit ergänzt; 1 Gruppe leer gelassen: Die übrigen Zweige ergeben zusammen mehr als 1</translation>
+    </message>
+    <message>
+        <source>Filled 1 complement; %2 groups left empty: the other branches add up to more than 1</source>
+        <translation>1 Gegenwahrscheinlichkeit ergänzt; %2 Gruppen leer gelassen: Die übrigen Zweige ergeben zusammen mehr als 1</translation>
+    </message>
+    <message>
+        <source>Filled %1 complements</source>
+        <translation>%1 Gegenwahrscheinlichkeiten ergänzt</translation>
+    </message>
+    <message>
+        <source>Filled %1 complements; 1 group left empty: the other branches add up to more than 1</source>
+        <translation>%1 Gegenwahrscheinlichkeiten ergänzt; 1 Gruppe leer gelassen: Die übrigen Zweige ergeben zusammen mehr als 1</translation>
+    </message>
+    <message>
+        <source>Filled %1 complements; %2 groups left empty: the other branches add up to more than 1</source>
+        <translation>%1 Gegenwahrscheinlichkeiten ergänzt; %2 Gruppen leer gelassen: Die übrigen Zweige ergeben zusammen mehr als 1</translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation>mehr als %1</translation>
+    </message>
+    <message>
+        <source>more than about %1.%2 x 10^%3</source>
+        <translation>mehr als etwa %1,%2 x 10^%3</translation>
+    </message>
+    <message>
+        <source>about %1.%2 x 10^%3</source>
+        <translation>etwa %1,%2 x 10^%3</translation>
+    </message>
+    <message>
+        <source>The tree would need %1 nodes; a diagram holds at most %2.</source>
+        <translation>Der Baum bräuchte %1 Knoten; ein Diagramm fasst höchstens %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds more than one &quot;/&quot;</source>
+        <translation>„%1“ enthält mehr als ein „/“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a probability: a decimal such as 0.25 or a fraction such as 1/4, at most %2 characters per field</source>
+        <translation>„%1“ ist keine Wahrscheinlichkeit: erlaubt sind eine Dezimalzahl wie 0,25 oder ein Bruch wie 1/4, höchstens %2 Zeichen je Feld</translation>
+    </message>
+    <message>
+        <source>p and 1 - p</source>
+        <translation>p und 1 - p</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
     </message>
 </context>
 <context>
@@ -968,6 +1460,41 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Undo is not available: %1.</source>
         <translation>Rückgängig ist nicht verfügbar: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>zkr::TwoWayDialog</name>
+    <message>
+        <source>Two-Way Table</source>
+        <translation>Vierfeldertafel</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV...</source>
+        <translation>&amp;CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Export &amp;LaTeX...</source>
+        <translation>&amp;LaTeX exportieren...</translation>
+    </message>
+    <message>
+        <source>Export Two-Way Table</source>
+        <translation>Vierfeldertafel exportieren</translation>
+    </message>
+    <message>
+        <source>LaTeX Files (*.tex)|*.tex</source>
+        <translation>LaTeX-Dateien (*.tex)|*.tex</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)|*.csv</source>
+        <translation>CSV-Dateien (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>Error exporting the two-way table: </source>
+        <translation>Fehler beim Exportieren der Vierfeldertafel: </translation>
     </message>
 </context>
 <context>

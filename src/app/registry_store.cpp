@@ -32,11 +32,6 @@ bool &writesFailing()
     return failing;
 }
 
-QString text(const char *english)
-{
-    return QCoreApplication::translate("zkr::RegistryStore", english);
-}
-
 }  // namespace
 
 RegistryStore::RegistryStore(std::string filePath) : filePath_(std::move(filePath)) {}
@@ -73,7 +68,7 @@ bool RegistryStore::setAside() const
     if (std::rename(filePath_.c_str(), aside.c_str()) != 0)
         return false;
     if (noticeHandler())
-        noticeHandler()(StatusOk, text("The settings file could not be read whole; it was kept as %1 and a "
+        noticeHandler()(StatusOk, QCoreApplication::translate("zkr::RegistryStore", "The settings file could not be read whole; it was kept as %1 and a "
                                        "new one started.")
                                       .arg(QString::fromStdString(displayName(aside)))
                                       .toStdString());
@@ -88,10 +83,10 @@ bool RegistryStore::save(const RegistryData &data) const
 std::optional<std::string> RegistryStore::write(const RegistryData &data) const
 {
     if (filePath_.empty())
-        return text("there is no settings folder").toStdString();
+        return QCoreApplication::translate("zkr::RegistryStore", "there is no settings folder").toStdString();
     const QString path = QFile::decodeName(QByteArray::fromStdString(filePath_));
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return text("the folder %1 cannot be made").arg(QFileInfo(path).absolutePath()).toStdString();
+        return QCoreApplication::translate("zkr::RegistryStore", "the folder %1 cannot be made").arg(QFileInfo(path).absolutePath()).toStdString();
     if (const auto failure = replaceFileAtomically(filePath_, data.toText()))
         return failure->description;
     return std::nullopt;
@@ -107,10 +102,10 @@ std::optional<std::string> RegistryStore::writeBack(const RegistryData &data, bo
 std::optional<std::string> RegistryStore::unreadableReason() const
 {
     if (filePath_.empty())
-        return text("there is no settings folder").toStdString();
+        return QCoreApplication::translate("zkr::RegistryStore", "there is no settings folder").toStdString();
     const FileBytes file = readRegularFile(filePath_, kMaxStoreBytes);
     return displayName(filePath_) + ": " +
-           (file.ok() ? text("cannot be read").toStdString() : file.failure->description);
+           (file.ok() ? QCoreApplication::translate("zkr::RegistryStore", "cannot be read").toStdString() : file.failure->description);
 }
 
 bool RegistryStore::noteWrite(const std::optional<std::string> &failure)
@@ -120,7 +115,7 @@ bool RegistryStore::noteWrite(const std::optional<std::string> &failure)
         return true;
     }
     if (!writesFailing() && noticeHandler())
-        noticeHandler()(StatusErr, text("Settings cannot be saved (%1): changes to the view are not remembered.")
+        noticeHandler()(StatusErr, QCoreApplication::translate("zkr::RegistryStore", "Settings cannot be saved (%1): changes to the view are not remembered.")
                                        .arg(QString::fromStdString(*failure))
                                        .toStdString());
     writesFailing() = true;

@@ -5,6 +5,7 @@
 #include "core/generate/tree_generator.h"
 #include "document/document_commands.h"
 #include "edit/size_fitting.h"
+#include "view/sentence_text.h"
 #include "view/wait_pointer.h"
 
 #include <QCoreApplication>
@@ -36,7 +37,7 @@ bool ExperimentCommands::makeDocument(const Experiment &experiment)
     const TwipsPerPixel tpp = m_services.twipsPerPixel;
     GeneratedTree tree = generateTree(experiment, tpp);
     if (!tree.made()) {
-        m_services.status.statusHandler(StatusErr, tree.problem);
+        m_services.status.statusHandler(StatusErr, sentenceText(tree.problem).toStdString());
         return false;
     }
     // The labels free where the drawing surface allows it; else as free as its largest size
@@ -62,7 +63,7 @@ void ExperimentCommands::fillComplements()
         m_services.documents.history().setUndoPoint();
         m_services.redraw();
     }
-    m_services.notice(StatusOk, complementMessage(report));
+    m_services.notice(StatusOk, sentenceText(complementMessage(report)).toStdString());
 }
 
 }  // namespace zkr

@@ -8,6 +8,7 @@
 #include "core/generate/tree_generator.h"
 #include "core/render/fit_size.h"
 #include "core/render/print_image.h"
+#include "view/sentence_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,12 +30,19 @@ namespace zkr {
 
 namespace {
 
-QString tr(const char *text)
+constexpr QSize kPreviewSize{360, 300};
+
+// The digit groups of a node count are set apart as the translation's language does it.
+std::string groupSeparator()
 {
-    return QCoreApplication::translate("zkr::ExperimentDialog", text);
+    return QCoreApplication::translate("zkr::ExperimentDialog", ",", "separator of digit groups in node counts")
+        .toStdString();
 }
 
-constexpr QSize kPreviewSize{360, 300};
+QString countText(const NodeCount &count)
+{
+    return sentenceText(nodeCountText(count, groupSeparator()));
+}
 // The largest size the preview tries when it frees the labels.
 constexpr PixelSize kMostPreviewFit{2000, 2000};
 
@@ -61,8 +69,8 @@ QWidget *editableTable(QTableWidget *&table, const QStringList &headers,
             table->setItem(r, c, new QTableWidgetItem(rows[std::size_t(r)].value(c)));
     }
     auto *buttons = new QHBoxLayout;
-    auto *add = new QPushButton(tr("&Add Row"), page);
-    auto *remove = new QPushButton(tr("&Remove Row"), page);
+    auto *add = new QPushButton(QCoreApplication::translate("zkr::ExperimentDialog", "&Add Row"), page);
+    auto *remove = new QPushButton(QCoreApplication::translate("zkr::ExperimentDialog", "&Remove Row"), page);
     buttons->addWidget(add);
     buttons->addWidget(remove);
     buttons->addStretch();
@@ -99,9 +107,12 @@ bool readOutcome(const QString &caption, const QString &probability, TrialOutcom
     outcome.probability = {};
     if (probability.isEmpty())
         return true;
-    const auto parsed = parseProbability(probability.toStdString(), problem);
-    if (!parsed)
+    Sentence error;
+    const auto parsed = parseProbability(probability.toStdString(), error);
+    if (!parsed) {
+        problem = sentenceText(error).toStdString();
         return false;
+    }
     outcome.probability = *parsed;
     return true;
 }
@@ -183,8 +194,8 @@ ExperimentDialog::ExperimentDialog(TwipsPerPixel tpp, QWidget *parent) : QDialog
 QWidget *ExperimentDialog::trialsPage()
 {
     QWidget *page = editableTable(m_outcomes, {tr("Outcome"), tr("Probability")},
-                                  {{QStringLiteral("Heads"), QStringLiteral("1/2")},
-                                   {QStringLiteral("Tails"), QStringLiteral("1/2")}},
+                                  {{tr("Heads"), QStringLiteral("1/2")},
+                                   {tr("Tails"), QStringLiteral("1/2")}},
                                   QStringLiteral("outcomesTable"));
     auto *row = new QFormLayout;
     m_trials = countBox(3, QStringLiteral("trialsCount"), page);
@@ -196,8 +207,8 @@ QWidget *ExperimentDialog::trialsPage()
 QWidget *ExperimentDialog::bagPage()
 {
     QWidget *page = editableTable(m_bag, {tr("Kind"), tr("Count")},
-                                  {{QStringLiteral("Red"), QStringLiteral("4")},
-                                   {QStringLiteral("Blue"), QStringLiteral("3")}},
+                                  {{tr("Red"), QStringLiteral("4")},
+                                   {tr("Blue"), QStringLiteral("3")}},
                                   QStringLiteral("bagTable"));
     auto *row = new QFormLayout;
     m_draws = countBox(2, QStringLiteral("drawsCount"), page);
@@ -213,8 +224,8 @@ QWidget *ExperimentDialog::bagPage()
 QWidget *ExperimentDialog::stagesPage()
 {
     return editableTable(m_stages, {tr("Outcomes of the stage: Caption=probability, ...")},
-                         {{QStringLiteral("Heads=1/2, Tails=1/2")},
-                          {QStringLiteral("One=1/6, Two=1/6, Three=1/6, Four=1/6, Five=1/6, Six=1/6")}},
+                         {{tr("Heads=1/2, Tails=1/2")},
+                          {tr("One=1/6, Two=1/6, Three=1/6, Four=1/6, Five=1/6, Six=1/6")}},
                          QStringLiteral("stagesTable"));
 }
 
@@ -225,7 +236,7 @@ QWidget *ExperimentDialog::shapePage()
     m_shape = new QComboBox(page);
     m_shape->setObjectName(QStringLiteral("shapeChoice"));
     for (const ReadyMade &shape : readyMadeShapes())
-        m_shape->addItem(QString::fromStdString(shape.name));
+        m_shape->addItem(QCoreApplication::translate(kSentenceContext, shape.name.c_str()));
     row->addRow(tr("S&hape:"), m_shape);
     m_shapeStages = countBox(3, QStringLiteral("shapeStages"), page);
     row->addRow(tr("Stages of p and 1 - p:"), m_shapeStages);
@@ -260,7 +271,7 @@ std::optional<Experiment> ExperimentDialog::described(std::string &problem) cons
             bool ok = false;
             const int n = count.toInt(&ok);
             if (!ok) {
-                problem = "The count of " + caption.toStdString() + " is not a whole number.";
+                problem = tr("The count of %1 is not a whole number.").arg(caption).toStdString();
                 return std::nullopt;
             }
             e.bag.push_back({caption.toStdString(), n});
@@ -294,9 +305,10 @@ std::optional<Experiment> ExperimentDialog::described(std::string &problem) cons
         e.stopAt = {stop.toStdString()};
     if (m_numbered->isChecked())
         e.numbering = CaptionNumbering::PerStage;
-    problem = experimentProblem(e);
-    if (!problem.empty())
+    if (const Sentence refusal = experimentProblem(e); !refusal.empty()) {
+        problem = sentenceText(refusal).toStdString();
         return std::nullopt;
+    }
     return e;
 }
 
@@ -307,7 +319,7 @@ std::optional<Experiment> ExperimentDialog::experiment(std::string *problem) con
     if (e) {
         const NodeCount count = countNodes(*e);
         if (!count.fits()) {
-            text = tooManyNodesMessage(count);
+            text = sentenceText(tooManyNodesMessage(countText(count).toStdString(), groupSeparator())).toStdString();
             e.reset();
         }
     }
@@ -330,9 +342,9 @@ void ExperimentDialog::updatePreview()
     }
     const NodeCount count = countNodes(*e);
     const int nodes = int(count.nodes.get_si());
-    m_info->setText(tr("%1 nodes").arg(QString::fromStdString(nodeCountText(count))));
+    m_info->setText(tr("%1 nodes").arg(countText(count)));
     if (nodes > kMostPreviewNodes) {
-        m_preview->setText(tr("%1 nodes: too many to preview").arg(QString::fromStdString(nodeCountText(count))));
+        m_preview->setText(tr("%1 nodes: too many to preview").arg(countText(count)));
         return;
     }
     GeneratedTree tree = generateTree(*e, m_tpp);

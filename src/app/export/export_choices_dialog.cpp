@@ -14,13 +14,6 @@
 
 namespace zkr {
 
-namespace {
-QString text(const char *source)
-{
-    return QCoreApplication::translate("zkr::ExportChoicesDialog", source);
-}
-}  // namespace
-
 std::optional<ExportChoices> QtExportChoicesDialog::askExportChoices(DiagramFileFormat format,
                                                                      const ExportChoices &current)
 {
@@ -28,7 +21,7 @@ std::optional<ExportChoices> QtExportChoicesDialog::askExportChoices(DiagramFile
         return std::nullopt;
     QDialog dialog(m_owner);
     dialog.setObjectName(QStringLiteral("ExportChoicesDialog"));
-    dialog.setWindowTitle(text("Export Options"));
+    dialog.setWindowTitle(QCoreApplication::translate("zkr::ExportChoicesDialog", "Export Options"));
     dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) * 3);
     auto *form = new QFormLayout;
 
@@ -37,17 +30,17 @@ std::optional<ExportChoices> QtExportChoicesDialog::askExportChoices(DiagramFile
         resolution = new QComboBox(&dialog);
         resolution->setObjectName(QStringLiteral("exportResolution"));
         for (int scale = 1; scale <= kMaxExportScale; ++scale)
-            resolution->addItem(text("%1x").arg(scale), scale);
+            resolution->addItem(QCoreApplication::translate("zkr::ExportChoicesDialog", "%1x").arg(scale), scale);
         resolution->setCurrentIndex(std::clamp(current.scale, 1, kMaxExportScale) - 1);
-        form->addRow(text("&Resolution:"), resolution);
+        form->addRow(QCoreApplication::translate("zkr::ExportChoicesDialog", "&Resolution:"), resolution);
     }
-    auto *crop = new QCheckBox(text("&Crop to the Drawing"), &dialog);
+    auto *crop = new QCheckBox(QCoreApplication::translate("zkr::ExportChoicesDialog", "&Crop to the Drawing"), &dialog);
     crop->setObjectName(QStringLiteral("exportCrop"));
     crop->setChecked(current.crop);
     form->addRow(crop);
     QCheckBox *pictureOnly = nullptr;
     if (format == DiagramFileFormat::Tex) {
-        pictureOnly = new QCheckBox(text("&Picture Only (for \\input)"), &dialog);
+        pictureOnly = new QCheckBox(QCoreApplication::translate("zkr::ExportChoicesDialog", "&Picture Only (for \\input)"), &dialog);
         pictureOnly->setObjectName(QStringLiteral("exportTikzPictureOnly"));
         pictureOnly->setChecked(current.tikzPictureOnly);
         form->addRow(pictureOnly);

@@ -1,6 +1,7 @@
 #include "app/questions/event_chooser.h"
 
 #include "core/model/outcome_table.h"
+#include "view/sentence_text.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -12,15 +13,6 @@
 #include <algorithm>
 
 namespace zkr {
-
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("zkr::Questions", text);
-}
-
-}  // namespace
 
 EventChooser::EventChooser(const QString &objectPrefix, SelectedLeaves selectedLeaves, QWidget *parent)
     : QWidget(parent), m_selectedLeaves(std::move(selectedLeaves))
@@ -46,10 +38,10 @@ EventChooser::EventChooser(const QString &objectPrefix, SelectedLeaves selectedL
         const char *text;
         const char *name;
         QString keyword;
-    } buttons[] = {{QT_TRANSLATE_NOOP("zkr::Questions", "Choose"), "Choose", {}},
-                   {QT_TRANSLATE_NOOP("zkr::Questions", "and"), "And", QStringLiteral("and")},
-                   {QT_TRANSLATE_NOOP("zkr::Questions", "or"), "Or", QStringLiteral("or")},
-                   {QT_TRANSLATE_NOOP("zkr::Questions", "and not"), "AndNot", QStringLiteral("and not")}};
+    } buttons[] = {{QT_TRANSLATE_NOOP("zkr::EventChooser", "Choose"), "Choose", {}},
+                   {QT_TRANSLATE_NOOP("zkr::EventChooser", "and"), "And", QStringLiteral("and")},
+                   {QT_TRANSLATE_NOOP("zkr::EventChooser", "or"), "Or", QStringLiteral("or")},
+                   {QT_TRANSLATE_NOOP("zkr::EventChooser", "and not"), "AndNot", QStringLiteral("and not")}};
     int column = 0;
     for (const auto &b : buttons) {
         auto *button = new QPushButton(tr(b.text), this);
@@ -138,7 +130,7 @@ QString EventChooser::error(const DiagramDocument &document) const
         return {};
     const ParsedExpression parsed = parseEventExpression(m_expression->text().toStdString());
     if (!parsed.expression)
-        return QString::fromStdString(parsed.error);
+        return sentenceText(parsed.error);
     for (const CaptionChoice &choice : captionChoices(*parsed.expression)) {
         if (!captionInTree(document, choice))
             return tr("There is no caption \"%1\" in the tree").arg(QString::fromStdString(choice.caption)) +

@@ -17,15 +17,6 @@
 
 namespace zkr {
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("zkr::Questions", text);
-}
-
-}  // namespace
-
 QuestionsPanel::QuestionsPanel(const DiagramDocument &document, std::function<std::vector<int>()> selectedLeaves,
                                QWidget *parent)
     : QDockWidget(tr("Questions"), parent), m_document(document)

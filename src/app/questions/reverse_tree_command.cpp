@@ -6,6 +6,8 @@
 #include "core/render/label_probe.h"
 #include "edit/size_fitting.h"
 
+#include "view/sentence_text.h"
+
 #include <QCoreApplication>
 
 
@@ -25,8 +27,8 @@ bool reverseTreeCommand(const ReverseTreeServices &services)
     ReversedTree reversed = reverseTree(services.document);
     if (const auto *refused = std::get_if<TwoLevelRefusal>(&reversed)) {
         MessageBoxRequest request;
-        request.text = refused->message;
-        request.title = QCoreApplication::translate("zkr::Questions", "Reverse Tree").toStdString();
+        request.text = sentenceText(refused->message).toStdString();
+        request.title = QCoreApplication::translate("zkr::ReverseTree", "Reverse Tree").toStdString();
         request.icon = MessageIcon::Information;
         services.dialogs.messageBox(request);
         return false;

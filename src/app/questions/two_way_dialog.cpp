@@ -5,6 +5,8 @@
 #include "core/writers/two_way_tabular.h"
 #include "view/wait_pointer.h"
 
+#include "view/sentence_text.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -18,11 +20,6 @@
 namespace zkr {
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("zkr::Questions", text);
-}
 
 std::string folderOf(const std::string &path)
 {
@@ -65,6 +62,8 @@ TwoWayDialog::TwoWayDialog(TwoWayTable table, Services services, QWidget *parent
 {
     setObjectName(QStringLiteral("twoWayDialog"));
     setWindowTitle(tr("Two-Way Table"));
+    // Shown and exported in the reader's language, as the rest of the window is.
+    m_table.totalName = QCoreApplication::translate(kSentenceContext, m_table.totalName.c_str()).toStdString();
     auto *layout = new QVBoxLayout(this);
     m_view = tableOf(twoWayRows(m_table), QStringLiteral("twoWayTable"));
     layout->addWidget(m_view);
@@ -142,8 +141,8 @@ void showTwoWayTable(const DiagramDocument &document, TwoWayDialog::Services ser
     TwoWayReading reading = twoWayTable(document);
     if (const auto *refused = std::get_if<TwoLevelRefusal>(&reading)) {
         MessageBoxRequest request;
-        request.text = refused->message;
-        request.title = tr("Two-Way Table").toStdString();
+        request.text = sentenceText(refused->message).toStdString();
+        request.title = QCoreApplication::translate("zkr::TwoWayDialog", "Two-Way Table").toStdString();
         request.icon = MessageIcon::Information;
         services.dialogs.messageBox(request);
         return;

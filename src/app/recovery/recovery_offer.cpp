@@ -13,25 +13,20 @@ namespace zkr {
 
 namespace {
 
-QString text(const char *english)
-{
-    return QCoreApplication::translate("zkr::RecoveryOffer", english);
-}
-
 MessageBoxRequest question(const RecoveryStore::Orphan &orphan)
 {
     const QString when =
         QLocale().toString(QDateTime::fromSecsSinceEpoch(orphan.written()), QLocale::ShortFormat);
-    QString body = text("Recover the unsaved diagram from %1?").arg(when);
+    QString body = QCoreApplication::translate("zkr::RecoveryOffer", "Recover the unsaved diagram from %1?").arg(when);
     const std::string name = orphan.documentName();
     if (!name.empty())
         body += QStringLiteral("\r\n\r\n") + QString::fromStdString(displayName(name));
     MessageBoxRequest request;
     request.text = body.toStdString();
-    request.title = text("Recover Diagram").toStdString();
+    request.title = QCoreApplication::translate("zkr::RecoveryOffer", "Recover Diagram").toStdString();
     request.icon = MessageIcon::Question;
     request.buttons = MessageButtons::YesNo;
-    request.yesCaption = text("&Recover").toStdString();
+    request.yesCaption = QCoreApplication::translate("zkr::RecoveryOffer", "&Recover").toStdString();
     return request;
 }
 

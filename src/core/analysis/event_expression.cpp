@@ -24,7 +24,7 @@ bool isKeyword(const Token &token)
 }
 
 // Splits the text; a problem is reported through error.
-std::vector<Token> tokenize(std::string_view text, std::string &error)
+std::vector<Token> tokenize(std::string_view text, Sentence &error)
 {
     std::vector<Token> tokens;
     std::size_t i = 0;
@@ -38,7 +38,7 @@ std::vector<Token> tokenize(std::string_view text, std::string &error)
         } else if (c == '\'' || c == '"') {
             const std::size_t end = text.find(c, i + 1);
             if (end == std::string_view::npos) {
-                error = std::string("a quote ") + c + " is not closed";
+                error = {ZKR_TEXT("zkr::Sentence", "a quote %1 is not closed"), {std::string(1, c)}};
                 return {};
             }
             tokens.push_back({Token::Kind::Quoted, std::string(text.substr(i + 1, end - i - 1))});
@@ -48,7 +48,7 @@ std::vector<Token> tokenize(std::string_view text, std::string &error)
             while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
                 ++end;
             if (end == i + 1 || end - i - 1 > 4) {
-                error = "\"@\" must be followed by a level number (1 is the top level)";
+                error = {ZKR_TEXT("zkr::Sentence", "\"@\" must be followed by a level number (1 is the top level)")};
                 return {};
             }
             tokens.push_back({Token::Kind::Level, std::string(text.substr(i + 1, end - i - 1))});
@@ -72,11 +72,11 @@ class Parser {
 public:
     explicit Parser(std::vector<Token> tokens) : m_tokens(std::move(tokens)) {}
 
-    std::optional<EventExpression> parse(std::string &error)
+    std::optional<EventExpression> parse(Sentence &error)
     {
         auto expression = orExpression();
         if (expression && peek().kind != Token::Kind::End)
-            fail("unexpected \"" + peek().text + "\"");
+            fail({ZKR_TEXT("zkr::Sentence", "unexpected \"%1\""), {peek().text}});
         if (!m_error.empty()) {
             error = m_error;
             return std::nullopt;
@@ -91,7 +91,7 @@ private:
 
     const Token &peek() const { return m_tokens[m_at]; }
     bool atKeyword(const char *word) const { return isKeyword(peek()) && peek().text == word; }
-    void fail(std::string message)
+    void fail(Sentence message)
     {
         if (m_error.empty())
             m_error = std::move(message);
@@ -118,7 +118,7 @@ private:
     std::optional<EventExpression> unary()
     {
         if (++m_nesting > kMostNesting) {
-            fail("the expression is nested too deeply");
+            fail({ZKR_TEXT("zkr::Sentence", "the expression is nested too deeply")});
             return std::nullopt;
         }
         auto result = unaryBody();
@@ -141,7 +141,7 @@ private:
             if (!inner)
                 return std::nullopt;
             if (peek().kind != Token::Kind::Close) {
-                fail("a parenthesis is not closed");
+                fail({ZKR_TEXT("zkr::Sentence", "a parenthesis is not closed")});
                 return std::nullopt;
             }
             ++m_at;
@@ -153,7 +153,7 @@ private:
     std::optional<EventExpression> term()
     {
         if (++m_terms > kMostTerms) {
-            fail("the expression names more than " + std::to_string(kMostTerms) + " captions");
+            fail({ZKR_TEXT("zkr::Sentence", "the expression names more than %1 captions"), {std::to_string(kMostTerms)}});
             return std::nullopt;
         }
         CaptionChoice choice;
@@ -168,15 +168,16 @@ private:
                 ++m_at;
             }
         } else {
-            fail(peek().kind == Token::Kind::End ? std::string("a caption is missing at the end")
-                                                 : "a caption is missing before \"" + peek().text + "\"");
+            fail(peek().kind == Token::Kind::End
+                     ? Sentence{ZKR_TEXT("zkr::Sentence", "a caption is missing at the end")}
+                     : Sentence{ZKR_TEXT("zkr::Sentence", "a caption is missing before \"%1\""), {peek().text}});
             return std::nullopt;
         }
         if (peek().kind == Token::Kind::Level) {
             choice.level = std::stoi(peek().text);
             ++m_at;
             if (choice.level < 1) {
-                fail("levels are counted from 1 (the top level)");
+                fail({ZKR_TEXT("zkr::Sentence", "levels are counted from 1 (the top level)")});
                 return std::nullopt;
             }
         }
@@ -187,7 +188,7 @@ private:
     std::size_t m_at = 0;
     int m_nesting = 0;
     int m_terms = 0;
-    std::string m_error;
+    Sentence m_error;
 };
 
 void collectChoices(const EventExpression &expression, std::vector<CaptionChoice> &choices)

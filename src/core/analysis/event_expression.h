@@ -10,6 +10,7 @@
 // "or". The keywords are written in lower case, so a caption "Not late" needs no quotes.
 
 #include "core/analysis/outcome_event.h"
+#include "core/base/sentence.h"
 #include "core/model/diagram_document.h"
 
 #include <memory>
@@ -29,7 +30,7 @@ struct EventExpression {
 
 struct ParsedExpression {
     std::optional<EventExpression> expression;
-    std::string error;  // why the text is no expression, when expression is empty
+    Sentence error;  // why the text is no expression, when expression is empty
 };
 
 ParsedExpression parseEventExpression(std::string_view text);

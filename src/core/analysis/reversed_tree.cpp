@@ -36,8 +36,9 @@ ReversedTree reverseTree(const DiagramDocument &document)
     }
     for (std::size_t j = 0; j < columns; ++j) {
         if (columnTotals[j].sign() == 0)
-            return TwoLevelRefusal{"\"" + tree.secondCaptions[j] +
-                                   "\" has probability 0, so nothing can be given it: the tree cannot be reversed."};
+            return TwoLevelRefusal{{ZKR_TEXT("zkr::Sentence", "\"%1\" has probability 0, so nothing can be given it: the "
+                                             "tree cannot be reversed."),
+                                    {tree.secondCaptions[j]}}};
     }
 
     DiagramDocument reversed = document;

@@ -5,6 +5,7 @@
 // recur from group to group ("Test positive" under "Disease" and under "No disease"). The
 // reversed tree and the two-way table are both made from this reading.
 
+#include "core/base/sentence.h"
 #include "core/model/diagram_document.h"
 #include "core/model/exact_value.h"
 
@@ -27,7 +28,7 @@ struct TwoLevelTree {
 
 // Why a tree cannot be read so, in a sentence that names the problem.
 struct TwoLevelRefusal {
-    std::string message;
+    Sentence message;
 };
 
 using TwoLevelReading = std::variant<TwoLevelTree, TwoLevelRefusal>;

@@ -11,19 +11,13 @@ namespace zkr {
 
 namespace {
 
-constexpr const char *kTotal = "Total";
-
-}  // namespace
-
-namespace {
-
 std::vector<std::vector<std::string>> rowsOf(const TwoWayTable &table, const std::string &corner,
                                              const std::function<std::string(const ExactValue &)> &text)
 {
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> header{corner};
     header.insert(header.end(), table.columnNames.begin(), table.columnNames.end());
-    header.emplace_back(kTotal);
+    header.push_back(table.totalName);
     rows.push_back(std::move(header));
     for (std::size_t i = 0; i < table.rowNames.size(); ++i) {
         std::vector<std::string> row{table.rowNames[i]};
@@ -32,7 +26,7 @@ std::vector<std::vector<std::string>> rowsOf(const TwoWayTable &table, const std
         row.push_back(text(table.rowTotals[i]));
         rows.push_back(std::move(row));
     }
-    std::vector<std::string> totals{kTotal};
+    std::vector<std::string> totals{table.totalName};
     for (const ExactValue &cell : table.columnTotals)
         totals.push_back(text(cell));
     totals.push_back(text(table.total));

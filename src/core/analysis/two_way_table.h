@@ -19,6 +19,7 @@ struct TwoWayTable {
     std::vector<ExactValue> rowTotals;
     std::vector<ExactValue> columnTotals;
     ExactValue total;
+    std::string totalName = ZKR_TEXT("zkr::Sentence", "Total");  // the margins' caption
 };
 
 using TwoWayReading = std::variant<TwoWayTable, TwoLevelRefusal>;

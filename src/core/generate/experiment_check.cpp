@@ -32,71 +32,73 @@ std::vector<std::string> captions(const Experiment &experiment)
     return names;
 }
 
-std::string shapeProblem(const Experiment &experiment)
+Sentence shapeProblem(const Experiment &experiment)
 {
     switch (experiment.kind) {
     case ExperimentKind::RepeatedTrials:
         if (experiment.outcomes.empty())
-            return "A trial needs at least one outcome.";
+            return {ZKR_TEXT("zkr::Sentence", "A trial needs at least one outcome.")};
         break;
     case ExperimentKind::Stages:
         if (experiment.stages.empty())
-            return "There is no stage.";
+            return {ZKR_TEXT("zkr::Sentence", "There is no stage.")};
         for (std::size_t s = 0; s < experiment.stages.size(); ++s) {
             if (experiment.stages[s].empty())
-                return "Stage " + std::to_string(s + 1) + " has no outcome.";
+                return {ZKR_TEXT("zkr::Sentence", "Stage %1 has no outcome."), {std::to_string(s + 1)}};
         }
         break;
     case ExperimentKind::Bag: {
         int total = 0;
         for (const BagKind &kind : experiment.bag) {
             if (kind.count < 0)
-                return "The bag cannot hold fewer than 0 of " + kind.caption + ".";
+                return {ZKR_TEXT("zkr::Sentence", "The bag cannot hold fewer than 0 of %1."), {kind.caption}};
             if (kind.count > kMaxBagTotal - total)
-                return "The bag holds more than " + std::to_string(kMaxBagTotal) +
-                       " things; a fraction keeps to four digits.";
+                return {ZKR_TEXT("zkr::Sentence", "The bag holds more than %1 things; a fraction keeps to four digits."),
+                        {std::to_string(kMaxBagTotal)}};
             total += kind.count;
         }
         if (total == 0)
-            return "The bag is empty.";
+            return {ZKR_TEXT("zkr::Sentence", "The bag is empty.")};
         break;
     }
     }
     if (experiment.kind != ExperimentKind::Stages &&
         (experiment.trials < 1 || experiment.trials > kMaxNodes))
-        return "The number of " +
-               std::string(experiment.kind == ExperimentKind::Bag ? "draws" : "trials") +
-               " must be from 1 to " + std::to_string(kMaxNodes) + ".";
+        return {experiment.kind == ExperimentKind::Bag
+                    ? ZKR_TEXT("zkr::Sentence", "The number of draws must be from 1 to %1.")
+                    : ZKR_TEXT("zkr::Sentence", "The number of trials must be from 1 to %1."),
+                {std::to_string(kMaxNodes)}};
     return {};
 }
 
 }  // namespace
 
-std::string captionProblem(const std::string &caption)
+Sentence captionProblem(const std::string &caption)
 {
     if (!isStorableLabelText(caption))
-        return "The caption \"" + caption + "\" holds \"|\", a control character or a character diagram "
-               "files cannot store.";
+        return {ZKR_TEXT("zkr::Sentence", "The caption \"%1\" holds \"|\", a control character or a character "
+                         "diagram files cannot store."),
+                {caption}};
     if (characterCount(caption) > kMaxCaptionChars)
-        return "The caption \"" + caption + "\" is longer than " + std::to_string(kMaxCaptionChars) +
-               " characters.";
+        return {ZKR_TEXT("zkr::Sentence", "The caption \"%1\" is longer than %2 characters."),
+                {caption, std::to_string(kMaxCaptionChars)}};
     return {};
 }
 
-std::string experimentProblem(const Experiment &experiment)
+Sentence experimentProblem(const Experiment &experiment)
 {
-    if (std::string problem = shapeProblem(experiment); !problem.empty())
+    if (Sentence problem = shapeProblem(experiment); !problem.empty())
         return problem;
     const std::vector<std::string> names = captions(experiment);
     const std::string lastStage =
         experiment.numbering == CaptionNumbering::PerStage ? " " + std::to_string(stageCount(experiment)) : "";
     for (const std::string &name : names) {
-        if (std::string problem = captionProblem(name.empty() ? name : name + lastStage); !problem.empty())
+        if (Sentence problem = captionProblem(name.empty() ? name : name + lastStage); !problem.empty())
             return problem;
     }
     for (const std::string &stop : experiment.stopAt) {
         if (std::find(names.begin(), names.end(), stop) == names.end())
-            return "No outcome is called \"" + stop + "\", so no path can stop there.";
+            return {ZKR_TEXT("zkr::Sentence", "No outcome is called \"%1\", so no path can stop there."), {stop}};
     }
     return {};
 }

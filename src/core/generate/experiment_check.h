@@ -2,6 +2,7 @@
 
 // What stops an experiment from giving a tree, in words for the user.
 
+#include "core/base/sentence.h"
 #include "core/generate/experiment.h"
 
 #include <string>
@@ -15,10 +16,10 @@ inline constexpr int kMaxBagTotal = 9999;
 
 // The first problem of the experiment as one sentence ("The bag is empty."), or an empty text
 // when a tree can be made from it (it may still have too many nodes: see countNodes).
-std::string experimentProblem(const Experiment &experiment);
+Sentence experimentProblem(const Experiment &experiment);
 
 // The problem with one caption as the diagram would show it, or an empty text: too long, holding
 // "|", or holding a character diagram files cannot store.
-std::string captionProblem(const std::string &caption);
+Sentence captionProblem(const std::string &caption);
 
 }  // namespace zkr

@@ -5,6 +5,7 @@
 
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -148,16 +149,22 @@ ComplementReport fillComplements(DocumentWriter &writer)
     return report;
 }
 
-std::string complementMessage(const ComplementReport &report)
+Sentence complementMessage(const ComplementReport &report)
 {
-    std::string message = report.filled == 0 ? std::string("No complement to fill")
-                          : "Filled " + std::to_string(report.filled) +
-                                (report.filled == 1 ? " complement" : " complements");
-    if (report.overOne > 0)
-        message += "; " + std::to_string(report.overOne) +
-                   (report.overOne == 1 ? " group" : " groups") +
-                   " left empty: the other branches add up to more than 1";
-    return message;
+    // Whole sentences for each case, so a translation can word each one.
+    static const char *const patterns[3][3] = {
+        {ZKR_TEXT("zkr::Sentence", "No complement to fill"),
+         ZKR_TEXT("zkr::Sentence", "No complement to fill; 1 group left empty: the other branches add up to more than 1"),
+         ZKR_TEXT("zkr::Sentence", "No complement to fill; %2 groups left empty: the other branches add up to more than 1")},
+        {ZKR_TEXT("zkr::Sentence", "Filled 1 complement"),
+         ZKR_TEXT("zkr::Sentence", "Filled 1 complement; 1 group left empty: the other branches add up to more than 1"),
+         ZKR_TEXT("zkr::Sentence", "Filled 1 complement; %2 groups left empty: the other branches add up to more than 1")},
+        {ZKR_TEXT("zkr::Sentence", "Filled %1 complements"),
+         ZKR_TEXT("zkr::Sentence", "Filled %1 complements; 1 group left empty: the other branches add up to more than 1"),
+         ZKR_TEXT("zkr::Sentence", "Filled %1 complements; %2 groups left empty: the other branches add up to more than 1")}};
+    const auto kind = [](int count) { return std::min(count, 2); };
+    return {patterns[kind(report.filled)][kind(report.overOne)],
+            {std::to_string(report.filled), std::to_string(report.overOne)}};
 }
 
 }  // namespace zkr

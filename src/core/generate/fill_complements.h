@@ -2,6 +2,7 @@
 
 // Fill Complements: the one empty branch of a group, written as 1 minus the others.
 
+#include "core/base/sentence.h"
 #include "core/model/document_writer.h"
 
 #include <string>
@@ -23,6 +24,6 @@ ComplementReport fillComplements(DocumentWriter &writer);
 
 // The report in one line: "Filled 2 complements", "...; 1 group left empty: its other branches
 // add up to more than 1", or "No complement to fill".
-std::string complementMessage(const ComplementReport &report);
+Sentence complementMessage(const ComplementReport &report);
 
 }  // namespace zkr

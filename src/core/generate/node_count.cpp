@@ -13,12 +13,12 @@ namespace {
 constexpr std::size_t kMostStates = 200000;
 constexpr int kLevelFloor = 3;
 
-std::string grouped(const std::string &digits)
+std::string grouped(const std::string &digits, const std::string &separator)
 {
     std::string text;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0)
-            text.push_back(',');
+            text += separator;
         text.push_back(digits[i]);
     }
     return text;
@@ -61,23 +61,19 @@ NodeCount countNodes(const Experiment &experiment)
     return count;
 }
 
-std::string nodeCountText(const NodeCount &count)
+Sentence nodeCountText(const NodeCount &count, const std::string &groupSeparator)
 {
     const std::string digits = count.nodes.get_str();
-    std::string text;
-    if (digits.size() <= 15) {
-        text = grouped(digits);
-    } else {
-        text = "about " + digits.substr(0, 1) + "." + digits.substr(1, 2) + " x 10^" +
-               std::to_string(digits.size() - 1);
-    }
-    return count.atLeast ? "more than " + text : text;
+    if (digits.size() <= 15)
+        return {count.atLeast ? ZKR_TEXT("zkr::Sentence", "more than %1") : "%1", {grouped(digits, groupSeparator)}};
+    return {count.atLeast ? ZKR_TEXT("zkr::Sentence", "more than about %1.%2 x 10^%3") : ZKR_TEXT("zkr::Sentence", "about %1.%2 x 10^%3"),
+            {digits.substr(0, 1), digits.substr(1, 2), std::to_string(digits.size() - 1)}};
 }
 
-std::string tooManyNodesMessage(const NodeCount &count)
+Sentence tooManyNodesMessage(const std::string &countText, const std::string &groupSeparator)
 {
-    return "The tree would need " + nodeCountText(count) + " nodes; a diagram holds at most " +
-           grouped(std::to_string(kMaxNodes)) + ".";
+    return {ZKR_TEXT("zkr::Sentence", "The tree would need %1 nodes; a diagram holds at most %2."),
+            {countText, grouped(std::to_string(kMaxNodes), groupSeparator)}};
 }
 
 }  // namespace zkr

@@ -16,7 +16,7 @@ bool isDecimalText(std::string_view text)
            !(whole.empty() && fraction.empty());
 }
 
-std::optional<ProbabilityText> parseProbability(const std::string &text, std::string &error)
+std::optional<ProbabilityText> parseProbability(const std::string &text, Sentence &error)
 {
     ProbabilityText result;
     const std::size_t slash = text.find('/');
@@ -30,7 +30,7 @@ std::optional<ProbabilityText> parseProbability(const std::string &text, std::st
         }
         const std::size_t split = plain.find('/');
         if (plain.find('/', split + 1) != std::string::npos) {
-            error = "\"" + text + "\" holds more than one \"/\"";
+            error = {ZKR_TEXT("zkr::Sentence", "\"%1\" holds more than one \"/\""), {text}};
             return std::nullopt;
         }
         result.fraction = true;
@@ -42,8 +42,9 @@ std::optional<ProbabilityText> parseProbability(const std::string &text, std::st
     const bool numbers = result.fraction ? allDigits(result.value) && allDigits(result.denominator)
                                          : isDecimalText(result.value);
     if (!fits || !numbers) {
-        error = "\"" + text + "\" is not a probability: a decimal such as 0.25 or a fraction such as "
-                "1/4, at most " + std::to_string(kProbabilityTextLimit) + " characters per field";
+        error = {ZKR_TEXT("zkr::Sentence", "\"%1\" is not a probability: a decimal such as 0.25 or a fraction such as 1/4, "
+                          "at most %2 characters per field"),
+                 {text, std::to_string(kProbabilityTextLimit)}};
         return std::nullopt;
     }
     return result;

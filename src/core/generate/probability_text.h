@@ -3,6 +3,7 @@
 // A probability as the user types it, turned into the texts a node keeps, the way the
 // probability editors store them.
 
+#include "core/base/sentence.h"
 #include "core/model/diagram_document.h"
 #include "core/model/document_writer.h"
 
@@ -30,7 +31,7 @@ bool isDecimalText(std::string_view text);
 // A typed probability that reads as a number: a decimal such as 0.25 (or 0,25) or a fraction such
 // as 1/4 (dots dropped from a fraction, as the editors do), at most kProbabilityTextLimit
 // characters per field. Nothing, with `error` set to a sentence for the user, for anything else.
-std::optional<ProbabilityText> parseProbability(const std::string &text, std::string &error);
+std::optional<ProbabilityText> parseProbability(const std::string &text, Sentence &error);
 
 // The probability as a node stores it: its value, denominator and kind.
 ProbabilityTexts storedTexts(const ProbabilityText &probability);

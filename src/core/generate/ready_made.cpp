@@ -1,5 +1,7 @@
 #include "core/generate/ready_made.h"
 
+#include "core/base/sentence.h"
+
 namespace zkr {
 
 namespace {
@@ -27,7 +29,7 @@ const std::vector<ReadyMade> &readyMadeShapes()
         {ReadyMadeShape::TwoByThree, "2 x 3"},
         {ReadyMadeShape::ThreeByTwo, "3 x 2"},
         {ReadyMadeShape::ThreeByThree, "3 x 3"},
-        {ReadyMadeShape::Bernoulli, "p and 1 - p"},
+        {ReadyMadeShape::Bernoulli, ZKR_TEXT("zkr::Sentence", "p and 1 - p")},
     };
     return shapes;
 }

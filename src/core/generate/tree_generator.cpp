@@ -37,7 +37,7 @@ GeneratedTree generateTree(const Experiment &experiment, TwipsPerPixel twipsPerP
         return tree;
     const NodeCount count = countNodes(experiment);
     if (!count.fits()) {
-        tree.problem = tooManyNodesMessage(count);
+        tree.problem = tooManyNodesMessage(nodeCountText(count).english());
         return tree;
     }
 
@@ -62,7 +62,7 @@ GeneratedTree generateTree(const Experiment &experiment, TwipsPerPixel twipsPerP
             break;
         const TreeOutcome outcome = editor.growFrontier(counts);
         if (outcome.refusal) {  // the count above rules this out; kept as a guard
-            tree.problem = outcome.refusal->description;
+            tree.problem = {"%1", {outcome.refusal->description}};
             return tree;
         }
         frontier = std::move(next);

@@ -3,6 +3,7 @@
 // Makes the tree of an experiment as an ordinary document, through the model's own tree
 // operations, so that it keeps every invariant of a table the editor makes.
 
+#include "core/base/sentence.h"
 #include "core/generate/experiment.h"
 #include "core/model/diagram_document.h"
 #include "core/model/twips_per_pixel.h"
@@ -13,7 +14,7 @@ namespace zkr {
 
 struct GeneratedTree {
     DiagramDocument document;  // the tree on the default document's size and styles
-    std::string problem;       // why no tree was made; empty when it was
+    Sentence problem;          // why no tree was made; empty when it was
     int nodeCount = 0;
 
     bool made() const { return problem.empty(); }

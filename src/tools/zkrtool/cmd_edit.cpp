@@ -40,7 +40,7 @@ bool apply(DocumentWriter &writer, const EditOp &op, std::string &error,
     if (op.kind == EditOp::Kind::Fit)
         return fitToLabels(writer, error);
     if (op.kind == EditOp::Kind::FillComplements) {
-        notes.push_back(complementMessage(fillComplements(writer)));
+        notes.push_back(complementMessage(fillComplements(writer)).english());
         return true;
     }
     const DiagramDocument &doc = writer.document();
@@ -69,7 +69,7 @@ bool apply(DocumentWriter &writer, const EditOp &op, std::string &error,
     case EditOp::Kind::Unblank:
         return applyGapRule(writer, op);
     case EditOp::Kind::Caption: {
-        if (std::string problem = captionProblem(op.text); !problem.empty()) {
+        if (std::string problem = captionProblem(op.text).english(); !problem.empty()) {
             problem.pop_back();  // the full stop: the message goes on
             error = std::move(problem);
             return false;
@@ -78,9 +78,12 @@ bool apply(DocumentWriter &writer, const EditOp &op, std::string &error,
         return true;
     }
     case EditOp::Kind::Probability: {
-        const auto probability = parseProbability(op.text, error);
-        if (!probability)
+        Sentence problem;
+        const auto probability = parseProbability(op.text, problem);
+        if (!probability) {
+            error = problem.english();
             return false;
+        }
         writer.setProbability(op.node, {probability->value, probability->denominator,
                                         probability->fraction ? ProbabilityKind::Fraction
                                                               : ProbabilityKind::Decimal});

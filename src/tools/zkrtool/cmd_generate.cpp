@@ -22,7 +22,7 @@ int runGenerate(const Invocation &call)
     }
     GeneratedTree tree = generateTree(*experiment, kToolTwipsPerPixel);
     if (!tree.made()) {
-        call.err << "zkrtool: generate: " << tree.problem << " Nothing written.\n";
+        call.err << "zkrtool: generate: " << tree.problem.english() << " Nothing written.\n";
         return ExitFailed;
     }
     // Laid out with its labels free, as the program makes it; a tree too large for that keeps

@@ -35,7 +35,7 @@ std::optional<EventExpression> eventFor(const DiagramDocument &document, const s
 {
     const ParsedExpression parsed = parseEventExpression(text);
     if (!parsed.expression) {
-        call.err << "zkrtool: the event \"" << text << "\" cannot be read: " << parsed.error << '\n';
+        call.err << "zkrtool: the event \"" << text << "\" cannot be read: " << parsed.error.english() << '\n';
         code = ExitUsage;
         return std::nullopt;
     }

@@ -18,7 +18,7 @@ int runReverse(const Invocation &call)
         return ExitFailed;
     ReversedTree reversed = reverseTree(*doc);
     if (const auto *refused = std::get_if<TwoLevelRefusal>(&reversed)) {
-        call.err << "zkrtool: " << refused->message << " Nothing written.\n";
+        call.err << "zkrtool: " << refused->message.english() << " Nothing written.\n";
         return ExitFailed;
     }
     DiagramDocument &tree = std::get<DiagramDocument>(reversed);

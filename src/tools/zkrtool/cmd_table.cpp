@@ -21,7 +21,7 @@ int runTable(const Invocation &call)
         return ExitFailed;
     const TwoWayReading reading = twoWayTable(*doc);
     if (const auto *refused = std::get_if<TwoLevelRefusal>(&reading)) {
-        call.err << "zkrtool: " << refused->message << '\n';
+        call.err << "zkrtool: " << refused->message.english() << '\n';
         return ExitFailed;
     }
     const TwoWayTable &table = std::get<TwoWayTable>(reading);

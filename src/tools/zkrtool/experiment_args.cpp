@@ -38,9 +38,12 @@ std::optional<TrialOutcome> outcome(const std::string &arg, std::string &error)
         return std::nullopt;
     if (text.empty())
         return result;  // a blank branch
-    const auto probability = parseProbability(text, error);
-    if (!probability)
+    Sentence problem;
+    const auto probability = parseProbability(text, problem);
+    if (!probability) {
+        error = problem.english();
         return std::nullopt;
+    }
     result.probability = *probability;
     return result;
 }

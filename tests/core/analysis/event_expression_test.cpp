@@ -21,11 +21,11 @@ class WrittenExpressions : public ::testing::TestWithParam<WrittenCase> {};
 TEST_P(WrittenExpressions, ParseAndWriteBackAsTheSameExpression)
 {
     const ParsedExpression parsed = parseEventExpression(GetParam().text);
-    ASSERT_TRUE(parsed.expression) << parsed.error;
+    ASSERT_TRUE(parsed.expression) << parsed.error.english();
     const std::string canonical = expressionText(*parsed.expression);
     EXPECT_EQ(canonical, GetParam().canonical);
     const ParsedExpression again = parseEventExpression(canonical);
-    ASSERT_TRUE(again.expression) << again.error;
+    ASSERT_TRUE(again.expression) << again.error.english();
     EXPECT_EQ(expressionText(*again.expression), canonical);
 }
 
@@ -61,20 +61,20 @@ TEST(EventExpression, ExplainsWhatIsWrong)
     for (const auto &[text, error] : cases) {
         const ParsedExpression parsed = parseEventExpression(text);
         EXPECT_FALSE(parsed.expression) << text;
-        EXPECT_EQ(parsed.error, error) << text;
+        EXPECT_EQ(parsed.error.english(), error) << text;
     }
-    EXPECT_NE(parseEventExpression(std::string(300, '(') + "a" + std::string(300, ')')).error, "");
+    EXPECT_NE(parseEventExpression(std::string(300, '(') + "a" + std::string(300, ')')).error.english(), "");
     std::string chain = "a";
     for (int i = 0; i < 1200; ++i)
         chain += " or a";
-    EXPECT_EQ(parseEventExpression(chain).error, "the expression names more than 1000 captions");
+    EXPECT_EQ(parseEventExpression(chain).error.english(), "the expression names more than 1000 captions");
 }
 
 // The leaves chosen, as their rows' paths.
 std::vector<std::string> chosenPaths(const DiagramDocument &document, const std::string &text)
 {
     const ParsedExpression parsed = parseEventExpression(text);
-    EXPECT_TRUE(parsed.expression) << parsed.error;
+    EXPECT_TRUE(parsed.expression) << parsed.error.english();
     const OutcomeTable table = outcomeTable(document);
     std::vector<std::string> paths;
     for (int leaf : evaluate(document, *parsed.expression)) {

@@ -15,7 +15,7 @@ using testing::example;
 OutcomeEvent eventOf(const DiagramDocument &document, const std::string &text)
 {
     const ParsedExpression parsed = parseEventExpression(text);
-    EXPECT_TRUE(parsed.expression) << parsed.error;
+    EXPECT_TRUE(parsed.expression) << parsed.error.english();
     return parsed.expression ? evaluate(document, *parsed.expression) : OutcomeEvent{};
 }
 

@@ -39,7 +39,7 @@ DiagramDocument reversed(const DiagramDocument &document)
 {
     ReversedTree result = reverseTree(document);
     if (const auto *refused = std::get_if<TwoLevelRefusal>(&result)) {
-        ADD_FAILURE() << refused->message;
+        ADD_FAILURE() << refused->message.english();
         return {};
     }
     return std::get<DiagramDocument>(result);
@@ -105,17 +105,17 @@ TEST(ReversedTree, RefusesWithAMessageThatNamesTheProblem)
     for (const Case &c : cases) {
         const ReversedTree result = reverseTree(c.document);
         ASSERT_TRUE(std::holds_alternative<TwoLevelRefusal>(result)) << c.message;
-        EXPECT_EQ(std::get<TwoLevelRefusal>(result).message, c.message);
+        EXPECT_EQ(std::get<TwoLevelRefusal>(result).message.english(), c.message);
         const TwoWayReading table = twoWayTable(c.document);
         ASSERT_TRUE(std::holds_alternative<TwoLevelRefusal>(table)) << c.message;
-        EXPECT_EQ(std::get<TwoLevelRefusal>(table).message, c.message);
+        EXPECT_EQ(std::get<TwoLevelRefusal>(table).message.english(), c.message);
     }
     // Nobody is ever positive: the reverse would divide by 0, the table is fine.
     const DiagramDocument never = twoLevelTree(
         {{{"A", "1/2"}, {{"Positive", "0"}, negative}}, {{"B", "1/2"}, {{"Positive", "0"}, negative}}});
     const ReversedTree result = reverseTree(never);
     ASSERT_TRUE(std::holds_alternative<TwoLevelRefusal>(result));
-    EXPECT_EQ(std::get<TwoLevelRefusal>(result).message,
+    EXPECT_EQ(std::get<TwoLevelRefusal>(result).message.english(),
               "\"Positive\" has probability 0, so nothing can be given it: the tree cannot be reversed.");
     EXPECT_TRUE(std::holds_alternative<TwoWayTable>(twoWayTable(never)));
 }

@@ -98,10 +98,10 @@ TEST(FillComplements, FillsEveryGroupOfATreeAndSkipsDummyNodes)
     EXPECT_EQ(read(document.node(8)), "");  // a dummy node is no branch
     EXPECT_EQ(report.filled, 2);
     EXPECT_EQ(report.overOne, 1);
-    EXPECT_EQ(complementMessage(report),
+    EXPECT_EQ(complementMessage(report).english(),
               "Filled 2 complements; 1 group left empty: the other branches add up to more than 1");
-    EXPECT_EQ(complementMessage({1, 0}), "Filled 1 complement");
-    EXPECT_EQ(complementMessage({0, 2}),
+    EXPECT_EQ(complementMessage({1, 0}).english(), "Filled 1 complement");
+    EXPECT_EQ(complementMessage({0, 2}).english(),
               "No complement to fill; 2 groups left empty: the other branches add up to more than 1");
 }
 

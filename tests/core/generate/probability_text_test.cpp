@@ -19,7 +19,7 @@ TEST(ProbabilityText, ReadsTypedProbabilitiesAsTheEditorsStoreThem)
         {"0,95", true, false, "0,95", ""}, {",5", true, false, ",5", ""}, {"0,9,5", false, false, "", ""},
     };
     for (const auto &c : cases) {
-        std::string error;
+        Sentence error;
         const auto p = parseProbability(c.text, error);
         ASSERT_EQ(p.has_value(), c.ok) << c.text;
         if (!p)

@@ -114,7 +114,7 @@ Paths generatedPaths(const DiagramDocument &document)
 DiagramDocument made(const Experiment &experiment)
 {
     GeneratedTree tree = generateTree(experiment, {15, 15});
-    EXPECT_TRUE(tree.made()) << tree.problem;
+    EXPECT_TRUE(tree.made()) << tree.problem.english();
     EXPECT_EQ(invariantViolation(tree.document), "") << describe(tree.document);
     EXPECT_EQ(tree.nodeCount, tree.document.nodeCount());
     EXPECT_EQ(countNodes(experiment).nodes, tree.document.nodeCount());
@@ -133,9 +133,9 @@ Experiment bag(std::vector<BagKind> kinds, int draws, bool replaced)
 
 ProbabilityText typed(const std::string &text)
 {
-    std::string error;
+    Sentence error;
     const auto probability = parseProbability(text, error);
-    EXPECT_TRUE(probability) << error;
+    EXPECT_TRUE(probability) << error.english();
     return probability.value_or(ProbabilityText{});
 }
 
@@ -268,12 +268,12 @@ TEST(NodeLimit, ATreeBeyondItIsRefusedWithItsCountBeforeAnythingIsMade)
 
     const GeneratedTree refused = generateTree(trials(15, {{"H", "1/2"}, {"T", "1/2"}}), {15, 15});
     EXPECT_FALSE(refused.made());
-    EXPECT_EQ(refused.problem, "The tree would need 65,534 nodes; a diagram holds at most 32,767.");
+    EXPECT_EQ(refused.problem.english(), "The tree would need 65,534 nodes; a diagram holds at most 32,767.");
     EXPECT_TRUE(refused.document.nodes.empty());
 
     // Counted without being made, however large.
     const GeneratedTree huge = generateTree(trials(100, {{"H", "1/2"}, {"T", "1/2"}}), {15, 15});
-    EXPECT_EQ(huge.problem,
+    EXPECT_EQ(huge.problem.english(),
               "The tree would need about 2.53 x 10^30 nodes; a diagram holds at most 32,767.");
 }
 
@@ -297,7 +297,7 @@ TEST(Problems, AreSentencesAndMakeNothing)
     };
     for (const auto &c : cases) {
         const GeneratedTree tree = generateTree(c.experiment, {15, 15});
-        EXPECT_EQ(tree.problem, c.problem);
+        EXPECT_EQ(tree.problem.english(), c.problem);
         EXPECT_TRUE(tree.document.nodes.empty());
     }
 }
