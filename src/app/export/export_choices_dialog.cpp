@@ -60,12 +60,12 @@ std::optional<ExportChoices> QtExportChoicesDialog::askExportChoices(DiagramFile
     auto *version = new QComboBox(&dialog);
     version->setObjectName(QStringLiteral("exportVersion"));
     for (const auto &item : versions) {
-        version->addItem(text(item.caption));
+        version->addItem(QCoreApplication::translate("zkr::ExportChoicesDialog", item.caption));
         const bool captions = current.sheet.version == SheetVersion::EmptyTree && current.sheet.emptyTreeCaptions;
         if (item.version == current.sheet.version && item.captions == captions)
             version->setCurrentIndex(version->count() - 1);
     }
-    form->addRow(text("&Version:"), version);
+    form->addRow(QCoreApplication::translate("zkr::ExportChoicesDialog", "&Version:"), version);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
