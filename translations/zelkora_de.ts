@@ -452,6 +452,26 @@ Es bleibt geöffnet, seine Änderungen sind nicht gespeichert.</translation>
         <source>&amp;Picture Only (for \input)</source>
         <translation>Nur das &amp;Bild (für \input)</translation>
     </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Empty tree lines only</source>
+        <translation>Leerer Baum, nur Linien</translation>
+    </message>
+    <message>
+        <source>Empty tree lines and captions</source>
+        <translation>Leerer Baum, Linien und Beschriftungen</translation>
+    </message>
+    <message>
+        <source>&amp;Version:</source>
+        <translation>&amp;Version:</translation>
+    </message>
 </context>
 <context>
     <name>zkr::FileAssociation</name>
@@ -985,6 +1005,42 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>T&amp;wo-Way Table...</source>
         <translation>Vie&amp;rfeldertafel...</translation>
     </message>
+    <message>
+        <source>Export Worksheet and &amp;Key...</source>
+        <translation>Arbeitsblatt und &amp;Lösung exportieren...</translation>
+    </message>
+    <message>
+        <source>Vers&amp;ion</source>
+        <translation>Vers&amp;ion</translation>
+    </message>
+    <message>
+        <source>Answer &amp;Key (everything)</source>
+        <translation>&amp;Lösung (alles)</translation>
+    </message>
+    <message>
+        <source>&amp;Worksheet (gaps left blank)</source>
+        <translation>&amp;Arbeitsblatt (Lücken leer)</translation>
+    </message>
+    <message>
+        <source>&amp;Empty Tree (lines only)</source>
+        <translation>Leerer &amp;Baum (nur Linien)</translation>
+    </message>
+    <message>
+        <source>Empty Tree (lines and &amp;captions)</source>
+        <translation>Leerer Baum (Linien und Beschri&amp;ftungen)</translation>
+    </message>
+    <message>
+        <source>Gaps as &amp;Dotted Lines</source>
+        <translation>Lücken als &amp;gepunktete Linien</translation>
+    </message>
+    <message>
+        <source>Leave Blank in &amp;Worksheet	Ctrl+B</source>
+        <translation>Im Arbeitsbla&amp;tt leer lassen	Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ank...</source>
+        <translation>Lücken &amp;festlegen...</translation>
+    </message>
 </context>
 <context>
     <name>zkr::NodeMenu</name>
@@ -1011,6 +1067,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Probability: </source>
         <translation>Wahrscheinlichkeit: </translation>
+    </message>
+    <message>
+        <source>Leave &amp;Blank in Worksheet</source>
+        <translation>Im Arbeits&amp;blatt leer lassen</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "app/worksheet/worksheet_parts.h"
 #include "app/frm_main.h"
 #include "app/paper_palette.h"
 
@@ -290,6 +291,13 @@ void FrmMain::createOutcomeParts()
         m_settings, *m_menuStates, [this](PathEnds shown) { m_canvas->setPathEnds(shown); },
         [this] { diagDraw(m_canvas->inViewPrint() ? RenderMode::PrintView : RenderMode::EditView); }});
     m_pathEndOptions->restore();
+
+    m_worksheet = std::make_unique<WorksheetParts>(WorksheetServices{
+        m_writer, *m_canvas, *m_canvasOutput, m_settings, *m_menuStates, *m_statusBar, *m_reporter, m_dialogs, m_state,
+        [this] { m_documents->history().setUndoPoint(); }, [this] { diagDraw(RenderMode::EditView); },
+        [this] { m_editing->keyboardEditing().toggleGap(); }, this});
+    m_worksheet->restore();
+    m_output->onVersionChosen([this](const SheetOptions &sheet) { m_worksheet->chooseVersion(sheet); });
 }
 
 void FrmMain::createQuestionParts()
@@ -361,6 +369,7 @@ void FrmMain::connectCommands()
     c.add(m_output->commands());
     c.add(m_viewOptions->commandHandlers());
     c.add(m_pathEndOptions->commandHandlers());
+    c.add(m_worksheet->commands());
     if (m_countParts)
         c.add(m_countParts->options().commandHandlers());
     m_experiments = std::make_unique<ExperimentCommands>(ExperimentServices{

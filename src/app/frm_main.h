@@ -40,6 +40,7 @@ class OutcomeTracker;
 class PathHighlight;
 class QuestionsPanel;
 class PathEndOptions;
+class WorksheetParts;
 class PicCanvas;
 class ViewOptions;
 class WindowLayout;
@@ -181,6 +182,7 @@ private:
     std::unique_ptr<ViewOptions> m_viewOptions;
     std::unique_ptr<OutcomeTracker> m_outcomeTracker;
     std::unique_ptr<PathEndOptions> m_pathEndOptions;
+    std::unique_ptr<WorksheetParts> m_worksheet;
     std::unique_ptr<GrowToFitOption> m_growToFit;
     std::unique_ptr<OutcomeExport> m_outcomeExport;
     std::unique_ptr<ExperimentCommands> m_experiments;

@@ -1,4 +1,6 @@
 #include "edit/caption_editing.h"
+#include "core/model/gap_marks.h"
+#include "core/model/real_children.h"
 
 #include "edit/edit_context.h"
 #include "core/base/guarded.h"
@@ -115,12 +117,29 @@ void CaptionEditing::endEdit()
     guarded([&] { m_remembered = labelEditorText(editor); });
 }
 
+void CaptionEditing::leaveBlank(int n, bool blank)
+{
+    // The node's caption and probability, and its path product when it ends a path.
+    bool changed = false;
+    guarded([&] {
+        const bool leaf = RealChildren(m_context.document()).first(n) == 0;
+        const unsigned marks = GapCaption | GapProbability | (leaf ? GapProduct : 0u);
+        changed = m_context.writer().setGaps(n, blank ? marks : 0u);
+    });
+    if (!changed)
+        return;
+    guarded([&] { m_context.setUndoPoint(); });
+    guarded([&] { m_context.diagDraw(RenderMode::EditView); });
+}
+
 void CaptionEditing::openNodeMenu(QWidget *editor, int n)
 {
     if (!m_context.node(n))
         return;
 
     QString probability;
+    bool leftBlank = false;
+    guarded([&] { leftBlank = m_context.node(n)->gaps != 0; });
     guarded([&] {
         probability = QString::fromStdString(
             formatGeneralNumber(pathProbability(m_context.document(), n)));
@@ -137,11 +156,13 @@ void CaptionEditing::openNodeMenu(QWidget *editor, int n)
     QString key;
     guarded([&] {
         key = showNodeMenu(m_context.picCanvas(), m_context.twipsPerPixel(), corner,
-                           nodeMenuItems(probability), m_context.services().popup);
+                           nodeMenuItems(probability, leftBlank), m_context.services().popup);
     });
     if (key.isEmpty())
         return;
 
+    if (key == QLatin1String("BlankNode"))
+        return leaveBlank(n, !leftBlank);
     if (m_context.runMenuCommand(key, n))
         return;
     const bool add = key == QLatin1String("AddNode");

@@ -32,6 +32,8 @@ public:
     void openNodeMenu(QWidget *editor, int n);
 
 private:
+    // The node menu's "Leave Blank in Worksheet": all the node's labels become gaps, or none.
+    void leaveBlank(int n, bool blank);
     void changed(QWidget *editor, int n);
     void lostFocus(QWidget *editor);
     // Sizes and places the editor of node n as a drawing would for that text.

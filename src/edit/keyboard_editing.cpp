@@ -1,5 +1,6 @@
 #include "edit/keyboard_editing.h"
 
+#include "core/model/gap_marks.h"
 #include "core/model/number_format.h"
 #include "core/model/tree_queries.h"
 #include "edit/caption_editing.h"
@@ -38,8 +39,10 @@ void KeyboardEditing::remember(int index, bool caption, EditorEvent event)
         return;
     guarded([&] {
         ControlArray &array = caption ? m_context.capText() : m_context.probText();
-        if (array.element(index))
+        if (array.element(index)) {
             m_node = array.slot(index).node;
+            m_onCaption = caption;
+        }
     });
 }
 
@@ -124,6 +127,49 @@ bool KeyboardEditing::applyAndRedraw(bool changed, int focusNode)
     guarded([&] { m_context.diagDraw(RenderMode::EditView); });
     m_context.focusCaption(focusNode);
     return true;
+}
+
+void KeyboardEditing::toggleGap()
+{
+    const int n = currentNode();
+    if (n == 0)
+        return noNodeChosen();
+    const bool caption = m_onCaption;
+    const GapMark mark = caption ? GapCaption : GapProbability;
+    bool changed = false;
+    bool blank = false;
+    guarded([&] {
+        const unsigned gaps = m_context.document().node(n).gaps;
+        blank = (gaps & mark) == 0;
+        changed = m_context.writer().setGaps(n, blank ? gaps | mark : gaps & ~mark);
+    });
+    if (!changed)
+        return;
+    guarded([&] { m_context.setUndoPoint(); });
+    guarded([&] { m_context.diagDraw(RenderMode::EditView); });
+    if (caption)
+        m_context.focusCaption(n);
+    else
+        focusProbability(n);
+    // After the focus moved: the editors' own reports would cover it.
+    guarded([&] {
+        const char *what = caption ? (blank ? QT_TRANSLATE_NOOP("zkr::KeyboardEditing", "Caption left blank in the worksheet.")
+                                            : QT_TRANSLATE_NOOP("zkr::KeyboardEditing", "Caption shown in the worksheet."))
+                                   : (blank ? QT_TRANSLATE_NOOP("zkr::KeyboardEditing", "Probability left blank in the worksheet.")
+                                            : QT_TRANSLATE_NOOP("zkr::KeyboardEditing", "Probability shown in the worksheet."));
+        m_context.status(StatusOk, QCoreApplication::translate("zkr::KeyboardEditing", what).toStdString());
+    });
+}
+
+void KeyboardEditing::focusProbability(int n)
+{
+    guarded([&] {
+        const bool fraction = m_context.document().node(n).kind == ProbabilityKind::Fraction;
+        DiagramCanvas &canvas = m_context.canvas();
+        const QString tag = QString::number(n) + QLatin1Char(fraction ? 'T' : 'M');
+        if (const SlotRef slot = canvas.slotOfTag(m_context.probText(), tag))
+            canvas.focusSlot(slot, Qt::OtherFocusReason);
+    });
 }
 
 void KeyboardEditing::resizeBy(int dxPixels, int dyPixels)

@@ -29,6 +29,9 @@ public:
     // Makes the diagram wider or narrower, taller or shorter by whole pixels, never smaller
     // than 50 x 50 pixels, and shows the new size on the status line.
     void resizeBy(int dxPixels, int dyPixels);
+    // Marks the focused caption or probability as a gap of the worksheet, or takes the mark
+    // away; the focus stays on the label.
+    void toggleGap();
 
     // The node the commands act on: 0 when no caption or probability editor has had the focus
     // or its node is gone.
@@ -37,11 +40,13 @@ public:
 private:
     void remember(int index, bool caption, EditorEvent event);
     bool applyAndRedraw(bool changed, int focusNode);
+    void focusProbability(int node);
     void noNodeChosen();
 
     EditContext &m_context;
     CaptionEditing &m_captions;
     int m_node = 0;
+    bool m_onCaption = true;  // the last focused label of m_node is its caption
 };
 
 }  // namespace zkr::edit

@@ -71,7 +71,7 @@ std::vector<NodeMenuItem> rootMenuItems()
             {QCoreApplication::translate("zkr::NodeMenu", "&Paste Branch"), QStringLiteral("PasteBranch"), -1, true}};
 }
 
-std::vector<NodeMenuItem> nodeMenuItems(const QString &probabilityText)
+std::vector<NodeMenuItem> nodeMenuItems(const QString &probabilityText, bool leftBlank)
 {
     return {{QCoreApplication::translate("zkr::NodeMenu", "&Add Node"), QStringLiteral("AddNode"), kAddPicture, true},
             {QCoreApplication::translate("zkr::NodeMenu", "&Remove Node"), QStringLiteral("RemoveNode"), kRemovePicture,
@@ -80,6 +80,9 @@ std::vector<NodeMenuItem> nodeMenuItems(const QString &probabilityText)
             {QCoreApplication::translate("zkr::NodeMenu", "&Paste Branch"), QStringLiteral("PasteBranch"), -1, true},
             {QCoreApplication::translate("zkr::NodeMenu", "Repeat C&hildren on Siblings"),
              QStringLiteral("RepeatChildren"), -1, true},
+            {QCoreApplication::translate("zkr::NodeMenu", "Leave &Blank in Worksheet"), QStringLiteral("BlankNode"), -1,
+             true, leftBlank},
+            // The path probability is shown, never chosen: it stays last.
             {QCoreApplication::translate("zkr::NodeMenu", "Probability: ") + probabilityText,
              QStringLiteral("ProbNode"), -1, false}};
 }
@@ -92,7 +95,7 @@ QString showNodeMenu(QWidget *canvas, TwipsPerPixel tpp, QPoint canvasTwips,
     menu.attach(owner);
     menu.setImageList(nodeMenuImageList());
     for (const NodeMenuItem &item : items)
-        menu.addItem(item.caption, QString(), 0, 0, item.picture, false, item.enabled, item.key);
+        menu.addItem(item.caption, QString(), 0, 0, item.picture, item.checked, item.enabled, item.key);
     const QPoint pixels(int(std::lround(canvasTwips.x() / tpp.x)),
                         int(std::lround(canvasTwips.y() / tpp.y)));
     const QPoint ownerPoint = canvas->mapTo(owner, pixels);

@@ -34,12 +34,14 @@ struct NodeMenuItem {
     QString key;
     int picture = -1;  // index in ImageList2, -1 none
     bool enabled = true;
+    bool checked = false;
 };
 
 // The items of the root menu and of a caption editor's menu. probabilityText is the path
 // probability as the menu shows it.
 std::vector<NodeMenuItem> rootMenuItems();
-std::vector<NodeMenuItem> nodeMenuItems(const QString &probabilityText);
+// leftBlank: the node's labels are gaps of the worksheet (the check of "Leave Blank in Worksheet").
+std::vector<NodeMenuItem> nodeMenuItems(const QString &probabilityText, bool leftBlank = false);
 
 // Builds a new popup of the menu component for this one showing, owned by the canvas's window
 // and with ImageList2, shows it at a canvas point given in whole twips and returns the key of

@@ -33,6 +33,8 @@ public:
 
     void copyToClipboard() { m_clipboard.copyToClipboard(); }
     void exportDiag() { m_export.exportDiag(); }
+    // The Export Options dialog's Version choice, passed on to the window's.
+    void onVersionChosen(std::function<void(const SheetOptions &)> chosen) { m_export.onVersionChosen(std::move(chosen)); }
     void printDiag() { m_print.printDiag(); }
     void printPreview() { m_print.printPreview(); }
     // mnuExport, mnuPrint, mnuPrintPreview and mnuCopy.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/render/sheet_version.h"
 #include "core/writers/diagram_file_output.h"
 #include "services/host_services.h"
 
@@ -9,11 +10,14 @@ namespace zkr {
 
 // What the Export command writes besides the format: the pictures' resolution (1x to 8x of the
 // nominal size, as zkrtool render --scale), the crop to the drawing, and for TikZ the picture
-// alone instead of a document. Remembered in the settings from one export to the next.
+// alone instead of a document, remembered in the settings from one export to the next; and the
+// version of an exercise.
 struct ExportChoices {
     int scale = 1;
     bool crop = false;
     bool tikzPictureOnly = false;
+    // The version of the exercise drawn: File > Version keeps it, not these settings.
+    SheetOptions sheet;
 
     bool operator==(const ExportChoices &) const = default;
 };

@@ -50,11 +50,15 @@ void ImageExport::exportDiag()
         return;
     const std::string &path = choice->path;
     const DiagramFileFormat format = exportFormatFor(path, choice->filterIndex);
-    const std::optional<ExportChoices> choices = m_choices.askExportChoices(format, readExportChoices(m_settings));
+    ExportChoices current = readExportChoices(m_settings);
+    current.sheet = m_canvas.printViewOptions().sheet;
+    const std::optional<ExportChoices> choices = m_choices.askExportChoices(format, current);
     if (!choices)
         return;
     writeExportChoices(m_settings, *choices);
     writeLastExportFormat(m_settings, format);
+    if (choices->sheet != current.sheet && m_versionChosen)
+        m_versionChosen(choices->sheet);
 
     WaitPointer wait;
     PictureScope scope(m_picture);
@@ -65,13 +69,15 @@ void ImageExport::exportDiag()
     request.document = &m_canvas.document();
     request.tpp = m_canvas.twipsPerPixel();
     request.options = m_canvas.printViewOptions();
+    const bool canvasDrawsIt = request.options.sheet == choices->sheet;
+    request.options.sheet = choices->sheet;
     request.crop = choices->crop;
     request.tikzPictureOnly = format == DiagramFileFormat::Tex && choices->tikzPictureOnly;
     if (hasResolution(format)) {
         // Pictures at the nominal size are the print view as the canvas draws it; larger ones
         // are drawn afresh by the same renderer. Vector files need no picture.
         request.scale = choices->scale;
-        if (choices->scale == 1) {
+        if (choices->scale == 1 && canvasDrawsIt) {
             m_picture.copyDiag();
             request.picture = &m_picture.picTemp();
         }

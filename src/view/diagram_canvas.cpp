@@ -346,6 +346,7 @@ RenderOptions DiagramCanvas::printViewOptions() const
         options.showNodeIds = m_state->showNodeIds;
     }
     options.pathEnds = m_pathEnds;
+    options.sheet = m_sheet;
     options.countsOutOf = m_countsOutOf;
     options.frequencyCounts = m_frequencyCounts;
     return options;

@@ -65,6 +65,10 @@ public:
     void setGuidelines(bool shown) { m_guidelines = shown; }
     // Whether the drawings show each outcome's path probability after its leaf, and how.
     void setPathEnds(PathEnds shown) { m_pathEnds = shown; }
+    // The version of the exercise the print view draws (worksheet, key or empty tree); the
+    // edit view always shows every label.
+    void setSheet(const SheetOptions &sheet) { m_sheet = sheet; }
+    const SheetOptions &sheet() const { return m_sheet; }
     // The counts below the nodes: out of N (0 for none), or those of a frequency tree.
     void setCounts(long long outOf, bool frequencyTree)
     {
@@ -195,6 +199,7 @@ private:
     bool m_inViewPrint = false;
     bool m_guidelines = false;
     PathEnds m_pathEnds = PathEnds::Off;
+    SheetOptions m_sheet;
     long long m_countsOutOf = 0;
     bool m_frequencyCounts = false;
     double m_endRoom = 0;

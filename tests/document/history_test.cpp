@@ -2,6 +2,7 @@
 
 #include "core/format/diagram_file.h"
 #include "core/format/diagram_writer.h"
+#include "core/model/gap_marks.h"
 #include "document_fixture.h"
 #include "small_file_system.h"
 
@@ -67,6 +68,27 @@ TEST_F(History, UndoWalksBackAndRedoForward)
     EXPECT_FALSE(state.docSaved);  // undo and redo leave the saved state alone
     EXPECT_EQ(window.title, "Zelkora");
     EXPECT_EQ(snapshotNames(), numbered(1, 4));
+}
+
+TEST_F(History, GapMarksAreUndoneAndRedoneWithTheirSnapshots)
+{
+    UndoHistory &history = commands->history();
+    commands->startDocument("");
+    writer.setGaps(1, GapProbability);
+    state.docSaved = false;
+    history.setUndoPoint();
+    writer.setGaps(2, GapCaption | GapProbability);
+    history.setUndoPoint();
+
+    history.undo();
+    EXPECT_EQ(doc.node(1).gaps, unsigned(GapProbability));
+    EXPECT_EQ(doc.node(2).gaps, 0u);
+    history.undo();
+    EXPECT_EQ(doc.node(1).gaps, 0u);
+    history.redo();
+    history.redo();
+    EXPECT_EQ(doc.node(1).gaps, unsigned(GapProbability));
+    EXPECT_EQ(doc.node(2).gaps, unsigned(GapCaption | GapProbability));
 }
 
 TEST_F(History, ChangeAfterUndoDropsTheRedoStates)

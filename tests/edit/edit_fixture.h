@@ -38,6 +38,7 @@ struct ShownMenu {
         QString caption, key;
         int icon;
         bool enabled;
+        bool checked = false;
     };
     std::vector<Item> items;
     QPoint ownerPoint;
@@ -83,7 +84,7 @@ protected:
         services.popup = [this](KeyedMenu &m, const QPoint &at) {
             ShownMenu shown{{}, at};
             for (int i = 1; m.isValidIndex(i); ++i)
-                shown.items.push_back({m.caption(i), m.itemKey(i), m.itemIcon(i), m.isEnabled(i)});
+                shown.items.push_back({m.caption(i), m.itemKey(i), m.itemIcon(i), m.isEnabled(i), m.isChecked(i)});
             menus.push_back(shown);
             if (whilePopupShows)
                 whilePopupShows();

@@ -1,4 +1,6 @@
 // The caption editor's "»" menu: its items, where it shows, and what its choices do.
+#include "core/model/gap_marks.h"
+#include "edit/keyboard_editing.h"
 #include "edit_fixture.h"
 
 #include "edit/edit_context.h"
@@ -24,7 +26,10 @@ TEST_F(NodeMenuTest, ItemsPicturesAndPlace)
 
     ASSERT_EQ(menus.size(), 1u);
     const auto &items = menus[0].items;
-    ASSERT_EQ(items.size(), 6u);
+    ASSERT_EQ(items.size(), 7u);
+    EXPECT_EQ(items[5].caption, "Leave &Blank in Worksheet");
+    EXPECT_EQ(items[5].key, "BlankNode");
+    EXPECT_FALSE(items[5].checked);
     EXPECT_EQ(items[0].caption, "&Add Node");
     EXPECT_EQ(items[0].key, "AddNode");
     EXPECT_EQ(items[0].icon, edit::kAddPicture);
@@ -35,9 +40,9 @@ TEST_F(NodeMenuTest, ItemsPicturesAndPlace)
     EXPECT_EQ(items[2].caption, "&Copy Branch");
     EXPECT_EQ(items[3].caption, "&Paste Branch");
     EXPECT_EQ(items[4].caption, "Repeat C&hildren on Siblings");
-    EXPECT_EQ(items[5].caption, "Probability: 0.5");
-    EXPECT_EQ(items[5].key, "ProbNode");
-    EXPECT_FALSE(items[5].enabled);
+    EXPECT_EQ(items[6].caption, "Probability: 0.5");
+    EXPECT_EQ(items[6].key, "ProbNode");
+    EXPECT_FALSE(items[6].enabled);
     EXPECT_EQ(menus[0].ownerPoint, topRight) << "the editor's top-right corner, button shown";
     EXPECT_EQ(undoPoints, 0);
     EXPECT_EQ(drawn.count(), 0);
@@ -70,6 +75,44 @@ TEST_F(NodeMenuTest, AddAndRemoveRecordOneUndoPointAndRedraw)
     EXPECT_EQ(undoPoints, 2);
     EXPECT_EQ(drawn.count(), 2);
     EXPECT_TRUE(debugPoints.empty()) << "no -debug switch";
+}
+
+TEST_F(NodeMenuTest, LeaveBlankInWorksheetMarksEveryLabelOfTheNodeAndIsChecked)
+{
+    popupChoice = "BlankNode";
+    clickMenuButton("1S");
+    EXPECT_EQ(doc.node(1).gaps, kAllGaps) << "caption, probability and, at a leaf, the path product";
+    EXPECT_EQ(doc.node(2).gaps, 0u);
+    EXPECT_EQ(undoPoints, 1);
+    EXPECT_EQ(drawn.count(), 1);
+
+    clickMenuButton("1S");
+    ASSERT_EQ(menus.size(), 2u);
+    EXPECT_TRUE(menus[1].items[5].checked);
+    EXPECT_EQ(doc.node(1).gaps, 0u) << "the checked item takes the marks away";
+    EXPECT_EQ(undoPoints, 2);
+}
+
+TEST_F(NodeMenuTest, TheGapKeyTogglesTheFocusedLabelOnly)
+{
+    auto said = [this](const std::string &message) {
+        return std::any_of(status.calls.begin(), status.calls.end(),
+                           [&](const auto &call) { return call.message == message; });
+    };
+    clickInto(caption("1S"));
+    editing->keyboardEditing().toggleGap();
+    EXPECT_EQ(doc.node(1).gaps, unsigned(GapCaption));
+    EXPECT_TRUE(said("Caption left blank in the worksheet."));
+    EXPECT_EQ(undoPoints, 1);
+    ASSERT_NE(focusedBox(), nullptr) << "the focus stays on the label";
+
+    clickInto(probability("1M"));
+    editing->keyboardEditing().toggleGap();
+    EXPECT_EQ(doc.node(1).gaps, unsigned(GapCaption | GapProbability));
+    editing->keyboardEditing().toggleGap();
+    EXPECT_EQ(doc.node(1).gaps, unsigned(GapCaption));
+    EXPECT_TRUE(said("Probability shown in the worksheet."));
+    EXPECT_EQ(undoPoints, 3);
 }
 
 TEST_F(NodeMenuTest, TextTypedElsewhereIsItsOwnStepBeforeTheChange)

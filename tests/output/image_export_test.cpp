@@ -4,6 +4,7 @@
 #include "small_file_system.h"
 #include "test_env.h"
 
+#include "core/model/gap_marks.h"
 #include "core/writers/dib_from_image.h"
 #include "core/writers/freeimage_session.h"
 #include "diagrams.h"
@@ -306,6 +307,38 @@ TEST_F(ImageExportTest, TikzPictureOnlyWritesTheTikzpictureAlone)
     answer(pathOf("tree.svg"), 4);
     exporter.exportDiag();
     EXPECT_TRUE(readAll(pathOf("tree.svg")).startsWith("<?xml"));
+}
+
+TEST_F(ImageExportTest, VersionChosenInTheOptionsIsDrawnAndPassedOn)
+{
+    canvas.doc = test::coinToss();
+    canvas.doc.node(1).gaps = GapCaption;
+    std::vector<SheetOptions> passedOn;
+    exporter.onVersionChosen([&](const SheetOptions &sheet) { passedOn.push_back(sheet); });
+
+    // The version the canvas draws is offered; keeping it exports the canvas's picture.
+    answer(pathOf("key.png"), 3);
+    exporter.exportDiag();
+    ASSERT_EQ(choices.asked.size(), 1u);
+    EXPECT_EQ(choices.asked[0].current.sheet, SheetOptions{});
+    EXPECT_EQ(QImage(QString::fromStdString(pathOf("key.png"))).pixelColor(10, 10), test::kSquare);
+    EXPECT_TRUE(passedOn.empty());
+
+    // Another version is drawn afresh in that version and goes back to the window's choice.
+    ExportChoices worksheet;
+    worksheet.sheet.version = SheetVersion::Worksheet;
+    choices.answers.push_back(worksheet);
+    answer(pathOf("sheet.png"), 3);
+    exporter.exportDiag();
+    ASSERT_EQ(passedOn.size(), 1u);
+    EXPECT_EQ(passedOn[0].version, SheetVersion::Worksheet);
+    RenderOptions drawn;
+    drawn.sheet.version = SheetVersion::Worksheet;
+    const QImage expected = printViewImage(canvas.doc, canvas.twipsPerPixel(), drawn);
+    const QImage written = QImage(QString::fromStdString(pathOf("sheet.png"))).convertToFormat(expected.format());
+    EXPECT_EQ(written, expected);
+    drawn.sheet = {};
+    EXPECT_NE(written, printViewImage(canvas.doc, canvas.twipsPerPixel(), drawn)) << "the caption is a gap";
 }
 
 TEST_F(ImageExportTest, ExistingFileIsReplaced)

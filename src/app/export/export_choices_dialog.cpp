@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 
 namespace zkr {
 
@@ -45,6 +46,27 @@ std::optional<ExportChoices> QtExportChoicesDialog::askExportChoices(DiagramFile
         form->addRow(pictureOnly);
     }
 
+    // The same four as File > Version; the gaps keep their style.
+    const struct {
+        const char *caption;
+        SheetVersion version;
+        bool captions;
+    } versions[] = {{QT_TRANSLATE_NOOP("zkr::ExportChoicesDialog", "Answer key"), SheetVersion::Key, false},
+                    {QT_TRANSLATE_NOOP("zkr::ExportChoicesDialog", "Worksheet"), SheetVersion::Worksheet, false},
+                    {QT_TRANSLATE_NOOP("zkr::ExportChoicesDialog", "Empty tree lines only"), SheetVersion::EmptyTree,
+                     false},
+                    {QT_TRANSLATE_NOOP("zkr::ExportChoicesDialog", "Empty tree lines and captions"),
+                     SheetVersion::EmptyTree, true}};
+    auto *version = new QComboBox(&dialog);
+    version->setObjectName(QStringLiteral("exportVersion"));
+    for (const auto &item : versions) {
+        version->addItem(QCoreApplication::translate("zkr::ExportChoicesDialog", item.caption));
+        const bool captions = current.sheet.version == SheetVersion::EmptyTree && current.sheet.emptyTreeCaptions;
+        if (item.version == current.sheet.version && item.captions == captions)
+            version->setCurrentIndex(version->count() - 1);
+    }
+    form->addRow(QCoreApplication::translate("zkr::ExportChoicesDialog", "&Version:"), version);
+
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -59,6 +81,9 @@ std::optional<ExportChoices> QtExportChoicesDialog::askExportChoices(DiagramFile
     if (resolution)
         chosen.scale = resolution->currentData().toInt();
     chosen.crop = crop->isChecked();
+    const auto &picked = versions[std::clamp(version->currentIndex(), 0, int(std::size(versions)) - 1)];
+    chosen.sheet.version = picked.version;
+    chosen.sheet.emptyTreeCaptions = picked.captions;
     if (pictureOnly)
         chosen.tikzPictureOnly = pictureOnly->isChecked();
     return chosen;

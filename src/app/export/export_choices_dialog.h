@@ -7,7 +7,8 @@ class QWidget;
 namespace zkr {
 
 // The "Export Options" dialog shown after the Export dialog's name: the resolution for
-// pictures, "Crop to the Drawing" for every format and "Picture Only (for \input)" for TikZ.
+// pictures, "Crop to the Drawing" for every format, "Picture Only (for \input)" for TikZ, and the
+// Version of an exercise for every format.
 class QtExportChoicesDialog : public ExportChoicesDialog {
 public:
     explicit QtExportChoicesDialog(QWidget *owner) : m_owner(owner) {}

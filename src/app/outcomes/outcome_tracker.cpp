@@ -31,8 +31,8 @@ void OutcomeTracker::follow(DocumentWriter &writer)
 
 void OutcomeTracker::documentChanged(const DocumentChange &change)
 {
-    if (change.scope == ChangeScope::Layout)
-        return;
+    if (change.scope == ChangeScope::Layout || change.scope == ChangeScope::Marks)
+        return;  // no probability or caption changed
     if (!change.textsOnly()) {
         documentChanged();
         return;

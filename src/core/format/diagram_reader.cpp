@@ -4,6 +4,7 @@
 #include "core/format/format_numbers.h"
 #include "core/format/mdl_crypt.h"
 #include "core/format/windows1252.h"
+#include "core/model/gap_marks.h"
 
 #include <limits>
 #include <optional>
@@ -63,6 +64,16 @@ std::int32_t rounded32(std::string_view field)
 {
     return static_cast<std::int32_t>(rounded(field, std::numeric_limits<std::int32_t>::min(),
                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+// Field 5 of a node line holds the gap marks. Files from before them hold "0" there and
+// readers that know no gaps skip it, so whatever else it holds reads as no gaps.
+unsigned gapsOf(std::string_view field)
+{
+    const auto value = leadingNumber(field);
+    if (!value || !(*value >= 0 && *value <= kAllGaps) || *value != static_cast<unsigned>(*value))
+        return 0;
+    return static_cast<unsigned>(*value);
 }
 
 void requireFields(const std::vector<std::string_view> &fields, std::size_t count)
@@ -186,7 +197,8 @@ ReadOutcome readValidated(std::string_view bytes, DiagramDocument doc, const Twi
             .denominator = windows1252ToUtf8(fields[3]),
             .kind = static_cast<ProbabilityKind>(rounded32(fields[5])),
             .caption = windows1252ToUtf8(fields[1]),
-            .dummy = number(fields[6]) == 1};
+            .dummy = number(fields[6]) == 1,
+            .gaps = gapsOf(fields[4])};
     }
     if (!parentsFormATree(doc.nodes))
         throw InvalidFile{};

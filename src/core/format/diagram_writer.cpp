@@ -3,6 +3,7 @@
 #include "core/format/format_numbers.h"
 #include "core/format/mdl_crypt.h"
 #include "core/format/windows1252.h"
+#include "core/model/gap_marks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -131,7 +132,8 @@ WriteOutcome writeDiagram(const DiagramDocument &doc, const TwipsPerPixel &twips
     out.line(styleLine(out, doc.captionStyle));
     for (const DiagramNode &node : doc.nodes) {
         out.line({std::to_string(node.parent), out.text(node.caption, "caption"), out.text(node.value, "probability"),
-                  out.text(node.denominator, "denominator"), "0",
+                  out.text(node.denominator, "denominator"),
+                  std::to_string(node.gaps & kAllGaps),  // "0" in a file without gaps
                   std::to_string(static_cast<std::int32_t>(node.kind)), flag(node.dummy)});
         if (out.failure)
             break;

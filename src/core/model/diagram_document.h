@@ -40,6 +40,8 @@ struct DiagramNode {
     ProbabilityKind kind = ProbabilityKind::Decimal;
     std::string caption;
     bool dummy = false;
+    // The labels left blank in a worksheet, as GapMark bits (core/model/gap_marks.h).
+    unsigned gaps = 0;
 
     bool operator==(const DiagramNode &) const = default;
 };

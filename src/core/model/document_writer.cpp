@@ -74,6 +74,28 @@ bool DocumentWriter::setProbability(int index, const ProbabilityTexts &probabili
     return true;
 }
 
+bool DocumentWriter::setGaps(int index, unsigned gaps)
+{
+    return setGaps(std::vector<NodeGaps>{{index, gaps}});
+}
+
+bool DocumentWriter::setGaps(const std::vector<NodeGaps> &changes)
+{
+    DocumentChange change{ChangeScope::Marks, {}};
+    for (const NodeGaps &wanted : changes) {
+        DiagramNode *target = node(wanted.node);
+        const unsigned gaps = wanted.gaps & kAllGaps;
+        if (!target || target->dummy || target->gaps == gaps)
+            continue;
+        target->gaps = gaps;
+        change.nodes.push_back(wanted.node);
+    }
+    if (change.nodes.empty())
+        return false;
+    report(change);
+    return true;
+}
+
 bool DocumentWriter::setSize(double width, double height)
 {
     if (m_document.width == width && m_document.height == height)

@@ -8,6 +8,7 @@
 
 #include "core/model/debug_snapshots.h"
 #include "core/model/diagram_document.h"
+#include "core/model/gap_marks.h"
 #include "core/model/tree_editor.h"
 
 #include <functional>
@@ -18,6 +19,7 @@ namespace zkr {
 
 // What one change touched, from the narrowest to the widest.
 enum class ChangeScope {
+    Marks,       // the gap marks of `nodes`; no label's text, size or place changed
     Texts,       // the texts (and a probability's kind) of `nodes`; the tree's shape is the same
     Layout,      // the size, the mirror or a label style: every place may move, no text changed
     Shape,       // nodes came or went (a tree operation)
@@ -29,7 +31,7 @@ enum class ChangedText { Caption, Probability };
 
 struct DocumentChange {
     ChangeScope scope = ChangeScope::Everything;
-    std::vector<int> nodes;  // Texts only: the nodes whose texts changed
+    std::vector<int> nodes;  // Texts and Marks: the nodes whose texts or marks changed
     ChangedText text = ChangedText::Caption;  // Texts only
 
     // Whether a listener that follows single text changes can stay incremental.
@@ -66,6 +68,11 @@ public:
     bool setValue(int node, const std::string &value);
     bool setDenominator(int node, const std::string &denominator);
     bool setProbability(int node, const ProbabilityTexts &probability);
+
+    // The gap marks (GapMark bits) of nodes, all in one report; bits beyond kAllGaps, dummy
+    // nodes and nodes that already hold their marks are left alone.
+    bool setGaps(int node, unsigned gaps);
+    bool setGaps(const std::vector<NodeGaps> &changes);
 
     // Width and height in twips.
     bool setSize(double width, double height);

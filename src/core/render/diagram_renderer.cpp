@@ -1,6 +1,7 @@
 #include "core/render/diagram_renderer.h"
 
 #include "core/base/guarded.h"
+#include "core/model/gap_marks.h"
 #include "core/model/tree_queries.h"
 #include "core/render/count_labels.h"
 #include "core/render/in_place_editor.h"
@@ -21,6 +22,7 @@ const QColor kLightGrey(192, 192, 192);  // frame of the resize preview
 const QColor kPaleGrey(225, 225, 225);   // guidelines through nodes
 const QColor kRootGrey(194, 194, 194);   // guidelines through the root
 const QColor kRed(255, 0, 0);            // dummy branches (debug display)
+const QColor kGapMark(230, 120, 0);      // frame of a gap in the edit view
 const QColor kOffCount(215, 0, 0);       // a count that is not whole or is off
 constexpr ColourRef kWhiteRef = 0xFFFFFF;
 constexpr double kDotRadius = LabelMeasure::kDotRadius;  // twips, not scaled by the display
@@ -78,6 +80,42 @@ void DiagramRenderer::draw(RenderMode mode)
         drawFrame(mode);
     if (mode != RenderMode::ResizePreview)
         drawTree(mode);
+}
+
+DiagramRenderer::Shown DiagramRenderer::shown(int index, unsigned gap, RenderMode mode) const
+{
+    const SheetOptions &sheet = m_options.sheet;
+    if (mode != RenderMode::PrintView || index <= 0 || sheet.version == SheetVersion::Key)
+        return Shown::Label;
+    if (sheet.version == SheetVersion::EmptyTree)
+        return gap == GapCaption && sheet.emptyTreeCaptions ? Shown::Label : Shown::Nothing;
+    return (m_doc.node(index).gaps & gap) != 0 ? Shown::Gap : Shown::Label;
+}
+
+void DiagramRenderer::drawGap(double left, double top, double width, double height)
+{
+    const TwipsPerPixel tpp = m_surface.twipsPerPixel();
+    m_surface.solidBox(left, top, width, height, kWhite);
+    if (m_options.sheet.gapStyle == GapStyle::Box) {
+        m_surface.setFillSolid(false);
+        m_surface.box(left, top, width, height, kBlack);
+        m_surface.setFillSolid(true);
+        return;
+    }
+    const bool dotted = m_surface.state().dotted;
+    m_surface.setDotted(true);
+    m_surface.line(left, top + height - tpp.y, left + width, top + height - tpp.y, kBlack);
+    m_surface.setDotted(dotted);
+}
+
+void DiagramRenderer::markGap(double left, double top, double width, double height)
+{
+    const TwipsPerPixel tpp = m_surface.twipsPerPixel();
+    const SurfaceState before = m_surface.state();
+    m_surface.setFillSolid(false);
+    m_surface.setDotted(true);
+    m_surface.box(left - 2 * tpp.x, top - 2 * tpp.y, width + 4 * tpp.x, height + 4 * tpp.y, kGapMark);
+    m_surface.state() = before;
 }
 
 void DiagramRenderer::drawFrame(RenderMode mode)
@@ -174,7 +212,7 @@ void DiagramRenderer::lineDraw(int index, double x, double y, RenderMode mode)
 
 void DiagramRenderer::drawProbability(int index, double x, double y, RenderMode mode)
 {
-    if (m_doc.probabilityStyle.hidden)
+    if (m_doc.probabilityStyle.hidden || shown(index, GapProbability, mode) == Shown::Nothing)
         return;
     const DiagramNode &node = m_doc.node(index);
     auto shown = [](const std::string &text) { return shownProbability(text).toStdString(); };
@@ -214,6 +252,8 @@ void DiagramRenderer::placeProbability(const char *kind, const std::string &text
         guarded([&] {
             editor->setText(text);
             editor->setVisible(true);
+            if (hasGap(m_doc.node(index), GapProbability))
+                markGap(x - editor->width() / 2, editorBox.top, editor->width(), editorBox.height());
         });
     } else if (mode == RenderMode::PrintView) {
         double w = 0, h = 0;
@@ -223,6 +263,15 @@ void DiagramRenderer::placeProbability(const char *kind, const std::string &text
             h = m_surface.textHeight();
         });
         const double cx = x - w / 2, cy = editorBox.top;
+        if (shown(index, GapProbability, mode) == Shown::Gap) {
+            guarded([&] {
+                if (!label.isEmpty())
+                    drawGap(cx - 2 * tpp.x, cy, w + 4 * tpp.x, h + 2 * tpp.y);
+                if (letter == 'T' || letter == 'B')
+                    m_surface.line(cx, y, cx + w, y);
+            });
+            return;
+        }
         guarded([&] {
             if (label.isEmpty())
                 return;
@@ -258,7 +307,7 @@ void DiagramRenderer::drawNode(int index, double x, double y, RenderMode mode, b
     }
     if (index <= 0)
         return;
-    if (!m_doc.captionStyle.hidden && !m_doc.node(index).dummy)
+    if (!m_doc.captionStyle.hidden && !m_doc.node(index).dummy && shown(index, GapCaption, mode) != Shown::Nothing)
         placeCaption(m_doc.node(index).caption, x, y, index, mode);
 }
 
@@ -290,8 +339,9 @@ void DiagramRenderer::placeCaption(const std::string &text, double x, double y, 
         InPlaceEditor *editor = loadEditor(&EditorLoader::loadCaptionEditor, style, std::to_string(index) + "S");
         if (!editor)
             return;
+        LabelBox box;
         guarded([&] {
-            const LabelBox box = m_measure.caption(label, x, y).editor;
+            box = m_measure.caption(label, x, y).editor;
             editor->setWidth(box.width());
             editor->setHeight(box.height());
             editor->setLeft(x - editor->width() / 2);
@@ -300,6 +350,8 @@ void DiagramRenderer::placeCaption(const std::string &text, double x, double y, 
         guarded([&] {
             editor->setText(text);
             editor->setVisible(true);
+            if (index > 0 && hasGap(m_doc.node(index), GapCaption))
+                markGap(x - editor->width() / 2, box.top, editor->width(), box.height());
         });
     } else if (mode == RenderMode::PrintView) {
         double w = 0, h = 0;
@@ -312,6 +364,15 @@ void DiagramRenderer::placeCaption(const std::string &text, double x, double y, 
             h = m_surface.textHeight();
         });
         const double cx = x - w / 2, cy = y - h / 2;
+        if (shown(index, GapCaption, mode) == Shown::Gap) {
+            guarded([&] {
+                if (label.isEmpty())
+                    return;
+                const double m = style.bordered ? 3 * tpp.x : 0;
+                drawGap(cx - m, cy - m, w + 2 * m, h + 2 * m);
+            });
+            return;
+        }
         guarded([&] {
             if (label.isEmpty())
                 return;
@@ -331,7 +392,8 @@ void DiagramRenderer::placeCaption(const std::string &text, double x, double y, 
 void DiagramRenderer::drawPathEnd(int index, double x, double y, RenderMode mode)
 {
     const QString text = m_ends->text(index);
-    if (text.isEmpty())
+    const Shown version = shown(index, GapProduct, mode);
+    if (text.isEmpty() || version == Shown::Nothing)
         return;
     const TwipsPerPixel tpp = m_surface.twipsPerPixel();
     guarded([&] {
@@ -344,6 +406,12 @@ void DiagramRenderer::drawPathEnd(int index, double x, double y, RenderMode mode
                                                mode == RenderMode::EditView, x, y);
         m_surface.solidBox(box.left, box.top, box.width(), box.height(), kWhite);
         keepBox(m_pathEndBoxes, index, box);
+        if (version == Shown::Gap) {
+            drawGap(box.left, box.top, box.width(), box.height());
+            return;
+        }
+        if (mode == RenderMode::EditView && hasGap(m_doc.node(index), GapProduct))
+            markGap(box.left, box.top, box.width(), box.height());
         const QColor before = m_surface.state().foreColor;
         m_surface.setFont(m_measure.probabilityFont());
         m_surface.setForeColor(toQColor(m_doc.probabilityStyle.colour));
@@ -354,6 +422,9 @@ void DiagramRenderer::drawPathEnd(int index, double x, double y, RenderMode mode
 
 void DiagramRenderer::drawCount(int index, double x, double y, RenderMode mode)
 {
+    // The empty tree gives away no numbers, not even the counts derived from them.
+    if (mode == RenderMode::PrintView && m_options.sheet.version == SheetVersion::EmptyTree)
+        return;
     const QString text = m_counts->text(index);
     if (text.isEmpty())
         return;

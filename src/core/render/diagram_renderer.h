@@ -6,6 +6,7 @@
 #include "core/render/paint_surface.h"
 #include "core/render/path_ends.h"
 #include "core/render/render_mode.h"
+#include "core/render/sheet_version.h"
 
 #include <QFont>
 #include <QString>
@@ -32,6 +33,7 @@ struct RenderOptions {
     // The counts the tree holds as a frequency tree instead (the counts-typing mode).
     bool frequencyCounts = false;
     bool countsShown() const { return countsOutOf > 0 || frequencyCounts; }
+    SheetOptions sheet;  // print view: the version of an exercise drawn
 };
 
 // Paints one document on a surface in a render mode: everything of a redraw after the canvas
@@ -85,6 +87,14 @@ private:
     void drawGuidelines();
     void drawTree(RenderMode mode);
     int checkedParent(int index) const;
+    // What the print view draws of a label of node index: the label, a blank for the student,
+    // or nothing (the empty tree).
+    enum class Shown { Label, Gap, Nothing };
+    Shown shown(int index, unsigned gap, RenderMode mode) const;
+    // The blank of a gap over the label's box: outlined, or a dotted line along its foot.
+    void drawGap(double left, double top, double width, double height);
+    // The edit view's sign that a label is a gap: a dotted frame just round its editor.
+    void markGap(double left, double top, double width, double height);
     const NodePoint &position(int index) const;
 
     PaintSurface &m_surface;

@@ -41,6 +41,7 @@ QRect cropToInk(const QRect &ink, QSize picture, int margin)
 
 QRect printViewCrop(const DiagramDocument &document, TwipsPerPixel tpp, RenderOptions options)
 {
+    options.sheet = {};  // every version of an exercise crops to its key, so they overlay
     const QImage picture = printViewImage(document, tpp, options);
     const QSize nominal(int(std::lround(document.width / tpp.x)), int(std::lround(document.height / tpp.y)));
     if (picture.isNull())

@@ -22,7 +22,8 @@ QRect inkBounds(const QImage &picture);
 QRect cropToInk(const QRect &ink, QSize picture, int margin);
 
 // The part of the diagram area that the drawing of the print view covers, with the margin, in
-// display pixels of the nominal size: what a cropped vector file shows.
+// display pixels of the nominal size: what a cropped vector file shows. Every version of an
+// exercise gets the answer key's part.
 QRect printViewCrop(const DiagramDocument &document, TwipsPerPixel tpp, RenderOptions options = {});
 
 }  // namespace zkr

@@ -142,7 +142,17 @@ Encoded encode(const std::string &path, const DiagramFileRequest &request, const
     if (request.crop) {
         // The margin grows with the picture: a given print view is at the nominal size.
         const int margin = kCropMarginPixels * (request.picture ? 1 : request.scale);
-        return encodePicture(image.copy(cropToInk(inkBounds(image), image.size(), margin)), *format, source);
+        QRect ink = inkBounds(image);
+        if (request.document && !request.picture && request.options.sheet.version != SheetVersion::Key) {
+            // A sheet keeps its key's crop, so the two still overlay.
+            DiagramFileRequest key = request;
+            key.options.sheet = {};
+            auto keyPicture = pictureFor(key, source);
+            if (auto *problem = std::get_if<DiagramFileFailure>(&keyPicture))
+                return *problem;
+            ink = inkBounds(std::get<QImage>(keyPicture));
+        }
+        return encodePicture(image.copy(cropToInk(ink, image.size(), margin)), *format, source);
     }
     return encodePicture(image, *format, source);
 }

@@ -1,5 +1,6 @@
 #include "core/writers/tikz_picture.h"
 
+#include "core/model/gap_marks.h"
 #include "core/render/geometry.h"
 #include "core/render/label_layout.h"
 #include "core/render/label_measure.h"
@@ -121,7 +122,7 @@ std::string labelText(const LabelStyle &style, const std::string &text)
 class TikzWriter {
 public:
     TikzWriter(const DiagramDocument &doc, const RenderOptions &options, std::optional<QRectF> bounds)
-        : m_doc(doc), m_bounds(bounds.value_or(QRectF(0, 0, doc.width, doc.height))),
+        : m_doc(doc), m_sheet(options.sheet), m_bounds(bounds.value_or(QRectF(0, 0, doc.width, doc.height))),
           m_ends(doc, options.pathEnds, TwipsPerPixel{kTwipsPerUnit, kTwipsPerUnit}),
           m_showEnds(options.pathEnds != PathEnds::Off), m_counts(doc, options),
           m_positions(nodePositions(doc, m_ends.room())),
@@ -136,13 +137,15 @@ public:
         openPicture();
         branches();
         dots();
-        if (!m_doc.probabilityStyle.hidden)
+        const bool empty = m_sheet.version == SheetVersion::EmptyTree;
+        if (!m_doc.probabilityStyle.hidden && !empty)
             probabilities();
-        if (!m_doc.captionStyle.hidden)
+        if (!m_doc.captionStyle.hidden && !(empty && !m_sheet.emptyTreeCaptions))
             captions();
-        if (m_showEnds)
+        if (m_showEnds && !empty)
             pathEnds();
-        counts();
+        if (!empty)
+            counts();
         m_out += "\\end{tikzpicture}\n";
         return std::move(m_out);
     }
@@ -154,6 +157,33 @@ private:
         return !m_doc.node(index).dummy && parent >= 0 && parent <= m_doc.nodeCount();
     }
     const NodePoint &at(int index) const { return m_positions[std::size_t(index)]; }
+
+    bool captionsShown() const
+    {
+        return !m_doc.captionStyle.hidden &&
+               (m_sheet.version != SheetVersion::EmptyTree || m_sheet.emptyTreeCaptions);
+    }
+
+    // A label node; in a worksheet a marked one keeps its room with nothing in it, outlined or
+    // with a dotted line along its foot. name is " (n)" or empty.
+    void labelNode(int index, unsigned gap, const std::string &style, std::string name, const std::string &where,
+                   const std::string &content)
+    {
+        const bool blank = m_sheet.version == SheetVersion::Worksheet && (m_doc.node(index).gaps & gap) != 0;
+        if (!blank) {
+            m_out += "\\node[" + style + "]" + name + " at " + where + " {" + content + "};\n";
+            return;
+        }
+        const bool box = m_sheet.gapStyle == GapStyle::Box;
+        if (!box && name.empty())
+            name = " (gap" + std::to_string(++m_gaps) + ")";
+        m_out += "\\node[" + style + (box ? ", draw=black, line width=" + bp(1) : std::string()) + "]" + name +
+                 " at " + where + " {\\phantom{" + content + "}};\n";
+        if (!box) {
+            const std::string node = name.substr(2, name.size() - 3);
+            m_out += "\\draw[dotted, line width=" + bp(1) + "] (" + node + ".south west) -- (" + node + ".south east);\n";
+        }
+    }
 
     void openPicture()
     {
@@ -200,7 +230,7 @@ private:
         const std::string radius = " circle (" + number(kDotRadius) + ");\n";
         m_out += "\\fill " + point(at(0).x, at(0).y) + radius;
         for (int i = 1; i <= m_doc.nodeCount(); ++i) {
-            if (drawn(i) && (m_doc.captionStyle.hidden || m_doc.node(i).caption.empty()))
+            if (drawn(i) && (!captionsShown() || m_doc.node(i).caption.empty()))
                 m_out += "\\fill " + point(at(i).x, at(i).y) + radius;
         }
     }
@@ -225,11 +255,11 @@ private:
                     // An empty part keeps its room, so the bar stays on the label's place.
                     return text.empty() ? std::string("\\phantom{\\mbox{0}}") : "\\mbox{" + labelText(style, text) + "}";
                 };
-                m_out += "\\node[probability] at " + mid + " {$\\displaystyle\\frac{" + part(top) + "}{" +
-                         part(bottom) + "}$};\n";
+                labelNode(i, GapProbability, "probability", "", mid,
+                          "$\\displaystyle\\frac{" + part(top) + "}{" + part(bottom) + "}$");
             } else if (!top.empty()) {
                 ring(mid, true);
-                m_out += "\\node[decimal] at " + mid + " {" + labelText(style, top) + "};\n";
+                labelNode(i, GapProbability, "decimal", "", mid, labelText(style, top));
             }
         }
     }
@@ -249,8 +279,7 @@ private:
                 continue;
             // Named when a path end follows, which stands beyond the caption as TeX sets it.
             const std::string name = m_showEnds ? " (n" + std::to_string(i) + ")" : std::string();
-            m_out += "\\node[caption]" + name + " at " + point(at(i).x, at(i).y) + " {" +
-                     labelText(m_doc.captionStyle, node.caption) + "};\n";
+            labelNode(i, GapCaption, "caption", name, point(at(i).x, at(i).y), labelText(m_doc.captionStyle, node.caption));
         }
     }
 
@@ -265,15 +294,15 @@ private:
             if (text.isEmpty() || !drawn(i))
                 continue;
             std::string where;
-            if (!m_doc.captionStyle.hidden && !m_doc.node(i).caption.empty()) {
+            if (captionsShown() && !m_doc.node(i).caption.empty()) {
                 where = "([xshift=" + std::string(left ? "-" : "") + gap + "]n" + std::to_string(i) +
                         (left ? ".west)" : ".east)");
             } else {
                 const double shift = (kDotRadius + PathEndLabels::kGapPixels) * kTwipsPerUnit;
                 where = point(at(i).x + (left ? -shift : shift), at(i).y);
             }
-            m_out += std::string("\\node[pathend, anchor=") + (left ? "east" : "west") + "] at " + where + " {" +
-                     labelText(m_doc.probabilityStyle, text.toStdString()) + "};\n";
+            labelNode(i, GapProduct, std::string("pathend, anchor=") + (left ? "east" : "west"), "", where,
+                      labelText(m_doc.probabilityStyle, text.toStdString()));
         }
     }
 
@@ -313,6 +342,8 @@ private:
     }
 
     const DiagramDocument &m_doc;
+    SheetOptions m_sheet;
+    int m_gaps = 0;  // dotted gaps named so far
     QRectF m_bounds;  // in twips
     PathEndLabels m_ends;
     bool m_showEnds;

@@ -3,6 +3,7 @@
 #include "core/model/diagram_document.h"
 #include "core/render/diagram_renderer.h"
 #include "core/render/path_ends.h"
+#include "core/render/sheet_version.h"
 
 #include <QRectF>
 
@@ -37,7 +38,8 @@ std::string tikzDocument(const DiagramDocument &document, const std::string &nam
 std::string tikzInputFile(const DiagramDocument &document, const std::string &name, PathEnds ends = PathEnds::Off,
                           std::optional<QRectF> bounds = {});
 
-// The same three with the labels the options show (path ends and counts).
+// The same three with the labels the options show (path ends and counts) and the version of
+// an exercise (options.sheet), drawn at the places of the answer key.
 std::string tikzPicture(const DiagramDocument &document, const RenderOptions &options,
                         std::optional<QRectF> bounds = {});
 std::string tikzDocument(const DiagramDocument &document, const std::string &name, const RenderOptions &options,

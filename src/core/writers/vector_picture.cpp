@@ -24,16 +24,17 @@ QRect shownArea(const DiagramDocument &doc, TwipsPerPixel tpp, const std::option
 }
 
 // The device's resolution makes one unit one display pixel, so the diagram keeps its size; the
-// shown area's corner is moved to the device's origin.
-void paintPrintView(QPaintDevice &device, const DiagramDocument &doc, TwipsPerPixel tpp, RenderOptions options,
+// shown area's corner is moved to the painter's origin.
+void paintPrintView(QPainter &painter, const DiagramDocument &doc, TwipsPerPixel tpp, RenderOptions options,
                     const QRect &shown)
 {
-    QPainter painter(&device);
+    painter.save();
     painter.translate(-shown.topLeft());
     painter.fillRect(shown, Qt::white);
     SurfaceState state;
     options.guidelines = false;
     paintDiagram(painter, doc, RenderMode::PrintView, options, tpp, state);
+    painter.restore();
 }
 }  // namespace
 
@@ -42,12 +43,20 @@ QByteArray printViewSvg(const DiagramDocument &document, TwipsPerPixel tpp, cons
 {
     const QRect shown = shownArea(document, tpp, area);
     SvgDevice svg(shown.size(), static_cast<int>(std::lround(kTwipsPerInch / tpp.x)));
-    paintPrintView(svg, document, tpp, options, shown);
+    QPainter painter(&svg);
+    paintPrintView(painter, document, tpp, options, shown);
+    painter.end();
     return svg.document(title, QStringLiteral("A tree diagram drawn by Zelkora"));
 }
 
 QByteArray printViewPdf(const DiagramDocument &document, TwipsPerPixel tpp, const QString &title,
                         RenderOptions options, std::optional<QRect> area)
+{
+    return printViewPdfPages(document, tpp, title, {options}, area);
+}
+
+QByteArray printViewPdfPages(const DiagramDocument &document, TwipsPerPixel tpp, const QString &title,
+                             const std::vector<RenderOptions> &pages, std::optional<QRect> area)
 {
     const QRect shown = shownArea(document, tpp, area);
     QByteArray bytes;
@@ -63,7 +72,12 @@ QByteArray printViewPdf(const DiagramDocument &document, TwipsPerPixel tpp, cons
                                   QPageSize::Point, QString(), QPageSize::ExactMatch));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(static_cast<int>(std::lround(kTwipsPerInch / tpp.x)));
-        paintPrintView(pdf, document, tpp, options, shown);
+        QPainter painter(&pdf);
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            if (page > 0)
+                pdf.newPage();
+            paintPrintView(painter, document, tpp, pages[page], shown);
+        }
     }
     return bytes;
 }

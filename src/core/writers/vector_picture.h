@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace zkr {
 
@@ -25,5 +26,10 @@ QByteArray printViewSvg(const DiagramDocument &document, TwipsPerPixel tpp, cons
 // A PDF document of one page of the diagram's size.
 QByteArray printViewPdf(const DiagramDocument &document, TwipsPerPixel tpp, const QString &title,
                         RenderOptions options = {}, std::optional<QRect> area = {});
+
+// A PDF document of as many pages of the diagram's size (of area when given) as options are
+// given, page by page.
+QByteArray printViewPdfPages(const DiagramDocument &document, TwipsPerPixel tpp, const QString &title,
+                             const std::vector<RenderOptions> &pages, std::optional<QRect> area = {});
 
 }  // namespace zkr

@@ -27,6 +27,12 @@ bool treeOperation(DocumentWriter &writer, const EditOp &op, std::string &error)
     return false;
 }
 
+bool applyGapRule(DocumentWriter &writer, const EditOp &op)
+{
+    writer.setGaps(gapsAfterRule(writer.document(), op.rule, op.kind == EditOp::Kind::Blank));
+    return true;
+}
+
 // Applies op to the document, or explains why not.
 bool apply(DocumentWriter &writer, const EditOp &op, std::string &error,
            std::vector<std::string> &notes)
@@ -38,6 +44,9 @@ bool apply(DocumentWriter &writer, const EditOp &op, std::string &error,
         return true;
     }
     const DiagramDocument &doc = writer.document();
+    const bool gaps = op.kind == EditOp::Kind::Blank || op.kind == EditOp::Kind::Unblank;
+    if (gaps && op.rule.kind != GapRule::Kind::Node)
+        return applyGapRule(writer, op);
     const bool rootAllowed = op.kind == EditOp::Kind::Add;
     if (op.node > doc.nodeCount() || (op.node == 0 && !rootAllowed)) {
         error = "node " + std::to_string(op.node) + " does not exist" +
@@ -56,6 +65,9 @@ bool apply(DocumentWriter &writer, const EditOp &op, std::string &error,
     case EditOp::Kind::Add:
     case EditOp::Kind::Remove:
         return treeOperation(writer, op, error);
+    case EditOp::Kind::Blank:
+    case EditOp::Kind::Unblank:
+        return applyGapRule(writer, op);
     case EditOp::Kind::Caption: {
         if (std::string problem = captionProblem(op.text).english(); !problem.empty()) {
             problem.pop_back();  // the full stop: the message goes on

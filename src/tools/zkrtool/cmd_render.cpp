@@ -19,6 +19,21 @@ int scaleFrom(const std::string &text)
     return text[0] - '0';
 }
 
+// The version named after --version: key, worksheet, empty or empty-captions.
+std::optional<SheetOptions> versionFrom(const std::string &text, SheetOptions sheet)
+{
+    if (text == "key")
+        sheet.version = SheetVersion::Key;
+    else if (text == "worksheet")
+        sheet.version = SheetVersion::Worksheet;
+    else if (text == "empty" || text == "empty-captions")
+        sheet.version = SheetVersion::EmptyTree;
+    else
+        return std::nullopt;
+    sheet.emptyTreeCaptions = text == "empty-captions";
+    return sheet;
+}
+
 bool isVector(const std::string &path)
 {
     const std::optional<DiagramFileFormat> format = diagramFileFormatFor(path);
@@ -32,12 +47,15 @@ bool isVector(const std::string &path)
 // draws pictures N times as large for slides and projectors. --products adds each outcome's
 // path probability after its leaf as a fraction, --products=decimal as a decimal. --crop keeps
 // the drawing's bounds and a small margin; --tikz-picture-only writes a .tex for \\input.
-// --counts N the expected number of cases out of N below every node.
+// --counts N the expected number of cases out of N below every node. --version worksheet leaves
+// the marked gaps blank (as boxes, or dotted lines with --gap-lines), empty draws the lines only
+// and empty-captions the lines and captions; key (the default) draws all.
 int runRender(const Invocation &call)
 {
     PathEnds ends = PathEnds::Off;
     long long counts = 0;
     int scale = 1;
+    SheetOptions sheet;
     bool crop = false;
     bool pictureOnly = false;
     std::vector<std::string> files;
@@ -47,6 +65,16 @@ int runRender(const Invocation &call)
             ends = PathEnds::Fractions;
         } else if (arg == "--products=decimal") {
             ends = PathEnds::Decimals;
+        } else if (arg == "--gap-lines") {
+            sheet.gapStyle = GapStyle::DottedLine;
+        } else if (arg == "--version" && i + 1 < call.args.size()) {
+            const std::optional<SheetOptions> version = versionFrom(call.args[++i], sheet);
+            if (!version) {
+                call.err << "zkrtool render: the version is key, worksheet, empty or empty-captions: " << call.args[i]
+                         << '\n';
+                return ExitUsage;
+            }
+            sheet = *version;
         } else if (arg == "--crop") {
             crop = true;
         } else if (arg == "--tikz-picture-only") {
@@ -92,6 +120,7 @@ int runRender(const Invocation &call)
     request.tpp = kToolTwipsPerPixel;
     request.scale = scale;
     request.options.pathEnds = ends;
+    request.options.sheet = sheet;
     request.crop = crop;
     request.tikzPictureOnly = pictureOnly;
     request.options.countsOutOf = counts;

@@ -41,14 +41,19 @@ const std::vector<Subcommand> &subcommands()
         {"info", "FILE", "print one tab-separated line per node, the root first", runInfo},
         {"edit", "IN OUT OP...",
          "apply add:N, remove:N, caption:N=TEXT, prob:N=TEXT, fit (size to the labels), "
-         "fill-complements (the one empty branch of a group as 1 minus the others) and write OUT",
+         "fill-complements (the one empty branch of a group as 1 minus the others), "
+         "blank:RULE and unblank:RULE (worksheet gaps: probabilities[:LEVEL], complements, "
+         "captions[:LEVEL], products or a node number) and write OUT",
          runEdit},
-        {"render", "[--scale N] [--crop] [--tikz-picture-only] [--products[=decimal]] [--counts N] IN.zkr OUT",
+        {"render", "[--scale N] [--crop] [--tikz-picture-only] [--products[=decimal]] [--counts N] [--version V] "
+                   "[--gap-lines] IN.zkr OUT",
          "write the print view as OUT: .png, .bmp, .jpg (pictures; N times the size with --scale N, "
          "1 to 8), .svg, .pdf (vectors), .tex (a LaTeX document with a TikZ picture; with "
          "--tikz-picture-only the tikzpicture alone, for \\input); --crop keeps only the drawing and a "
          "small margin; --products adds each outcome's path probability after its leaf; --counts N the "
-         "expected number of cases out of N below every node",
+         "expected number of cases out of N below every node; --version worksheet, key (the default), "
+         "empty or empty-captions draws that version of the exercise, gaps as boxes or, with "
+         "--gap-lines, dotted lines",
          runRender},
     };
     return table;

@@ -20,6 +20,20 @@ std::optional<EditOp> parseEditOp(const std::string &arg, std::string &error)
         op.spelled = arg;
         return op;
     }
+    for (const char *prefix : {"blank:", "unblank:"}) {
+        const std::string start = prefix;
+        if (arg.compare(0, start.size(), start) != 0)
+            continue;
+        const std::optional<GapRule> rule = parseGapRule(arg.substr(start.size()), error);
+        if (!rule)
+            return std::nullopt;
+        EditOp op;
+        op.kind = start == "blank:" ? EditOp::Kind::Blank : EditOp::Kind::Unblank;
+        op.spelled = arg;
+        op.rule = *rule;
+        op.node = rule->node;
+        return op;
+    }
     for (const auto &k : kinds) {
         const std::string prefix = k.prefix;
         if (arg.compare(0, prefix.size(), prefix) != 0)
@@ -46,7 +60,7 @@ std::optional<EditOp> parseEditOp(const std::string &arg, std::string &error)
         return op;
     }
     error = "\"" + arg + "\" is not an operation (add:N, remove:N, caption:N=TEXT, prob:N=TEXT, fit, "
-            "fill-complements)";
+            "fill-complements, blank:RULE, unblank:RULE)";
     return std::nullopt;
 }
 

@@ -51,15 +51,17 @@ protected:
 TEST_F(MenuTree, MenusHoldTheirItemsInOrder)
 {
     EXPECT_EQ(shownKeys(menu, "mnuDiagram"),
-              QStringList({"mnuNew", "mnuNewFromExperiment", "mnuOpen", "mnuSave", "mnuSaveAs", "mnuExport", "mnuExportOutcomes", "mnuPrint",
+              QStringList({"mnuNew", "mnuNewFromExperiment", "mnuOpen", "mnuSave", "mnuSaveAs", "mnuExport", "mnuExportWorksheetAndKey", "mnuVersion", "mnuExportOutcomes", "mnuPrint",
                            "mnuPrintPreview",
                            "mnuDiagramSep1", "mnuAssoc", "mnuDiagramSep3", "mnuExit", "mnuDiagramSep2"}));
     EXPECT_EQ(shownKeys(menu, "mnuOpen"), QStringList({"mnuOpenFile", "mnuOpenExamples", "mnuOpenSep1"}));
     EXPECT_EQ(shownKeys(menu, "mnuEdit"),
               QStringList({"mnuUndo", "mnuRedo", "mnuCopy", "mnuEditSep1", "mnuCaptions",
-                           "mnuProbabilities", "mnuRTL", "mnuFitSize", "mnuFillComplements", "mnuReverseTree", "mnuGrowToFit", "mnuEditSep2", "mnuNodeMenu",
+                           "mnuProbabilities", "mnuRTL", "mnuFitSize", "mnuFillComplements", "mnuReverseTree", "mnuLeaveBlank", "mnuBlankRules", "mnuGrowToFit", "mnuEditSep2", "mnuNodeMenu",
                            "mnuAddNode", "mnuRemoveNode", "mnuAddBranch", "mnuCopyBranch", "mnuPasteBranch",
                            "mnuRepeatChildren", "mnuDiagramSize"}));
+    EXPECT_EQ(shownKeys(menu, "mnuVersion"), QStringList({"mnuVersionKey", "mnuVersionWorksheet", "mnuVersionEmpty",
+                                                          "mnuVersionEmptyCaptions", "mnuVersionSep1", "mnuGapLines"}));
     EXPECT_EQ(shownKeys(menu, "mnuDiagramSize"),
               QStringList({"mnuSizeWider", "mnuSizeNarrower", "mnuSizeTaller", "mnuSizeShorter"}));
     EXPECT_EQ(shownKeys(menu, "mnuCaptions"),
@@ -96,7 +98,7 @@ TEST_F(MenuTree, ShortcutsAreTheFixedOnes)
         {"mnuViewGuidelines", QKeySequence(Qt::Key_F9)}, {"mnuViewPathEnds", QKeySequence(Qt::Key_F10)}, {"mnuContents", QKeySequence(Qt::Key_F1)},
         // The keyboard's tree edits.
         {"mnuNodeMenu", QKeySequence(Qt::SHIFT | Qt::Key_F10)}, {"mnuAddNode", QKeySequence(Qt::ALT | Qt::Key_Insert)},
-        {"mnuRemoveNode", QKeySequence(Qt::ALT | Qt::Key_Delete)}, {"mnuAddBranch", QKeySequence(Qt::ALT | Qt::Key_Home)},
+        {"mnuRemoveNode", QKeySequence(Qt::ALT | Qt::Key_Delete)}, {"mnuLeaveBlank", QKeySequence(Qt::CTRL | Qt::Key_B)}, {"mnuAddBranch", QKeySequence(Qt::ALT | Qt::Key_Home)},
         {"mnuSizeWider", QKeySequence(Qt::ALT | Qt::Key_Right)}, {"mnuSizeNarrower", QKeySequence(Qt::ALT | Qt::Key_Left)},
         {"mnuSizeTaller", QKeySequence(Qt::ALT | Qt::Key_Down)}, {"mnuSizeShorter", QKeySequence(Qt::ALT | Qt::Key_Up)},
         // The branch commands: Ctrl+C and Ctrl+V stay the text boxes' own.
@@ -127,7 +129,7 @@ TEST_F(MenuTree, StartStatesAndIcons)
     for (int i = 1; menu.isValidIndex(i); ++i)
         if (menu.isChecked(i))
             checked << menu.itemKey(i);
-    EXPECT_EQ(checked, QStringList({"mnuCaptionsHide", "mnuProbabilitiesHide", "mnuGrowToFit", "mnuViewMenuBar",
+    EXPECT_EQ(checked, QStringList({"mnuVersionKey", "mnuCaptionsHide", "mnuProbabilitiesHide", "mnuGrowToFit", "mnuViewMenuBar",
                                     "mnuViewToolBar", "mnuViewStatusBar", "mnuShowFractions"}));
 
     QStringList withIcon;
