@@ -139,7 +139,7 @@ int runProgram(int argc, char **argv)
     });
 
     // 8. Once the splash has gone: Getting Started when the user wants it, then the work that a
-    // copy which ended abnormally left unsaved. Both outlive this call: they run in app.exec().
+    // copy which ended abnormally left unsaved. They run from app.exec(), before what they use ends.
     const auto afterSplash = [w = window.get(), k = keeper.get(), &recovery] {
         guarded([&] {
             if (w->settings().readSetting("showGetStart", "1") == "1")
