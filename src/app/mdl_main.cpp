@@ -125,8 +125,10 @@ int runProgram(int argc, char **argv)
             });
         });
 
-    // 5. The splash, modal; it closes itself.
-    guarded([&] { showSplash(window.get(), state); });
+    // 5. The splash: up to five seconds, or until the user closes it, while the start-up goes
+    // on behind it.
+    FrmAbout *splash = nullptr;
+    guarded([&] { splash = openSplash(window.get(), state); });
 
     // 6./7. The first document: the file named on the command line, or the default diagram;
     // either way it is the first undo snapshot.
@@ -136,26 +138,27 @@ int runProgram(int argc, char **argv)
             keeper->start();
     });
 
-    // 8. Getting Started, when the user wants it.
-    guarded([&] {
-        if (window->settings().readSetting("showGetStart", "1") == "1")
-            showGetStart(window.get(), window->settings(), window->menuStates(),
-                         [w = window.get()] { openHelp(w, helpFilePath(w->state().programFolder)); });
-    });
-
-    // Work that a copy which ended abnormally left unsaved.
-    guarded([&] {
-        offerRecovery(recovery, window->documents(), window->dialogs());
-        if (keeper)
-            keeper->writeNow();
-    });
-
-    guarded([&] {
-        if (!window->workingFolderProblem().empty())
-            window->statusHandler(StatusOk, QCoreApplication::translate("zkr::Startup", "Undo is not available: %1.")
-                                                .arg(QString::fromStdString(window->workingFolderProblem()))
-                                                .toStdString());
-    });
+    // 8. Once the splash has gone: Getting Started when the user wants it, then the work that a
+    // copy which ended abnormally left unsaved. They run from app.exec(), before what they use ends.
+    const auto afterSplash = [w = window.get(), k = keeper.get(), &recovery] {
+        guarded([&] {
+            if (w->settings().readSetting("showGetStart", "1") == "1")
+                showGetStart(w, w->settings(), w->menuStates(),
+                             [w] { openHelp(w, helpFilePath(w->state().programFolder)); });
+        });
+        guarded([&] {
+            offerRecovery(recovery, w->documents(), w->dialogs());
+            if (k)
+                k->writeNow();
+        });
+        guarded([&] {
+            if (!w->workingFolderProblem().empty())
+                w->statusHandler(StatusOk, QCoreApplication::translate("zkr::Startup", "Undo is not available: %1.")
+                                               .arg(QString::fromStdString(w->workingFolderProblem()))
+                                               .toStdString());
+        });
+    };
+    guarded([&] { whenSplashClosed(splash, window.get(), afterSplash); });
 
     return app.exec();
 }

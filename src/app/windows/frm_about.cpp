@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -24,6 +25,24 @@ QFont fontOf(const char *face, double points, bool italic = false)
     font.setPointSizeF(points);
     font.setItalic(italic);
     return font;
+}
+
+bool isModifierOnly(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+        return true;
+    default:
+        return false;
+    }
 }
 
 QString countdownText(int ticks)
@@ -67,6 +86,7 @@ FrmAbout::FrmAbout(const AppState &state, AboutMode mode, QWidget *parent,
     m_lblCountdown->setLineWidth(1);
     m_lblCountdown->setFont(fontOf("Tahoma", 9.75));
     m_lblCountdown->setWordWrap(true);
+    m_lblCountdown->setAttribute(Qt::WA_TransparentForMouseEvents);  // a click anywhere hits the picture
     m_lblCountdown->hide();
 
     m_cmdOK = new QPushButton(QCoreApplication::translate("zkr::FrmAbout", "OK"), this);
@@ -81,6 +101,8 @@ FrmAbout::FrmAbout(const AppState &state, AboutMode mode, QWidget *parent,
     m_splashTimer->setObjectName(QStringLiteral("splashTimer"));
     m_splashTimer->setInterval(1000);
     connect(m_splashTimer, &QTimer::timeout, this, &FrmAbout::splashTimerTick);
+    // However it closed, a closed splash counts no more.
+    connect(this, &QDialog::finished, m_splashTimer, &QTimer::stop);
 
     setWindowTitle(QCoreApplication::translate("zkr::FrmAbout", "About Zelkora"));
     m_lblVersion->setText(versionLine(QStringLiteral(ZKR_VERSION), state));
@@ -109,7 +131,7 @@ void FrmAbout::showEvent(QShowEvent *event)
 
 void FrmAbout::splashTimerTick()
 {
-    if (m_mode != AboutMode::Splash || m_countdown >= kCountdownTicks)
+    if (m_mode != AboutMode::Splash || !isVisible() || m_countdown >= kCountdownTicks)
         return;
     ++m_countdown;
     m_lblCountdown->setText(countdownText(m_countdown));
@@ -119,27 +141,43 @@ void FrmAbout::splashTimerTick()
     }
 }
 
-void FrmAbout::reject()
+void FrmAbout::keyPressEvent(QKeyEvent *event)
 {
-    // The close box, Alt+F4 and Escape all end here.
-    if (m_mode == AboutMode::Splash && m_countdown < kCountdownTicks)
+    // Any key skips the splash; a modifier alone does not, so that Alt+F4 reaches the window
+    // manager as a close request.
+    if (m_mode == AboutMode::Splash && !isModifierOnly(event->key())) {
+        reject();
         return;
-    QDialog::reject();
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool FrmAbout::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_image1 && event->type() == QEvent::MouseButtonRelease && m_mode == AboutMode::About) {
+    if (watched == m_image1 && event->type() == QEvent::MouseButtonRelease) {
         accept();
         return true;
     }
     return QDialog::eventFilter(watched, event);
 }
 
-int showSplash(QWidget *owner, const AppState &state)
+FrmAbout *openSplash(QWidget *owner, const AppState &state)
 {
-    FrmAbout splash(state, AboutMode::Splash, owner);
-    return splash.exec();
+    auto *splash = new FrmAbout(state, AboutMode::Splash, owner);
+    QObject::connect(splash, &QDialog::finished, splash, &QObject::deleteLater);
+    splash->open();
+    return splash;
+}
+
+void whenSplashClosed(FrmAbout *splash, QObject *context, std::function<void()> next)
+{
+    // Queued, so that what follows (modal windows among it) runs from the event loop and not
+    // inside the key or click that closed the splash.
+    if (splash && splash->isVisible())
+        QObject::connect(splash, &QDialog::finished, context, [next = std::move(next)](int) { next(); },
+                         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    else
+        QTimer::singleShot(0, context, std::move(next));
 }
 
 int showAbout(QWidget *owner, const AppState &state)

@@ -6,15 +6,17 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class QTimer;
 
 namespace zkr {
 
-// The about window: at start-up a splash screen that counts down five seconds and refuses to be
-// closed before, from Help > About an about box that the user closes. Made anew for every
-// showing; the countdown starts from 0 each time.
+// The about window: at start-up a splash screen that counts down five seconds and closes itself,
+// or at once on a click, a key or a close request; from Help > About an about box that the user
+// closes. Made anew for every showing; the countdown starts from 0 each time.
 class FrmAbout : public QDialog {
     Q_OBJECT
 public:
@@ -30,11 +32,9 @@ public:
     // One tick of the splash countdown; the fifth closes the window.
     void splashTimerTick();
 
-    // Refused in splash mode until the countdown has run out.
-    void reject() override;
-
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -47,8 +47,12 @@ private:
     QTimer *m_splashTimer = nullptr;
 };
 
-// The splash at start-up: shown modal on owner, returns when it has closed itself.
-int showSplash(QWidget *owner, const AppState &state);
+// The splash at start-up: shown modal on owner without waiting for it, so that the start-up
+// goes on behind it; it deletes itself once closed.
+FrmAbout *openSplash(QWidget *owner, const AppState &state);
+// Runs next from the event loop once splash has closed; soon when it is closed already (or
+// null). context ends the wait when it goes first.
+void whenSplashClosed(FrmAbout *splash, QObject *context, std::function<void()> next);
 // Help > About: shown modal on owner until the user closes it.
 int showAbout(QWidget *owner, const AppState &state);
 

@@ -1,6 +1,8 @@
 #include "app/windows/frm_about.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -8,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace zkr {
@@ -18,11 +22,12 @@ QString countdownText(FrmAbout &w)
     return w.findChild<QLabel *>(QStringLiteral("lblCountdown"))->text();
 }
 
-TEST(Splash, CountsDownFiveTicksAndRefusesToCloseBefore)
+TEST(Splash, CountsDownFiveTicksAndThenClosesItself)
 {
     AppState state;
     FrmAbout splash(state, AboutMode::Splash);
     splash.splashTimer()->setInterval(60 * 60 * 1000);  // the test drives the ticks
+    QSignalSpy finished(&splash, &QDialog::finished);
     splash.show();
     EXPECT_EQ(splash.windowTitle(), QStringLiteral("About Zelkora"));
     EXPECT_TRUE(splash.splashTimer()->isActive());
@@ -32,16 +37,66 @@ TEST(Splash, CountsDownFiveTicksAndRefusesToCloseBefore)
     for (int seconds = 4; seconds >= 1; --seconds) {
         splash.splashTimerTick();
         EXPECT_EQ(countdownText(splash), QStringLiteral("Window will close in %1 seconds...").arg(seconds));
-        splash.close();  // the close box and Alt+F4
-        QTest::keyClick(&splash, Qt::Key_Escape);
-        QTest::keyClick(&splash, Qt::Key_Return);
-        QTest::mouseClick(splash.findChild<QLabel *>(QStringLiteral("Image1")), Qt::LeftButton);
         EXPECT_TRUE(splash.isVisible()) << "closed with " << seconds << " seconds left";
     }
     splash.splashTimerTick();
     EXPECT_EQ(countdownText(splash), QStringLiteral("Window will close in 0 seconds..."));
     EXPECT_FALSE(splash.isVisible());
     EXPECT_EQ(splash.result(), QDialog::Accepted);
+    splash.splashTimerTick();
+    EXPECT_EQ(finished.count(), 1) << "a closed splash finished again";
+}
+
+// A point of the splash's own window, hit as the mouse hits it: the widget under it gets the click.
+void clickAt(FrmAbout &splash, QPoint at)
+{
+    QTest::mouseClick(splash.windowHandle(), Qt::LeftButton, {}, at);
+}
+
+TEST(Splash, ClosesAtOnceOnAClickAnyKeyOrACloseRequest)
+{
+    AppState state;
+    const auto centreOf = [](FrmAbout &w, const char *name) {
+        return w.findChild<QWidget *>(QString::fromLatin1(name))->geometry().center();
+    };
+    const std::vector<std::pair<const char *, std::function<void(FrmAbout &)>>> ways = {
+        {"close request (close box, Alt+F4)", [](FrmAbout &w) { w.close(); }},
+        {"Escape", [](FrmAbout &w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+        {"Enter", [](FrmAbout &w) { QTest::keyClick(&w, Qt::Key_Return); }},
+        {"space", [](FrmAbout &w) { QTest::keyClick(&w, Qt::Key_Space); }},
+        {"a letter", [](FrmAbout &w) { QTest::keyClick(&w, Qt::Key_Q); }},
+        {"a function key", [](FrmAbout &w) { QTest::keyClick(&w, Qt::Key_F5); }},
+        {"Ctrl+letter", [](FrmAbout &w) { QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier); }},
+        {"click on the picture", [](FrmAbout &w) { clickAt(w, QPoint(500, 40)); }},
+        {"click on the countdown", [&](FrmAbout &w) { clickAt(w, centreOf(w, "lblCountdown")); }},
+        {"click on the version line", [&](FrmAbout &w) { clickAt(w, centreOf(w, "lblVersion")); }},
+    };
+    for (const auto &[how, act] : ways) {
+        SCOPED_TRACE(how);
+        FrmAbout splash(state, AboutMode::Splash);
+        splash.splashTimer()->setInterval(60 * 60 * 1000);
+        QSignalSpy finished(&splash, &QDialog::finished);
+        splash.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+        splash.splashTimerTick();
+        act(splash);
+        EXPECT_FALSE(splash.isVisible());
+        EXPECT_EQ(finished.count(), 1);
+        EXPECT_FALSE(splash.splashTimer()->isActive()) << "a closed splash still counts down";
+        EXPECT_EQ(splash.countdown(), 1);
+    }
+}
+
+TEST(Splash, AModifierAloneKeepsItSoThatAltF4ReachesTheWindowManager)
+{
+    AppState state;
+    FrmAbout splash(state, AboutMode::Splash);
+    splash.show();
+    for (const Qt::Key key : {Qt::Key_Alt, Qt::Key_Shift, Qt::Key_Control, Qt::Key_Meta, Qt::Key_AltGr}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&splash, &press);
+        EXPECT_TRUE(splash.isVisible()) << "closed by modifier " << key;
+    }
 }
 
 TEST(Splash, ClosesByItselfOnItsTimer)
@@ -52,6 +107,39 @@ TEST(Splash, ClosesByItselfOnItsTimer)
     QTimer::singleShot(5000, &splash, [&] { splash.done(-1); });  // a stuck countdown fails, not hangs
     EXPECT_EQ(splash.exec(), QDialog::Accepted);
     EXPECT_EQ(splash.countdown(), 5);
+}
+
+TEST(Splash, OpensWithoutWaitingAndWhatFollowsRunsOnceItHasClosed)
+{
+    AppState state;
+    QWidget owner;
+    owner.show();
+    QPointer<FrmAbout> splash = openSplash(&owner, state);
+    ASSERT_TRUE(splash);
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(splash->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(splash->parentWidget(), &owner);
+
+    int followed = 0;
+    whenSplashClosed(splash, &owner, [&] { ++followed; });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(followed, 0) << "ran while the splash was up";
+
+    QTest::keyClick(splash, Qt::Key_Space);
+    EXPECT_EQ(followed, 0) << "ran inside the key that closed the splash";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(followed, 1);
+    EXPECT_FALSE(splash) << "a closed splash stays behind";
+
+    // A splash already gone, or none at all: what follows runs all the same.
+    for (FrmAbout *gone : {static_cast<FrmAbout *>(nullptr), openSplash(&owner, state)}) {
+        if (gone)
+            gone->close();
+        whenSplashClosed(gone, &owner, [&] { ++followed; });
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(followed, 3);
 }
 
 TEST(AboutBox, ShowsOkAndClosesWithEnterThePictureOrTheCloseBox)

@@ -1,7 +1,9 @@
 // Runs the windows of this library the way the start-up routine does: a main window titled
-// "Zelkora", the splash, then the Getting Started window when "showGetStart" is "1", and F1 for
-// the help. The end-to-end test drives it in a real X display; each close request the splash
-// gets is logged once it has been dealt with, so the test knows that its Alt+F4 arrived.
+// "Zelkora", the splash, then once it has closed the Getting Started window when "showGetStart"
+// is "1", and F1 for the help; ZKR_SPLASH_TICK_MS sets the length of a splash tick. The
+// end-to-end test drives it in a real X display; each close request the splash gets is logged
+// once it has been dealt with, so the test knows that its Alt+F4 arrived, and so is how many
+// ticks the splash had counted when it closed.
 #include "app/registry_settings.h"
 #include "app/windows/frm_about.h"
 #include "app/windows/frm_get_start.h"
@@ -61,13 +63,21 @@ int main(int argc, char **argv)
     window.show();
 
     QTimer::singleShot(0, &window, [&] {
-        zkr::showSplash(&window, state);
-        std::puts("splash closed");
-        std::fflush(stdout);
-        if (settings.readSetting("showGetStart", "1") == "1")
-            zkr::showGetStart(&window, settings, menu, [&] { zkr::openHelp(&window, helpFile); });
-        std::printf("getting started done, menu %s\n", menu.items["mnuViewGetStart"].checked ? "checked" : "unchecked");
-        std::fflush(stdout);
+        zkr::FrmAbout *splash = zkr::openSplash(&window, state);
+        // A slower countdown, so that a test can tell a splash the user closed from one that
+        // closed itself however busy the machine is.
+        if (const int tick = qEnvironmentVariableIntValue("ZKR_SPLASH_TICK_MS"); tick > 0)
+            splash->splashTimer()->setInterval(tick);
+        QObject::connect(splash, &QDialog::finished, splash, [splash] {
+            std::printf("splash closed after %d of 5 ticks\n", splash->countdown());
+            std::fflush(stdout);
+        });
+        zkr::whenSplashClosed(splash, &window, [&] {
+            if (settings.readSetting("showGetStart", "1") == "1")
+                zkr::showGetStart(&window, settings, menu, [&] { zkr::openHelp(&window, helpFile); });
+            std::printf("getting started done, menu %s\n", menu.items["mnuViewGetStart"].checked ? "checked" : "unchecked");
+            std::fflush(stdout);
+        });
     });
     return app.exec();
 }
