@@ -41,6 +41,7 @@ class QuestionsPanel;
 class PathEndOptions;
 class PicCanvas;
 class ViewOptions;
+class ZoomOption;
 class WindowLayout;
 namespace edit {
 class DiagramEditing;
@@ -139,6 +140,7 @@ private:
     void showOutcomePanel(bool shown);
     void stopFollowingOutcomePanel();
     void createQuestionParts();
+    void createZoomPart();
     std::string examplesFolder() const;
 
     void openWaitingFile();
@@ -177,6 +179,7 @@ private:
     std::unique_ptr<ViewOptions> m_viewOptions;
     std::unique_ptr<OutcomeTracker> m_outcomeTracker;
     std::unique_ptr<PathEndOptions> m_pathEndOptions;
+    std::unique_ptr<ZoomOption> m_zoom;
     std::unique_ptr<GrowToFitOption> m_growToFit;
     std::unique_ptr<OutcomeExport> m_outcomeExport;
     std::unique_ptr<ExperimentCommands> m_experiments;

@@ -7,7 +7,10 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWheelEvent>
 #include <QWidget>
+
+#include <algorithm>
 
 #include <cmath>
 #include <cstdlib>
@@ -52,6 +55,8 @@ WindowLayout::WindowLayout(const Parts &parts, TwipsPerPixel twipsPerPixel, QObj
     connect(m_bars, &cScrollBars::changed, this, [this](Qt::Orientation bar, int value) {
         if (bar == Qt::Vertical)
             scrollSurface(value);
+        else
+            scrollSurfaceAcross(value);
     });
 }
 
@@ -63,6 +68,9 @@ void WindowLayout::install()
         m_parts.host->installEventFilter(this);
     if (m_parts.statusBar)
         m_parts.statusBar->installEventFilter(this);
+    // After the scroll bars' own filter, so that this one sees Ctrl+wheel first.
+    if (m_parts.picHandler)
+        m_parts.picHandler->viewport()->installEventFilter(this);
     if (m_parts.bands)
         connect(m_parts.bands, &BandContainer::bandsChanged, this, &WindowLayout::layOut,
                 Qt::UniqueConnection);
@@ -129,6 +137,8 @@ void WindowLayout::layOut()
 
     if (!m_surfacePlaced)
         placeSurface();
+    else if (m_zoom != 1.0)
+        spanSurface();
 }
 
 void WindowLayout::placeSurface()
@@ -148,6 +158,8 @@ void WindowLayout::placeSurface()
     m_bars->setMaximum(Qt::Vertical, windowlayout::scrollMaximumPixels);
     m_bars->setVisible(Qt::Vertical, true);
     m_bars->setVisible(Qt::Horizontal, false);
+    if (m_zoom != 1.0)
+        spanSurface();
 }
 
 void WindowLayout::scrollSurface(int value)
@@ -156,9 +168,69 @@ void WindowLayout::scrollSurface(int value)
         surface->move(surface->x(), -value);
 }
 
+void WindowLayout::scrollSurfaceAcross(int value)
+{
+    if (QWidget *surface = m_parts.picCanvas)
+        surface->move(-value, surface->y());
+}
+
+QSize WindowLayout::viewportSize() const
+{
+    return m_parts.picHandler ? m_parts.picHandler->viewport()->size() : QSize();
+}
+
+// At 100 % the bars are as they always were: the vertical one over a fixed range, no
+// horizontal one. At any other zoom the vertical range grows with the surface, and the
+// horizontal bar appears while the surface is wider than the viewport.
+void WindowLayout::spanSurface()
+{
+    QWidget *surface = m_parts.picCanvas;
+    if (!surface || !m_parts.picHandler)
+        return;
+    m_bars->setMaximum(Qt::Vertical, int(std::lround(windowlayout::scrollMaximumPixels * m_zoom)));
+    const int across = std::max(0, surface->width() - viewportSize().width());
+    const bool wide = m_zoom != 1.0 && across > 0;
+    m_bars->setMaximum(Qt::Horizontal, wide ? across : 0);
+    m_bars->setPageStep(Qt::Horizontal, windowlayout::scrollPagePixels);
+    m_bars->setLineStep(Qt::Horizontal, windowlayout::scrollLinePixels);
+    m_bars->setVisible(Qt::Horizontal, wide);
+    if (!wide && surface->x() < 0)
+        surface->move(0, surface->y());
+}
+
+void WindowLayout::zoomSurface(double before, double after, const QPoint *anchor)
+{
+    QWidget *surface = m_parts.picCanvas;
+    if (!surface || before <= 0 || after <= 0)
+        return;
+    const QPoint at = anchor ? *anchor : QPoint(0, 0);
+    // The part of the diagram under the anchor, in nominal pixels, stays under it.
+    const QPointF shown = QPointF(at - surface->pos()) / before;
+    const QPoint place = at - (shown * after).toPoint();
+    m_zoom = after;
+    spanSurface();
+    m_bars->setValue(Qt::Horizontal, std::max(0, -place.x()));
+    m_bars->setValue(Qt::Vertical, std::max(0, -place.y()));
+    // The bars clamp; the surface follows what they took.
+    surface->move(m_bars->isVisible(Qt::Horizontal) ? -m_bars->value(Qt::Horizontal) : 0,
+                  -m_bars->value(Qt::Vertical));
+}
+
 bool WindowLayout::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Wheel && m_parts.picHandler && watched == m_parts.picHandler->viewport()) {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            m_zoomWheelRest += wheel->angleDelta().y();
+            const int notches = m_zoomWheelRest / 120;
+            m_zoomWheelRest -= notches * 120;
+            if (notches != 0)
+                emit zoomWheel(notches, wheel->position().toPoint());
+            event->accept();
+            return true;
+        }
+    }
     if (watched == m_parts.host && type == QEvent::Resize)
         layOut();
     else if (watched == m_parts.statusBar && (type == QEvent::ShowToParent || type == QEvent::HideToParent))
