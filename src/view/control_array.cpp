@@ -10,6 +10,7 @@
 #include <QMetaMethod>
 #include <QWidget>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace zkr {
@@ -231,6 +232,11 @@ void ControlArray::configure(QWidget *w, const LabelSlot &s, ViewZoom zoom) cons
         box->setText(QString());
     setControlProperty(w, "Text", QString());
     m_settings(w);
+    // The menu button grows and shrinks with the zoom, as the text does.
+    if (zoom.factor != 1.0) {
+        if (const QVariant button = controlProperty(w, "ButtonWidth"); button.isValid())
+            setControlProperty(w, "ButtonWidth", int(std::lround(button.toDouble() * zoom.factor)));
+    }
     applySlot(w, s, zoom);
 }
 

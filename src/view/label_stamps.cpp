@@ -72,9 +72,10 @@ const QImage &LabelStamps::picture(const LabelSlot &s, qreal ratio, ViewZoom zoo
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::white);
     if (m_stamp && !s.rect.isEmpty()) {
-        if (!m_stampConfigured || s.extra != m_stampExtra) {
+        if (!m_stampConfigured || s.extra != m_stampExtra || zoom.factor != m_stampZoom) {
             m_array.configure(m_stamp, s, zoom);
             m_stampExtra = s.extra;
+            m_stampZoom = zoom.factor;
             m_stampConfigured = true;
         } else {
             m_array.applySlot(m_stamp, s, zoom);

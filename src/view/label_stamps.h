@@ -59,6 +59,7 @@ private:
     // needs only its own settings.
     std::vector<std::pair<QByteArray, QVariant>> m_stampExtra;
     bool m_stampConfigured = false;
+    double m_stampZoom = 1.0;
     std::vector<QFont> m_fonts;
     QHash<Look, QImage> m_pictures;
     qsizetype m_bytes = 0;
