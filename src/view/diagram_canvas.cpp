@@ -559,16 +559,17 @@ void DiagramCanvas::updateChangedPicture()
         m_canvas->updatePicture(changed);
 }
 
-// The drawing just made on the picture, again at the screen's device pixel ratio when that
-// is above 1, for the screen only: lines and text as vectors, the labels in their editors'
-// look at that ratio. The picture itself stays at one pixel per pixel for the outputs.
+// The drawing just made on the picture, again at the screen's device pixel ratio times the zoom
+// unless both are 1, for the screen only: lines and text as vectors, the labels in their
+// editors' look at that ratio and zoom. The picture itself stays at one pixel per pixel for the outputs.
 void DiagramCanvas::drawSharp(RenderMode mode, const RenderOptions &options, const SurfaceState &start)
 {
     const qreal ratio = m_canvas->sharpRatio();
     QImage &sharp = m_canvas->sharpImage();
     sharp = QImage();
     m_sharpBase = QImage();
-    if (ratio == 1.0)
+    // At a zoom the labels are the editors at that zoom, which only the sharp image shows.
+    if (ratio == 1.0 && m_zoom.factor == 1.0)
         return;
     try {
         sharp = m_canvas->blankSharpImage(ratio);

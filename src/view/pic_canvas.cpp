@@ -80,9 +80,11 @@ void PicCanvas::paintEvent(QPaintEvent *event)
     // A sharp image of another ratio (the window moved to another screen) waits for the next
     // drawing; the plain picture stands in until then.
     if (!m_sharp.isNull() && ratio == sharpRatio()) {
-        // One image pixel to a device pixel: the widget's pixels times the screen's ratio.
-        const qreal screen = devicePixelRatioF();
-        painter.drawImage(QRectF(r), m_sharp, QRectF(r.x() * screen, r.y() * screen, r.width() * screen, r.height() * screen));
+        // One image pixel to a device pixel (below the bound): the widget's pixels times the
+        // screen's ratio.
+        const qreal perPixel = ratio / m_zoom.factor;
+        painter.drawImage(QRectF(r), m_sharp,
+                          QRectF(r.x() * perPixel, r.y() * perPixel, r.width() * perPixel, r.height() * perPixel));
         return;
     }
     if (m_zoom.factor == 1.0) {

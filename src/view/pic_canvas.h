@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace zkr {
 
 // The drawing surface of the main window: a fixed 1200 x 1200 pixel widget with a white,
@@ -41,8 +43,11 @@ public:
     // The zoom the widget shows the picture at; its size follows.
     void setZoom(ViewZoom zoom);
     ViewZoom zoom() const { return m_zoom; }
-    // The device pixel ratio of the sharp image: the screen's times the zoom.
-    qreal sharpRatio() const { return devicePixelRatioF() * m_zoom.factor; }
+    // The device pixel ratio of the sharp image: the screen's times the zoom, at most
+    // kMostSharpRatio, which bounds the image to 4800 x 4800 pixels; beyond it the screen
+    // shows the sharp image enlarged.
+    static constexpr qreal kMostSharpRatio = 4.0;
+    qreal sharpRatio() const { return std::min(devicePixelRatioF() * m_zoom.factor, kMostSharpRatio); }
     // Repaints the part of the widget that shows a part of the picture (nominal pixels).
     void updatePicture(const QRect &area);
     void updatePicture(const QRegion &area);

@@ -1,6 +1,7 @@
 # Zoom in the real window: Ctrl++ and Ctrl+= zoom in, Ctrl+- out, Ctrl+0 back to the actual
-# size; the picture follows, a click at 50 % lands on the label under the pointer, the keys
-# work while the caret is in a label, and the factor is there again at the next start.
+# size, Ctrl+wheel zooms around the pointer; the picture follows, a click at 50 % lands on the
+# label under the pointer, the keys work while the caret is in a label, and the factor is there
+# again at the next start.
 TOOL="${ZKR_BIN_DIR:?}/zkrtool"
 shots="${ZKR_E2E_SHOTS:-$E2E_SANDBOX}"
 snapshots="$XDG_RUNTIME_DIR/ZKR"
@@ -65,9 +66,17 @@ newest_holds_heads() {
 wait_until 10 newest_holds_heads || fail "no undo snapshot holds the caption typed across the zoom"
 import -window "$wid" "$shots/zoom_typed.png"
 
-# Remembered: 110 % at the next start.
 xdotool key --clearmodifiers ctrl+equal
 wait_until 10 root_at $((ox + 22)) $((oy + 275)) || fail "Ctrl+= did not zoom in"
+
+# Ctrl+wheel zooms around the pointer: 110 -> 125 %, and the point under the pointer stays,
+# so the root, 110 x 55 pixels up and left of it, comes 125 x 62.5 pixels up and left.
+xdotool mousemove --window "$wid" $((ox + 22 + 110)) $((oy + 275 + 55))
+xdotool keydown ctrl click 4 keyup ctrl
+wait_until 10 root_at $((ox + 7)) $((oy + 268)) || fail "Ctrl+wheel did not zoom around the pointer"
+cp "$shot" "$shots/zoom_wheel.png"
+
+# Remembered: 125 % at the next start.
 close_window "$wid"
 prompt=$(wait_for_window "Closing..." 10)
 activate_window "$prompt"
@@ -77,7 +86,7 @@ wait_until 20 process_gone "$zkr_pid" || fail "zkr did not close"
 start_zkr
 wid=$zkr_wid
 activate_window "$wid"
-wait_until 20 root_at $((ox + 22)) $((oy + 275)) || fail "the zoom was not remembered"
+wait_until 20 root_at $((ox + 25)) $((oy + 312)) || fail "the zoom was not remembered"
 close_window "$wid"
 wait_until 20 process_gone "$zkr_pid" || fail "zkr did not close"
 echo "zoom: passed"

@@ -1,5 +1,6 @@
 // The edit view at a zoom: labels, lines and editors at the factor on the screen, the picture
-// for the outputs at its nominal size, the pointer on the label it is over.
+// for the outputs at its nominal size, the pointer on the label it is over. On a plain screen
+// and on one of device pixel ratio 2.
 #include "diagrams.h"
 
 #include "view/diagram_canvas.h"
@@ -51,7 +52,7 @@ TEST_P(ZoomCanvasTest, PaintedLabelsAreTheLiveEditorsAtTheZoom)
         SCOPED_TRACE(s.tag.toStdString());
         const QRect place = zoom.toScreen(s.rect);
         const QImage painted = shown(place);
-        ASSERT_EQ(painted.size(), place.size());
+        ASSERT_EQ(painted.size(), place.size() * canvas->devicePixelRatioF());
         QWidget *editor = view.liveEditor(ref);
         ASSERT_TRUE(editor);
         EXPECT_EQ(editor->geometry(), place);
@@ -103,9 +104,11 @@ TEST_P(ZoomCanvasTest, OnlyTheScreenFollowsTheZoom)
     ASSERT_EQ(view.slotOrder().size(), places.size());
     for (std::size_t i = 0; i < places.size(); ++i)
         EXPECT_EQ(view.slotOrder()[i].array->slot(view.slotOrder()[i].index).rect, places[i]);
-    EXPECT_EQ(canvas->sharpImage().isNull(), true) << "at 100 % on a plain screen the picture is shown as it is";
+    EXPECT_EQ(canvas->sharpImage().isNull(), canvas->devicePixelRatioF() == 1.0)
+        << "at 100 % on a plain screen the picture is shown as it is";
 }
 
+// Run on a plain screen and again with QT_SCALE_FACTOR=2.
 INSTANTIATE_TEST_SUITE_P(Factors, ZoomCanvasTest, ::testing::Values(0.5, 1.0, 2.0),
                          [](const auto &info) { return "Percent" + std::to_string(int(info.param * 100)); });
 
