@@ -87,6 +87,20 @@ start_zkr
 wid=$zkr_wid
 activate_window "$wid"
 wait_until 20 root_at $((ox + 25)) $((oy + 312)) || fail "the zoom was not remembered"
+
+# Fit to Window: the factor the settings now hold shows the whole diagram in the viewport.
+before=$(windows_of_zkr)
+xdotool key --clearmodifiers alt+v
+wait_until 10 popup_open || fail "the View menu did not open"
+xdotool key --clearmodifiers n   # Fit to Wi&ndow
+stored_percent() { grep -rhoa 'viewZoomPercent[^0-9]*[0-9]*' "$HOME" 2>/dev/null | grep -o '[0-9]*$' | tail -n1; }
+fitted() { [ -n "$(stored_percent)" ] && [ "$(stored_percent)" != 125 ]; }
+wait_until 10 fitted || fail "Fit to Window changed no factor"
+fit=$(stored_percent)
+echo "fitted at $fit %"
+wait_until 10 root_at $((ox + (20 * fit + 50) / 100)) $((oy + (250 * fit + 50) / 100)) ||
+  fail "at $fit % the root is not where the factor puts it"
+cp "$shot" "$shots/zoom_fit.png"
 close_window "$wid"
 wait_until 20 process_gone "$zkr_pid" || fail "zkr did not close"
 echo "zoom: passed"
