@@ -68,6 +68,21 @@ void editView(benchmark::State &state)
 // 2 + 4 + ... : depth 7 = 254 nodes, depth 10 = 2046 nodes.
 BENCHMARK(editView)->Arg(7)->Arg(10)->Arg(14)->Unit(benchmark::kMillisecond);
 
+// The same at a zoom (per cent): the screen's picture is drawn again at the zoom.
+void editViewZoomed(benchmark::State &state)
+{
+    DiagramDocument doc = treeOf(int(state.range(0)));
+    ShownCanvas shown(&doc);
+    DiagramCanvas &view = shown.view;
+    view.setZoom(ViewZoom{double(state.range(1)) / 100});
+    view.diagDraw(RenderMode::EditView);
+    for (auto _ : state) {
+        view.diagDraw(RenderMode::EditView);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(editViewZoomed)->Args({10, 50})->Args({10, 200})->Args({10, 400})->Unit(benchmark::kMillisecond);
+
 // The document after one kind of change: 0 one caption longer (one editor changes), 1 the
 // diagram 20 pixels wider (every editor moves), 2 every caption a new text of its own, 3 a
 // node added a third of the way down (everything below moves and editors swap texts). Kind 4

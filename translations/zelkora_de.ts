@@ -750,6 +750,22 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 <context>
     <name>zkr::MenuTree</name>
     <message>
+        <source>Zoom &amp;In	Ctrl++</source>
+        <translation>Vergr&amp;ößern	Ctrl++</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Out	Ctrl+-</source>
+        <translation>&amp;Zoom verkleinern	Ctrl+-</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size	Ctrl+0</source>
+        <translation>&amp;Originalgröße	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Fit to &amp;Window</source>
+        <translation>&amp;An Fenster anpassen</translation>
+    </message>
+    <message>
         <source>Show Counts out of &amp;N</source>
         <translation>Anzahlen von &amp;N zeigen</translation>
     </message>
@@ -1002,7 +1018,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>&amp;Fragen</translation>
     </message>
     <message>
-        <source>T&amp;wo-Way Table...</source>
+        <source>Two-Way Ta&amp;ble...</source>
         <translation>Vie&amp;rfeldertafel...</translation>
     </message>
     <message>

@@ -29,6 +29,7 @@
 #include "app/shellui/window_layout.h"
 #include "app/viewopts/path_end_options.h"
 #include "app/viewopts/view_options.h"
+#include "app/viewopts/zoom_option.h"
 #include "app/windows/frm_about.h"
 #include "app/windows/help_file.h"
 #include "app/windows/help_window.h"
@@ -50,10 +51,13 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QAction>
 #include <QScrollArea>
 
+#include <algorithm>
+#include <cmath>
 #include <list>
 #include <QTimer>
 
@@ -169,6 +173,7 @@ void FrmMain::load()
     guarded([&] { createOutcomeParts(); });
     guarded([&] { createQuestionParts(); });
     guarded([&] { createCountParts(); });
+    guarded([&] { createZoomPart(); });
     guarded([&] { connectCommands(); });
     guarded([&] {
         if (m_viewOptions)
@@ -300,6 +305,36 @@ void FrmMain::createOutcomeParts()
     m_output->onVersionChosen([this](const SheetOptions &sheet) { m_worksheet->chooseVersion(sheet); });
 }
 
+void FrmMain::createZoomPart()
+{
+    auto *factor = new QLabel(m_statusBar);
+    factor->setObjectName(QStringLiteral("zoomFactor"));
+    m_statusBar->addPermanentWidget(factor);
+    m_zoom = std::make_unique<ZoomOption>(ZoomOptionServices{
+        m_settings,
+        [this](int percent, const ZoomAnchor *anchor) {
+            const double before = m_canvas->zoom().factor, after = percent / 100.0;
+            m_canvas->setZoom(ViewZoom{after});
+            const QPoint at = anchor ? QPoint(anchor->x, anchor->y) : QPoint();
+            m_layout->zoomSurface(before, after, anchor ? &at : nullptr);
+            // While the window loads, its first drawing comes later.
+            if (m_picCanvas->isVisible())
+                diagDraw(m_canvas->inViewPrint() ? RenderMode::PrintView : RenderMode::EditView);
+        },
+        [this] {
+            // The document's size, with the pixel the surface stands off the viewport's edge.
+            const TwipsPerPixel tpp = m_canvas->twipsPerPixel();
+            const QSize room = m_layout->viewportSize();
+            const double w = m_document.width / tpp.x + 2, h = m_document.height / tpp.y + 2;
+            return int(std::floor(100 * std::min(room.width() / w, room.height() / h)));
+        },
+        [factor](const std::string &text) { factor->setText(QString::fromStdString(text)); }});
+    connect(m_layout.get(), &WindowLayout::zoomWheel, this, [this](int notches, QPoint at) {
+        m_zoom->wheel(notches, ZoomAnchor{at.x(), at.y()});
+    });
+    m_zoom->restore();
+}
+
 void FrmMain::createQuestionParts()
 {
     // All the questions' wiring is here: the panel and the highlight follow the writer's
@@ -372,6 +407,7 @@ void FrmMain::connectCommands()
     c.add(m_worksheet->commands());
     if (m_countParts)
         c.add(m_countParts->options().commandHandlers());
+    c.add(m_zoom->commandHandlers());
     m_experiments = std::make_unique<ExperimentCommands>(ExperimentServices{
         m_writer, *m_documents, *m_statusBar,
         [this](std::int32_t code, const std::string &message) { noticeLater(code, message); },

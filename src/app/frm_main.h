@@ -43,6 +43,7 @@ class PathEndOptions;
 class WorksheetParts;
 class PicCanvas;
 class ViewOptions;
+class ZoomOption;
 class WindowLayout;
 namespace edit {
 class DiagramEditing;
@@ -144,6 +145,7 @@ private:
     void createQuestionParts();
     // The counts out of N and the typing of frequency trees.
     void createCountParts();
+    void createZoomPart();
     std::string examplesFolder() const;
 
     void openWaitingFile();
@@ -183,6 +185,7 @@ private:
     std::unique_ptr<OutcomeTracker> m_outcomeTracker;
     std::unique_ptr<PathEndOptions> m_pathEndOptions;
     std::unique_ptr<WorksheetParts> m_worksheet;
+    std::unique_ptr<ZoomOption> m_zoom;
     std::unique_ptr<GrowToFitOption> m_growToFit;
     std::unique_ptr<OutcomeExport> m_outcomeExport;
     std::unique_ptr<ExperimentCommands> m_experiments;

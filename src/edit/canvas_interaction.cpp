@@ -87,8 +87,8 @@ bool CanvasInteraction::eventFilter(QObject *watched, QEvent *event)
     // Events an editor let through to the canvas are still the editor's, and so are those on
     // a painted label, which the edit view hands to a live editor.
     const bool overEditor = canvas->childAt(pixels.toPoint()) != nullptr
-        || m_context.canvas().slotAt(pixels.toPoint());
-    const TwipsPerPixel tpp = m_context.twipsPerPixel();
+        || m_context.canvas().slotAt(m_context.canvas().zoom().toNominal(pixels.toPoint()));
+    const TwipsPerPixel tpp = m_context.screenTwipsPerPixel();
     const QPointF twips(pixels.x() * tpp.x, pixels.y() * tpp.y);
     switch (type) {
     case QEvent::MouseButtonPress:
@@ -141,7 +141,7 @@ void CanvasInteraction::rootMenuDismissed()
 {
     PicCanvas *canvas = m_context.picCanvas();
     const QPoint pixels = canvas->mapFromGlobal(QCursor::pos());
-    const TwipsPerPixel tpp = m_context.twipsPerPixel();
+    const TwipsPerPixel tpp = m_context.screenTwipsPerPixel();
     const bool onCanvas = canvas->rect().contains(pixels) && !canvas->childAt(pixels);
     if (!onCanvas
         || hitTest(m_context.document(), float(pixels.x() * tpp.x), float(pixels.y() * tpp.y)) != kHitRoot)
@@ -171,7 +171,7 @@ void CanvasInteraction::pointerPressed(QPointF at)
         QString key;
         guarded([&] {
             const QPoint whole(int(std::lround(at.x())), int(std::lround(at.y())));
-            key = showNodeMenu(m_context.picCanvas(), m_context.twipsPerPixel(), whole,
+            key = showNodeMenu(m_context.picCanvas(), m_context.screenTwipsPerPixel(), whole,
                                rootMenuItems(), m_context.services().popup);
         });
         if (key.isEmpty()) {
@@ -228,7 +228,7 @@ void CanvasInteraction::pointerMoved(QPointF at)
         if (std::abs(doc.width - x) <= kDeadZoneTwips && std::abs(doc.height - y) <= kDeadZoneTwips)
             return;
         double canvasWidth = 0;
-        guarded([&] { canvasWidth = m_context.picCanvas()->width() * tpp.x; });
+        guarded([&] { canvasWidth = PicCanvas::kSize * tpp.x; });
         if (x > canvasWidth - kRightStopTwips)
             return;
         guarded([&] {
@@ -261,7 +261,7 @@ void CanvasInteraction::pointerMoved(QPointF at)
     } else {
         guarded([&] {
             const DiagramDocument &doc = m_context.document();
-            const TwipsPerPixel tpp = m_context.twipsPerPixel();
+            const TwipsPerPixel tpp = m_context.screenTwipsPerPixel();
             const double left = nodeX(doc, 0) - kMarkerTwips / 2;
             const double top = nodeY(doc, 0) - kMarkerTwips / 2;
             m_selectionBox->move(int(std::lround(left / tpp.x)), int(std::lround(top / tpp.y)));

@@ -90,7 +90,7 @@ void CaptionEditing::fit(QWidget *editor, int n, const QString &text)
     });
     guarded([&] {
         // Centred on the node again, as the redraw centres it; the top stays.
-        const double tppX = m_context.twipsPerPixel().x;
+        const double tppX = m_context.screenTwipsPerPixel().x;
         const double left = nodeX(m_context.document(), n, m_context.canvas().endRoom()) -
                             editor->width() * tppX / 2;
         editor->move(int(std::lround(left / tppX)), editor->y());
@@ -146,7 +146,7 @@ void CaptionEditing::openNodeMenu(QWidget *editor, int n)
     });
     QPoint corner;
     guarded([&] {
-        const TwipsPerPixel tpp = m_context.twipsPerPixel();
+        const TwipsPerPixel tpp = m_context.screenTwipsPerPixel();
         corner = QPoint(int(std::lround((editor->x() + editor->width()) * tpp.x)),
                         int(std::lround(editor->y() * tpp.y)));
     });
@@ -155,7 +155,7 @@ void CaptionEditing::openNodeMenu(QWidget *editor, int n)
     editor = nullptr;
     QString key;
     guarded([&] {
-        key = showNodeMenu(m_context.picCanvas(), m_context.twipsPerPixel(), corner,
+        key = showNodeMenu(m_context.picCanvas(), m_context.screenTwipsPerPixel(), corner,
                            nodeMenuItems(probability, leftBlank), m_context.services().popup);
     });
     if (key.isEmpty())

@@ -47,6 +47,11 @@ TwipsPerPixel EditContext::twipsPerPixel() const
     return m_services.canvas->twipsPerPixel();
 }
 
+TwipsPerPixel EditContext::screenTwipsPerPixel() const
+{
+    return m_services.canvas->screenTwipsPerPixel();
+}
+
 ControlArray &EditContext::capText()
 {
     return m_services.canvas->capText();

@@ -31,7 +31,10 @@ public:
     AppState &state() { return *m_services.state; }
     DiagramCanvas &canvas() { return *m_services.canvas; }
     PicCanvas *picCanvas() const;
+    // Nominal: sizes, steps and fitting. Screen: the pointer, menus and editor places, at
+    // the edit view's zoom.
     TwipsPerPixel twipsPerPixel() const;
+    TwipsPerPixel screenTwipsPerPixel() const;
     ControlArray &capText();
     ControlArray &probText();
 

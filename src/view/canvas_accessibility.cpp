@@ -184,12 +184,12 @@ public:
         QRect local;
         if (isRoot()) {
             const DiagramDocument *doc = m_source->canvas().document();
-            const TwipsPerPixel tpp = m_source->canvas().twipsPerPixel();
+            const TwipsPerPixel tpp = m_source->canvas().screenTwipsPerPixel();
             const QPoint dot(doc ? int(std::lround(nodeX(*doc, 0) / tpp.x)) : 0,
                              doc ? int(std::lround(nodeY(*doc, 0) / tpp.y)) : 0);
             local = QRect(dot - QPoint(kRootHalfSize, kRootHalfSize), QSize(2 * kRootHalfSize, 2 * kRootHalfSize));
         } else {
-            local = m_slot.array->slot(m_slot.index).rect;
+            local = m_source->canvas().zoom().toScreen(m_slot.array->slot(m_slot.index).rect);
         }
         return QRect(canvas->mapToGlobal(local.topLeft()), local.size());
     }

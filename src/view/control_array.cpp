@@ -10,6 +10,7 @@
 #include <QMetaMethod>
 #include <QWidget>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace zkr {
@@ -221,7 +222,7 @@ QVariant ControlArray::property(int index, const char *name) const
     return controlProperty(m_template, name);
 }
 
-void ControlArray::configure(QWidget *w, const LabelSlot &s) const
+void ControlArray::configure(QWidget *w, const LabelSlot &s, ViewZoom zoom) const
 {
     const QSignalBlocker blocker(w);
     invokeControlMethod(w, "MenuHide");
@@ -231,13 +232,18 @@ void ControlArray::configure(QWidget *w, const LabelSlot &s) const
         box->setText(QString());
     setControlProperty(w, "Text", QString());
     m_settings(w);
-    applySlot(w, s);
+    // The menu button grows and shrinks with the zoom, as the text does.
+    if (zoom.factor != 1.0) {
+        if (const QVariant button = controlProperty(w, "ButtonWidth"); button.isValid())
+            setControlProperty(w, "ButtonWidth", int(std::lround(button.toDouble() * zoom.factor)));
+    }
+    applySlot(w, s, zoom);
 }
 
-void ControlArray::applySlot(QWidget *w, const LabelSlot &s) const
+void ControlArray::applySlot(QWidget *w, const LabelSlot &s, ViewZoom zoom) const
 {
     const QSignalBlocker blocker(w);
-    setControlProperty(w, "Font", s.font);
+    setControlProperty(w, "Font", zoom.font(s.font));
     setControlColour(w, m_colourProperty.constData(), s.foreColor);
     setControlColour(w, "BackColor", s.backColor);
     setControlProperty(w, "Alignment", s.alignment);
@@ -248,8 +254,9 @@ void ControlArray::applySlot(QWidget *w, const LabelSlot &s) const
         else
             setControlProperty(w, name.constData(), value);
     }
-    if (w->size() != s.rect.size())
-        w->resize(s.rect.size());
+    const QSize size = zoom.toScreen(s.rect).size();
+    if (w->size() != size)
+        w->resize(size);
     setControlProperty(w, "Text", s.text);
 }
 
@@ -297,7 +304,7 @@ QWidget *ControlArray::makeLive(int index)
     Live &live = takeControl();
     const Quiet quiet(m_quiet);
     configure(live.widget, s);
-    live.widget->move(s.rect.topLeft());
+    live.widget->move(m_zoom.toScreen(s.rect.topLeft()));
     live.index = index;
     live.used = ++m_clock;
     live.widget->raise();
@@ -318,9 +325,9 @@ void ControlArray::release(Live &live, bool capture)
         LabelSlot &s = slot(index);
         const QRect before = s.rect;
         const QString text = controlProperty(w, "Text").toString();
-        if (text != s.text || w->geometry() != s.rect) {
+        if (text != s.text || w->geometry() != m_zoom.toScreen(s.rect)) {
             s.text = text;
-            s.rect = w->geometry();
+            s.rect = m_zoom.toNominal(w->geometry());
             w->hide();
             emit slotChanged(index, before);
             return;

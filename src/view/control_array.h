@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/editor_event.h"
+#include "view/zoom.h"
 #include "view/label_slot.h"
 
 #include <QByteArray>
@@ -86,10 +87,16 @@ public:
 
     // Gives a control the template's settings and then the slot's, at the slot's size: a live
     // control and a painted label come out alike.
-    void configure(QWidget *control, const LabelSlot &slot) const;
+    // At a zoom, the control's font and size are the slot's times the factor.
+    void configure(QWidget *control, const LabelSlot &slot) const { configure(control, slot, m_zoom); }
+    void configure(QWidget *control, const LabelSlot &slot, ViewZoom zoom) const;
     // Only the slot's settings, on a control configured before for a slot with the same
     // extra properties.
-    void applySlot(QWidget *control, const LabelSlot &slot) const;
+    void applySlot(QWidget *control, const LabelSlot &slot) const { applySlot(control, slot, m_zoom); }
+    void applySlot(QWidget *control, const LabelSlot &slot, ViewZoom zoom) const;
+    // The zoom the live controls stand at; the slots keep their nominal places.
+    void setZoom(ViewZoom zoom) { m_zoom = zoom; }
+    ViewZoom zoom() const { return m_zoom; }
     // A control made by the array's factory, hidden, not bound to any slot.
     QWidget *createControl(QWidget *parent) const;
 
@@ -122,6 +129,7 @@ private:
     Factory m_factory;
     Settings m_settings;
     QSize m_size;
+    ViewZoom m_zoom;
     QByteArray m_colourProperty;
     QPointer<QWidget> m_template;
     int m_maxLength = 0;

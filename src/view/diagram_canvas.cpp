@@ -199,16 +199,25 @@ void DiagramCanvas::clearCanvas()
     unloadEditors();
 }
 
+void DiagramCanvas::setZoom(ViewZoom zoom)
+{
+    m_zoom = zoom;
+    m_capText->setZoom(zoom);
+    m_probText->setZoom(zoom);
+    m_canvas->setZoom(zoom);
+}
+
 // Every label in the renderer's order, later ones over earlier ones, then the decorations.
-void DiagramCanvas::paintLabels(QImage &target)
+void DiagramCanvas::paintLabels(QImage &target, ViewZoom zoom)
 {
     QPainter painter(&target);
+    PicCanvas::takeNominalPixels(painter);
     const QRect picture = m_canvas->image().rect();
     for (const SlotRef &ref : m_order) {
         const LabelSlot &s = ref.array->slot(ref.index);
         if (!s.visible || !picture.intersects(s.rect))
             continue;
-        (ref.array == m_capText.get() ? *m_captionStamps : *m_probabilityStamps).paint(painter, s);
+        (ref.array == m_capText.get() ? *m_captionStamps : *m_probabilityStamps).paint(painter, s, zoom);
     }
     paintDecorations(painter);
 }
@@ -238,17 +247,18 @@ void DiagramCanvas::repaintLabels(const QRect &area)
     const QRect r = area.intersected(m_canvas->image().rect());
     if (r.isEmpty())
         return;
-    repaintLabelsOn(m_canvas->image(), m_base, r);
+    repaintLabelsOn(m_canvas->image(), m_base, r, {});
     QImage &sharp = m_canvas->sharpImage();
     if (!sharp.isNull() && !m_sharpBase.isNull() && sharp.devicePixelRatio() == m_sharpBase.devicePixelRatio())
-        repaintLabelsOn(sharp, m_sharpBase, r);
-    m_canvas->update(r);
+        repaintLabelsOn(sharp, m_sharpBase, r, m_zoom);
+    m_canvas->updatePicture(r);
 }
 
-void DiagramCanvas::repaintLabelsOn(QImage &picture, const QImage &base, const QRect &r)
+void DiagramCanvas::repaintLabelsOn(QImage &picture, const QImage &base, const QRect &r, ViewZoom zoom)
 {
     {
         QPainter painter(&picture);
+        PicCanvas::takeNominalPixels(painter);
         const qreal ratio = base.devicePixelRatio();
         if (ratio == 1.0)
             painter.drawImage(r, base, r);
@@ -258,7 +268,7 @@ void DiagramCanvas::repaintLabelsOn(QImage &picture, const QImage &base, const Q
         for (const SlotRef &ref : m_order) {
             const LabelSlot &s = ref.array->slot(ref.index);
             if (s.visible && s.rect.intersects(r))
-                (ref.array == m_capText.get() ? *m_captionStamps : *m_probabilityStamps).paint(painter, s);
+                (ref.array == m_capText.get() ? *m_captionStamps : *m_probabilityStamps).paint(painter, s, zoom);
         }
         paintDecorations(painter);
     }
@@ -307,12 +317,13 @@ void DiagramCanvas::maskCovered(QWidget *editor)
         return;
     const int at = orderOf({array, array->indexOf(editor)});
     const QRect place = editor->geometry();
-    const QRect label = array->slot(array->indexOf(editor)).rect.intersected(place);
+    const QRect label = m_zoom.toScreen(array->slot(array->indexOf(editor)).rect).intersected(place);
     std::vector<QRect> cover;
     for (std::size_t i = std::size_t(at) + 1; at >= 0 && i < m_order.size(); ++i) {
         const LabelSlot &s = m_order[i].array->slot(m_order[i].index);
-        if (s.visible && s.rect.intersects(label))
-            cover.push_back(s.rect.intersected(label).translated(-place.topLeft()));
+        const QRect shown = m_zoom.toScreen(s.rect);
+        if (s.visible && shown.intersects(label))
+            cover.push_back(shown.intersected(label).translated(-place.topLeft()));
     }
     if (cover.empty()) {
         if (!editor->mask().isEmpty())
@@ -398,7 +409,7 @@ void DiagramCanvas::hoverAt(QPoint pixels)
     if (m_hovering)
         return;
     const QScopedValueRollback<bool> hovering(m_hovering, true);
-    const SlotRef slot = slotAt(pixels);
+    const SlotRef slot = slotAt(m_zoom.toNominal(pixels));
     setHovered(slot);
     QWidget *editor = liveEditor(slot);
     if (!editor)
@@ -442,7 +453,7 @@ bool DiagramCanvas::pressOnLabel(QObject *, QEvent *event)
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         if (!m_editView || m_drawing > 0)
             return false;
-        const SlotRef slot = slotAt(at);
+        const SlotRef slot = slotAt(m_zoom.toNominal(at));
         QWidget *editor = liveEditor(slot);
         if (!editor)
             return false;
@@ -550,19 +561,20 @@ void DiagramCanvas::updateChangedPicture()
     }
     close();
     if (!changed.isEmpty())
-        m_canvas->update(changed);
+        m_canvas->updatePicture(changed);
 }
 
-// The drawing just made on the picture, again at the screen's device pixel ratio when that
-// is above 1, for the screen only: lines and text as vectors, the labels in their editors'
-// look at that ratio. The picture itself stays at one pixel per pixel for the outputs.
+// The drawing just made on the picture, again at the screen's device pixel ratio times the zoom
+// unless both are 1, for the screen only: lines and text as vectors, the labels in their
+// editors' look at that ratio and zoom. The picture itself stays at one pixel per pixel for the outputs.
 void DiagramCanvas::drawSharp(RenderMode mode, const RenderOptions &options, const SurfaceState &start)
 {
-    const qreal ratio = m_canvas->devicePixelRatioF();
+    const qreal ratio = m_canvas->sharpRatio();
     QImage &sharp = m_canvas->sharpImage();
     sharp = QImage();
     m_sharpBase = QImage();
-    if (ratio <= 1.0)
+    // At a zoom the labels are the editors at that zoom, which only the sharp image shows.
+    if (ratio == 1.0 && m_zoom.factor == 1.0)
         return;
     try {
         sharp = m_canvas->blankSharpImage(ratio);
@@ -573,6 +585,7 @@ void DiagramCanvas::drawSharp(RenderMode mode, const RenderOptions &options, con
             SurfaceState state = start;
             ReplayedEditors editors(m_order, *m_capText, *m_probText, m_tpp);
             QPainter painter(&sharp);
+            PicCanvas::takeNominalPixels(painter);
             PaintSurface surface(painter, state, m_tpp, &m_textWidths);
             // A failure here was reported by the first drawing, which ended at the same step.
             guarded([&] {
@@ -583,7 +596,7 @@ void DiagramCanvas::drawSharp(RenderMode mode, const RenderOptions &options, con
         }
         if (m_editView) {
             m_sharpBase = sharp.copy();
-            paintLabels(sharp);
+            paintLabels(sharp, m_zoom);
         }
     } catch (...) {
         // The plain picture stands in.
@@ -669,7 +682,7 @@ void DiagramCanvas::diagDraw(RenderMode mode)
             m_reading = zkr::readingOrder(*m_doc, m_order);
             for (std::size_t i = 0; i < m_reading.size(); ++i)
                 m_reading[i].array->slot(m_reading[i].index).reading = int(i);
-            paintLabels(m_canvas->image());
+            paintLabels(m_canvas->image(), {});
         });
     }
     m_drawStart = start;
@@ -713,6 +726,7 @@ void DiagramCanvas::renewPathEnds(const DocumentChange &change)
         const auto pixels = [this](const LabelBox &box) { return pixelsOf(box); };
         const auto paintOn = [&](QImage &image, std::vector<LabelBox> *boxes) {
             QPainter painter(&image);
+            PicCanvas::takeNominalPixels(painter);
             SurfaceState state = m_drawStart;
             PaintSurface surface(painter, state, m_tpp, &m_textWidths);
             DiagramRenderer renderer(surface, *m_doc, positions, m_drawnOptions, nullptr, &m_ends);

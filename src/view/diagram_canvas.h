@@ -115,7 +115,15 @@ public:
     PicCanvas *picCanvas() const { return m_canvas; }
     ControlArray &capText() { return *m_capText; }
     ControlArray &probText() { return *m_probText; }
+    // Twips per pixel of the picture: the document's nominal scale, for sizes and outputs.
     TwipsPerPixel twipsPerPixel() const { return m_tpp; }
+    // The edit view's zoom; the next drawing shows it. Slots and the picture stay nominal, the
+    // widget, its live editors and the sharp image follow the zoom.
+    void setZoom(ViewZoom zoom);
+    ViewZoom zoom() const { return m_zoom; }
+    // Twips per pixel of the widget on the screen at the zoom: for the pointer, menus and the
+    // places of editors.
+    TwipsPerPixel screenTwipsPerPixel() const { return {m_tpp.x / m_zoom.factor, m_tpp.y / m_zoom.factor}; }
 
     // The label slots of the edit view in the order the renderer placed them, both arrays
     // together: later ones lie over earlier ones.
@@ -124,7 +132,7 @@ public:
     const std::vector<SlotRef> &readingOrder() const { return m_reading; }
     // How the drawings show the path probabilities after the leaves.
     PathEnds pathEnds() const { return m_pathEnds; }
-    // The topmost label at a point of the canvas in pixels; no slot when there is none.
+    // The topmost label at a point of the picture in nominal pixels; no slot when there is none.
     SlotRef slotAt(QPoint pixels) const;
     // The slot of a label by its array and Tag ("12S", "3B"); no slot when there is none.
     SlotRef slotOfTag(ControlArray &array, const QString &tag);
@@ -162,10 +170,10 @@ private:
     InPlaceEditor &loadProbabilityEditor() override;
     void unloadEditors();
     void reportClearing();
-    void paintLabels(QImage &picture);
+    void paintLabels(QImage &picture, ViewZoom zoom);
     void paintDecorations(QPainter &painter) const;
     void repaintLabels(const QRect &area);
-    void repaintLabelsOn(QImage &picture, const QImage &base, const QRect &area);
+    void repaintLabelsOn(QImage &picture, const QImage &base, const QRect &area, ViewZoom zoom);
     void drawSharp(RenderMode mode, const RenderOptions &options, const SurfaceState &start);
     void hoverAt(QPoint pixels);
     void setHovered(SlotRef slot);
@@ -190,6 +198,7 @@ private:
     const AppState *m_state;
     CanvasServices m_services;
     TwipsPerPixel m_tpp;
+    ViewZoom m_zoom;
     std::unique_ptr<ControlArray> m_capText;
     std::unique_ptr<ControlArray> m_probText;
     std::unique_ptr<LabelStamps> m_captionStamps;

@@ -30,7 +30,7 @@ LabelStamps::~LabelStamps()
 size_t qHash(const LabelStamps::Look &look, size_t seed)
 {
     return qHashMulti(seed, look.text, look.size.width(), look.size.height(), look.fore, look.back,
-                      look.alignment, look.font, look.extra, look.ratio);
+                      look.alignment, look.font, look.extra, look.ratio, look.zoom);
 }
 
 int LabelStamps::fontNumber(const QFont &font)
@@ -48,9 +48,10 @@ int LabelStamps::fontNumber(const QFont &font)
     return int(m_fonts.size()) - 1;
 }
 
-LabelStamps::Look LabelStamps::lookOf(const LabelSlot &s, qreal ratio)
+LabelStamps::Look LabelStamps::lookOf(const LabelSlot &s, qreal ratio, ViewZoom zoom)
 {
-    Look look{s.text, s.rect.size(), s.foreColor, s.backColor, s.alignment, fontNumber(s.font), {}, ratio};
+    Look look{s.text, s.rect.size(), s.foreColor, s.backColor, s.alignment, fontNumber(s.font), {}, ratio,
+              zoom.factor};
     for (const auto &[name, value] : s.extra) {
         look.extra += QString::fromLatin1(name) + u'=' + value.toString();
         look.extra += QChar(0x1F);
@@ -58,24 +59,26 @@ LabelStamps::Look LabelStamps::lookOf(const LabelSlot &s, qreal ratio)
     return look;
 }
 
-const QImage &LabelStamps::picture(const LabelSlot &s, qreal ratio)
+const QImage &LabelStamps::picture(const LabelSlot &s, qreal ratio, ViewZoom zoom)
 {
-    const Look key = lookOf(s, ratio);
+    const Look key = lookOf(s, ratio, zoom);
     const auto found = m_pictures.constFind(key);
     if (found != m_pictures.constEnd())
         return *found;
 
-    QImage picture(ratio == 1.0 ? s.rect.size() : (QSizeF(s.rect.size()) * ratio).toSize(),
+    const QSize size = zoom.toScreen(s.rect).size();
+    QImage picture(ratio == 1.0 ? size : (QSizeF(size) * ratio).toSize(),
                    QImage::Format_RGB32);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::white);
     if (m_stamp && !s.rect.isEmpty()) {
-        if (!m_stampConfigured || s.extra != m_stampExtra) {
-            m_array.configure(m_stamp, s);
+        if (!m_stampConfigured || s.extra != m_stampExtra || zoom.factor != m_stampZoom) {
+            m_array.configure(m_stamp, s, zoom);
             m_stampExtra = s.extra;
+            m_stampZoom = zoom.factor;
             m_stampConfigured = true;
         } else {
-            m_array.applySlot(m_stamp, s);
+            m_array.applySlot(m_stamp, s, zoom);
         }
         m_stamp->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
     }
@@ -88,12 +91,19 @@ const QImage &LabelStamps::picture(const LabelSlot &s, qreal ratio)
     return *m_pictures.insert(key, picture);
 }
 
-void LabelStamps::paint(QPainter &painter, const LabelSlot &s)
+void LabelStamps::paint(QPainter &painter, const LabelSlot &s, ViewZoom zoom)
 {
     if (s.rect.isEmpty())
         return;
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    painter.drawImage(s.rect.topLeft(), picture(s, ratio));
+    const qreal device = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    if (zoom.factor == 1.0) {
+        painter.drawImage(s.rect.topLeft(), picture(s, device));
+        return;
+    }
+    // Where the live control stands on the screen, whole screen pixels, back in nominal units.
+    const QImage &shown = picture(s, device / zoom.factor, zoom);
+    const QPointF at = QPointF(zoom.toScreen(s.rect.topLeft())) / zoom.factor;
+    painter.drawImage(QRectF(at, QSizeF(shown.size()) / device), shown);
 }
 
 }  // namespace zkr

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/label_slot.h"
+#include "view/zoom.h"
 
 #include <QHash>
 #include <QImage>
@@ -27,10 +28,12 @@ public:
     LabelStamps(const LabelStamps &) = delete;
     LabelStamps &operator=(const LabelStamps &) = delete;
 
-    // The slot at its rectangle, at the device pixel ratio of the painter's device.
-    void paint(QPainter &painter, const LabelSlot &slot);
-    // The picture of a slot's look at a device pixel ratio.
-    const QImage &picture(const LabelSlot &slot, qreal ratio = 1.0);
+    // The slot at its rectangle, at the device pixel ratio of the painter's device. At a zoom
+    // the painter's device holds the nominal picture at the screen's ratio times the factor,
+    // and the label is the control as it stands at that zoom on the screen.
+    void paint(QPainter &painter, const LabelSlot &slot, ViewZoom zoom = {});
+    // The picture of a slot's look at a device pixel ratio and a zoom.
+    const QImage &picture(const LabelSlot &slot, qreal ratio = 1.0, ViewZoom zoom = {});
 
     // What a label's picture depends on; fonts by their number in the stamps' own list.
     struct Look {
@@ -42,11 +45,12 @@ public:
         int font = 0;
         QString extra;
         qreal ratio = 1.0;
+        double zoom = 1.0;
         bool operator==(const Look &) const = default;
     };
 
 private:
-    Look lookOf(const LabelSlot &slot, qreal ratio);
+    Look lookOf(const LabelSlot &slot, qreal ratio, ViewZoom zoom);
     int fontNumber(const QFont &font);
 
     const ControlArray &m_array;
@@ -55,6 +59,7 @@ private:
     // needs only its own settings.
     std::vector<std::pair<QByteArray, QVariant>> m_stampExtra;
     bool m_stampConfigured = false;
+    double m_stampZoom = 1.0;
     std::vector<QFont> m_fonts;
     QHash<Look, QImage> m_pictures;
     qsizetype m_bytes = 0;

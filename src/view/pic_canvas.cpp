@@ -34,6 +34,37 @@ QImage PicCanvas::blankSharpImage(qreal ratio) const
     return sharp;
 }
 
+void PicCanvas::setZoom(ViewZoom zoom)
+{
+    m_zoom = zoom;
+    setFixedSize(zoom.toScreen(QSize(kSize, kSize)));
+    update();
+}
+
+void PicCanvas::updatePicture(const QRect &area)
+{
+    update(m_zoom.covering(area));
+}
+
+void PicCanvas::updatePicture(const QRegion &area)
+{
+    if (m_zoom.factor == 1.0) {
+        update(area);
+        return;
+    }
+    QRegion shown;
+    for (const QRect &r : area)
+        shown += m_zoom.covering(r);
+    update(shown);
+}
+
+void PicCanvas::takeNominalPixels(QPainter &painter)
+{
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    if (ratio < 1.0)
+        painter.scale(ratio, ratio);
+}
+
 void PicCanvas::clearPicture()
 {
     m_image.fill(Qt::white);
@@ -48,12 +79,21 @@ void PicCanvas::paintEvent(QPaintEvent *event)
     const qreal ratio = m_sharp.devicePixelRatio();
     // A sharp image of another ratio (the window moved to another screen) waits for the next
     // drawing; the plain picture stands in until then.
-    if (!m_sharp.isNull() && ratio == devicePixelRatioF()) {
-        painter.drawImage(QPointF(r.topLeft()), m_sharp,
-                          QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+    if (!m_sharp.isNull() && ratio == sharpRatio()) {
+        // One image pixel to a device pixel (below the bound): the widget's pixels times the
+        // screen's ratio.
+        const qreal perPixel = ratio / m_zoom.factor;
+        painter.drawImage(QRectF(r), m_sharp,
+                          QRectF(r.x() * perPixel, r.y() * perPixel, r.width() * perPixel, r.height() * perPixel));
         return;
     }
-    painter.drawImage(r, m_image, r);
+    if (m_zoom.factor == 1.0) {
+        painter.drawImage(r, m_image, r);
+        return;
+    }
+    const double z = m_zoom.factor;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(r), m_image, QRectF(r.x() / z, r.y() / z, r.width() / z, r.height() / z));
 }
 
 }  // namespace zkr

@@ -89,6 +89,11 @@ constexpr std::array rows = std::to_array<MenuTreeRow>({
     {nullptr, QT_TRANSLATE_NOOP("zkr::MenuTree", "&View"), "mnuView", -1, off, on},
     {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Refresh\tF5"), "mnuRefresh", S::Refresh, off, on},
     {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "Preview as &output"), "mnuViewPrint", -1, off, on},
+    {"mnuView", "-", "mnuViewSepZoom", -1, off, on},
+    {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "Zoom &In\tCtrl++"), "mnuZoomIn", -1, off, on},
+    {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Zoom Out\tCtrl+-"), "mnuZoomOut", -1, off, on},
+    {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Actual Size\tCtrl+0"), "mnuZoomActual", -1, off, on},
+    {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "Fit to &Window"), "mnuZoomFit", -1, off, on},
     {"mnuView", "-", "mnuViewSep1", -1, off, on},
     {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Menubar\tF6"), "mnuViewMenuBar", -1, on, on},
     {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Toolbar\tF7"), "mnuViewToolBar", -1, on, on},
@@ -96,7 +101,7 @@ constexpr std::array rows = std::to_array<MenuTreeRow>({
     {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "Gui&delines\tF9"), "mnuViewGuidelines", -1, off, on},
     {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "O&utcome Table"), "mnuViewOutcomes", -1, off, on},
     {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "&Questions"), "mnuViewQuestions", -1, off, on},
-    {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "T&wo-Way Table..."), "mnuTwoWayTable", -1, off, on},
+    {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "Two-Way Ta&ble..."), "mnuTwoWayTable", -1, off, on},
     {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "Path Probabilities at the &Ends\tF10"), "mnuViewPathEnds", -1, off,
      on},
     {"mnuView", QT_TRANSLATE_NOOP("zkr::MenuTree", "Show as &Fractions"), "mnuShowFractions", -1, on, on},
@@ -200,6 +205,9 @@ bool buildMenuTree(KeyedMenu &menu, bool associationInPlace)
     // The node menu also opens with the keyboard's menu key, as a context menu does.
     if (QAction *nodeMenu = menu.action(menu.indexForKey(QStringLiteral("mnuNodeMenu"))))
         nodeMenu->setShortcuts({nodeMenu->shortcut(), QKeySequence(Qt::Key_Menu)});
+    // Zoom In also on Ctrl+=, the same key without Shift on most keyboards.
+    if (QAction *zoomIn = menu.action(menu.indexForKey(QStringLiteral("mnuZoomIn"))))
+        zoomIn->setShortcuts({zoomIn->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     return complete;
 }
 

@@ -7,7 +7,10 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWheelEvent>
 #include <QWidget>
+
+#include <algorithm>
 
 #include <cmath>
 #include <cstdlib>
@@ -52,8 +55,8 @@ WindowLayout::WindowLayout(const Parts &parts, TwipsPerPixel twipsPerPixel, QObj
     connect(m_bars, &cScrollBars::changed, this, [this](Qt::Orientation bar, int value) {
         if (bar == Qt::Vertical)
             scrollSurface(value);
-        else if (QWidget *surface = m_parts.picCanvas)
-            surface->move(pixelsX(1) - value, surface->y());
+        else
+            scrollSurfaceAcross(value);
     });
 }
 
@@ -65,6 +68,9 @@ void WindowLayout::install()
         m_parts.host->installEventFilter(this);
     if (m_parts.statusBar)
         m_parts.statusBar->installEventFilter(this);
+    // After the scroll bars' own filter, so that this one sees Ctrl+wheel first.
+    if (m_parts.picHandler)
+        m_parts.picHandler->viewport()->installEventFilter(this);
     if (m_parts.bands)
         connect(m_parts.bands, &BandContainer::bandsChanged, this, &WindowLayout::layOut,
                 Qt::UniqueConnection);
@@ -131,7 +137,7 @@ void WindowLayout::layOut()
 
     if (!m_surfacePlaced)
         placeSurface();
-    fitHorizontalBar();
+    spanSurface();
 }
 
 void WindowLayout::fitHorizontalBar()
@@ -139,8 +145,8 @@ void WindowLayout::fitHorizontalBar()
     QWidget *surface = m_parts.picCanvas;
     if (!m_parts.picHandler || !surface || !m_surfacePlaced)
         return;
-    // The surface is wider than a narrow window or one with docks beside the viewport: the bar
-    // reaches its right edge.
+    // The surface is wider than a narrow window, one with docks beside the viewport or a zoomed
+    // one: the bar reaches its right edge.
     const int shown = m_parts.picHandler->viewport()->width();
     const int hidden = qMax(0, pixelsX(1) + surface->width() - shown);
     m_bars->setPageStep(Qt::Horizontal, qMax(1, shown));
@@ -169,6 +175,8 @@ void WindowLayout::placeSurface()
     m_bars->setMaximum(Qt::Vertical, windowlayout::scrollMaximumPixels);
     m_bars->setVisible(Qt::Vertical, true);
     m_bars->setVisible(Qt::Horizontal, false);
+    if (m_zoom != 1.0)
+        spanSurface();
 }
 
 void WindowLayout::scrollSurface(int value)
@@ -177,9 +185,59 @@ void WindowLayout::scrollSurface(int value)
         surface->move(surface->x(), -value);
 }
 
+void WindowLayout::scrollSurfaceAcross(int value)
+{
+    if (QWidget *surface = m_parts.picCanvas)
+        surface->move(pixelsX(1) - value, surface->y());
+}
+
+QSize WindowLayout::viewportSize() const
+{
+    return m_parts.picHandler ? m_parts.picHandler->viewport()->size() : QSize();
+}
+
+// The vertical range grows with the zoomed surface; the horizontal bar follows its width.
+void WindowLayout::spanSurface()
+{
+    if (!m_parts.picCanvas || !m_parts.picHandler)
+        return;
+    m_bars->setMaximum(Qt::Vertical, int(std::lround(windowlayout::scrollMaximumPixels * m_zoom)));
+    fitHorizontalBar();
+}
+
+void WindowLayout::zoomSurface(double before, double after, const QPoint *anchor)
+{
+    QWidget *surface = m_parts.picCanvas;
+    if (!surface || before <= 0 || after <= 0)
+        return;
+    const QPoint at = anchor ? *anchor : QPoint(0, 0);
+    // The part of the diagram under the anchor, in nominal pixels, stays under it.
+    const QPointF shown = QPointF(at - surface->pos()) / before;
+    const QPoint place = at - (shown * after).toPoint();
+    m_zoom = after;
+    spanSurface();
+    m_bars->setValue(Qt::Horizontal, std::max(0, pixelsX(1) - place.x()));
+    m_bars->setValue(Qt::Vertical, std::max(0, -place.y()));
+    // The bars clamp; the surface follows what they took.
+    surface->move(m_bars->isVisible(Qt::Horizontal) ? -m_bars->value(Qt::Horizontal) : 0,
+                  -m_bars->value(Qt::Vertical));
+}
+
 bool WindowLayout::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Wheel && m_parts.picHandler && watched == m_parts.picHandler->viewport()) {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            m_zoomWheelRest += wheel->angleDelta().y();
+            const int notches = m_zoomWheelRest / 120;
+            m_zoomWheelRest -= notches * 120;
+            if (notches != 0)
+                emit zoomWheel(notches, wheel->position().toPoint());
+            event->accept();
+            return true;
+        }
+    }
     if (watched == m_parts.host && type == QEvent::Resize)
         layOut();
     else if (watched == m_parts.statusBar && (type == QEvent::ShowToParent || type == QEvent::HideToParent))

@@ -73,6 +73,18 @@ public:
     // The viewport's place of the last layout, in twips.
     QRect viewportTwips() const { return m_viewportTwips; }
 
+    // The surface has been resized to show the diagram at a zoom (before and after, as
+    // factors): the scroll bars span the new size, and the point of the viewport at anchor
+    // (none: its top left) shows the same part of the diagram as before.
+    void zoomSurface(double before, double after, const QPoint *anchor);
+    // The viewport's size in pixels.
+    QSize viewportSize() const;
+
+signals:
+    // The wheel turned over the diagram with Ctrl held: notches away from the user are
+    // positive; at is the pointer in the viewport.
+    void zoomWheel(int notches, QPoint at);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -82,12 +94,16 @@ private:
     void placeSurface();
     void fitHorizontalBar();
     void scrollSurface(int value);
+    void scrollSurfaceAcross(int value);
+    void spanSurface();
 
     Parts m_parts;
     TwipsPerPixel m_tpp;
     cScrollBars *m_bars;
     bool m_surfacePlaced = false;
     QRect m_viewportTwips;
+    double m_zoom = 1.0;
+    int m_zoomWheelRest = 0;  // eighths of a degree not yet a whole notch
 };
 
 }  // namespace zkr

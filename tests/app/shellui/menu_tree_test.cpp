@@ -68,7 +68,8 @@ TEST_F(MenuTree, MenusHoldTheirItemsInOrder)
               QStringList({"mnuCaptionsHide", "mnuCaptionsBorder", "mnuCaptionsSep1",
                            "mnuCaptionsFont", "mnuCaptionsColour"}));
     EXPECT_EQ(shownKeys(menu, "mnuView"),
-              QStringList({"mnuRefresh", "mnuViewPrint", "mnuViewSep1", "mnuViewMenuBar",
+              QStringList({"mnuRefresh", "mnuViewPrint", "mnuViewSepZoom", "mnuZoomIn", "mnuZoomOut",
+                           "mnuZoomActual", "mnuZoomFit", "mnuViewSep1", "mnuViewMenuBar",
                            "mnuViewToolBar", "mnuViewStatusBar", "mnuViewGuidelines", "mnuViewOutcomes",
                            "mnuViewQuestions", "mnuTwoWayTable", "mnuViewPathEnds", "mnuShowFractions", "mnuShowDecimals", "mnuViewSepCounts", "mnuViewCounts", "mnuCountsN", "mnuSmallestWholeN", "mnuTypeCounts", "mnuViewSep2",
                            "mnuViewGetStart"}));
@@ -105,6 +106,10 @@ TEST_F(MenuTree, ShortcutsAreTheFixedOnes)
         {"mnuCopyBranch", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
         {"mnuPasteBranch", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
         {"mnuRepeatChildren", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)},
+        // The zoom; Zoom In also takes Ctrl+= (below).
+        {"mnuZoomIn", QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+        {"mnuZoomOut", QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+        {"mnuZoomActual", QKeySequence(Qt::CTRL | Qt::Key_0)},
     };
     int withShortcut = 0;
     for (int i = 1; menu.isValidIndex(i); ++i)
@@ -114,8 +119,33 @@ TEST_F(MenuTree, ShortcutsAreTheFixedOnes)
         ASSERT_NE(actionOf(menu, c.key), nullptr) << c.key;
         EXPECT_EQ(actionOf(menu, c.key)->shortcut(), c.shortcut) << c.key;
     }
+    EXPECT_EQ(actionOf(menu, "mnuZoomIn")->shortcuts(),
+              QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
     EXPECT_EQ(menu.caption(menu.indexForKey("mnuSaveAs")), QStringLiteral("Save &As...\tCtrl+A"));
     EXPECT_EQ(menu.caption(menu.indexForKey("mnuViewGetStart")), QStringLiteral("'&Getting Started' on launch"));
+}
+
+// Every key reaches one command only, and none is one a text box keeps for its own editing:
+// the zoom keys work while the caret is in a label.
+TEST_F(MenuTree, NoKeyIsTakenTwiceNorATextBoxKey)
+{
+    QHash<QKeySequence, QString> owner;
+    for (int i = 1; menu.isValidIndex(i); ++i)
+        for (const QKeySequence &keys : menu.action(i)->shortcuts()) {
+            EXPECT_FALSE(owner.contains(keys)) << keys.toString().toStdString() << " of " << menu.itemKey(i).toStdString()
+                                               << " and " << owner.value(keys).toStdString();
+            owner.insert(keys, menu.itemKey(i));
+        }
+    const QKeySequence::StandardKey textBoxKeys[] = {
+        QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste,
+        QKeySequence::SelectAll, QKeySequence::Delete, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+        QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord, QKeySequence::SelectNextWord,
+        QKeySequence::SelectPreviousWord, QKeySequence::MoveToStartOfLine, QKeySequence::MoveToEndOfLine,
+        QKeySequence::SelectStartOfLine, QKeySequence::SelectEndOfLine, QKeySequence::DeleteCompleteLine};
+    for (const char *key : {"mnuZoomIn", "mnuZoomOut", "mnuZoomActual"})
+        for (const QKeySequence &keys : actionOf(menu, key)->shortcuts())
+            for (const QKeySequence::StandardKey standard : textBoxKeys)
+                EXPECT_FALSE(QKeySequence::keyBindings(standard).contains(keys)) << key;
 }
 
 TEST_F(MenuTree, StartStatesAndIcons)
