@@ -148,6 +148,32 @@ picture_settles() {
   return 1
 }
 
+# The Export dialogs of the main window ($wid). type_export_name NAME: Ctrl+T and the name
+# typed into the dialog's name box; sets dialog.
+type_export_name() {
+  activate_window "$wid"
+  xdotool key --clearmodifiers ctrl+t
+  dialog=$(wait_for_window "Export Tree Diagram" 10)
+  activate_window "$dialog"
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 20 "$1"
+}
+# export_as NAME: the name typed and Return.
+export_as() {
+  type_export_name "$1"
+  answer_window "$dialog" Return
+}
+# accept_options [KEY...]: the keys pressed in the Export Options dialog, then Return (OK);
+# with options_shot set, a screenshot of the dialog before Return.
+accept_options() {
+  options=$(wait_for_window "Export Options" 10)
+  activate_window "$options"
+  for key in "$@"; do xdotool key --clearmodifiers "$key"; done
+  if [ -n "${options_shot:-}" ]; then
+    wait_until 10 picture_settles "$options_shot" import -window root || fail "the Export Options dialog does not settle"
+  fi
+  answer_window "$options" Return
+}
 # Pictures of the editor's main window ($wid): whole FILE takes one; same_image A B: the two
 # are equal pixel for pixel; differs_from FILE: the window looks different from FILE now;
 # settled NAME: polled with wait_until, true once the window stops changing (kept in NAME

@@ -21,15 +21,15 @@ after_edit() {
 
 n=$(snapshot_count); keys Tab ctrl+b; after_edit "$n" "the first Ctrl+B"
 n=$(snapshot_count); keys shift+Tab ctrl+b; after_edit "$n" "the second Ctrl+B"
-sleep 0.5
-import -window "$wid" "$shots/worksheet_marked.png"
+wait_until 10 settled marked.png || fail "the window does not settle with the marks"
+cp "$E2E_SANDBOX/marked.png" "$shots/worksheet_marked.png"
 
 keys alt+f k
 dialog=$(wait_for_window "Export Worksheet and Key" 10)
 activate_window "$dialog"
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 "$out/sheet.png"
-xdotool key --clearmodifiers Return
+answer_window "$dialog" Return
 wait_until 20 test -s "$out/sheet-key.png" || fail "Export Worksheet and Key wrote no key"
 test -s "$out/sheet.png" || fail "Export Worksheet and Key wrote no worksheet"
 cp "$out/sheet.png" "$shots/worksheet_sheet.png"
@@ -46,18 +46,9 @@ differ=$(compare -metric AE "$out/sheet.png" "$out/sheet-key.png" null: 2>&1 || 
 # export offers it again, as File > Version now holds it.
 # export_png NAME [KEY...]: Ctrl+T, NAME, then KEYs in Export Options and Return (OK).
 export_png() {
-  activate_window "$wid"
-  xdotool key --clearmodifiers ctrl+t
-  dialog=$(wait_for_window "Export Tree Diagram" 10)
-  activate_window "$dialog"
-  xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 20 "$1"
-  xdotool key --clearmodifiers Return
-  options=$(wait_for_window "Export Options" 10)
-  activate_window "$options"
+  export_as "$1"
   shift
-  for key in "$@"; do xdotool key --clearmodifiers "$key"; done
-  xdotool key --clearmodifiers Return
+  accept_options "$@"
 }
 export_png "$out/options.png" alt+v Down
 wait_until 20 test -s "$out/options.png" || fail "Export with the Worksheet version wrote nothing"

@@ -79,8 +79,7 @@ cp "$shot" "$shots/zoom_wheel.png"
 # Remembered: 125 % at the next start.
 close_window "$wid"
 prompt=$(wait_for_window "Closing..." 10)
-activate_window "$prompt"
-xdotool key --clearmodifiers alt+n
+answer_window "$prompt" alt+n
 wait_until 20 process_gone "$zkr_pid" || fail "zkr did not close"
 
 start_zkr
