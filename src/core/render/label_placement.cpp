@@ -128,6 +128,8 @@ public:
         }
         for (const std::size_t i : blocked)
             m_index.remove(labelId(i));
+        if (!blocked.empty())
+            m_index.dropStale();  // where most labels move, they would fill every cell twice
         for (const std::size_t i : blocked) {
             const Slide slide(m_labels[i], m_tpp);
             m_centres[i] = slide.centreAt(nearestFree(slide, i));
