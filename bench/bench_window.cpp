@@ -73,20 +73,25 @@ struct Window {
         emptyProgram = residentBytes();
     }
 
-    std::string treeFile(int levels)
+    // A tree written by zkr_write_tree: "binary" with `size` levels, "chain" or "broad" of
+    // `size` nodes.
+    std::string treeFile(const QString &shape, int size)
     {
-        const QString path = folder.path() + QStringLiteral("/binary%1.zkr").arg(levels);
+        const QString path = folder.path() + QStringLiteral("/%1%2.zkr").arg(shape).arg(size);
         if (!QFile::exists(path))
-            QProcess::execute(QStringLiteral(ZKR_WRITE_TREE),
-                              {QStringLiteral("binary"), QString::number(levels), path});
+            QProcess::execute(QStringLiteral(ZKR_WRITE_TREE), {shape, QString::number(size), path});
         return path.toStdString();
     }
 
-    bool open(int levels)
+    std::string treeFile(int levels) { return treeFile(QStringLiteral("binary"), levels); }
+
+    bool open(const std::string &path)
     {
         state.docSaved = true;
-        return window->documents().openDiag2(treeFile(levels), false, false);
+        return window->documents().openDiag2(path, false, false);
     }
+
+    bool open(int levels) { return open(treeFile(levels)); }
 };
 
 std::unique_ptr<Window> g_window;
@@ -103,15 +108,13 @@ double seconds(const QElapsedTimer &timer)
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
-void openFile(benchmark::State &state)
+void timeOpening(benchmark::State &state, const std::string &path)
 {
     Window &w = shownWindow();
-    const int levels = int(state.range(0));
-    w.treeFile(levels);
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        if (!w.open(levels))
+        if (!w.open(path))
             state.SkipWithError("the file did not open");
         untilIdle();
         state.SetIterationTime(seconds(timer));
@@ -119,6 +122,23 @@ void openFile(benchmark::State &state)
     untilIdle();
     state.counters["nodes"] = w.document.nodeCount();
     state.counters["KB_per_node"] = (residentBytes() - w.emptyProgram) / 1024 / w.document.nodeCount();
+}
+
+void openFile(benchmark::State &state)
+{
+    timeOpening(state, shownWindow().treeFile(int(state.range(0))));
+}
+
+// The other shapes the format allows at its largest: one long chain, and every node a
+// top-level branch with its caption and probability.
+void openChain(benchmark::State &state)
+{
+    timeOpening(state, shownWindow().treeFile(QStringLiteral("chain"), int(state.range(0))));
+}
+
+void openBroad(benchmark::State &state)
+{
+    timeOpening(state, shownWindow().treeFile(QStringLiteral("broad"), int(state.range(0))));
 }
 
 // The caption editor of the first node whose children are leaves: Add Node gives it a third
@@ -314,6 +334,8 @@ void newFromExperiment(benchmark::State &state)
 // 2 + 4 + ... nodes: 7 levels = 254, 10 = 2,046, 12 = 8,190, 13 = 16,382, 14 = 32,766.
 #define TREES ->Arg(7)->Arg(10)->Arg(12)->Arg(13)->Arg(14)->UseManualTime()->Unit(benchmark::kMillisecond)
 BENCHMARK(openFile) TREES->Iterations(5);
+BENCHMARK(openChain)->Arg(2047)->Arg(32767)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(openBroad)->Arg(2047)->Arg(32767)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(addNode) TREES->Iterations(5);
 BENCHMARK(typeCharacter) TREES->Iterations(20);
 BENCHMARK(typeProbability) TREES->Iterations(20);

@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
 #include <QStatusBar>
 #include <QTableView>
@@ -363,6 +364,37 @@ TEST_F(Outcomes, RowClicksHighlightTheirLeavesAndLeaveTheFocusInTheTable)
     EXPECT_EQ(panel.view()->selectionModel()->currentIndex().row(), 1);
     EXPECT_EQ(panel.view()->selectionModel()->selectedRows().size(), 1);
     EXPECT_EQ(highlighted(), "4S");
+}
+
+// Frames that repeat, with others between them, as the labels of a crowded tree give: the
+// pixels of every frame drawn, at scale 1 and 2, and smoothed.
+TEST(MarkFrames, RepeatedFramesLeaveThePixelsOfEveryFrameDrawn)
+{
+    std::vector<QRect> labels;
+    for (int i = 0; i < 40; ++i)
+        labels.push_back(QRect(3 + (i * 7) % 50, 2 + (i * 3) % 20, 12 + i % 4, 9));
+    for (int i = 0; i < 40; i += 3)
+        labels.push_back(labels[std::size_t(i)]);
+    for (const qreal scale : {1.0, 2.0}) {
+        for (const bool smooth : {false, true}) {
+            QImage fast(int(80 * scale), int(40 * scale), QImage::Format_RGB32), every = fast;
+            fast.fill(Qt::white);
+            every.fill(Qt::white);
+            for (QImage *image : {&fast, &every}) {
+                QPainter painter(image);
+                painter.scale(scale, scale);
+                painter.setRenderHint(QPainter::Antialiasing, smooth);
+                if (image == &fast) {
+                    paintMarkFrames(painter, labels);
+                } else {
+                    for (const QRect &label : labels)
+                        paintMarkFrames(painter, {label});
+                }
+            }
+            EXPECT_EQ(fast, every) << "scale " << scale << (smooth ? ", smoothed" : "");
+            EXPECT_GT(redPixels(fast), 0);
+        }
+    }
 }
 
 }  // namespace

@@ -534,7 +534,8 @@ TEST(DibFromImageTest, RowsRunBottomUpInFreeImageByteOrder)
     image.setPixelColor(2, 1, QColor(70, 80, 90));
 
     FreeImageSession session;
-    FIBITMAP *dib = dibFromImage(image);
+    ASSERT_NE(session.library(), nullptr) << FreeImageSession::lastMessage();
+    FIBITMAP *dib = dibFromImage(*session.library(), image);
     ASSERT_NE(dib, nullptr);
     EXPECT_EQ(FreeImage_GetBPP(dib), 32u);
     EXPECT_EQ(FreeImage_GetWidth(dib), 3u);

@@ -24,7 +24,8 @@ lintian --fail-on error --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&
   || { cat "$scratch/lintian.log"; fail "lintian reported errors"; }
 cat "$scratch/lintian.log"
 
-# Library dependencies come from dpkg-shlibdeps: the Qt modules, FreeImage and CUPS at least.
+# Library dependencies come from dpkg-shlibdeps (the Qt modules and CUPS at least) and, for
+# FreeImage, which the programs load only when a JPEG is written, from debian/control.
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libqt6widgets6 libqt6svg6 libqt6printsupport6 libfreeimage3 libc6; do
   grep -qE "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends lacks $lib: $depends"

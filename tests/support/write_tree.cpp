@@ -1,6 +1,7 @@
 // Writes a large diagram file for the end-to-end tests and the window benchmark:
 //   zkr_write_tree binary LEVELS OUT.zkr   a full binary tree: 2 + 4 + ... + 2^LEVELS nodes
 //   zkr_write_tree chain LENGTH OUT.zkr    one node per level
+//   zkr_write_tree broad COUNT OUT.zkr     COUNT top-level branches, no deeper level
 // Captions "Outcome", probabilities 1/2, the diagram as large as the canvas.
 #include "core/format/diagram_writer.h"
 #include "core/format/empty_document.h"
@@ -28,7 +29,7 @@ zkr::DiagramNode outcome(int parent)
 int main(int argc, char **argv)
 {
     if (argc != 4) {
-        std::cerr << "usage: zkr_write_tree binary|chain N OUT.zkr\n";
+        std::cerr << "usage: zkr_write_tree binary|chain|broad N OUT.zkr\n";
         return 2;
     }
     const std::string shape = argv[1];
@@ -51,6 +52,9 @@ int main(int argc, char **argv)
     } else if (shape == "chain") {
         for (int i = 0; i < n; ++i)
             doc.nodes.push_back(outcome(i));
+    } else if (shape == "broad") {
+        for (int i = 0; i < n; ++i)
+            doc.nodes.push_back(outcome(0));
     } else {
         std::cerr << "unknown shape " << shape << "\n";
         return 2;

@@ -6,6 +6,7 @@
 
 #include <QHelpEvent>
 #include <QPainter>
+#include <QSet>
 #include <QToolTip>
 
 namespace zkr {
@@ -111,14 +112,34 @@ void BranchMarks::paint(QPainter &painter) const
 {
     if (m_marked.isEmpty())
         return;
-    painter.save();
-    painter.setPen(QPen(kMarkColour, 2));
-    painter.setBrush(Qt::NoBrush);
+    std::vector<QRect> labels;
     const ControlArray &editors = m_canvas.probText();
     for (int index = 1; index <= editors.upperBound(); ++index) {
         const LabelSlot &slot = editors.slot(index);
         if (slot.visible && m_marked.contains(slot.tag))
-            painter.drawRect(QRectF(slot.rect).adjusted(-1, -1, 1, 1));
+            labels.push_back(slot.rect);
+    }
+    paintMarkFrames(painter, labels);
+}
+
+void paintMarkFrames(QPainter &painter, const std::vector<QRect> &labels)
+{
+    painter.save();
+    painter.setPen(QPen(kMarkColour, 2));
+    painter.setBrush(Qt::NoBrush);
+    // Unsmoothed in one opaque colour, a frame drawn again changes no pixel, whatever came
+    // between: the labels of a crowded tree often share their places.
+    const bool repeatsAreNoOps = !painter.testRenderHint(QPainter::Antialiasing) && painter.opacity() == 1.0
+                                 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+    QSet<QRect> drawn;
+    for (const QRect &label : labels) {
+        if (repeatsAreNoOps) {
+            const qsizetype before = drawn.size();
+            drawn.insert(label);
+            if (drawn.size() == before)
+                continue;
+        }
+        painter.drawRect(QRectF(label).adjusted(-1, -1, 1, 1));
     }
     painter.restore();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QPainter;
+class QRect;
 
 namespace zkr {
 
@@ -44,5 +45,9 @@ private:
     // typed caption changes nothing here.
     QHash<QString, int> m_marked;
 };
+
+// Draws the mark's frame round each of the label rectangles, with the painter as it is; a
+// rectangle met again is skipped where that leaves the same pixels.
+void paintMarkFrames(QPainter &painter, const std::vector<QRect> &labels);
 
 }  // namespace zkr

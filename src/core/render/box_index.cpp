@@ -47,4 +47,10 @@ void BoxIndex::remove(int id)
         m_version[std::size_t(id)] = 0;
 }
 
+void BoxIndex::dropStale()
+{
+    for (std::vector<Entry> &cell : m_cells)
+        std::erase_if(cell, [this](const Entry &e) { return m_version[std::size_t(e.id)] != e.version; });
+}
+
 }  // namespace zkr

@@ -22,6 +22,9 @@ public:
     void add(int id, const LabelBox &box);
     // Leaves the box out of every answer until it is added again.
     void remove(int id);
+    // Drops what remove() and moves left behind, which queries would otherwise step over one
+    // by one: worth it after many removals at once.
+    void dropStale();
 
     // Calls found(id, box) once for every box in the index that overlaps the given one, except
     // the box with the number skip; stops early when found returns false.

@@ -4,12 +4,21 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <array>
 #include <cmath>
 #include <utility>
 
 namespace zkr {
 
 namespace {
+
+// std::lround for a share from 0 to 256, without the library call: the fraction of a
+// non-negative value is exact, so the result is the same to the last bit.
+int roundedShare(double share)
+{
+    const int whole = int(share);
+    return share - whole >= 0.5 ? whole + 1 : whole;
+}
 
 class Blender {
 public:
@@ -19,19 +28,25 @@ public:
     {
     }
 
-    // Lays the colour over the pixel with the given share of it, 0 to 256.
-    void plot(int x, int y, int share)
+    // Lays the colour over the pixel with the given share of it, 0 to 256, `times` times over
+    // (as that many copies of one line, drawn one after the other, would).
+    void plot(int x, int y, int share, int times)
     {
         if (share <= 0 || x < 0 || y < 0 || x >= m_width || y >= m_height)
             return;
         QRgb &pixel = reinterpret_cast<QRgb *>(m_bits + std::ptrdiff_t(y) * m_stride)[x];
         auto mix = [share](int under, int over) { return under + (((over - under) * share) >> 8); };
-        pixel = qRgba(mix(qRed(pixel), m_r), mix(qGreen(pixel), m_g), mix(qBlue(pixel), m_b),
-                      mix(qAlpha(pixel), 255));
+        for (int n = 0; n < times; ++n) {
+            const QRgb mixed = qRgba(mix(qRed(pixel), m_r), mix(qGreen(pixel), m_g), mix(qBlue(pixel), m_b),
+                                     mix(qAlpha(pixel), 255));
+            if (mixed == pixel)
+                break;  // the further copies change nothing either
+            pixel = mixed;
+        }
     }
 
-    // A line between the centres of two pixels.
-    void line(int x0, int y0, int x1, int y1)
+    // A line between the centres of two pixels, `times` times over.
+    void line(int x0, int y0, int x1, int y1, int times)
     {
         const bool steep = std::abs(y1 - y0) > std::abs(x1 - x0);
         if (steep) {
@@ -47,13 +62,13 @@ public:
             const double y = y0 + gradient * (x - x0);
             const double whole = std::floor(y);
             const int across = int(whole);
-            const int far = int(std::lround((y - whole) * 256));
+            const int far = roundedShare((y - whole) * 256);
             if (steep) {
-                plot(across, x, 256 - far);
-                plot(across + 1, x, far);
+                plot(across, x, 256 - far, times);
+                plot(across + 1, x, far, times);
             } else {
-                plot(x, across, 256 - far);
-                plot(x, across + 1, far);
+                plot(x, across, 256 - far, times);
+                plot(x, across + 1, far, times);
             }
         }
     }
@@ -85,9 +100,20 @@ bool drawSmoothLines(QPainter &painter, const std::vector<QLineF> &lines, const 
     if (!plain)
         return false;
     Blender blender(image, colour);
-    for (const QLineF &l : lines)
-        blender.line(int(std::floor(l.x1())), int(std::floor(l.y1())), int(std::floor(l.x2())),
-                     int(std::floor(l.y2())));
+    // Consecutive lines between the same pixels (the branches to neighbouring leaves of a
+    // crowded tree) are drawn in one pass: the same blends, in the same order, for each pixel.
+    auto ends = [](const QLineF &l) {
+        return std::array<int, 4>{int(std::floor(l.x1())), int(std::floor(l.y1())), int(std::floor(l.x2())),
+                                  int(std::floor(l.y2()))};
+    };
+    for (std::size_t i = 0; i < lines.size();) {
+        const std::array<int, 4> e = ends(lines[i]);
+        std::size_t next = i + 1;
+        while (next < lines.size() && ends(lines[next]) == e)
+            ++next;
+        blender.line(e[0], e[1], e[2], e[3], int(next - i));
+        i = next;
+    }
     return true;
 }
 

@@ -1,7 +1,5 @@
 #include "core/writers/freeimage_session.h"
 
-#include <FreeImage.h>
-
 namespace zkr {
 
 namespace {
@@ -16,13 +14,20 @@ void DLL_CALLCONV keepMessage(FREE_IMAGE_FORMAT, const char *message)
 
 FreeImageSession::FreeImageSession()
 {
-    FreeImage_Initialise(FALSE);
-    FreeImage_SetOutputMessage(keepMessage);
+    std::string failure;
+    library_ = freeImageLibrary(failure);
+    if (!library_) {
+        g_lastMessage = failure;
+        return;
+    }
+    library_->initialise(FALSE);
+    library_->setOutputMessage(keepMessage);
 }
 
 FreeImageSession::~FreeImageSession()
 {
-    FreeImage_DeInitialise();
+    if (library_)
+        library_->deInitialise();
 }
 
 std::string &FreeImageSession::lastMessage()

@@ -17,19 +17,19 @@ JpegEncoding failed(JpegStage stage, const char *prefix)
 
 // FreeImage's JPEG writer into memory; the file itself is written by the caller, so that a
 // folder that cannot be written is reported with the system's own reason.
-JpegEncoding saveJpeg(FIBITMAP *dib24)
+JpegEncoding saveJpeg(const FreeImageLibrary &fi, FIBITMAP *dib24)
 {
-    FIMEMORY *memory = FreeImage_OpenMemory();
+    FIMEMORY *memory = fi.openMemory(nullptr, 0);
     if (!memory)
         return failed(JpegStage::NotSaved, "Failed to save JPEG: ");
     JpegEncoding result;
-    if (FreeImage_SaveToMemory(FIF_JPEG, dib24, memory, kJpegFlags)) {
+    if (fi.saveToMemory(FIF_JPEG, dib24, memory, kJpegFlags)) {
         BYTE *data = nullptr;
         DWORD size = 0;
-        if (FreeImage_AcquireMemory(memory, &data, &size) && data && size > 0)
+        if (fi.acquireMemory(memory, &data, &size) && data && size > 0)
             result.bytes = QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     }
-    FreeImage_CloseMemory(memory);
+    fi.closeMemory(memory);
     if (result.bytes.isEmpty())
         return failed(JpegStage::NotSaved, "Failed to save JPEG: ");
     return result;
@@ -39,18 +39,21 @@ JpegEncoding saveJpeg(FIBITMAP *dib24)
 JpegEncoding encodeJpeg(const QImage &picture)
 {
     FreeImageSession session;
-    FIBITMAP *dib32 = dibFromImage(picture);
+    if (!session.library())
+        return failed(JpegStage::NoLibrary, "Failed to save JPEG: ");
+    const FreeImageLibrary &fi = *session.library();
+    FIBITMAP *dib32 = dibFromImage(fi, picture);
     if (!dib32)
         return failed(JpegStage::NoDib, "Failed to convert BITMAP to DIB: ");
 
     JpegEncoding result;
-    if (FIBITMAP *dib24 = FreeImage_ConvertTo24Bits(dib32)) {
-        result = saveJpeg(dib24);
-        FreeImage_Unload(dib24);
+    if (FIBITMAP *dib24 = fi.convertTo24Bits(dib32)) {
+        result = saveJpeg(fi, dib24);
+        fi.unload(dib24);
     } else {
         result = failed(JpegStage::No24Bit, "Failed to convert DIB to 24 bit: ");
     }
-    FreeImage_Unload(dib32);
+    fi.unload(dib32);
     return result;
 }
 

@@ -9,7 +9,7 @@ class QImage;
 namespace zkr {
 
 // How far the FreeImage JPEG path got.
-enum class JpegStage { Encoded, NoDib, No24Bit, NotSaved };
+enum class JpegStage { Encoded, NoLibrary, NoDib, No24Bit, NotSaved };
 
 struct JpegEncoding {
     JpegStage stage = JpegStage::Encoded;

@@ -38,6 +38,19 @@ struct Deflater {
     }
 };
 
+bool allGrey(const QImage &image)
+{
+    const int w = image.width(), h = image.height();
+    for (int y = 0; y < h; ++y) {
+        const auto *pixel = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            if (qRed(pixel[x]) != qGreen(pixel[x]) || qGreen(pixel[x]) != qBlue(pixel[x]))
+                return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::variant<QByteArray, std::string> encodePng(const QImage &picture)
@@ -47,12 +60,15 @@ std::variant<QByteArray, std::string> encodePng(const QImage &picture)
     if (image.isNull())
         return std::string("Cannot write an empty picture.");
     const int w = image.width(), h = image.height();
+    const bool grey = allGrey(image);
+    const std::size_t channels = grey ? 1 : 3;
 
     std::vector<unsigned char> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<unsigned char> header;
     putBig32(header, static_cast<std::uint32_t>(w));
     putBig32(header, static_cast<std::uint32_t>(h));
-    header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, adaptive, no interlace
+    // 8 bits, grey or RGB, deflate, adaptive filtering, no interlace
+    header.insert(header.end(), {8, static_cast<unsigned char>(grey ? 0 : 2), 0, 0, 0});
     putChunk(file, "IHDR", header.data(), header.size());
     if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0) {
         std::vector<unsigned char> phys;
@@ -66,18 +82,23 @@ std::variant<QByteArray, std::string> encodePng(const QImage &picture)
     if (deflateInit2(&deflater.stream, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         return std::string("Cannot start the PNG compression.");
     deflater.open = true;
-    std::vector<unsigned char> compressed(deflateBound(&deflater.stream, uLong(h) * (1 + 3 * uLong(w))));
+    std::vector<unsigned char> compressed(deflateBound(&deflater.stream, uLong(h) * (1 + channels * uLong(w))));
     deflater.stream.next_out = compressed.data();
     deflater.stream.avail_out = static_cast<uInt>(compressed.size());
-    std::vector<unsigned char> row(1 + 3 * std::size_t(w));
+    std::vector<unsigned char> row(1 + channels * std::size_t(w));
     row[0] = 0;  // filter type None
     for (int y = 0; y < h; ++y) {
         const auto *pixel = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         unsigned char *out = row.data() + 1;
-        for (int x = 0; x < w; ++x) {
-            *out++ = static_cast<unsigned char>(qRed(pixel[x]));
-            *out++ = static_cast<unsigned char>(qGreen(pixel[x]));
-            *out++ = static_cast<unsigned char>(qBlue(pixel[x]));
+        if (grey) {
+            for (int x = 0; x < w; ++x)
+                *out++ = static_cast<unsigned char>(qRed(pixel[x]));
+        } else {
+            for (int x = 0; x < w; ++x) {
+                *out++ = static_cast<unsigned char>(qRed(pixel[x]));
+                *out++ = static_cast<unsigned char>(qGreen(pixel[x]));
+                *out++ = static_cast<unsigned char>(qBlue(pixel[x]));
+            }
         }
         deflater.stream.next_in = row.data();
         deflater.stream.avail_in = static_cast<uInt>(row.size());

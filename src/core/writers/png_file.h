@@ -8,9 +8,12 @@
 
 namespace zkr {
 
-// An RGB32 picture as an 8-bit RGB PNG file with its resolution, or what went wrong. Rows go
-// unfiltered and zlib compresses at its fastest: line art shrinks well that way, and the file
-// is made in a third of the time Qt's PNG writer needs at any setting.
+// An RGB32 picture as an 8-bit PNG file with its resolution, or what went wrong: grey when every
+// pixel is grey (a diagram in its default colours: a third of the data, so a third of the time
+// and less than half the file), RGB otherwise; the decoded pixels are the picture's either way.
+// Rows go unfiltered and zlib compresses at level 1: levels 2 and 3 took as long for 2-4 %
+// smaller files, level 4 took 1.7 times as long, and the file is made in a fraction of the time
+// Qt's PNG writer needs at any setting.
 [[nodiscard]] std::variant<QByteArray, std::string> encodePng(const QImage &image);
 
 }  // namespace zkr

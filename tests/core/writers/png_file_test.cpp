@@ -1,0 +1,50 @@
+// The PNG writer: grey pictures as grey files, coloured ones as RGB, the pixels unchanged.
+#include "core/writers/png_file.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace zkr {
+namespace {
+
+// The colour type byte of the IHDR chunk: 0 grey, 2 RGB.
+int colourType(const QByteArray &png)
+{
+    return png.size() > 25 ? static_cast<unsigned char>(png[25]) : -1;
+}
+
+QImage picture(bool withColour)
+{
+    QImage image(37, 5, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int v = (x * 7 + y * 40) % 256;
+            image.setPixel(x, y, qRgb(v, v, v));
+        }
+    }
+    if (withColour)
+        image.setPixel(36, 4, qRgb(10, 10, 11));  // one pixel that is not grey, at the very end
+    image.setDotsPerMeterX(5906);
+    image.setDotsPerMeterY(5906);
+    return image;
+}
+
+TEST(PngFileTest, GreyPicturesAreWrittenGreyAndColouredOnesRgbWithTheSamePixels)
+{
+    for (const bool withColour : {false, true}) {
+        const QImage image = picture(withColour);
+        const auto encoded = encodePng(image);
+        ASSERT_TRUE(std::holds_alternative<QByteArray>(encoded)) << std::get<std::string>(encoded);
+        const QByteArray &png = std::get<QByteArray>(encoded);
+        EXPECT_EQ(colourType(png), withColour ? 2 : 0);
+        const QImage read = QImage::fromData(png, "PNG");
+        ASSERT_FALSE(read.isNull());
+        EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), image) << "with colour: " << withColour;
+        EXPECT_EQ(read.dotsPerMeterX(), 5906);
+    }
+}
+
+}  // namespace
+}  // namespace zkr
