@@ -746,6 +746,18 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>Start of the tree: add a branch</source>
         <translation>Anfang des Baums: einen Zweig hinzufügen</translation>
     </message>
+    <message>
+        <source>, %1 of %2 cases</source>
+        <translation>, %1 von %2 Fällen</translation>
+    </message>
+    <message>
+        <source>Number of cases</source>
+        <translation>Anzahl der Fälle</translation>
+    </message>
+    <message>
+        <source>Count of %1</source>
+        <translation>Anzahl bei %1</translation>
+    </message>
 </context>
 <context>
     <name>zkr::MenuTree</name>

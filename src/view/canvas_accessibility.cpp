@@ -73,7 +73,13 @@ public:
         const DiagramDocument *doc = m_canvas.document();
         if (!doc || slot.index > slot.array->upperBound())
             return {};
-        return labelSpeech(*doc, slot.array->slot(slot.index).tag, m_canvas.pathEnds());
+        const QString tag = slot.array->slot(slot.index).tag;
+        LabelSpeech said = labelSpeech(*doc, tag, m_canvas.pathEnds());
+        // A caption also reads the count drawn below its node.
+        const CountLabels &counts = m_canvas.countLabels();
+        if (counts.shown() && tag.endsWith(QLatin1Char('S')) && !said.name.isEmpty())
+            said.name += countSpeech(counts.text(tag.left(tag.size() - 1).toInt()), counts.text(0));
+        return said;
     }
 
     // The live editor of a slot carries the slot's name, so that focus moving into it is read

@@ -110,6 +110,25 @@ LabelSpeech labelSpeech(const DiagramDocument &document, const QString &tag, Pat
     return {};
 }
 
+QString countSpeech(const QString &count, const QString &cases)
+{
+    const auto bare = [](QString text) {
+        if (text.endsWith(QLatin1Char('*')))
+            text.chop(1);
+        return text;
+    };
+    if (count.isEmpty())
+        return {};
+    return QCoreApplication::translate("zkr::LabelSpeech", ", %1 of %2 cases").arg(bare(count), bare(cases));
+}
+
+QString countBoxName(const DiagramDocument &document, int node)
+{
+    if (!isNode(document, node))
+        return QCoreApplication::translate("zkr::LabelSpeech", "Number of cases");
+    return QCoreApplication::translate("zkr::LabelSpeech", "Count of %1").arg(pathOf(document, node));
+}
+
 QString rootDotName()
 {
     return QCoreApplication::translate("zkr::LabelSpeech", "Start of the tree: add a branch");

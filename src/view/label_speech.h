@@ -30,6 +30,14 @@ LabelSpeech probabilitySpeech(const DiagramDocument &document, int node, QChar p
 // no node.
 LabelSpeech labelSpeech(const DiagramDocument &document, const QString &tag, PathEnds shown = PathEnds::Off);
 
+// What a caption's name adds for the count below its node: ", 95 of 1000 cases"; a count not
+// whole loses its mark. Empty when the node shows no count.
+QString countSpeech(const QString &count, const QString &cases);
+
+// The box in which a node's count is typed: "Count of Heads, then Tails"; the root's (node 0)
+// is "Number of cases".
+QString countBoxName(const DiagramDocument &document, int node);
+
 // The root dot, which adds a top-level branch.
 QString rootDotName();
 

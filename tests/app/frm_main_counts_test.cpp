@@ -55,6 +55,27 @@ protected:
         QTest::keyClicks(box, count);
         QTest::keyClick(box, Qt::Key_Return);
     }
+    // Boy and Girl, each Passed or Failed, opened with the counts to be typed.
+    void openSchool()
+    {
+        DiagramDocument school = defaultDocument(15, 15);
+        school.nodes.clear();
+        const char *captions[] = {"Boy", "Girl", "Passed", "Failed", "Passed", "Failed"};
+        const int parents[] = {0, 0, 1, 1, 2, 2};
+        for (int i = 0; i < 6; ++i) {
+            DiagramNode node = newNode(parents[i], false);
+            node.caption = captions[i];
+            school.nodes.push_back(node);
+        }
+        for (int parent = 3; parent <= 6; ++parent)
+            school.nodes.push_back(newNode(parent, true));
+        const std::string file = (temp.parent_path() / "school.zkr").string();
+        ASSERT_FALSE(saveDiagramFile(file, school, {15, 15}));
+        window->documents().openDiag2(file, false, false);
+
+        window->commands().run("mnuTypeCounts");
+        ASSERT_TRUE(window->menubarItemStateGet("mnuTypeCounts"));
+    }
     std::string fractionOf(int node)
     {
         const DiagramNode &n = window->document().node(node);
@@ -126,23 +147,7 @@ TEST_F(Counts, ATypedProbabilityRenewsTheCountsAtOnce)
 
 TEST_F(Counts, AFrequencyTreeTypedAsCountsAnswersTheSchoolExercise)
 {
-    DiagramDocument school = defaultDocument(15, 15);
-    school.nodes.clear();
-    const char *captions[] = {"Boy", "Girl", "Passed", "Failed", "Passed", "Failed"};
-    const int parents[] = {0, 0, 1, 1, 2, 2};
-    for (int i = 0; i < 6; ++i) {
-        DiagramNode node = newNode(parents[i], false);
-        node.caption = captions[i];
-        school.nodes.push_back(node);
-    }
-    for (int parent = 3; parent <= 6; ++parent)
-        school.nodes.push_back(newNode(parent, true));
-    const std::string file = (temp.parent_path() / "school.zkr").string();
-    ASSERT_FALSE(saveDiagramFile(file, school, {15, 15}));
-    window->documents().openDiag2(file, false, false);
-
-    window->commands().run("mnuTypeCounts");
-    EXPECT_TRUE(window->menubarItemStateGet("mnuTypeCounts"));
+    openSchool();
     const std::pair<int, const char *> typed[] = {{0, "80"}, {1, "35"}, {2, "45"}, {3, "12"},
                                                   {4, "23"}, {5, "38"}, {6, "7"}};
     for (const auto &[node, count] : typed)
@@ -190,6 +195,59 @@ TEST_F(Counts, AFrequencyTreeTypedAsCountsAnswersTheSchoolExercise)
     for (int i = 0; i <= 6; ++i)
         shown.push_back(canvas().countLabels().text(i));
     EXPECT_EQ(shown, (std::vector<QString>{"80", "35", "45", "12", "23", "38", "7"}));
+    window->commands().run("mnuTypeCounts");
+}
+
+TEST_F(Counts, EveryCountIsTypedWithTheKeyboardAlone)
+{
+    openSchool();
+    auto box = [this] { return window->countParts()->countEditor(); };
+    auto typeHere = [&](const char *count, Qt::Key then) {
+        ASSERT_TRUE(box());
+        ASSERT_EQ(QApplication::focusWidget(), box());
+        QTest::keyClick(box(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box(), count);
+        QTest::keyClick(box(), then, then == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    };
+    // F2 with no label focused opens the number of cases; Tab goes on in the tree's reading
+    // order: Boy, his Passed and Failed, then Girl and hers.
+    canvas().picCanvas()->setFocus();
+    QTest::keyClick(canvas().picCanvas(), Qt::Key_F2);
+    ASSERT_TRUE(box());
+    EXPECT_EQ(box()->accessibleName(), "Number of cases");
+    typeHere("80", Qt::Key_Tab);
+    EXPECT_EQ(box()->accessibleName(), "Count of Boy");
+    typeHere("35", Qt::Key_Tab);
+    EXPECT_EQ(box()->accessibleName(), "Count of Boy, then Passed");
+    typeHere("12", Qt::Key_Tab);
+    typeHere("23", Qt::Key_Tab);
+    EXPECT_EQ(box()->accessibleName(), "Count of Girl");
+    typeHere("45", Qt::Key_Tab);
+    typeHere("38", Qt::Key_Tab);
+    // Shift+Tab goes back; Escape leaves the last box as it was.
+    typeHere("7", Qt::Key_Backtab);
+    EXPECT_EQ(box()->accessibleName(), "Count of Girl, then Passed");
+    typeHere("99", Qt::Key_Escape);
+    EXPECT_FALSE(box());
+    EXPECT_EQ(fractionOf(1), "35/80");
+    EXPECT_EQ(fractionOf(3), "12/35");
+    EXPECT_EQ(fractionOf(4), "23/35");
+    EXPECT_EQ(fractionOf(5), "38/45");
+    EXPECT_EQ(fractionOf(6), "7/45");
+
+    // F2 on a focused caption opens that node's count; each count is its own undo point.
+    QWidget *girl = canvas().editorByTag(canvas().capText(), "2S");
+    ASSERT_TRUE(girl);
+    girl->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    ASSERT_TRUE(box());
+    EXPECT_EQ(box()->accessibleName(), "Count of Girl");
+    typeHere("40", Qt::Key_Return);
+    EXPECT_FALSE(box());
+    EXPECT_EQ(fractionOf(2), "40/80");
+    window->commands().run("mnuUndo");
+    EXPECT_EQ(fractionOf(2), "45/80");
+    EXPECT_EQ(fractionOf(6), "7/45");
     window->commands().run("mnuTypeCounts");
 }
 

@@ -11,6 +11,7 @@
 #include "core/model/default_document.h"
 #include "fake_menu_item_states.h"
 #include "memory_settings_store.h"
+#include "view/label_speech.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -313,6 +314,16 @@ TEST_F(Translations, CoreSentencesShowInGermanWithTheirValuesInPlace)
     EXPECT_FALSE(dialog.experiment(&problem));
     EXPECT_EQ(QString::fromStdString(problem),
               QStringLiteral("Der Baum bräuchte 65.534 Knoten; ein Diagramm fasst höchstens 32.767."));
+}
+
+TEST_F(Translations, ScreenReadersHearTheCountsInGerman)
+{
+    installTranslations(*qApp, folder, QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(countSpeech(QStringLiteral("49.5*"), QStringLiteral("1000")), QStringLiteral(", 49.5 von 1000 Fällen"));
+    DiagramDocument doc = defaultDocument(15, 15);
+    doc.node(1).caption = "Krank";
+    EXPECT_EQ(countBoxName(doc, 1), QStringLiteral("Anzahl bei Krank"));
+    EXPECT_EQ(countBoxName(doc, 0), QStringLiteral("Anzahl der Fälle"));
 }
 
 }  // namespace

@@ -132,6 +132,26 @@ TEST_F(AccessibilityTest, NamesFollowARedraw)
     EXPECT_FALSE(byName.contains(QStringLiteral("Caption of Heads, then Tails")));
 }
 
+TEST_F(AccessibilityTest, WithCountsShownACaptionReadsItsCountAndTheCases)
+{
+    view.setCounts(1000, false);
+    redraw();
+    const auto byName = childrenByName();
+    EXPECT_TRUE(byName.contains(QStringLiteral("Caption of Heads, 500 of 1000 cases")));
+    EXPECT_TRUE(byName.contains(QStringLiteral("Caption of Heads, then Tails, 250 of 1000 cases")));
+    EXPECT_TRUE(byName.contains(QStringLiteral("Probability of Heads: 0.5, path 0.5"))) << "a probability reads as before";
+    // A live caption editor carries the same name.
+    QWidget *heads = caption(QStringLiteral("1S"));
+    ASSERT_NE(heads, nullptr);
+    heads->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heads->accessibleName(), QStringLiteral("Caption of Heads, 500 of 1000 cases"));
+
+    view.setCounts(0, false);
+    redraw();
+    EXPECT_TRUE(childrenByName().contains(QStringLiteral("Caption of Heads")));
+}
+
 TEST_F(AccessibilityTest, ALiveEditorIsTheChildWithTheLabelsNameAndItsMenuButtonIsANamedButton)
 {
     QWidget *editor = caption(QStringLiteral("3S"));

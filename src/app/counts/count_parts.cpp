@@ -5,13 +5,29 @@
 #include "core/analysis/natural_frequencies.h"
 #include "output/outcome_export.h"
 #include "view/diagram_canvas.h"
+#include "view/control_array.h"
+#include "view/label_speech.h"
 #include "view/pic_canvas.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QShortcut>
+
+#include <algorithm>
 
 namespace zkr {
+
+namespace {
+
+// The node a label's Tag names: "12S" -> 12.
+int nodeOfTag(const QString &tag)
+{
+    return tag.left(tag.size() - 1).toInt();
+}
+
+}  // namespace
 
 CountParts::CountParts(CountPartsServices services, QObject *parent)
     : QObject(parent), m_services(std::move(services))
@@ -20,8 +36,12 @@ CountParts::CountParts(CountPartsServices services, QObject *parent)
         m_services.settings, m_services.menu, m_services.writer.document(), m_services.askN, m_services.dialogs,
         [this](CountsShown shown) { show(shown); }, m_services.redraw, m_services.status});
     m_tips = new CountTips(m_services.canvas, this);
-    if (m_services.canvas.picCanvas())
-        m_services.canvas.picCanvas()->installEventFilter(this);
+    if (QWidget *pic = m_services.canvas.picCanvas()) {
+        pic->installEventFilter(this);
+        // The keyboard's way to a count: F2 on a label opens its node's count.
+        auto *open = new QShortcut(QKeySequence(Qt::Key_F2), pic, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(open, &QShortcut::activated, this, [this] { editCount(focusedNode()); });
+    }
     // A frequency tree's root count follows every edit; a replaced document ends any typing.
     m_listening = m_services.writer.listen([this](const DocumentChange &change) {
         if (change.scope != ChangeScope::Texts)
@@ -81,7 +101,7 @@ bool CountParts::editCount(int node)
     m_editedNode = node;
     m_editor = new QLineEdit(m_services.canvas.picCanvas());
     m_editor->setObjectName(QStringLiteral("countEditor"));
-    m_editor->setAccessibleName(tr("Count"));
+    m_editor->setAccessibleName(countBoxName(m_services.writer.document(), node));
     m_editor->setAlignment(Qt::AlignCenter);
     QString text = m_services.canvas.countLabels().text(node);
     if (text.endsWith(QLatin1Char('*')))
@@ -96,6 +116,45 @@ bool CountParts::editCount(int node)
     m_editor->show();
     m_editor->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+int CountParts::focusedNode() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    for (ControlArray *array : {&m_services.canvas.capText(), &m_services.canvas.probText()})
+        for (int index : array->liveIndexes()) {
+            QWidget *editor = array->element(index);
+            if (focus && editor && (editor == focus || editor->isAncestorOf(focus)))
+                return nodeOfTag(array->slot(index).tag);
+        }
+    return 0;
+}
+
+std::vector<int> CountParts::countOrder() const
+{
+    std::vector<int> order{0};
+    for (const SlotRef &slot : m_services.canvas.readingOrder()) {
+        if (slot.array != &m_services.canvas.capText() || slot.index > slot.array->upperBound())
+            continue;
+        const int node = nodeOfTag(slot.array->slot(slot.index).tag);
+        if (node > 0 && std::find(order.begin(), order.end(), node) == order.end())
+            order.push_back(node);
+    }
+    return order;
+}
+
+void CountParts::moveToCount(int step)
+{
+    const std::vector<int> order = countOrder();
+    const auto at = std::find(order.begin(), order.end(), m_editedNode);
+    const int from = at == order.end() ? 0 : int(at - order.begin());
+    commitCount();
+    // Round the tree as Tab goes round the labels, past nodes that show no count.
+    for (int i = 1; i <= int(order.size()); ++i) {
+        const int next = order[(from + step * i + int(order.size()) * i) % int(order.size())];
+        if (editCount(next))
+            return;
+    }
 }
 
 void CountParts::commitCount()
@@ -127,10 +186,16 @@ void CountParts::closeEditor()
 
 bool CountParts::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_editor && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        closeEditor();
-        return true;
+    if (watched == m_editor && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Escape) {
+            closeEditor();
+            return true;
+        }
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            moveToCount(key == Qt::Key_Tab ? 1 : -1);
+            return true;
+        }
     }
     if (watched == m_editor && event->type() == QEvent::FocusOut) {
         // Leaving the box keeps what was typed, as leaving a probability does.

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QLineEdit>
 
@@ -37,8 +38,10 @@ struct CountPartsServices {
 
 // Everything of the counts in the window: the View commands, the drawing and the outcome table
 // told what to show, the tooltips of marked counts, and in the Type Counts mode a box over a
-// count pressed on the canvas, in which the count is typed; Enter writes it through the
-// document's writer as one undo point, Escape leaves it.
+// count pressed on the canvas (or opened with F2 on a label, the root's with F2 elsewhere on the
+// canvas), in which the count is typed; Enter writes it through the document's writer as one
+// undo point, Escape leaves it, Tab and Shift+Tab write it and go on to the next or previous
+// count in the tree's reading order.
 class CountParts : public QObject {
     Q_OBJECT
 public:
@@ -64,6 +67,11 @@ private:
     void show(CountsShown shown);
     void updateTable();
     void closeEditor();
+    // The node of the label that has the keyboard focus; 0 (the root) when none has it.
+    int focusedNode() const;
+    // The root, then the nodes in the order their captions are read.
+    std::vector<int> countOrder() const;
+    void moveToCount(int step);
 
     CountPartsServices m_services;
     CountsShown m_shown;
