@@ -116,7 +116,8 @@ FrmMain::FrmMain(AppState &state, DiagramDocument &document, QWidget *parent)
 {
     leaveHiddenDocksOutOfAccessibility();
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Zelkora"));
+    // The unsaved marker has its place from the start, as every later title has.
+    setWindowTitle(QStringLiteral("Zelkora[*]"));
 
     m_qtDialogs = std::make_unique<QtCommonDialogs>(this);
     m_dialogs.setTarget(m_qtDialogs.get());

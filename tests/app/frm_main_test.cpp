@@ -35,7 +35,7 @@ TEST_F(FrmMainLoad, ShowsTheEmptyWindowReadyForWork)
 {
     FrmMain window(state, document);
     window.load();
-    EXPECT_EQ(window.windowTitle(), "Zelkora");
+    EXPECT_EQ(window.windowTitle(), "Zelkora[*]");  // shown as "Zelkora" while saved
     const auto *viewport = window.findChild<QScrollArea *>(QStringLiteral("picHandler"))->viewport();
     EXPECT_EQ(viewport->palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_EQ(window.statusBarPanels()->codePanelText(), "OK");
@@ -126,7 +126,7 @@ TEST_F(FrmMainLoad, AMissingFileOnTheCommandLineIsNamedOnTheStatusLine)
     EXPECT_EQ(window.statusBarPanels()->codePanelText(), "ERR");
     EXPECT_EQ(window.statusBarPanels()->messagePanelText().toStdString(), "File " + missing + " does not exist.");
     EXPECT_TRUE(dialogs.messageRequests.empty()) << "no modal box at start-up";
-    EXPECT_EQ(window.windowTitle(), "Zelkora");
+    EXPECT_EQ(window.windowTitle(), "Zelkora[*]");  // shown as "Zelkora" while saved
     EXPECT_EQ(document.nodeCount(), 6) << "the default diagram";
 }
 
