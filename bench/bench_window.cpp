@@ -1,6 +1,7 @@
-// The main window as a user meets it: opening a file, one Add Node through the node menu, one
-// typed character and one Tab, a tree made by New from Experiment, each timed until the window
-// is idle again (its repaints done).
+// The main window as a user meets it: opening a file, one Add Node or Remove Node through the
+// node menu, Undo and Redo (Ctrl+Z, Ctrl+Y) of an Add Node, one typed character and one Tab, a
+// tree made by New from Experiment, each timed until the window is idle again (its repaints
+// done).
 // Run it in a real window: bench/window_bench.sh starts Xvfb with a window manager and runs
 // this on the xcb platform; offscreen it measures less than the screen costs.
 //
@@ -150,6 +151,28 @@ QWidget *captionOfLastParent(Window &w, int levels)
                                            QString::number(index) + QLatin1Char('S'));
 }
 
+// The node menu of the node whose caption editor is given, opened by a click on its button,
+// and the item of `key` chosen: the time from the menu shown until the window is idle again,
+// or a negative time when there was no menu.
+double chooseFromNodeMenu(QWidget *editor, Qt::Key key)
+{
+    QWidget *button = editor ? editor->findChild<QWidget *>(QStringLiteral("Label1")) : nullptr;
+    if (!button)
+        return -1;
+    invokeControlMethod(editor, "MenuShow");
+    QElapsedTimer timer;
+    // The menu is open once the click has shown it; choosing its item is the edit.
+    QTimer::singleShot(0, [&timer, key] {
+        if (QWidget *menu = QApplication::activePopupWidget()) {
+            timer.start();
+            QTest::keyClick(menu, key);
+        }
+    });
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    untilIdle();
+    return timer.isValid() ? seconds(timer) : -1;
+}
+
 void addNode(benchmark::State &state)
 {
     Window &w = shownWindow();
@@ -157,29 +180,91 @@ void addNode(benchmark::State &state)
     for (auto _ : state) {
         w.open(levels);
         untilIdle();
-        QWidget *editor = captionOfLastParent(w, levels);
-        QWidget *button = editor ? editor->findChild<QWidget *>(QStringLiteral("Label1")) : nullptr;
-        if (!button) {
-            state.SkipWithError("no caption editor");
+        const int before = w.document.nodeCount();
+        const double time = chooseFromNodeMenu(captionOfLastParent(w, levels), Qt::Key_A);
+        if (time < 0) {
+            state.SkipWithError("no node menu");
             break;
         }
-        invokeControlMethod(editor, "MenuShow");
-        QElapsedTimer timer;
-        // The menu is open once the click has shown it; choosing its first item is the edit.
-        QTimer::singleShot(0, [&timer] {
-            if (QWidget *menu = QApplication::activePopupWidget()) {
-                timer.start();
-                QTest::keyClick(menu, Qt::Key_A);
-            }
-        });
-        const int before = w.document.nodeCount();
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-        untilIdle();
-        state.SetIterationTime(timer.isValid() ? seconds(timer) : 0);
+        state.SetIterationTime(time);
         if (w.document.nodeCount() != before + 1)
             state.SkipWithError("Add Node did not add one node");
     }
     state.counters["nodes"] = w.document.nodeCount();
+}
+
+// Remove Node on the first leaf of the deepest level: it has a sibling, so it goes alone.
+void removeNode(benchmark::State &state)
+{
+    Window &w = shownWindow();
+    const int levels = int(state.range(0));
+    const int leaf = (1 << levels) - 1;
+    for (auto _ : state) {
+        w.open(levels);
+        untilIdle();
+        const int before = w.document.nodeCount();
+        QWidget *editor = w.window->canvas().editorByTag(w.window->canvas().capText(),
+                                                         QString::number(leaf) + QLatin1Char('S'));
+        const double time = chooseFromNodeMenu(editor, Qt::Key_R);
+        if (time < 0) {
+            state.SkipWithError("no node menu");
+            break;
+        }
+        state.SetIterationTime(time);
+        if (w.document.nodeCount() != before - 1)
+            state.SkipWithError("Remove Node did not remove one node");
+    }
+    state.counters["nodes"] = w.document.nodeCount();
+}
+
+// Ctrl+Z or Ctrl+Y pressed where the focus is, as a user presses them after an edit, until
+// the window is idle again: its time, and whether it left `nodes` nodes.
+double pressShortcut(Window &w, Qt::Key key, int nodes, bool &asExpected)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClick(focus ? focus : w.window.get(), key, Qt::ControlModifier);
+    untilIdle();
+    const double time = seconds(timer);
+    asExpected = w.document.nodeCount() == nodes;
+    return time;
+}
+
+// One Add Node after opening, then undone and redone in turn; `timeUndo` picks which of the
+// two is timed. Each is checked by the number of nodes it leaves.
+void undoOrRedo(benchmark::State &state, bool timeUndo)
+{
+    Window &w = shownWindow();
+    const int levels = int(state.range(0));
+    w.open(levels);
+    untilIdle();
+    const int opened = w.document.nodeCount();
+    if (chooseFromNodeMenu(captionOfLastParent(w, levels), Qt::Key_A) < 0 || w.document.nodeCount() != opened + 1) {
+        state.SkipWithError("Add Node did not add one node");
+        return;
+    }
+    for (auto _ : state) {
+        bool undone = false, redone = false;
+        const double undoTime = pressShortcut(w, Qt::Key_Z, opened, undone);
+        const double redoTime = pressShortcut(w, Qt::Key_Y, opened + 1, redone);
+        state.SetIterationTime(timeUndo ? undoTime : redoTime);
+        if (!undone || !redone) {
+            state.SkipWithError(undone ? "Redo did not give back the added node" : "Undo did not take back the added node");
+            break;
+        }
+    }
+    state.counters["nodes"] = w.document.nodeCount();
+}
+
+void undo(benchmark::State &state)
+{
+    undoOrRedo(state, true);
+}
+
+void redo(benchmark::State &state)
+{
+    undoOrRedo(state, false);
 }
 
 QLineEdit *focusedCaption(Window &w, int levels)
@@ -337,6 +422,9 @@ BENCHMARK(openFile) TREES->Iterations(5);
 BENCHMARK(openChain)->Arg(2047)->Arg(32767)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(openBroad)->Arg(2047)->Arg(32767)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(addNode) TREES->Iterations(5);
+BENCHMARK(removeNode) TREES->Iterations(5);
+BENCHMARK(undo) TREES->Iterations(5);
+BENCHMARK(redo) TREES->Iterations(5);
 BENCHMARK(typeCharacter) TREES->Iterations(20);
 BENCHMARK(typeProbability) TREES->Iterations(20);
 BENCHMARK(typeProbabilityWithPathEnds) TREES->Iterations(20);
