@@ -19,7 +19,7 @@ public:
     {
         m_doc.width = width * m_tpp.x;
         m_doc.height = height * m_tpp.y;
-        return m_probe.crowded(m_doc, m_options).empty();
+        return m_probe.labelsFree(m_doc, m_options);
     }
 
     // The least height from low to high that fits at this width, when high does.
