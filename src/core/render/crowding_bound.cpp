@@ -13,20 +13,94 @@ namespace zkr {
 namespace {
 
 struct Standing {
-    double y;
+    double along;  // the place on its line
     int node;
-    bool operator<(const Standing &other) const { return y < other.y || (y == other.y && node < other.node); }
+    bool operator<(const Standing &other) const
+    {
+        return along < other.along || (along == other.along && node < other.node);
+    }
 };
 
-bool overlapping(LabelMeasure &measure, const DiagramDocument &document, const std::vector<NodePoint> &positions,
-                 RenderOptions options, int a, int b)
+// The given nodes on lines of one coordinate (a column of one x, a row of one y), each line in
+// the order of the other coordinate: line k is standing[starts[k]] to standing[starts[k + 1]].
+struct Lines {
+    std::vector<int> starts;
+    std::vector<Standing> standing;
+};
+
+Lines linesOf(const std::vector<int> &nodes, const std::vector<NodePoint> &positions, double NodePoint::*across,
+              double NodePoint::*along)
 {
-    QString textA, textB;
-    if (!shownCaption(document, a, options, &textA) || !shownCaption(document, b, options, &textB))
-        return false;
-    const NodePoint atA = positions[std::size_t(a)], atB = positions[std::size_t(b)];
-    return labelsOverlap(measure.caption(textA, atA.x, atA.y).area(), measure.caption(textB, atB.x, atB.y).area());
+    // Two passes: the size of every line, then its nodes.
+    std::unordered_map<double, int> lineOf;
+    std::vector<int> line(nodes.size());
+    Lines lines;
+    double lastKey = 0;
+    int last = -1;
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        const double key = positions[std::size_t(nodes[k])].*across;
+        if (last < 0 || key != lastKey) {  // neighbours in the table often share a line
+            last = lineOf.try_emplace(key, int(lines.starts.size())).first->second;
+            lastKey = key;
+            if (last == int(lines.starts.size()))
+                lines.starts.push_back(0);
+        }
+        line[k] = last;
+        ++lines.starts[std::size_t(last)];
+    }
+    int sum = 0;
+    for (int &start : lines.starts)
+        sum += std::exchange(start, sum);
+    std::vector<int> filled = lines.starts;
+    lines.starts.push_back(sum);
+    lines.standing.resize(std::size_t(sum));
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        const int node = nodes[k];
+        lines.standing[std::size_t(filled[std::size_t(line[k])]++)] = {positions[std::size_t(node)].*along, node};
+    }
+    for (std::size_t k = 0; k + 1 < lines.starts.size(); ++k) {
+        const auto first = lines.standing.begin() + lines.starts[k], end = lines.standing.begin() + lines.starts[k + 1];
+        if (!std::is_sorted(first, end))
+            std::sort(first, end);
+    }
+    return lines;
 }
+
+class CaptionCheck {
+public:
+    CaptionCheck(LabelMeasure &measure, const DiagramDocument &document, const std::vector<NodePoint> &positions,
+                 RenderOptions options)
+        : m_measure(measure), m_doc(document), m_positions(positions), m_options(options)
+    {
+    }
+
+    // Whether two neighbours on a line, closer than `near`, have overlapping captions.
+    bool anyOverlap(const Lines &lines, double near)
+    {
+        for (std::size_t k = 0; k + 1 < lines.starts.size(); ++k) {
+            const auto first = lines.standing.begin() + lines.starts[k], end = lines.standing.begin() + lines.starts[k + 1];
+            for (auto at = first; at != end && at + 1 != end; ++at)
+                if ((at + 1)->along - at->along < near && overlap(at->node, (at + 1)->node))
+                    return true;
+        }
+        return false;
+    }
+
+private:
+    bool overlap(int a, int b)
+    {
+        if (!shownCaption(m_doc, a, m_options, &m_a) || !shownCaption(m_doc, b, m_options, &m_b))
+            return false;
+        const NodePoint atA = m_positions[std::size_t(a)], atB = m_positions[std::size_t(b)];
+        return labelsOverlap(m_measure.caption(m_a, atA.x, atA.y).area(), m_measure.caption(m_b, atB.x, atB.y).area());
+    }
+
+    LabelMeasure &m_measure;
+    const DiagramDocument &m_doc;
+    const std::vector<NodePoint> &m_positions;
+    RenderOptions m_options;
+    QString m_a, m_b;
+};
 
 }  // namespace
 
@@ -36,51 +110,19 @@ bool captionsCollide(LabelMeasure &measure, const DiagramDocument &document,
     const int n = document.nodeCount();
     if (positions.size() < std::size_t(n) + 1)
         return false;
-    // The captions of a column stand on one vertical line, each centred on it, so any two of
-    // them overlap across; every caption's box holds its editor, and every editor is as tall as
-    // the empty one. Two captions closer than that height are measured to be sure.
-    const double editorHeight = measure.caption(QString(), 0, 0).editor.height();
-
-    // The shown captions by column (nodes of one level share their x), in two passes.
-    std::unordered_map<double, int> columnOf;
-    std::vector<int> column(std::size_t(n) + 1, -1);
-    std::vector<int> starts;
-    double lastX = 0;
-    int last = -1;
-    for (int i = 1; i <= n; ++i) {
-        if (!countUnderCaption(document, i, options))
-            continue;
-        const double x = positions[std::size_t(i)].x;
-        if (last < 0 || x != lastX) {
-            last = columnOf.try_emplace(x, int(starts.size())).first->second;
-            lastX = x;
-            if (last == int(starts.size()))
-                starts.push_back(0);
-        }
-        column[std::size_t(i)] = last;
-        ++starts[std::size_t(last)];
-    }
-    int sum = 0;
-    for (int &start : starts)
-        sum += std::exchange(start, sum);
-    starts.push_back(sum);
-    std::vector<Standing> standing(static_cast<std::size_t>(sum));
-    std::vector<int> filled(starts.begin(), starts.end() - 1);
+    std::vector<int> shown;
+    shown.reserve(std::size_t(n));
     for (int i = 1; i <= n; ++i)
-        if (const int c = column[std::size_t(i)]; c >= 0)
-            standing[std::size_t(filled[std::size_t(c)]++)] = {positions[std::size_t(i)].y, i};
-
-    for (std::size_t c = 0; c + 1 < starts.size(); ++c) {
-        const auto first = standing.begin() + starts[c], end = standing.begin() + starts[c + 1];
-        if (!std::is_sorted(first, end))
-            std::sort(first, end);
-        for (auto at = first; at != end && at + 1 != end; ++at) {
-            if ((at + 1)->y - at->y < editorHeight
-                && overlapping(measure, document, positions, options, at->node, (at + 1)->node))
-                return true;
-        }
-    }
-    return false;
+        if (countUnderCaption(document, i, options))
+            shown.push_back(i);
+    // Every caption is centred on its node, and its box holds its editor: every editor is as
+    // tall as the empty one, and nearly every one as wide. The captions of a column overlap
+    // across, so two closer than that height are measured to be sure; those of a row (an only
+    // child stands in line with its parent) are measured where closer than that width.
+    const LabelBox empty = measure.caption(QString(), 0, 0).editor;
+    CaptionCheck check(measure, document, positions, options);
+    return check.anyOverlap(linesOf(shown, positions, &NodePoint::x, &NodePoint::y), empty.height())
+           || check.anyOverlap(linesOf(shown, positions, &NodePoint::y, &NodePoint::x), empty.width());
 }
 
 }  // namespace zkr

@@ -13,9 +13,10 @@
 
 namespace zkr {
 
-// Whether two captions shown in one column overlap, their boxes (both views together) measured
-// as LabelLayout measures them with `measure` at `positions`, the places that layout takes. True
-// means crowdedLabels of that layout reports them; false tells nothing: labels may still crowd.
+// Whether two captions shown in one column or one row overlap, their boxes (both views
+// together) measured as LabelLayout measures them with `measure` at `positions`, the places that
+// layout takes. True means crowdedLabels of that layout reports them; false tells nothing:
+// labels may still crowd.
 bool captionsCollide(LabelMeasure &measure, const DiagramDocument &document,
                      const std::vector<NodePoint> &positions, RenderOptions options);
 

@@ -22,7 +22,7 @@ public:
     LabelLayout layOut(const DiagramDocument &document, RenderOptions options = {});
     // The labels that overlap another or reach past the diagram area (crowdedLabels).
     std::vector<PlacedLabel> crowded(const DiagramDocument &document, RenderOptions options = {});
-    // Whether two captions of one column overlap (captionsCollide of crowding_bound.h): a sure
+    // Whether two captions of one column or row overlap (captionsCollide of crowding_bound.h): a sure
     // sign of crowded labels, found without placing the probabilities.
     bool captionsCollide(const DiagramDocument &document, RenderOptions options = {});
     // Whether no label is crowded: crowded() finds none, answered without a layout where the

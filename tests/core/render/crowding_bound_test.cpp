@@ -22,8 +22,9 @@ DiagramDocument sized(DiagramDocument doc, int width, int height, TwipsPerPixel 
 }
 
 // A tree of the given number of nodes, each hung below a random earlier one (deep or broad by
-// chance), with captions and probabilities of every length, empty ones and some dummies.
-DiagramDocument randomTree(std::mt19937 &random, int count)
+// chance; stringy: mostly below the one before, in line with it), with captions and
+// probabilities of every length, empty ones and some dummies.
+DiagramDocument randomTree(std::mt19937 &random, int count, bool stringy)
 {
     static const char *const kCaptions[] = {"", "A", "Heads", "Test negative", "Blue on the first spin", "1"};
     static const char *const kValues[] = {"0.5", "", "0", "0.3333333333", "1/3", "12/37", "/"};
@@ -33,7 +34,7 @@ DiagramDocument randomTree(std::mt19937 &random, int count)
         DiagramNode node;
         // Mostly below one of the last few nodes, so that levels fill up as well as deepen.
         const int recent = std::max(0, i - 1 - int(random() % 6));
-        node.parent = random() % 4 == 0 ? int(random() % unsigned(i)) : recent;
+        node.parent = stringy && random() % 5 != 0 ? i - 1 : random() % 4 == 0 ? int(random() % unsigned(i)) : recent;
         node.caption = kCaptions[random() % std::size(kCaptions)];
         const std::string value = kValues[random() % std::size(kValues)];
         if (const std::size_t slash = value.find('/'); slash != std::string::npos)
@@ -61,7 +62,7 @@ TEST(CaptionsCollide, OnlyWhereTheFullCheckFindsTheCaptionsCrowded)
     constexpr int kTrees = 120, kHeights = 30;
     for (int t = 0; t < kTrees; ++t) {
         const TwipsPerPixel tpp = scales[random() % std::size(scales)];
-        DiagramDocument doc = randomTree(random, 2 + int(random() % 90));
+        DiagramDocument doc = randomTree(random, 2 + int(random() % 90), random() % 4 == 0);
         doc.invertHorizontally = random() % 3 == 0;
         doc.captionStyle.bordered = random() % 3 == 0;
         doc.probabilityStyle.bordered = random() % 4 == 0;
@@ -105,6 +106,19 @@ struct BoundCase {
     bool collide;
 };
 
+// Every node the only child of the one before: all of them on the root's row.
+DiagramDocument chain(int count)
+{
+    DiagramDocument doc = test::defaultDiagram();
+    doc.nodes.assign(std::size_t(count), DiagramNode{});
+    for (int i = 1; i <= count; ++i) {
+        doc.node(i).parent = i - 1;
+        doc.node(i).caption = "Heads";
+        test::setFraction(doc.node(i), "1", "2");
+    }
+    return doc;
+}
+
 DiagramDocument withCaptions(DiagramDocument doc, const std::string &caption)
 {
     for (DiagramNode &node : doc.nodes)
@@ -136,6 +150,9 @@ std::vector<BoundCase> boundCases()
         {"the window benchmark's tree of 32,767 nodes", sized(test::binaryTree(14), 1180, 1180), {}, true},
         {"2,047 nodes at the largest size", sized(test::binaryTree(10), 1198, 1200), {}, true},
         {"64 leaves in 500 pixels", sixLevels, {}, true},
+        {"a chain of 2,047 nodes", sized(chain(2047), 1180, 1180), {}, true},
+        {"a chain of 40 nodes in 500 pixels", sized(chain(40), 500, 500), {}, true},
+        {"a chain of 4 nodes with room", sized(chain(4), 500, 500), {}, false},
         {"mirrored", mirrored, {}, true},
         {"empty captions: their editors collide", withCaptions(sixLevels, ""), {}, true},
         {"long captions", withCaptions(sixLevels, "Blue on the first spin"), {}, true},
