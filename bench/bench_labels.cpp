@@ -68,7 +68,7 @@ void FitSize(benchmark::State &state)
 {
     fitSize(state, test::binaryTree(int(state.range(0))));
 }
-BENCHMARK(FitSize)->Arg(5)->Arg(6)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(FitSize)->Arg(5)->Arg(6)->Arg(10)->Arg(14)->Unit(benchmark::kMillisecond);
 
 // The same on a chain of nodes, each the only child of the one before.
 void FitSizeChain(benchmark::State &state)
