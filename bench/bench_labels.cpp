@@ -50,11 +50,11 @@ void CrowdedLabels(benchmark::State &state)
 }
 BENCHMARK(CrowdedLabels)->Arg(500)->Arg(1198)->Unit(benchmark::kMillisecond);
 
-void fitSize(benchmark::State &state, const DiagramDocument &doc)
+void fitSize(benchmark::State &state, const DiagramDocument &doc, RenderOptions options = {})
 {
     std::optional<PixelSize> size;
     for (auto _ : state) {
-        size = fitSizeToLabels(doc, kTpp, {1198, 1200});
+        size = fitSizeToLabels(doc, kTpp, {1198, 1200}, options);
         benchmark::DoNotOptimize(size);
     }
     state.SetLabel(std::to_string(doc.nodeCount()) + " nodes: "
@@ -69,6 +69,15 @@ void FitSize(benchmark::State &state)
     fitSize(state, test::binaryTree(int(state.range(0))));
 }
 BENCHMARK(FitSize)->Arg(5)->Arg(6)->Arg(10)->Arg(14)->Unit(benchmark::kMillisecond);
+
+// The same with the path probabilities after the leaves, which take room of their own.
+void FitSizeWithPathEnds(benchmark::State &state)
+{
+    RenderOptions options;
+    options.pathEnds = PathEnds::Fractions;
+    fitSize(state, test::binaryTree(int(state.range(0))), options);
+}
+BENCHMARK(FitSizeWithPathEnds)->Arg(5)->Arg(10)->Arg(14)->Unit(benchmark::kMillisecond);
 
 // The same on a chain of nodes, each the only child of the one before.
 void FitSizeChain(benchmark::State &state)

@@ -102,27 +102,47 @@ private:
     QString m_a, m_b;
 };
 
-}  // namespace
-
-bool captionsCollide(LabelMeasure &measure, const DiagramDocument &document,
-                     const std::vector<NodePoint> &positions, RenderOptions options)
+// The nodes whose caption shows.
+std::vector<int> captioned(const DiagramDocument &document, const std::vector<NodePoint> &positions,
+                           RenderOptions options)
 {
     const int n = document.nodeCount();
-    if (positions.size() < std::size_t(n) + 1)
-        return false;
     std::vector<int> shown;
+    if (positions.size() < std::size_t(n) + 1)
+        return shown;
     shown.reserve(std::size_t(n));
     for (int i = 1; i <= n; ++i)
         if (countUnderCaption(document, i, options))
             shown.push_back(i);
-    // Every caption is centred on its node, and its box holds its editor: every editor is as
-    // tall as the empty one, and nearly every one as wide. The captions of a column overlap
-    // across, so two closer than that height are measured to be sure; those of a row (an only
-    // child stands in line with its parent) are measured where closer than that width.
-    const LabelBox empty = measure.caption(QString(), 0, 0).editor;
-    CaptionCheck check(measure, document, positions, options);
-    return check.anyOverlap(linesOf(shown, positions, &NodePoint::x, &NodePoint::y), empty.height())
-           || check.anyOverlap(linesOf(shown, positions, &NodePoint::y, &NodePoint::x), empty.width());
+    return shown;
+}
+
+// Whether two neighbours on a line of the captioned nodes (across: the coordinate the line
+// shares), closer along it than `near`, have overlapping captions. Every caption is centred on
+// its node and its box holds its editor: every editor is as tall as the empty one and nearly
+// every one as wide, which tells the neighbours worth measuring.
+bool neighboursCollide(LabelMeasure &measure, const DiagramDocument &document, const std::vector<NodePoint> &positions,
+                       RenderOptions options, double NodePoint::*across, double NodePoint::*along, double near)
+{
+    const Lines lines = linesOf(captioned(document, positions, options), positions, across, along);
+    return CaptionCheck(measure, document, positions, options).anyOverlap(lines, near);
+}
+
+}  // namespace
+
+bool captionColumnsCollide(LabelMeasure &measure, const DiagramDocument &document,
+                           const std::vector<NodePoint> &positions, RenderOptions options)
+{
+    // Captions centred on one vertical line overlap across whatever their widths.
+    return neighboursCollide(measure, document, positions, options, &NodePoint::x, &NodePoint::y,
+                             measure.caption(QString(), 0, 0).editor.height());
+}
+
+bool captionRowsCollide(LabelMeasure &measure, const DiagramDocument &document,
+                        const std::vector<NodePoint> &positions, RenderOptions options)
+{
+    return neighboursCollide(measure, document, positions, options, &NodePoint::y, &NodePoint::x,
+                             measure.caption(QString(), 0, 0).editor.width());
 }
 
 }  // namespace zkr

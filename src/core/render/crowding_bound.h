@@ -13,11 +13,17 @@
 
 namespace zkr {
 
-// Whether two captions shown in one column or one row overlap, their boxes (both views
-// together) measured as LabelLayout measures them with `measure` at `positions`, the places that
-// layout takes. True means crowdedLabels of that layout reports them; false tells nothing:
-// labels may still crowd.
-bool captionsCollide(LabelMeasure &measure, const DiagramDocument &document,
-                     const std::vector<NodePoint> &positions, RenderOptions options);
+// Whether two captions shown in one column overlap, their boxes (both views together) measured
+// as LabelLayout measures them with `measure` at `positions`. True means crowdedLabels reports
+// them in the layout at those places, and in the layout at the places of any other end room
+// (nodePositions' endRoom), which moves the columns but none of the captions of one column
+// apart; false tells nothing: labels may still crowd.
+bool captionColumnsCollide(LabelMeasure &measure, const DiagramDocument &document,
+                           const std::vector<NodePoint> &positions, RenderOptions options);
+
+// The same for two captions of one row (an only child stands in line with its parent), for the
+// layout at exactly those places.
+bool captionRowsCollide(LabelMeasure &measure, const DiagramDocument &document,
+                        const std::vector<NodePoint> &positions, RenderOptions options);
 
 }  // namespace zkr

@@ -24,7 +24,7 @@ public:
         if (added) {
             m_doc.width = width * m_tpp.x;
             m_doc.height = height * m_tpp.y;
-            known->second = m_probe.labelsFree(m_doc, m_options);
+            known->second = m_probe.labelsFree(m_doc, m_options, &m_ends);
         }
         return known->second;
     }
@@ -61,6 +61,7 @@ private:
     RenderOptions m_options;
     LabelProbe m_probe;
     std::map<std::pair<int, int>, bool> m_checked;
+    PathEndsByWidth m_ends;
 };
 
 struct Candidate {

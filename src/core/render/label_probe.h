@@ -12,6 +12,17 @@
 
 namespace zkr {
 
+// The path ends of one document tried at many sizes (each time shown alike, at one resolution),
+// kept while its width stays: they take long to work out and the height plays no part in them.
+class PathEndsByWidth {
+public:
+    const PathEndLabels &at(const DiagramDocument &document, PathEnds shown, TwipsPerPixel tpp);
+
+private:
+    double m_width = -1;
+    PathEndLabels m_ends;
+};
+
 // Lays labels out as the renderer does on a picture of the given resolution, without drawing:
 // for checking a diagram's labels and for fitting its size to them. Keeps the text widths it
 // has measured from one document to the next.
@@ -26,8 +37,9 @@ public:
     // sign of crowded labels, found without placing the probabilities.
     bool captionsCollide(const DiagramDocument &document, RenderOptions options = {});
     // Whether no label is crowded: crowded() finds none, answered without a layout where the
-    // captions already collide.
-    bool labelsFree(const DiagramDocument &document, RenderOptions options = {});
+    // captions already collide. ends: where the path ends of this document are kept from one
+    // size to the next, or nullptr.
+    bool labelsFree(const DiagramDocument &document, RenderOptions options = {}, PathEndsByWidth *ends = nullptr);
 
 private:
     class Setting;
