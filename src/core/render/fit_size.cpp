@@ -3,6 +3,8 @@
 #include "core/render/label_probe.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace zkr {
 
@@ -17,9 +19,14 @@ public:
 
     bool fits(int width, int height)
     {
-        m_doc.width = width * m_tpp.x;
-        m_doc.height = height * m_tpp.y;
-        return m_probe.crowded(m_doc, m_options).empty();
+        // The search comes back to some sizes: each is checked once.
+        const auto [known, added] = m_checked.try_emplace({width, height}, false);
+        if (added) {
+            m_doc.width = width * m_tpp.x;
+            m_doc.height = height * m_tpp.y;
+            known->second = m_probe.labelsFree(m_doc, m_options, &m_ends);
+        }
+        return known->second;
     }
 
     // The least height from low to high that fits at this width, when high does.
@@ -53,6 +60,8 @@ private:
     TwipsPerPixel m_tpp;
     RenderOptions m_options;
     LabelProbe m_probe;
+    std::map<std::pair<int, int>, bool> m_checked;
+    PathEndsByWidth m_ends;
 };
 
 struct Candidate {

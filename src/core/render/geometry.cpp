@@ -114,8 +114,12 @@ std::vector<NodePoint> nodePositions(const DiagramDocument &document, double end
     const TreeShape shape(document);
     const double step = stepFor(document, shape.maxDepth, endRoom);
     std::vector<NodePoint> points(static_cast<std::size_t>(shape.nodeCount) + 1);
+    // One x a level, worked out once.
+    std::vector<double> columns(static_cast<std::size_t>(shape.maxDepth) + 1);
+    for (int depth = 0; depth <= shape.maxDepth; ++depth)
+        columns[static_cast<std::size_t>(depth)] = xAtDepth(document, depth, step);
     for (int i = 0; i <= shape.nodeCount; ++i)
-        points[i].x = xAtDepth(document, shape.depth[i], step);
+        points[i].x = columns[static_cast<std::size_t>(shape.depth[i])];
 
     if (allAtMiddle(document, shape)) {
         for (auto &point : points)

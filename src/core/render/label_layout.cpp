@@ -10,25 +10,43 @@
 
 namespace zkr {
 
-bool shownCaption(const DiagramDocument &document, int node, RenderOptions options, QString *text)
+namespace {
+
+enum class CaptionShown { Nothing, Number, Caption };
+
+CaptionShown captionShown(const DiagramDocument &document, int node, RenderOptions options)
 {
     if (node <= 0 || node > document.nodeCount())
-        return false;
+        return CaptionShown::Nothing;
     const DiagramNode &n = document.node(node);
-    if (options.showNodeIds && (!n.dummy || options.showDummies)) {
+    if (options.showNodeIds && (!n.dummy || options.showDummies))
+        return CaptionShown::Number;
+    if (n.dummy || document.captionStyle.hidden)
+        return CaptionShown::Nothing;
+    return CaptionShown::Caption;
+}
+
+}  // namespace
+
+bool shownCaption(const DiagramDocument &document, int node, RenderOptions options, QString *text)
+{
+    switch (captionShown(document, node, options)) {
+    case CaptionShown::Nothing:
+        return false;
+    case CaptionShown::Number:
         *text = QString::number(node);
         return true;
+    case CaptionShown::Caption:
+        *text = QString::fromStdString(document.node(node).caption);
+        return true;
     }
-    if (n.dummy || document.captionStyle.hidden)
-        return false;
-    *text = QString::fromStdString(n.caption);
-    return true;
+    return false;
 }
 
 bool countUnderCaption(const DiagramDocument &document, int node, RenderOptions options)
 {
-    QString ignored;
-    return shownCaption(document, node, options, &ignored);
+    // Without making the text: the quick checks ask this of every node.
+    return captionShown(document, node, options) != CaptionShown::Nothing;
 }
 
 LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,

@@ -1,10 +1,78 @@
 #include "core/render/label_probe.h"
 
+#include "core/render/crowding_bound.h"
+
 #include <QPainter>
 
 #include <cmath>
+#include <optional>
 
 namespace zkr {
+
+// What a layout of the document is made from: a measure on the probe's picture, the path ends
+// and the places of the nodes, which make room for them; the last two worked out when needed.
+class LabelProbe::Setting {
+public:
+    Setting(LabelProbe &probe, const DiagramDocument &document, RenderOptions options, PathEndsByWidth *kept)
+        : m_tpp(probe.m_tpp), m_doc(document), m_options(options), m_painter(&probe.m_image),
+          m_surface(m_painter, m_state, probe.m_tpp, &probe.m_widths), m_measure(m_surface, document), m_kept(kept)
+    {
+    }
+
+    LabelLayout layOut()
+    {
+        const std::vector<NodePoint> &at = positions();
+        return LabelLayout(m_measure, m_doc, at, m_options, m_options.pathEnds == PathEnds::Off ? nullptr : m_ends);
+    }
+
+    bool captionsCollide()
+    {
+        // The path ends' room moves the columns but none of the captions of one column apart:
+        // the columns are checked without it, before the path probabilities are worked out.
+        if (m_options.pathEnds != PathEnds::Off && !m_ends) {
+            if (captionColumnsCollide(m_measure, m_doc, nodePositions(m_doc), m_options))
+                return true;
+        } else if (captionColumnsCollide(m_measure, m_doc, positions(), m_options)) {
+            return true;
+        }
+        return captionRowsCollide(m_measure, m_doc, positions(), m_options);
+    }
+
+private:
+    const std::vector<NodePoint> &positions()
+    {
+        if (!m_ends)
+            m_ends = m_kept ? &m_kept->at(m_doc, m_options.pathEnds, m_tpp)
+                            : &m_ownEnds.emplace(m_doc, m_options.pathEnds, m_tpp);
+        if (!m_placed) {
+            m_positions = nodePositions(m_doc, m_ends->room());
+            m_placed = true;
+        }
+        return m_positions;
+    }
+
+    TwipsPerPixel m_tpp;
+    const DiagramDocument &m_doc;
+    RenderOptions m_options;
+    QPainter m_painter;
+    SurfaceState m_state;
+    PaintSurface m_surface;
+    LabelMeasure m_measure;
+    PathEndsByWidth *m_kept;
+    std::optional<PathEndLabels> m_ownEnds;
+    const PathEndLabels *m_ends = nullptr;
+    bool m_placed = false;
+    std::vector<NodePoint> m_positions;
+};
+
+const PathEndLabels &PathEndsByWidth::at(const DiagramDocument &document, PathEnds shown, TwipsPerPixel tpp)
+{
+    if (document.width != m_width) {
+        m_ends = PathEndLabels(document, shown, tpp);
+        m_width = document.width;
+    }
+    return m_ends;
+}
 
 LabelProbe::LabelProbe(TwipsPerPixel tpp) : m_tpp(tpp), m_image(1, 1, QImage::Format_RGB32)
 {
@@ -15,18 +83,24 @@ LabelProbe::LabelProbe(TwipsPerPixel tpp) : m_tpp(tpp), m_image(1, 1, QImage::Fo
 
 LabelLayout LabelProbe::layOut(const DiagramDocument &document, RenderOptions options)
 {
-    QPainter painter(&m_image);
-    SurfaceState state;
-    PaintSurface surface(painter, state, m_tpp, &m_widths);
-    LabelMeasure measure(surface, document);
-    const PathEndLabels ends(document, options.pathEnds, m_tpp);
-    return LabelLayout(measure, document, nodePositions(document, ends.room()), options,
-                       options.pathEnds == PathEnds::Off ? nullptr : &ends);
+    return Setting(*this, document, options, nullptr).layOut();
 }
 
 std::vector<PlacedLabel> LabelProbe::crowded(const DiagramDocument &document, RenderOptions options)
 {
     return crowdedLabels(layOut(document, options), document);
+}
+
+bool LabelProbe::captionsCollide(const DiagramDocument &document, RenderOptions options)
+{
+    return Setting(*this, document, options, nullptr).captionsCollide();
+}
+
+bool LabelProbe::labelsFree(const DiagramDocument &document, RenderOptions options, PathEndsByWidth *ends)
+{
+    Setting setting(*this, document, options, ends);
+    // Most crowded sizes are told by their captions alone, without placing the probabilities.
+    return !setting.captionsCollide() && crowdedLabels(setting.layOut(), document).empty();
 }
 
 }  // namespace zkr
