@@ -157,6 +157,12 @@ TEST_F(ProbabilityEditingTest, TheEditorGrowsWithItsTextAsTheRedrawDrawsIt)
     QTest::keyClicks(focusedBox(), "0625");
     const int grown = editor->width();
     EXPECT_GT(grown, typed.width());
+    // Erased and typed again, it stands where it stood: growing never walks it aside.
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(focusedBox(), Qt::Key_Backspace);
+    EXPECT_EQ(editor->geometry(), empty);
+    QTest::keyClicks(focusedBox(), "50625");
+    EXPECT_EQ(editor->width(), grown);
 
     clickBareCanvas();
     redraw();
