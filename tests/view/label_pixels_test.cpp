@@ -219,6 +219,9 @@ TEST_F(LabelPixels, TheLongCaptionSpinnerStandsFreeAt500By500AndFitSizeAgrees)
     doc.width = fitted->width * 15;
     doc.height = fitted->height * 15;
     EXPECT_EQ(problemsInEitherView(doc), std::vector<std::string>{}) << "at the fitted size";
+    doc.node(3).caption = "Green";
+    doc.width = doc.height = 500 * 15;
+    EXPECT_EQ(problemsInEitherView(doc), std::vector<std::string>{}) << "with a shorter caption";
 }
 
 // Wherever the layout's own check finds nothing crowded, the pixels agree; and the size that
