@@ -12,6 +12,7 @@
 #include "view/diagram_canvas.h"
 #include "view/pic_canvas.h"
 #include "core/render/geometry.h"
+#include "core/render/label_measure.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -82,11 +83,11 @@ void CaptionEditing::changed(QWidget *editor, int n)
 void CaptionEditing::fit(QWidget *editor, int n, const QString &text)
 {
     guarded([&] {
-        // The whole editor, border and button included, gets the width of the text and "MM",
-        // as the next redraw gives it, so that it does not jump when the diagram is drawn.
+        // The whole editor, border and button included, gets the width the next redraw gives
+        // it, so that it does not jump when the diagram is drawn.
         const QFont font = labelEditorFont(editor);
         const QFontMetrics metrics(font, &m_picTemp);
-        editor->resize(metrics.horizontalAdvance(text + QStringLiteral("MM")), editor->height());
+        editor->resize(metrics.horizontalAdvance(captionEditorSample(text)), editor->height());
     });
     guarded([&] {
         // Centred on the node again, as the redraw centres it; the top stays.

@@ -2,6 +2,7 @@
 
 #include "edit/edit_context.h"
 #include "core/base/guarded.h"
+#include "core/model/probability.h"
 #include "view/control_array.h"
 #include "view/diagram_canvas.h"
 #include "view/label_editor.h"
@@ -9,9 +10,19 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace zkr::edit {
+
+namespace {
+
+bool decimalSeparator(QChar c)
+{
+    return isDecimalSeparator(c.unicode());
+}
+
+}  // namespace
 
 ProbabilityEditing::ProbabilityEditing(EditContext &context, QObject *parent)
     : QObject(parent), m_context(context)
@@ -79,14 +90,14 @@ void ProbabilityEditing::changed(QWidget *editor, int n, LabelRole role)
             if (node->kind == ProbabilityKind::Fraction)
                 return;
             QString parts = t;
-            parts.remove(QLatin1Char('.'));
+            parts.removeIf(decimalSeparator);
             const QStringList split = parts.split(QLatin1Char('/'));
             m_context.writer().setProbability(
                 n, {split.value(0).toStdString(), split.value(1).toStdString(), ProbabilityKind::Fraction});
             m_context.diagDraw(RenderMode::EditView);  // replaces every editor, this one too
         });
         guarded([&] { focusEditor(findProbEditor(n, LabelRole::Denominator)); });
-    } else if (t.contains(QLatin1Char('.'))) {
+    } else if (std::any_of(t.begin(), t.end(), decimalSeparator)) {
         guarded([&] {
             if (node->kind == ProbabilityKind::Decimal)
                 return;

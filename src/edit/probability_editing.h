@@ -13,9 +13,9 @@ namespace zkr::edit {
 class EditContext;
 
 // The probability editors (probText): typing stores the text at once; "/" turns a decimal into
-// a fraction and "." a fraction into a decimal, redrawing at once and handing the focus (and on
-// the way to a decimal the caret) to the editor the new form shows; leaving an editor that
-// shows a value records an undo point.
+// a fraction and "." or "," (the decimal separators) a fraction into a decimal, redrawing at
+// once and handing the focus (and on the way to a decimal the caret) to the editor the new form
+// shows; leaving an editor that shows a value records an undo point.
 class ProbabilityEditing : public QObject {
     Q_OBJECT
 public:

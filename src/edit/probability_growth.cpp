@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 
 #include <cmath>
@@ -29,10 +30,14 @@ void ProbabilityGrowth::handle(int index, EditorEvent event)
         return;
     QWidget *editor = nullptr;
     LabelRole role = LabelRole::Decimal;
+    QRect place;  // the slot's, on the screen: the editor keeps its centre however often it grows
     guarded([&] {
         editor = index > 0 ? m_context.probText().element(index) : nullptr;
-        if (editor)
-            role = m_context.probText().slot(index).role;
+        if (!editor)
+            return;
+        const LabelSlot &slot = m_context.probText().slot(index);
+        role = slot.role;
+        place = m_context.canvas().zoom().toScreen(slot.rect);
     });
     if (!editor || !editor->isVisible())
         return;
@@ -50,8 +55,9 @@ void ProbabilityGrowth::handle(int index, EditorEvent event)
         const int pixels = int(std::lround(width));
         if (pixels == editor->width())
             return;
-        const int centre2 = 2 * editor->x() + editor->width();  // twice the centre: no rounding
-        editor->setGeometry((centre2 - pixels) / 2, editor->y(), pixels, editor->height());
+        const int centre2 = 2 * place.x() + place.width();  // twice the centre: no rounding
+        const int left = pixels == place.width() ? place.x() : (centre2 - pixels) / 2;
+        editor->setGeometry(left, editor->y(), pixels, editor->height());
     });
 }
 

@@ -30,11 +30,13 @@ protected:
 
     void choose(const char *key) { window->m_cMenu_Click(window->menu()->indexForKey(QString::fromLatin1(key))); }
 
-    // The spinner spun twice with a long caption: its fractions collide at 500 x 500.
+    // The spinner spun twice with a long caption: its fractions collide at 440 x 500.
+    static constexpr int kSpinnerWidth = 440;
     void openSpinner()
     {
         ASSERT_TRUE(window->documents().openDiag2(std::string(ZKR_EXAMPLES_DIR) + "/Spinner spun twice.zkr", false, false));
-        document.width = document.height = 500 * 15;
+        document.width = kSpinnerWidth * 15;
+        document.height = 500 * 15;
         document.node(3).caption = "Green on the first spin";
         window->diagDraw(RenderMode::EditView);
         window->documents().history().setUndoPoint();
@@ -69,7 +71,7 @@ TEST_F(FitSizeCommand, SetsTheFittedSizeAsOneUndoStepAndMarksTheDocumentUnsaved)
     }
 
     window->documents().history().undo();
-    EXPECT_EQ(document.width, 500 * 15);
+    EXPECT_EQ(document.width, kSpinnerWidth * 15);
     EXPECT_EQ(document.height, 500 * 15);
 
     // Fitting again after redo finds nothing to change and records nothing.
@@ -104,16 +106,17 @@ TEST_F(FitSizeCommand, GrowToFitAfterATreeOperationIsPartOfItsUndoStepAndNeverSh
     choose("mnuAddBranch");
     const int added = document.nodeCount();  // the branch, down to the leaves' level
     ASSERT_GT(added, nodes);
-    const std::optional<PixelSize> fitted = fitSizeToLabels(document, TwipsPerPixel{}, {1198, 1200}, {}, {500, 500});
+    const std::optional<PixelSize> fitted =
+        fitSizeToLabels(document, TwipsPerPixel{}, {1198, 1200}, {}, {kSpinnerWidth, 500});
     ASSERT_TRUE(fitted);
-    ASSERT_NE(*fitted, (PixelSize{500, 500}));
+    ASSERT_NE(*fitted, (PixelSize{kSpinnerWidth, 500}));
     EXPECT_EQ(document.width, fitted->width * 15);
     EXPECT_EQ(document.height, fitted->height * 15);
     EXPECT_TRUE(LabelProbe(TwipsPerPixel{}).crowded(document).empty());
     EXPECT_EQ(window->documents().history().undoPosition(), before + 1) << "one undo point for both";
     window->documents().history().undo();
     EXPECT_EQ(document.nodeCount(), nodes);
-    EXPECT_EQ(document.width, 500 * 15);
+    EXPECT_EQ(document.width, kSpinnerWidth * 15);
     EXPECT_EQ(document.height, 500 * 15);
 
     // A size the user chose larger stays as it is.
@@ -125,13 +128,14 @@ TEST_F(FitSizeCommand, GrowToFitAfterATreeOperationIsPartOfItsUndoStepAndNeverSh
 
     // Turned off, kept in the settings: the tree grows, the diagram does not.
     window->documents().history().undo();
-    document.width = document.height = 500 * 15;
+    document.width = kSpinnerWidth * 15;
+    document.height = 500 * 15;
     choose("mnuGrowToFit");
     EXPECT_FALSE(window->menuStates().menubarItemStateGet("mnuGrowToFit"));
     EXPECT_EQ(window->settings().readSetting("editGrowToFit", ""), "0");
     choose("mnuAddBranch");
     EXPECT_EQ(document.nodeCount(), added);
-    EXPECT_EQ(document.width, 500 * 15);
+    EXPECT_EQ(document.width, kSpinnerWidth * 15);
     choose("mnuGrowToFit");
     EXPECT_TRUE(window->menuStates().menubarItemStateGet("mnuGrowToFit"));
 }
@@ -143,15 +147,15 @@ TEST_F(FitSizeCommand, APastedBranchGrowsTheDiagramInTheSameUndoStep)
     const DiagramDocument medical = document;
     const int before = window->documents().history().undoPosition();
 
-    // Disease's branch copied below itself three times: its leaves crowd at the medical size.
+    // Disease's branch copied below itself five times: its leaves crowd at the medical size.
     choose("mnuCopyBranch");
     ASSERT_EQ(window->statusBarPanels()->messagePanelText(), "Branch copied: 3 nodes.");
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 5; ++i)
         choose("mnuPasteBranch");
-    EXPECT_EQ(window->documents().history().undoPosition(), before + 3) << "one undo point a paste";
+    EXPECT_EQ(window->documents().history().undoPosition(), before + 5) << "one undo point a paste";
     EXPECT_TRUE(LabelProbe(TwipsPerPixel{}).crowded(document).empty());
     EXPECT_TRUE(document.width > medical.width || document.height > medical.height) << "grown";
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 5; ++i)
         window->documents().history().undo();
     EXPECT_EQ(document, medical) << "the growth went with each paste";
 }

@@ -319,6 +319,37 @@ TEST_F(Outcomes, MarksComeAndGoWithEditsAndUndoInTheEditViewOnly)
     EXPECT_GT(redPixels(window->picCanvas()->image()), 0);
 }
 
+// While a marked editor grows with the text typed into it, and shrinks again, its frame keeps
+// running just outside it, with no piece of the frame before left behind.
+TEST_F(Outcomes, AMarkFollowsItsEditorAsItGrowsAndShrinks)
+{
+    typeNumerator(3, "3");  // Red: 3/7 and 3/7
+    ASSERT_TRUE(window->branchMarks()->markedTags().contains("4T"));
+    QWidget *editor = window->canvas().editorByTag(window->canvas().probText(), "4T");
+    ASSERT_TRUE(editor);
+    const QRect start = editor->geometry();
+    const QImage &picture = window->picCanvas()->image();
+    auto framedAt = [&](const QRect &label) {
+        return isMarkRed(picture.pixel(label.left() - 1, label.center().y())) &&
+               isMarkRed(picture.pixel(label.right() + 1, label.center().y()));
+    };
+    ASSERT_TRUE(framedAt(start));
+
+    QTest::keyClick(editor->findChild<QLineEdit *>(), Qt::Key_End);
+    QTest::keyClicks(editor->findChild<QLineEdit *>(), "00000");
+    const QRect grown = editor->geometry();
+    ASSERT_GT(grown.width(), start.width() + 4) << "the editor grew with its text";
+    EXPECT_TRUE(framedAt(grown));
+    EXPECT_FALSE(isMarkRed(picture.pixel(start.left() - 1, start.center().y()))) << "inside the grown one";
+
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(editor->findChild<QLineEdit *>(), Qt::Key_Backspace);
+    ASSERT_EQ(editor->geometry(), start);
+    EXPECT_TRUE(framedAt(start));
+    EXPECT_FALSE(isMarkRed(picture.pixel(grown.left() - 1, grown.center().y()))) << "the wide frame is gone";
+    EXPECT_FALSE(isMarkRed(picture.pixel(grown.right() + 1, grown.center().y())));
+}
+
 TEST_F(Outcomes, RowClicksHighlightTheirLeavesAndLeaveTheFocusInTheTable)
 {
     OutcomePanel &panel = *window->outcomePanel();

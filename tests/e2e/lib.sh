@@ -183,18 +183,23 @@ same_image() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]; }
 differs_from() { whole "$E2E_SANDBOX/now.png" && ! same_image "$E2E_SANDBOX/now.png" "$1"; }
 settled() { picture_settles "$E2E_SANDBOX/$1" whole; }
 
-# The root is the only filled black dot of the edit view: the one black pixel whose neighbours
-# two pixels away in all four directions are black too. Prints its window coordinates.
+# The root dot of the edit view: a black pixel whose neighbours two pixels away in all four
+# directions are black too. The thick strokes of a bold caption can look the same, so of all
+# such pixels the leftmost is taken: the root stands left of every caption. Prints its window
+# coordinates.
 find_root() {
   convert "$1" txt:- | awk -F'[,: ]+' '
     /#000000/ { black[$1 "," $2] = 1 }
     END {
+      found = 0
       for (p in black) {
         split(p, c, ",")
-        x = c[1]; y = c[2]
-        if (black[(x-2) "," y] && black[(x+2) "," y] && black[x "," (y-2)] && black[x "," (y+2)]) {
-          print x, y; exit
+        x = c[1] + 0; y = c[2] + 0
+        if (black[(x-2) "," y] && black[(x+2) "," y] && black[x "," (y-2)] && black[x "," (y+2)] &&
+            (!found || x < bx || (x == bx && y < by))) {
+          bx = x; by = y; found = 1
         }
       }
+      if (found) print bx, by
     }'
 }

@@ -51,7 +51,7 @@ TEST_F(CaptionEditingTest, TypingStoresAtOnceAndRefitsAroundTheText)
 
     const QFont font = controlProperty(editor, "Font").value<QFont>();
     QImage measure(1, 1, QImage::Format_ARGB32_Premultiplied);
-    EXPECT_EQ(editor->width(), QFontMetrics(font, &measure).horizontalAdvance("HeadsMM"))
+    EXPECT_EQ(editor->width(), QFontMetrics(font, &measure).horizontalAdvance("HeadsM"))
         << "border and button included, as the redraw sizes it";
     const double centre = (editor->x() + editor->width() / 2.0) * 15;
     EXPECT_NEAR(centre, nodeX(doc, 1), 15) << "centred on its node";
@@ -75,6 +75,18 @@ TEST_F(CaptionEditingTest, TheEditorStaysWhereTheNextRedrawPutsIt)
         EXPECT_EQ(caption("1S")->geometry(), whileTyping);
         clickBareCanvas();
     }
+    // Erased to nothing, it is as wide as an empty editor again, which is wider than "x" is.
+    doc.node(1).caption = "x";
+    redraw();
+    const int withX = caption("1S")->width();
+    clickInto(caption("1S"));
+    QTest::keyClick(focusedBox(), Qt::Key_End);
+    QTest::keyClick(focusedBox(), Qt::Key_Backspace);
+    ASSERT_EQ(doc.node(1).caption, "");
+    const QRect whileTyping = caption("1S")->geometry();
+    EXPECT_GT(whileTyping.width(), withX);
+    redraw();
+    EXPECT_EQ(caption("1S")->geometry(), whileTyping);
 }
 
 TEST_F(CaptionEditingTest, The26thCharacterIsRefused)

@@ -1,5 +1,5 @@
-// Typing into the probability editors: "/" makes a fraction, "." a decimal, and the redraw
-// that follows keeps the keystroke, the focus and the caret.
+// Typing into the probability editors: "/" makes a fraction, "." or "," a decimal, and the
+// redraw that follows keeps the keystroke, the focus and the caret.
 #include "edit_fixture.h"
 
 #include "edit/probability_editing.h"
@@ -45,36 +45,44 @@ TEST_F(ProbabilityEditingTest, SlashTurnsADecimalIntoAFractionAndTheCaretGoesDow
     EXPECT_EQ(undoPoints, 0);
 }
 
-TEST_F(ProbabilityEditingTest, DotTurnsAFractionIntoADecimalKeepingTheCaret)
+// "," is the decimal separator as "." is, for a German desktop's users.
+TEST_F(ProbabilityEditingTest, DotOrCommaTurnsAFractionIntoADecimalKeepingTheCaret)
 {
-    makeFraction(1, "1", "2");
-    clickInto(probability("1T"));
-    QTest::keyClick(focusedBox(), Qt::Key_End);
-    QTest::keyClicks(focusedBox(), ".");
+    for (const QString &separator : {QStringLiteral("."), QStringLiteral(",")}) {
+        SCOPED_TRACE(separator.toStdString());
+        makeFraction(1, "1", "2");
+        clickInto(probability("1T"));
+        QTest::keyClick(focusedBox(), Qt::Key_End);
+        QTest::keyClicks(focusedBox(), separator);
 
-    EXPECT_EQ(doc.node(1).kind, ProbabilityKind::Decimal);
-    EXPECT_EQ(doc.node(1).value, "1.");
-    EXPECT_EQ(doc.node(1).denominator, "");
-    ASSERT_NE(boxOf("1M"), nullptr);
-    EXPECT_EQ(probability("1B"), nullptr);
-    EXPECT_EQ(focusedBox(), boxOf("1M"));
-    EXPECT_EQ(focusedBox()->text(), "1.");
-    EXPECT_EQ(focusedBox()->cursorPosition(), 2);
+        EXPECT_EQ(doc.node(1).kind, ProbabilityKind::Decimal);
+        EXPECT_EQ(doc.node(1).value, "1" + separator.toStdString());
+        EXPECT_EQ(doc.node(1).denominator, "");
+        ASSERT_NE(boxOf("1M"), nullptr);
+        EXPECT_EQ(probability("1B"), nullptr);
+        EXPECT_EQ(focusedBox(), boxOf("1M"));
+        EXPECT_EQ(focusedBox()->text(), "1" + separator);
+        EXPECT_EQ(focusedBox()->cursorPosition(), 2);
 
-    QTest::keyClicks(focusedBox(), "5");
-    EXPECT_EQ(doc.node(1).value, "1.5");
+        QTest::keyClicks(focusedBox(), "5");
+        EXPECT_EQ(doc.node(1).value, "1" + separator.toStdString() + "5");
+        EXPECT_EQ(doc.node(1).kind, ProbabilityKind::Decimal);
+    }
 }
 
-TEST_F(ProbabilityEditingTest, DotInADenominatorMakesItTheDecimal)
+TEST_F(ProbabilityEditingTest, DotOrCommaInADenominatorMakesItTheDecimal)
 {
-    makeFraction(2, "1", "3");
-    clickInto(probability("2B"));
-    QTest::keyClick(focusedBox(), Qt::Key_Home);
-    QTest::keyClicks(focusedBox(), ".");
-    EXPECT_EQ(doc.node(2).kind, ProbabilityKind::Decimal);
-    EXPECT_EQ(doc.node(2).value, ".3");
-    EXPECT_EQ(focusedBox(), boxOf("2M"));
-    EXPECT_EQ(focusedBox()->cursorPosition(), 1);
+    for (const QString &separator : {QStringLiteral("."), QStringLiteral(",")}) {
+        SCOPED_TRACE(separator.toStdString());
+        makeFraction(2, "1", "3");
+        clickInto(probability("2B"));
+        QTest::keyClick(focusedBox(), Qt::Key_Home);
+        QTest::keyClicks(focusedBox(), separator);
+        EXPECT_EQ(doc.node(2).kind, ProbabilityKind::Decimal);
+        EXPECT_EQ(doc.node(2).value, separator.toStdString() + "3");
+        EXPECT_EQ(focusedBox(), boxOf("2M"));
+        EXPECT_EQ(focusedBox()->cursorPosition(), 1);
+    }
 }
 
 TEST_F(ProbabilityEditingTest, SameKindKeystrokesOnlyStore)
@@ -105,16 +113,23 @@ TEST_F(ProbabilityEditingTest, SlashInAFractionsNumeratorMovesTheCaretDown)
     EXPECT_EQ(focusedBox(), boxOf("1B"));
 }
 
-TEST_F(ProbabilityEditingTest, PastingASlashedTextSplitsItWithoutDots)
+TEST_F(ProbabilityEditingTest, PastingASlashedTextSplitsItWithoutSeparators)
 {
-    clickInto(probability("1M"));
-    QApplication::clipboard()->setText(".5/2");
-    QTest::keyClick(focusedBox(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(doc.node(1).kind, ProbabilityKind::Fraction);
-    EXPECT_EQ(doc.node(1).value, "5");
-    EXPECT_EQ(doc.node(1).denominator, "2");
-    EXPECT_EQ(text(probability("1T")), "5");
-    EXPECT_EQ(text(probability("1B")), "2");
+    for (const QString &pasted : {QStringLiteral(".5/2"), QStringLiteral(",5/2")}) {
+        SCOPED_TRACE(pasted.toStdString());
+        doc.node(1).kind = ProbabilityKind::Decimal;
+        doc.node(1).value.clear();
+        doc.node(1).denominator.clear();
+        redraw();
+        clickInto(probability("1M"));
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(focusedBox(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(doc.node(1).kind, ProbabilityKind::Fraction);
+        EXPECT_EQ(doc.node(1).value, "5");
+        EXPECT_EQ(doc.node(1).denominator, "2");
+        EXPECT_EQ(text(probability("1T")), "5");
+        EXPECT_EQ(text(probability("1B")), "2");
+    }
 }
 
 TEST_F(ProbabilityEditingTest, TwelveCharactersFitAndTheThirteenthIsRefused)
@@ -142,6 +157,12 @@ TEST_F(ProbabilityEditingTest, TheEditorGrowsWithItsTextAsTheRedrawDrawsIt)
     QTest::keyClicks(focusedBox(), "0625");
     const int grown = editor->width();
     EXPECT_GT(grown, typed.width());
+    // Erased and typed again, it stands where it stood: growing never walks it aside.
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(focusedBox(), Qt::Key_Backspace);
+    EXPECT_EQ(editor->geometry(), empty);
+    QTest::keyClicks(focusedBox(), "50625");
+    EXPECT_EQ(editor->width(), grown);
 
     clickBareCanvas();
     redraw();

@@ -252,6 +252,7 @@ TEST_F(ZkrtoolRender, AfterFitThePicturesLabelsLieApartInTheirOwnBoxes)
     DiagramDocument doc = test::spinnerTwice();
     doc.node(2).caption = "Blue on the first spin";
     doc.node(3).caption = "Green on the first spin";
+    doc.width = 440 * 15;
     doc.captionStyle.colour = 0xFF0000;      // blue, as 0x00BBGGRR
     doc.probabilityStyle.colour = 0x0000FF;  // red
     ASSERT_FALSE(saveDiagramFile(folder + "spinner.zkr", doc, kTool));

@@ -204,25 +204,24 @@ TEST_F(LabelPixels, TheThreeDrawsStandFreeAt500By500AndFitSizeAgrees)
     EXPECT_EQ(fitSizeToLabels(doc, kTpp, {1198, 1200}), (PixelSize{500, 500}));
 }
 
-TEST_F(LabelPixels, TheLongCaptionSpinnerHasItsLevelBranchesFreeOrFitSizeMakesRoom)
+TEST_F(LabelPixels, TheLongCaptionSpinnerStandsFreeAt500By500AndFitSizeAgrees)
 {
     DiagramDocument doc = spinnerWithLongCaptions();
     ASSERT_EQ(doc.width, 500 * 15);
-    // At 500 x 500 the probabilities of the red and the blue spin stand free; the longest caption
-    // leaves its own level branch too short, which the check sees and Fit Size mends.
-    for (const std::string &problem : problemsInEitherView(doc))
-        EXPECT_TRUE(problem.find("nodes 10 and 11") != std::string::npos || problem.find(",407 ") != std::string::npos)
-            << problem;
+    // Every level branch keeps room for its fraction between the long caption and its child's.
+    EXPECT_EQ(problemsInEitherView(doc), std::vector<std::string>{});
     LabelProbe probe(kTpp);
-    EXPECT_FALSE(probe.crowded(doc).empty());
+    EXPECT_TRUE(probe.crowded(doc).empty());
     const std::optional<PixelSize> fitted = fitSizeToLabels(doc, kTpp, {1198, 1200});
     ASSERT_TRUE(fitted);
-    EXPECT_GT(fitted->width, 500);
+    EXPECT_LE(fitted->width, 500);
+    EXPECT_LE(fitted->height, 500);
     doc.width = fitted->width * 15;
-    EXPECT_EQ(problemsInEitherView(doc), std::vector<std::string>{});
+    doc.height = fitted->height * 15;
+    EXPECT_EQ(problemsInEitherView(doc), std::vector<std::string>{}) << "at the fitted size";
     doc.node(3).caption = "Green";
-    doc.width = 500 * 15;
-    EXPECT_EQ(problemsInEitherView(doc), std::vector<std::string>{}) << "with a shorter caption it fits as it is";
+    doc.width = doc.height = 500 * 15;
+    EXPECT_EQ(problemsInEitherView(doc), std::vector<std::string>{}) << "with a shorter caption";
 }
 
 // Wherever the layout's own check finds nothing crowded, the pixels agree; and the size that

@@ -81,9 +81,12 @@ TEST_P(ZoomCanvasTest, AClickLandsOnTheLabelUnderThePointer)
         QWidget *focus = QApplication::focusWidget();
         ASSERT_TRUE(focus);
         EXPECT_TRUE(editor == focus || editor->isAncestorOf(focus));
-        // The caret at the end of the text: the press went where the pointer was.
-        if (auto *box = qobject_cast<QLineEdit *>(focus))
-            EXPECT_EQ(box->cursorPosition(), box->text().size());
+        // The caret where the box puts it for the pointer's place: the press went where the
+        // pointer was, at the zoom's scale, not at the nominal one.
+        if (auto *box = qobject_cast<QLineEdit *>(focus)) {
+            EXPECT_EQ(box->cursorPosition(), box->cursorPositionAt(box->mapFrom(canvas, at)));
+            EXPECT_GE(box->cursorPosition(), box->text().size() - 1) << "near the end of the text";
+        }
     }
 }
 

@@ -6,8 +6,12 @@
 
 #include <QHelpEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QSet>
 #include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
 
 namespace zkr {
 
@@ -117,9 +121,34 @@ void BranchMarks::paint(QPainter &painter) const
     for (int index = 1; index <= editors.upperBound(); ++index) {
         const LabelSlot &slot = editors.slot(index);
         if (slot.visible && m_marked.contains(slot.tag))
-            labels.push_back(slot.rect);
+            labels.push_back(labelRect(index));
     }
     paintMarkFrames(painter, labels);
+}
+
+QRect BranchMarks::labelRect(int index) const
+{
+    const ControlArray &editors = m_canvas.probText();
+    const LabelSlot &slot = editors.slot(index);
+    const QWidget *live = editors.element(index);
+    const ViewZoom zoom = m_canvas.zoom();
+    // A live editor just placed on its slot stands for the slot's own rectangle, which the
+    // round trip through the zoom could move by a pixel.
+    if (!live || live->geometry() == zoom.toScreen(slot.rect))
+        return slot.rect;
+    return zoom.toNominal(live->geometry());
+}
+
+void BranchMarks::followResize(QWidget *editor, const QSize &before)
+{
+    const ControlArray &editors = m_canvas.probText();
+    const int index = editors.indexOf(editor);
+    if (index <= 0 || !m_marked.contains(editors.slot(index).tag))
+        return;
+    // The editor stays centred: an editor that shrank leaves a frame as wide as it was.
+    const double factor = m_canvas.zoom().factor;
+    const int spread = int(std::ceil(std::max(0, before.width() - editor->width()) / factor / 2)) + 3;
+    m_canvas.repaintDecorations(labelRect(index).united(editors.slot(index).rect).adjusted(-spread, -3, spread, 3));
 }
 
 void paintMarkFrames(QPainter &painter, const std::vector<QRect> &labels)
@@ -146,9 +175,13 @@ void paintMarkFrames(QPainter &painter, const std::vector<QRect> &labels)
 
 bool BranchMarks::eventFilter(QObject *watched, QEvent *event)
 {
+    auto *editor = qobject_cast<QWidget *>(watched);
+    if (event->type() == QEvent::Resize && editor && editor->isVisible()) {
+        followResize(editor, static_cast<QResizeEvent *>(event)->oldSize());
+        return false;
+    }
     if (event->type() != QEvent::ToolTip)
         return false;
-    auto *editor = qobject_cast<QWidget *>(watched);
     const ControlArray &editors = m_canvas.probText();
     const int index = editor ? editors.indexOf(editor) : 0;
     const QString text = index > 0 ? toolTipOf(editors.slot(index).tag) : QString();

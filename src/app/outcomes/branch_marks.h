@@ -17,7 +17,8 @@ class OutcomeTracker;
 // Marks the probability labels of every group of branches that does not add up: a red frame
 // round each of the group's labels in the edit view (never in the print view or any output),
 // and a tooltip on them that says what is wrong ("Branches from Disease add up to 9/10, not
-// 1"). The marks follow the tracker, so they come and go with every edit, undo and redo.
+// 1"). The marks follow the tracker, so they come and go with every edit, undo and redo, and
+// a frame follows its editor as it grows with the text typed into it.
 class BranchMarks : public QObject {
     Q_OBJECT
 public:
@@ -38,6 +39,10 @@ private:
     void updateAll();
     void updateGroup(int parent);
     void insertGroup(QHash<QString, int> &marked, int parent, const std::vector<int> &branches) const;
+    // Where the label of a probability slot stands now (nominal pixels): its live editor's place
+    // while that editor has grown or shrunk with its text, else the slot's.
+    QRect labelRect(int index) const;
+    void followResize(QWidget *editor, const QSize &before);
 
     OutcomeTracker &m_tracker;
     DiagramCanvas &m_canvas;

@@ -13,6 +13,11 @@ QString shownProbability(const std::string &text)
     return text == "0" ? QString() : QString::fromStdString(text);
 }
 
+QString captionEditorSample(const QString &text)
+{
+    return text + (text.isEmpty() ? QStringLiteral("MM") : QStringLiteral("M"));
+}
+
 LabelMeasure::LabelMeasure(PaintSurface &surface, const DiagramDocument &document)
     : m_surface(surface), m_doc(document), m_captionFont(toQFont(document.captionStyle.font)),
       m_probabilityFont(toQFont(document.probabilityStyle.font))
@@ -31,7 +36,7 @@ CaptionBoxes LabelMeasure::caption(const QString &text, double x, double y)
     m_surface.setFont(m_captionFont);
     const double h = m_surface.textHeight();
     CaptionBoxes boxes;
-    const double editorWidth = wholePixelsX(m_surface.textWidth(text + QStringLiteral("MM")));
+    const double editorWidth = wholePixelsX(m_surface.textWidth(captionEditorSample(text)));
     boxes.editor = {x - editorWidth / 2, y - h / 2, x + editorWidth / 2, y - h / 2 + h + 3 * tpp.y};
     if (!text.isEmpty()) {
         const double w = m_surface.textWidth(text);
@@ -119,7 +124,7 @@ LabelBox LabelMeasure::pathEnd(const QString &text, const QString *caption, bool
     if (caption) {
         m_surface.setFont(m_captionFont);
         if (editView)
-            half = m_surface.textWidth(*caption + QStringLiteral("MM")) / 2;
+            half = m_surface.textWidth(captionEditorSample(*caption)) / 2;
         else if (!caption->isEmpty())
             half = m_surface.textWidth(*caption) / 2;
     }

@@ -95,4 +95,8 @@ private:
 // The label text a probability shows: "0" shows empty.
 QString shownProbability(const std::string &text);
 
+// What the edit view's caption editor for `text` is as wide as, in the caption font: the text and
+// an "M" of room for the caret; an empty caption gets two, so that it stays easy to click.
+QString captionEditorSample(const QString &text);
+
 }  // namespace zkr

@@ -77,7 +77,7 @@ PathEndLabels::PathEndLabels(const DiagramDocument &document, PathEnds shown, Tw
         const QString name = QString::fromStdString(document.node(leaf).caption);
         const double half = document.captionStyle.hidden
                                 ? 0
-                                : caption.horizontalAdvance(name + QStringLiteral("MM")) / 2;
+                                : caption.horizontalAdvance(captionEditorSample(name)) / 2;
         const double button = document.captionStyle.hidden ? 0 : LabelMeasure::kCaptionButtonTwips;
         const double extent = (half + kGapPixels + probability.horizontalAdvance(text)) * tpp.x + button;
         room = std::max(room, between - deepest * (width - pad - left - extent) / depth);

@@ -135,7 +135,8 @@ TEST(EditView, DefaultDocumentHasDottedFrameGripRootAndTwoEmptyBranches)
     }
 }
 
-TEST(EditView, CaptionEditorIsTextPlusMMWideAndCentredOnItsNode)
+// A caption's editor is its text and an "M" wide; an empty one two "M"s, to stay easy to click.
+TEST(EditView, CaptionEditorIsTextPlusMWideAndCentredOnItsNode)
 {
     DiagramDocument doc = defaultDiagram();
     doc.node(1).caption = "Heads";
@@ -144,7 +145,9 @@ TEST(EditView, CaptionEditorIsTextPlusMMWideAndCentredOnItsNode)
     const RecordedEditor &e = p.editors.captions[1];
     ASSERT_EQ(e.tag, "1S");
     const QFontMetrics fm = metrics(doc.captionStyle.font);
-    EXPECT_EQ(e.w, fm.horizontalAdvance("HeadsMM") * 15.0);
+    EXPECT_EQ(e.w, fm.horizontalAdvance("HeadsM") * 15.0);
+    ASSERT_EQ(p.editors.captions[0].tag, "2S");
+    EXPECT_EQ(p.editors.captions[0].w, fm.horizontalAdvance("MM") * 15.0) << "the empty caption";
     EXPECT_EQ(e.h, fm.height() * 15.0 + 45);
     EXPECT_EQ(e.left, 2400 - e.w / 2);
     EXPECT_EQ(e.top, 1875 - fm.height() * 15.0 / 2);
