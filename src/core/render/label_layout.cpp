@@ -174,21 +174,29 @@ std::vector<PlacedLabel> crowdedLabels(const LabelLayout &layout, const DiagramD
         cell += std::max(l.box.width(), l.box.height());
         area = area.united(l.box);
     }
+    std::vector<LabelBox> grown;  // by the clearance
+    grown.reserve(labels.size());
+    for (const PlacedLabel &l : labels)
+        grown.push_back(layout.withClearance(l.box));
     BoxIndex index(layout.withClearance(area), labels.empty() ? 1 : cell / double(labels.size()));
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        index.add(int(i), layout.withClearance(labels[i].box));
+    index.fill(int(labels.size()), [&](int i) { return grown[std::size_t(i)]; });
+    // Whether the other label, whose grown box overlaps this one's, crowds it.
+    auto crowds = [&](const PlacedLabel &label, const PlacedLabel &other) {
+        // The clearance is kept round the probabilities; other labels may touch.
+        const bool spaced = label.kind == PlacedLabel::Probability || other.kind == PlacedLabel::Probability;
+        return !besideItsCaption(label, other) && (spaced || labelsOverlap(label.box, other.box));
+    };
     std::vector<PlacedLabel> crowded;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         bool hit = !insideArea(labels[i].box, document.width, document.height);
-        if (!hit) {
-            index.forEachOverlapping(layout.withClearance(labels[i].box), int(i), [&](int other, const LabelBox &) {
-                const PlacedLabel &that = labels[std::size_t(other)];
-                // The clearance is kept round the probabilities; other labels may touch.
-                const bool spaced = labels[i].kind == PlacedLabel::Probability || that.kind == PlacedLabel::Probability;
-                hit = !besideItsCaption(labels[i], that) && (spaced || labelsOverlap(labels[i].box, that.box));
-                return !hit;
-            });
-        }
+        // The labels beside it in the list (its node's neighbours, of the same kind) first:
+        // where thousands pile up on one spot, the index may hold thousands of another kind
+        // there that come near without crowding it.
+        for (const std::size_t j : {i - 1, i + 1})
+            hit = hit || (j < labels.size() && labelsOverlap(grown[i], grown[j]) && crowds(labels[i], labels[j]));
+        hit = hit || index.anyOverlapping(grown[i], int(i), [&](int other, const LabelBox &) {
+                  return crowds(labels[i], labels[std::size_t(other)]);
+              });
         if (hit)
             crowded.push_back(labels[i]);
     }

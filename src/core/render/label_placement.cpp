@@ -109,29 +109,28 @@ public:
         : m_fixedCount(int(fixed.size())), m_labels(labels), m_tpp(tpp),
           m_index(reachOf(fixed, labels), cellSize(labels, tpp))
     {
-        for (int i = 0; i < m_fixedCount; ++i)
-            m_index.add(i, fixed[std::size_t(i)]);
-        for (std::size_t i = 0; i < labels.size(); ++i) {
-            const NodePoint m = middleOf(labels[i]);
-            m_centres.push_back(m);
-            m_index.add(labelId(i), labels[i].extent.moved(m.x, m.y));
-        }
+        m_centres.reserve(labels.size());
+        for (const SlidingLabel &label : labels)
+            m_centres.push_back(middleOf(label));
+        m_index.fill(m_fixedCount + int(labels.size()), [&](int id) {
+            return id < m_fixedCount ? fixed[std::size_t(id)] : boxOf(std::size_t(id - m_fixedCount));
+        });
     }
 
     std::vector<NodePoint> run()
     {
         // Which labels overlap something where they stand now; only those move.
         std::vector<std::size_t> blocked;
+        std::vector<char> moving(m_labels.size(), 0);
         for (std::size_t i = 0; i < m_labels.size(); ++i) {
-            bool hit = false;
-            m_index.forEachOverlapping(boxOf(i), labelId(i), [&](int, const LabelBox &) { return !(hit = true); });
-            if (hit)
+            if (m_index.anyOverlapping(boxOf(i), labelId(i), [](int, const LabelBox &) { return true; })) {
                 blocked.push_back(i);
+                moving[i] = 1;
+            }
         }
-        for (const std::size_t i : blocked)
-            m_index.remove(labelId(i));
-        if (!blocked.empty())
-            m_index.dropStale();  // where most labels move, they would fill every cell twice
+        if (blocked.empty())
+            return std::move(m_centres);
+        m_index.dropIf([&](int id) { return id >= m_fixedCount && moving[std::size_t(id - m_fixedCount)]; });
         for (const std::size_t i : blocked) {
             const Slide slide(m_labels[i], m_tpp);
             m_centres[i] = slide.centreAt(nearestFree(slide, i));
@@ -160,7 +159,7 @@ private:
                 m_blocked.push_back(steps);
             crowded = m_blocked.size() > kMostObstacles || ++met > 2 * kMostObstacles;
             return !crowded;
-        });
+        }, slide.boxAt(0));  // blocked at the middle: most obstacles are met there
         if (crowded)
             return 0;
         std::sort(m_blocked.begin(), m_blocked.end());
