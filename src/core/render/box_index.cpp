@@ -16,6 +16,7 @@ BoxIndex::BoxIndex(const LabelBox &area, double cell) : m_area(area), m_cell(cel
     const double w = std::max(area.width(), 1.0), h = std::max(area.height(), 1.0);
     if (w / m_cell * (h / m_cell) > kMostCells)
         m_cell = std::sqrt(w * h / kMostCells);
+    m_perCell = 1 / m_cell;
     m_columns = int(std::ceil(w / m_cell)) + 1;
     m_rows = int(std::ceil(h / m_cell)) + 1;
     const std::size_t cells = std::size_t(m_columns) * std::size_t(m_rows);

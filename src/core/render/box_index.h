@@ -71,6 +71,9 @@ private:
 
     LabelBox m_area;
     double m_cell;
+    // 1 / m_cell: a box and every query find the same cells for the same edges, which is all
+    // the cells need; the exact quotient would only cost time.
+    double m_perCell;
     int m_columns = 1, m_rows = 1;
     std::vector<Filed> m_boxes;  // by number
     mutable std::uint32_t m_stamp = 0;
@@ -208,13 +211,13 @@ bool BoxIndex::anyOverlapping(const LabelBox &box, int skip, Accept &&accept) co
 
 inline int BoxIndex::column(double x) const
 {
-    const double c = std::floor((x - m_area.left) / m_cell);
+    const double c = std::floor((x - m_area.left) * m_perCell);
     return c <= 0 ? 0 : c >= m_columns - 1 ? m_columns - 1 : int(c);
 }
 
 inline int BoxIndex::row(double y) const
 {
-    const double r = std::floor((y - m_area.top) / m_cell);
+    const double r = std::floor((y - m_area.top) * m_perCell);
     return r <= 0 ? 0 : r >= m_rows - 1 ? m_rows - 1 : int(r);
 }
 

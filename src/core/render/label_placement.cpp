@@ -151,17 +151,29 @@ private:
     int nearestFree(const Slide &slide, std::size_t i)
     {
         m_blocked.clear();
+        m_deferred.clear();
         bool crowded = false;
         std::size_t met = 0;
+        // An obstacle that overlaps the label at the middle by two pixels on both axes blocks
+        // some steps round it whatever they are (a step moves the label one pixel at most on
+        // either axis): its steps are worked out only when the label is not crowded after all.
+        const LabelBox at = slide.boxAt(0);
+        const LabelBox deep{at.left + 2 * m_tpp.x, at.top + 2 * m_tpp.y, at.right - 2 * m_tpp.x, at.bottom - 2 * m_tpp.y};
         m_index.forEachOverlapping(slide.sweep(), labelId(i), [&](int, const LabelBox &obstacle) {
-            const std::pair<int, int> steps = slide.blockedSteps(obstacle);
-            if (steps.first <= steps.second)
-                m_blocked.push_back(steps);
-            crowded = m_blocked.size() > kMostObstacles || ++met > 2 * kMostObstacles;
+            if (labelsOverlap(deep, obstacle)) {
+                m_deferred.push_back(obstacle);
+            } else {
+                const std::pair<int, int> steps = slide.blockedSteps(obstacle);
+                if (steps.first <= steps.second)
+                    m_blocked.push_back(steps);
+            }
+            crowded = m_blocked.size() + m_deferred.size() > kMostObstacles || ++met > 2 * kMostObstacles;
             return !crowded;
-        }, slide.boxAt(0));  // blocked at the middle: most obstacles are met there
+        }, at);  // blocked at the middle: most obstacles are met there
         if (crowded)
             return 0;
+        for (const LabelBox &obstacle : m_deferred)
+            m_blocked.push_back(slide.blockedSteps(obstacle));
         std::sort(m_blocked.begin(), m_blocked.end());
         // The blocked runs joined into runs apart from each other; the free steps are between.
         int from = 0, to = 0;
@@ -192,6 +204,7 @@ private:
     BoxIndex m_index;
     std::vector<NodePoint> m_centres;
     std::vector<std::pair<int, int>> m_blocked;  // of the label being placed
+    std::vector<LabelBox> m_deferred;            // obstacles sure to block it, steps not yet known
 };
 
 }  // namespace
