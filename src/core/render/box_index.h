@@ -209,16 +209,17 @@ bool BoxIndex::anyOverlapping(const LabelBox &box, int skip, Accept &&accept) co
     return false;
 }
 
+// Truncation is the floor where it is not clamped to the first cell.
 inline int BoxIndex::column(double x) const
 {
-    const double c = std::floor((x - m_area.left) * m_perCell);
-    return c <= 0 ? 0 : c >= m_columns - 1 ? m_columns - 1 : int(c);
+    const double c = (x - m_area.left) * m_perCell;
+    return !(c >= 1) ? 0 : c >= m_columns - 1 ? m_columns - 1 : int(c);
 }
 
 inline int BoxIndex::row(double y) const
 {
-    const double r = std::floor((y - m_area.top) * m_perCell);
-    return r <= 0 ? 0 : r >= m_rows - 1 ? m_rows - 1 : int(r);
+    const double r = (y - m_area.top) * m_perCell;
+    return !(r >= 1) ? 0 : r >= m_rows - 1 ? m_rows - 1 : int(r);
 }
 
 }  // namespace zkr

@@ -159,6 +159,13 @@ private:
         // either axis): its steps are worked out only when the label is not crowded after all.
         const LabelBox at = slide.boxAt(0);
         const LabelBox deep{at.left + 2 * m_tpp.x, at.top + 2 * m_tpp.y, at.right - 2 * m_tpp.x, at.bottom - 2 * m_tpp.y};
+        // Where labels pile up, the obstacles that crowded the label placed before (all still
+        // filed, none of them this label) mostly crowd this one too: enough of them settle it.
+        std::size_t sure = 0;
+        for (const LabelBox &obstacle : m_crowding)
+            sure += labelsOverlap(deep, obstacle);
+        if (sure > kMostObstacles)
+            return 0;
         m_index.forEachOverlapping(slide.sweep(), labelId(i), [&](int, const LabelBox &obstacle) {
             if (labelsOverlap(deep, obstacle)) {
                 m_deferred.push_back(obstacle);
@@ -170,8 +177,11 @@ private:
             crowded = m_blocked.size() + m_deferred.size() > kMostObstacles || ++met > 2 * kMostObstacles;
             return !crowded;
         }, at);  // blocked at the middle: most obstacles are met there
-        if (crowded)
+        if (crowded) {
+            if (m_deferred.size() > kMostObstacles)
+                m_crowding.swap(m_deferred);
             return 0;
+        }
         for (const LabelBox &obstacle : m_deferred)
             m_blocked.push_back(slide.blockedSteps(obstacle));
         std::sort(m_blocked.begin(), m_blocked.end());
@@ -205,6 +215,7 @@ private:
     std::vector<NodePoint> m_centres;
     std::vector<std::pair<int, int>> m_blocked;  // of the label being placed
     std::vector<LabelBox> m_deferred;            // obstacles sure to block it, steps not yet known
+    std::vector<LabelBox> m_crowding;            // those of the last label they crowded
 };
 
 }  // namespace
