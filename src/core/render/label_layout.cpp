@@ -10,25 +10,41 @@
 
 namespace zkr {
 
-bool shownCaption(const DiagramDocument &document, int node, RenderOptions options, QString *text)
+namespace {
+
+// What a node's caption place shows.
+enum class CaptionShown { Nothing, Caption, Number };
+
+CaptionShown captionShown(const DiagramDocument &document, int node, RenderOptions options)
 {
     if (node <= 0 || node > document.nodeCount())
-        return false;
+        return CaptionShown::Nothing;
     const DiagramNode &n = document.node(node);
-    if (options.showNodeIds && (!n.dummy || options.showDummies)) {
+    if (options.showNodeIds && (!n.dummy || options.showDummies))
+        return CaptionShown::Number;
+    return n.dummy || document.captionStyle.hidden ? CaptionShown::Nothing : CaptionShown::Caption;
+}
+
+}  // namespace
+
+bool shownCaption(const DiagramDocument &document, int node, RenderOptions options, QString *text)
+{
+    switch (captionShown(document, node, options)) {
+    case CaptionShown::Nothing:
+        return false;
+    case CaptionShown::Number:
         *text = QString::number(node);
         return true;
+    case CaptionShown::Caption:
+        *text = QString::fromStdString(document.node(node).caption);
+        return true;
     }
-    if (n.dummy || document.captionStyle.hidden)
-        return false;
-    *text = QString::fromStdString(n.caption);
-    return true;
+    return false;
 }
 
 bool countUnderCaption(const DiagramDocument &document, int node, RenderOptions options)
 {
-    QString ignored;
-    return shownCaption(document, node, options, &ignored);
+    return captionShown(document, node, options) != CaptionShown::Nothing;
 }
 
 LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
@@ -45,8 +61,12 @@ LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
     std::vector<LabelBox> fixed;
     std::vector<SlidingLabel> sliding;
     std::vector<int> slidingNode;
-    fixed.reserve(std::size_t(n) + 1);
+    // The root dot, a caption, a path end and a count a node at most, and a probability.
+    const std::size_t most = std::size_t(n) * (1 + (ends ? 1 : 0) + (counts || options.countsShown() ? 1 : 0)) + 2;
+    fixed.reserve(most);
+    m_labels.reserve(most + std::size_t(n));
     sliding.reserve(std::size_t(n));
+    slidingNode.reserve(std::size_t(n));
 
     const NodePoint root = positions[0];
     fixed.push_back(measure.dot(root.x, root.y));
@@ -54,8 +74,18 @@ LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
     // One font at a time: the captions first, then the probabilities, then the path ends.
     QString text;
     std::vector<double> captionHeight(std::size_t(n) + 1, 0.0);
+    const std::string *textOf = nullptr;  // the caption text holds, if any
     for (int i = 1; i <= n; ++i) {
-        if (shownCaption(document, i, options, &text)) {
+        const CaptionShown shown = captionShown(document, i, options);
+        if (shown == CaptionShown::Number) {
+            text = QString::number(i);
+            textOf = nullptr;
+        } else if (shown == CaptionShown::Caption && (!textOf || *textOf != document.node(i).caption)) {
+            // Trees repeat their captions: each run of one is converted once.
+            textOf = &document.node(i).caption;
+            text = QString::fromStdString(*textOf);
+        }
+        if (shown != CaptionShown::Nothing) {
             const NodePoint at = positions[std::size_t(i)];
             fixed.push_back(measure.caption(text, at.x, at.y).area());
             m_labels.push_back({PlacedLabel::Caption, i, fixed.back()});
@@ -69,6 +99,8 @@ LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
     // Trees repeat a few probabilities over and over: each is measured once.
     std::unordered_map<std::string, LabelBox> extents;
     std::string key;
+    const DiagramNode *last = nullptr;  // the node measured last, and its extent
+    LabelBox lastExtent;
     for (int i = 1; i <= n; ++i) {
         const DiagramNode &node = document.node(i);
         const int parent = node.parent;
@@ -79,16 +111,20 @@ LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
         m_centres[std::size_t(i)] = {(at.x + from.x) / 2, (at.y + from.y) / 2};
         if (node.dummy || document.probabilityStyle.hidden)
             continue;
-        key.assign(node.kind == ProbabilityKind::Fraction ? "F" : "D");
-        key.append(node.value).push_back('/');
-        key.append(node.denominator);
-        auto known = extents.find(key);
-        if (known == extents.end())
-            known = extents.emplace(key, measure.probability(node, 0, 0).area()).first;
+        if (!last || last->kind != node.kind || last->value != node.value || last->denominator != node.denominator) {
+            key.assign(node.kind == ProbabilityKind::Fraction ? "F" : "D");
+            key.append(node.value).push_back('/');
+            key.append(node.denominator);
+            auto known = extents.find(key);
+            if (known == extents.end())
+                known = extents.emplace(key, measure.probability(node, 0, 0).area()).first;
+            last = &node;
+            lastExtent = withClearance(known->second);
+        }
         // An only child stands in line with its parent: on the flat branch its probability
         // would be squeezed between the two captions on their row, so it goes above the line,
         // where it has the room any branch gives.
-        const LabelBox extent = withClearance(known->second);
+        const LabelBox extent = lastExtent;
         const double captions = std::max(captionHeight[std::size_t(i)], captionHeight[std::size_t(parent)]);
         const bool between = captionHeight[std::size_t(i)] > 0 && captionHeight[std::size_t(parent)] > 0;
         if (between && childCount[std::size_t(parent)] == 1 && std::abs(at.y - from.y) < captions) {
