@@ -166,11 +166,12 @@ void BoxIndex::forEachOverlapping(const LabelBox &box, int skip, Found &&found, 
             return !labelsOverlap(box, other.box) || bool(found(id, other.box));
         });
     };
+    // The cell under first's middle, then the rest of first's cells, then the others.
     Cells early{0, -1, 0, -1};
+    int cc = -1, cr = -1;
     if (!first.isEmpty()) {
-        // The cell under first's middle, then the rest of first's cells, then the others.
-        const int cc = std::clamp(column((first.left + first.right) / 2), all.c0, all.c1);
-        const int cr = std::clamp(row((first.top + first.bottom) / 2), all.r0, all.r1);
+        cc = std::clamp(column((first.left + first.right) / 2), all.c0, all.c1);
+        cr = std::clamp(row((first.top + first.bottom) / 2), all.r0, all.r1);
         if (!inCell(cc, cr))
             return;
         const Cells f = cellsOf(first);
@@ -179,11 +180,10 @@ void BoxIndex::forEachOverlapping(const LabelBox &box, int skip, Found &&found, 
             for (int c = early.c0; c <= early.c1; ++c)
                 if ((c != cc || r != cr) && !inCell(c, r))
                     return;
-        early = {std::min(early.c0, cc), std::max(early.c1, cc), std::min(early.r0, cr), std::max(early.r1, cr)};
     }
     for (int r = all.r0; r <= all.r1; ++r)
         for (int c = all.c0; c <= all.c1; ++c)
-            if (!early.contains(c, r) && !inCell(c, r))
+            if (!early.contains(c, r) && (c != cc || r != cr) && !inCell(c, r))
                 return;
 }
 
