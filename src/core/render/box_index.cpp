@@ -11,14 +11,19 @@ constexpr double kMostCells = 1 << 18;
 
 }  // namespace
 
-BoxIndex::BoxIndex(const LabelBox &area, double cell) : m_area(area), m_cell(cell > 1 ? cell : 1)
+BoxIndex::BoxIndex(const LabelBox &area, double cellWidth, double cellHeight) : m_area(area)
 {
+    double cw = cellWidth > 1 ? cellWidth : 1, ch = cellHeight > 1 ? cellHeight : 1;
     const double w = std::max(area.width(), 1.0), h = std::max(area.height(), 1.0);
-    if (w / m_cell * (h / m_cell) > kMostCells)
-        m_cell = std::sqrt(w * h / kMostCells);
-    m_perCell = 1 / m_cell;
-    m_columns = int(std::ceil(w / m_cell)) + 1;
-    m_rows = int(std::ceil(h / m_cell)) + 1;
+    if (const double cells = w / cw * (h / ch); cells > kMostCells) {
+        const double grow = std::sqrt(cells / kMostCells);
+        cw *= grow;
+        ch *= grow;
+    }
+    m_perColumn = 1 / cw;
+    m_perRow = 1 / ch;
+    m_columns = int(std::ceil(w / cw)) + 1;
+    m_rows = int(std::ceil(h / ch)) + 1;
     const std::size_t cells = std::size_t(m_columns) * std::size_t(m_rows);
     m_start.assign(cells + 1, 0);
     m_head.assign(cells, -1);

@@ -21,8 +21,10 @@ namespace zkr {
 class BoxIndex {
 public:
     // area: where the boxes lie; cell: the side of a cell in twips, about the size of a typical
-    // box. A cell is made larger where the area would otherwise need too many.
-    BoxIndex(const LabelBox &area, double cell);
+    // box, or its width and height. Cells are made larger where the area would otherwise need
+    // too many.
+    BoxIndex(const LabelBox &area, double cell) : BoxIndex(area, cell, cell) {}
+    BoxIndex(const LabelBox &area, double cellWidth, double cellHeight);
 
     // Files the boxes numbered 0 to count - 1, boxOf(id) each, into an index still empty.
     template <typename BoxOf>
@@ -70,10 +72,9 @@ private:
     bool eachInCell(int c, int r, Visit &&visit) const;
 
     LabelBox m_area;
-    double m_cell;
-    // 1 / m_cell: a box and every query find the same cells for the same edges, which is all
-    // the cells need; the exact quotient would only cost time.
-    double m_perCell;
+    // 1 / the cell's width and height: a box and every query find the same cells for the same
+    // edges, which is all the cells need; the exact quotient would only cost time.
+    double m_perColumn, m_perRow;
     int m_columns = 1, m_rows = 1;
     std::vector<Filed> m_boxes;  // by number
     mutable std::uint32_t m_stamp = 0;
@@ -212,13 +213,13 @@ bool BoxIndex::anyOverlapping(const LabelBox &box, int skip, Accept &&accept) co
 // Truncation is the floor where it is not clamped to the first cell.
 inline int BoxIndex::column(double x) const
 {
-    const double c = (x - m_area.left) * m_perCell;
+    const double c = (x - m_area.left) * m_perColumn;
     return !(c >= 1) ? 0 : c >= m_columns - 1 ? m_columns - 1 : int(c);
 }
 
 inline int BoxIndex::row(double y) const
 {
-    const double r = (y - m_area.top) * m_perCell;
+    const double r = (y - m_area.top) * m_perRow;
     return !(r >= 1) ? 0 : r >= m_rows - 1 ? m_rows - 1 : int(r);
 }
 

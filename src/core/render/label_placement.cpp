@@ -31,15 +31,22 @@ LabelBox reachOf(const std::vector<LabelBox> &fixed, const std::vector<SlidingLa
     return area;
 }
 
-// A cell about half the size of an average label: in a crowded tree a larger cell holds
-// thousands of labels that every query near it steps over (measured on a fan of 32,767
-// branches, 1.2 times faster than cells of twice the size; a quarter was slower again).
-double cellSize(const std::vector<SlidingLabel> &labels, TwipsPerPixel tpp)
+// The index over the area, in cells about half as wide as an average box and half as high as
+// an average label: in a crowded tree a larger cell holds thousands of labels that every query
+// near it steps over, and the wide captions take fewer cells than square ones would give them.
+BoxIndex indexFor(const std::vector<LabelBox> &fixed, const std::vector<SlidingLabel> &labels, TwipsPerPixel tpp)
 {
-    double sum = 0;
-    for (const SlidingLabel &l : labels)
-        sum += std::max(l.extent.width(), l.extent.height());
-    return labels.empty() ? 32 * tpp.x : std::max(sum / double(labels.size()) / 2, 4 * tpp.x);
+    if (labels.empty())
+        return BoxIndex(reachOf(fixed, labels), 32 * tpp.x, 32 * tpp.y);
+    double width = 0, height = 0;
+    for (const LabelBox &b : fixed)
+        width += b.width();
+    for (const SlidingLabel &l : labels) {
+        width += l.extent.width();
+        height += l.extent.height();
+    }
+    return BoxIndex(reachOf(fixed, labels), std::max(width / double(fixed.size() + labels.size()) / 2, 4 * tpp.x),
+                    std::max(height / double(labels.size()) / 2, 4 * tpp.y));
 }
 
 // One label's way along its branch: centre = middle + k * step for whole k, one pixel a step
@@ -107,7 +114,7 @@ public:
     Placement(const std::vector<LabelBox> &fixed, const std::vector<SlidingLabel> &labels,
               TwipsPerPixel tpp)
         : m_fixedCount(int(fixed.size())), m_labels(labels), m_tpp(tpp),
-          m_index(reachOf(fixed, labels), cellSize(labels, tpp))
+          m_index(indexFor(fixed, labels, tpp))
     {
         m_centres.reserve(labels.size());
         for (const SlidingLabel &label : labels)
