@@ -112,7 +112,7 @@ LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
         if (node.dummy || document.probabilityStyle.hidden)
             continue;
         if (!last || last->kind != node.kind || last->value != node.value || last->denominator != node.denominator) {
-            key.assign(node.kind == ProbabilityKind::Fraction ? "F" : "D");
+            key.assign(1, node.kind == ProbabilityKind::Fraction ? 'F' : 'D');
             key.append(node.value).push_back('/');
             key.append(node.denominator);
             auto known = extents.find(key);
