@@ -87,10 +87,11 @@ private:
 template <typename BoxOf>
 void BoxIndex::fill(int count, BoxOf &&boxOf)
 {
-    m_boxes.resize(std::max(m_boxes.size(), std::size_t(std::max(count, 0))));
+    m_boxes.clear();  // the index is still empty
+    m_boxes.reserve(std::size_t(std::max(count, 0)));
     for (int id = 0; id < count; ++id) {
         const LabelBox box = boxOf(id);
-        m_boxes[std::size_t(id)].box = box;
+        m_boxes.push_back({box});
         if (box.isEmpty())
             continue;
         const Cells cells = cellsOf(box);
