@@ -157,6 +157,8 @@ private:
     // child on a tie; 0 (the middle) when there is none.
     int nearestFree(const Slide &slide, std::size_t i)
     {
+        if (slide.reach() == 0)
+            return 0;  // a branch shorter than a pixel: the middle is the only place
         m_blocked.clear();
         m_deferred.clear();
         bool crowded = false;
