@@ -139,8 +139,10 @@ public:
             return std::move(m_centres);
         m_index.dropIf([&](int id) { return id >= m_fixedCount && moving[std::size_t(id - m_fixedCount)]; });
         for (const std::size_t i : blocked) {
-            const Slide slide(m_labels[i], m_tpp);
-            m_centres[i] = slide.centreAt(nearestFree(slide, i));
+            if (!crowdedAsBefore(i)) {
+                const Slide slide(m_labels[i], m_tpp);
+                m_centres[i] = slide.centreAt(nearestFree(slide, i));
+            }
             m_index.add(labelId(i), boxOf(i));
         }
         return std::move(m_centres);
@@ -153,6 +155,30 @@ private:
         return m_labels[i].extent.moved(m_centres[i].x, m_centres[i].y);
     }
 
+    // An obstacle that overlaps the label at the middle (at) by two pixels on both axes, that
+    // is overlaps this box, blocks some steps round it whatever they are (a step moves the
+    // label one pixel at most on either axis).
+    LabelBox deepIn(const LabelBox &at) const
+    {
+        return {at.left + 2 * m_tpp.x, at.top + 2 * m_tpp.y, at.right - 2 * m_tpp.x, at.bottom - 2 * m_tpp.y};
+    }
+
+    // Whether the label is sure to be crowded, and so keeps the middle where it stands, by the
+    // obstacles that crowded the label placed before: where labels pile up they mostly crowd
+    // the next one too (all are still filed, and none is this label).
+    bool crowdedAsBefore(std::size_t i) const
+    {
+        // The middle with a zero in it is left to the search, whose middle may differ from it
+        // in the sign of that zero.
+        if (m_centres[i].x == 0 || m_centres[i].y == 0 || m_crowding.size() <= kMostObstacles)
+            return false;
+        const LabelBox deep = deepIn(boxOf(i));
+        std::size_t sure = 0;
+        for (const LabelBox &obstacle : m_crowding)
+            sure += labelsOverlap(deep, obstacle);
+        return sure > kMostObstacles;
+    }
+
     // The step nearest the middle at which the label overlaps nothing placed, towards the
     // child on a tie; 0 (the middle) when there is none.
     int nearestFree(const Slide &slide, std::size_t i)
@@ -163,18 +189,10 @@ private:
         m_deferred.clear();
         bool crowded = false;
         std::size_t met = 0;
-        // An obstacle that overlaps the label at the middle by two pixels on both axes blocks
-        // some steps round it whatever they are (a step moves the label one pixel at most on
-        // either axis): its steps are worked out only when the label is not crowded after all.
+        // Obstacles deep in the label's place count as blocking at once; their steps are
+        // worked out only when the label is not crowded after all.
         const LabelBox at = slide.boxAt(0);
-        const LabelBox deep{at.left + 2 * m_tpp.x, at.top + 2 * m_tpp.y, at.right - 2 * m_tpp.x, at.bottom - 2 * m_tpp.y};
-        // Where labels pile up, the obstacles that crowded the label placed before (all still
-        // filed, none of them this label) mostly crowd this one too: enough of them settle it.
-        std::size_t sure = 0;
-        for (const LabelBox &obstacle : m_crowding)
-            sure += labelsOverlap(deep, obstacle);
-        if (sure > kMostObstacles)
-            return 0;
+        const LabelBox deep = deepIn(at);
         m_index.forEachOverlapping(slide.sweep(), labelId(i), [&](int, const LabelBox &obstacle) {
             if (labelsOverlap(deep, obstacle)) {
                 m_deferred.push_back(obstacle);
