@@ -9,7 +9,7 @@
 
 namespace zkr {
 
-// Boxes filed in a grid of square cells over an area, so that the boxes near a box are found
+// Boxes filed in a grid of cells over an area, so that the boxes near a box are found
 // without looking at all the others. Each box is known by its number, which is also its place
 // in a table of the boxes. Boxes beyond the area are filed in its edge cells: they are found
 // all the same, only more slowly.
@@ -20,9 +20,9 @@ namespace zkr {
 // only a mark on each box it meets.
 class BoxIndex {
 public:
-    // area: where the boxes lie; cell: the side of a cell in twips, about the size of a typical
-    // box, or its width and height. Cells are made larger where the area would otherwise need
-    // too many.
+    // area: where the boxes lie; cell: the side of a square cell in twips, about the size of a
+    // typical box, or a cell's width and height. Cells are made larger where the area would
+    // otherwise need too many.
     BoxIndex(const LabelBox &area, double cell) : BoxIndex(area, cell, cell) {}
     BoxIndex(const LabelBox &area, double cellWidth, double cellHeight);
 

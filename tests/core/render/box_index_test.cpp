@@ -16,6 +16,7 @@ struct IndexCase {
     const char *what;
     LabelBox area;
     double cell;
+    double cellHeight;  // 0 for square cells
     double spread;   // boxes lie from 0 to this on both axes
     double largest;  // their greatest side
     bool onGrid;     // edges on a 15-twip grid, so that many boxes only touch
@@ -96,7 +97,7 @@ TEST_P(BoxIndexCases, FindsWhatASearchThroughEveryBoxFinds)
     Reference reference;
     for (int i = 0; i < 600; ++i)
         reference.boxes.push_back(boxes.next());
-    BoxIndex index(c.area, c.cell);
+    BoxIndex index = c.cellHeight > 0 ? BoxIndex(c.area, c.cell, c.cellHeight) : BoxIndex(c.area, c.cell);
     index.fill(400, [&](int id) { return reference.boxes[std::size_t(id)]; });
     for (int id = 400; id < 600; ++id)
         index.add(id, reference.boxes[std::size_t(id)]);
@@ -115,13 +116,14 @@ TEST_P(BoxIndexCases, FindsWhatASearchThroughEveryBoxFinds)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BoxIndexCases,
-    ::testing::Values(IndexCase{"scattered, cells about a box", {0, 0, 6000, 6000}, 300, 6000, 600, false},
-                      IndexCase{"touching on a grid", {0, 0, 3000, 3000}, 150, 3000, 300, true},
-                      IndexCase{"piled on one spot", {0, 0, 6000, 6000}, 300, 60, 600, false},
-                      IndexCase{"mostly beyond the area", {1000, 1000, 2000, 2000}, 100, 6000, 600, true},
-                      IndexCase{"cells far smaller than the boxes", {0, 0, 3000, 3000}, 20, 3000, 900, true},
-                      IndexCase{"one cell for all", {0, 0, 3000, 3000}, 1e6, 3000, 300, false},
-                      IndexCase{"an area of no size", {500, 500, 500, 500}, 1, 3000, 300, true}));
+    ::testing::Values(IndexCase{"scattered, cells about a box", {0, 0, 6000, 6000}, 300, 0, 6000, 600, false},
+                      IndexCase{"touching on a grid", {0, 0, 3000, 3000}, 150, 0, 3000, 300, true},
+                      IndexCase{"piled on one spot", {0, 0, 6000, 6000}, 300, 0, 60, 600, false},
+                      IndexCase{"mostly beyond the area", {1000, 1000, 2000, 2000}, 100, 0, 6000, 600, true},
+                      IndexCase{"cells far smaller than the boxes", {0, 0, 3000, 3000}, 20, 0, 3000, 900, true},
+                      IndexCase{"cells four times as wide as high", {0, 0, 3000, 3000}, 240, 60, 3000, 300, true},
+                      IndexCase{"one cell for all", {0, 0, 3000, 3000}, 1e6, 0, 3000, 300, false},
+                      IndexCase{"an area of no size", {500, 500, 500, 500}, 1, 0, 3000, 300, true}));
 
 TEST(BoxIndex, AnEmptyQueryFindsNothing)
 {
