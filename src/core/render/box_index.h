@@ -9,83 +9,219 @@
 
 namespace zkr {
 
-// Boxes filed in a grid of square cells over an area, so that the boxes near a box are found
-// without looking at all the others. Each box is known by the number it was added with; a box
-// can be left out of the answers and added again at another place. Boxes beyond the area are
-// filed in its edge cells: they are found all the same, only more slowly.
+// Boxes filed in a grid of cells over an area, so that the boxes near a box are found
+// without looking at all the others. Each box is known by its number, which is also its place
+// in a table of the boxes. Boxes beyond the area are filed in its edge cells: they are found
+// all the same, only more slowly.
+//
+// A crowded tree piles thousands of labels on a few cells, so a cell holds only the boxes'
+// numbers, in flat arrays: those filed at once by fill() packed cell after cell, those added
+// later in a list a cell threaded through one array. A query allocates nothing; it writes
+// only a mark on each box it meets.
 class BoxIndex {
 public:
-    // area: where the boxes lie; cell: the side of a cell in twips, about the size of a typical
-    // box. A cell is made larger where the area would otherwise need too many.
-    BoxIndex(const LabelBox &area, double cell);
+    // area: where the boxes lie; cell: the side of a square cell in twips, about the size of a
+    // typical box, or a cell's width and height. Cells are made larger where the area would
+    // otherwise need too many.
+    BoxIndex(const LabelBox &area, double cell) : BoxIndex(area, cell, cell) {}
+    BoxIndex(const LabelBox &area, double cellWidth, double cellHeight);
 
+    // Files the boxes numbered 0 to count - 1, boxOf(id) each, into an index still empty.
+    template <typename BoxOf>
+    void fill(int count, BoxOf &&boxOf);
+    // Files one more box (an empty one is never found). A number is filed once, or again
+    // after dropIf() left it out.
     void add(int id, const LabelBox &box);
-    // Leaves the box out of every answer until it is added again.
-    void remove(int id);
-    // Drops what remove() and moves left behind, which queries would otherwise step over one
-    // by one: worth it after many removals at once.
-    void dropStale();
+    // Leaves out for good every box whose number drop(id) accepts.
+    template <typename Drop>
+    void dropIf(Drop &&drop);
 
     // Calls found(id, box) once for every box in the index that overlaps the given one, except
-    // the box with the number skip; stops early when found returns false.
+    // the box with the number skip, in no particular order; stops early when found returns
+    // false. The cells of first, when it is given, are looked at before the others: where the
+    // boxes are most likely met, when found stops early.
     template <typename Found>
-    void forEachOverlapping(const LabelBox &box, int skip, Found &&found) const;
+    void forEachOverlapping(const LabelBox &box, int skip, Found &&found, const LabelBox &first = {}) const;
+    // Whether a box in the index other than skip overlaps the given one and is accepted
+    // (accept(id, box) returns true).
+    template <typename Accept>
+    bool anyOverlapping(const LabelBox &box, int skip, Accept &&accept) const;
 
 private:
-    struct Entry {
+    struct Filed {
         LabelBox box;
+        mutable std::uint32_t seen = 0;  // the last query of forEachOverlapping that met it
+    };
+    struct Linked {
         int id;
-        std::uint32_t version;
+        int next;  // in m_linked, -1 at the end of the cell's list
+    };
+    struct Cells {
+        int c0, c1, r0, r1;
+        bool contains(int c, int r) const { return c0 <= c && c <= c1 && r0 <= r && r <= r1; }
     };
     int column(double x) const;
     int row(double y) const;
+    Cells cellsOf(const LabelBox &box) const
+    {
+        return {column(box.left), column(box.right), row(box.top), row(box.bottom)};
+    }
+    std::size_t cellAt(int c, int r) const { return std::size_t(r) * std::size_t(m_columns) + std::size_t(c); }
+    // Calls visit(id) for every box filed in the cell until it returns false; false then.
+    template <typename Visit>
+    bool eachInCell(int c, int r, Visit &&visit) const;
 
     LabelBox m_area;
-    double m_cell;
+    // 1 / the cell's width and height: a box and every query find the same cells for the same
+    // edges, which is all the cells need; the exact quotient would only cost time.
+    double m_perColumn, m_perRow;
     int m_columns = 1, m_rows = 1;
-    std::vector<std::vector<Entry>> m_cells;
-    std::vector<std::uint32_t> m_version;  // of each id; 0 while it is left out
-    std::uint32_t m_lastVersion = 0;
-    mutable std::vector<std::uint32_t> m_seen;  // the last query that met each id
+    std::vector<Filed> m_boxes;  // by number
     mutable std::uint32_t m_stamp = 0;
+    std::vector<int> m_start;  // cell k's packed numbers: from m_packed[m_start[k]] to before m_start[k + 1]
+    std::vector<int> m_packed;
+    std::vector<int> m_head;  // of each cell's list in m_linked, -1 for none
+    std::vector<Linked> m_linked;
 };
 
-template <typename Found>
-void BoxIndex::forEachOverlapping(const LabelBox &box, int skip, Found &&found) const
+template <typename BoxOf>
+void BoxIndex::fill(int count, BoxOf &&boxOf)
 {
-    if (box.isEmpty())
-        return;
-    if (++m_stamp == 0) {  // wrapped: forget every earlier query
-        std::fill(m_seen.begin(), m_seen.end(), 0u);
-        m_stamp = 1;
+    m_boxes.clear();  // the index is still empty
+    m_boxes.reserve(std::size_t(std::max(count, 0)));
+    for (int id = 0; id < count; ++id) {
+        const LabelBox box = boxOf(id);
+        m_boxes.push_back({box});
+        if (box.isEmpty())
+            continue;
+        const Cells cells = cellsOf(box);
+        for (int r = cells.r0; r <= cells.r1; ++r)
+            for (int c = cells.c0; c <= cells.c1; ++c)
+                ++m_start[cellAt(c, r) + 1];
     }
-    const int c0 = column(box.left), c1 = column(box.right);
-    const int r0 = row(box.top), r1 = row(box.bottom);
-    for (int r = r0; r <= r1; ++r) {
-        const std::vector<Entry> *cell = &m_cells[std::size_t(r) * std::size_t(m_columns) + std::size_t(c0)];
-        for (int c = c0; c <= c1; ++c, ++cell) {
-            for (const Entry &e : *cell) {
-                const std::size_t id = std::size_t(e.id);
-                if (m_version[id] != e.version || m_seen[id] == m_stamp || e.id == skip)
-                    continue;
-                m_seen[id] = m_stamp;  // a box in several cells is met once
-                if (labelsOverlap(box, e.box) && !found(e.id, e.box))
-                    return;
-            }
-        }
+    for (std::size_t k = 1; k < m_start.size(); ++k)
+        m_start[k] += m_start[k - 1];
+    m_packed.resize(std::size_t(m_start.back()));
+    std::vector<int> next(m_start.begin(), m_start.end() - 1);
+    for (int id = 0; id < count; ++id) {
+        const LabelBox &box = m_boxes[std::size_t(id)].box;
+        if (box.isEmpty())
+            continue;
+        const Cells cells = cellsOf(box);
+        for (int r = cells.r0; r <= cells.r1; ++r)
+            for (int c = cells.c0; c <= cells.c1; ++c)
+                m_packed[std::size_t(next[cellAt(c, r)]++)] = id;
     }
 }
 
+template <typename Visit>
+inline bool BoxIndex::eachInCell(int c, int r, Visit &&visit) const
+{
+    const std::size_t k = cellAt(c, r);
+    for (const int *id = m_packed.data() + m_start[k], *end = m_packed.data() + m_start[k + 1]; id != end; ++id)
+        if (!visit(*id))
+            return false;
+    for (int l = m_head[k]; l >= 0; l = m_linked[std::size_t(l)].next)
+        if (!visit(m_linked[std::size_t(l)].id))
+            return false;
+    return true;
+}
+
+template <typename Drop>
+void BoxIndex::dropIf(Drop &&drop)
+{
+    int to = 0;
+    for (std::size_t k = 0; k + 1 < m_start.size(); ++k) {
+        const int from = m_start[k], end = m_start[k + 1];
+        m_start[k] = to;
+        for (int m = from; m < end; ++m)
+            if (!drop(m_packed[std::size_t(m)]))
+                m_packed[std::size_t(to++)] = m_packed[std::size_t(m)];
+        for (int *l = &m_head[k]; *l >= 0;) {
+            if (drop(m_linked[std::size_t(*l)].id))
+                *l = m_linked[std::size_t(*l)].next;
+            else
+                l = &m_linked[std::size_t(*l)].next;
+        }
+    }
+    m_start.back() = to;
+    m_packed.resize(std::size_t(to));
+}
+
+template <typename Found>
+void BoxIndex::forEachOverlapping(const LabelBox &box, int skip, Found &&found, const LabelBox &first) const
+{
+    if (box.isEmpty())
+        return;
+    const Cells all = cellsOf(box);
+    if (++m_stamp == 0) {  // wrapped: forget every earlier query
+        for (const Filed &f : m_boxes)
+            f.seen = 0;
+        m_stamp = 1;
+    }
+    auto inCell = [&](int c, int r) {
+        return eachInCell(c, r, [&](int id) {
+            const Filed &other = m_boxes[std::size_t(id)];
+            if (other.seen == m_stamp || id == skip)
+                return true;
+            other.seen = m_stamp;  // a box in several cells is met once
+            return !labelsOverlap(box, other.box) || bool(found(id, other.box));
+        });
+    };
+    // The cell under first's middle, then the rest of first's cells, then the others.
+    Cells early{0, -1, 0, -1};
+    int cc = -1, cr = -1;
+    if (!first.isEmpty()) {
+        cc = std::clamp(column((first.left + first.right) / 2), all.c0, all.c1);
+        cr = std::clamp(row((first.top + first.bottom) / 2), all.r0, all.r1);
+        if (!inCell(cc, cr))
+            return;
+        const Cells f = cellsOf(first);
+        early = {std::max(f.c0, all.c0), std::min(f.c1, all.c1), std::max(f.r0, all.r0), std::min(f.r1, all.r1)};
+        for (int r = early.r0; r <= early.r1; ++r)
+            for (int c = early.c0; c <= early.c1; ++c)
+                if ((c != cc || r != cr) && !inCell(c, r))
+                    return;
+    }
+    for (int r = all.r0; r <= all.r1; ++r)
+        for (int c = all.c0; c <= all.c1; ++c)
+            if (!early.contains(c, r) && (c != cc || r != cr) && !inCell(c, r))
+                return;
+}
+
+template <typename Accept>
+bool BoxIndex::anyOverlapping(const LabelBox &box, int skip, Accept &&accept) const
+{
+    if (box.isEmpty())
+        return false;
+    auto none = [&](int id) {
+        const LabelBox &other = m_boxes[std::size_t(id)].box;
+        return id == skip || !labelsOverlap(box, other) || !accept(id, other);
+    };
+    // The cell under the box's middle first: where labels pile up, a box filed there all but
+    // surely overlaps, while the cells at the box's edges hold many that only come near.
+    const int cc = column((box.left + box.right) / 2), cr = row((box.top + box.bottom) / 2);
+    if (!eachInCell(cc, cr, none))
+        return true;
+    const Cells all = cellsOf(box);
+    for (int r = all.r0; r <= all.r1; ++r)
+        for (int c = all.c0; c <= all.c1; ++c)
+            if ((c != cc || r != cr) && !eachInCell(c, r, none))
+                return true;
+    return false;
+}
+
+// Truncation is the floor where it is not clamped to the first cell.
 inline int BoxIndex::column(double x) const
 {
-    const double c = std::floor((x - m_area.left) / m_cell);
-    return c <= 0 ? 0 : c >= m_columns - 1 ? m_columns - 1 : int(c);
+    const double c = (x - m_area.left) * m_perColumn;
+    return !(c >= 1) ? 0 : c >= m_columns - 1 ? m_columns - 1 : int(c);
 }
 
 inline int BoxIndex::row(double y) const
 {
-    const double r = std::floor((y - m_area.top) / m_cell);
-    return r <= 0 ? 0 : r >= m_rows - 1 ? m_rows - 1 : int(r);
+    const double r = (y - m_area.top) * m_perRow;
+    return !(r >= 1) ? 0 : r >= m_rows - 1 ? m_rows - 1 : int(r);
 }
 
 }  // namespace zkr

@@ -63,8 +63,12 @@ LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
     std::vector<LabelBox> fixed;
     std::vector<SlidingLabel> sliding;
     std::vector<int> slidingNode;
-    fixed.reserve(std::size_t(n) + 1);
+    // The root dot, a caption, a path end and a count a node at most, and a probability.
+    const std::size_t most = std::size_t(n) * (1 + (ends ? 1 : 0) + (counts || options.countsShown() ? 1 : 0)) + 2;
+    fixed.reserve(most);
+    m_labels.reserve(most + std::size_t(n));
     sliding.reserve(std::size_t(n));
+    slidingNode.reserve(std::size_t(n));
 
     const NodePoint root = positions[0];
     fixed.push_back(measure.dot(root.x, root.y));
@@ -72,8 +76,18 @@ LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
     // One font at a time: the captions first, then the probabilities, then the path ends.
     QString text;
     std::vector<double> captionHeight(std::size_t(n) + 1, 0.0);
+    const std::string *textOf = nullptr;  // the caption text holds, if any
     for (int i = 1; i <= n; ++i) {
-        if (shownCaption(document, i, options, &text)) {
+        const CaptionShown shown = captionShown(document, i, options);
+        if (shown == CaptionShown::Number) {
+            text = QString::number(i);
+            textOf = nullptr;
+        } else if (shown == CaptionShown::Caption && (!textOf || *textOf != document.node(i).caption)) {
+            // Trees repeat their captions: each run of one is converted once.
+            textOf = &document.node(i).caption;
+            text = QString::fromStdString(*textOf);
+        }
+        if (shown != CaptionShown::Nothing) {
             const NodePoint at = positions[std::size_t(i)];
             fixed.push_back(measure.caption(text, at.x, at.y).area());
             m_labels.push_back({PlacedLabel::Caption, i, fixed.back()});
@@ -87,6 +101,8 @@ LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
     // Trees repeat a few probabilities over and over: each is measured once.
     std::unordered_map<std::string, LabelBox> extents;
     std::string key;
+    const DiagramNode *last = nullptr;  // the node measured last, and its extent
+    LabelBox lastExtent;
     for (int i = 1; i <= n; ++i) {
         const DiagramNode &node = document.node(i);
         const int parent = node.parent;
@@ -97,16 +113,20 @@ LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
         m_centres[std::size_t(i)] = {(at.x + from.x) / 2, (at.y + from.y) / 2};
         if (node.dummy || document.probabilityStyle.hidden)
             continue;
-        key.assign(node.kind == ProbabilityKind::Fraction ? "F" : "D");
-        key.append(node.value).push_back('/');
-        key.append(node.denominator);
-        auto known = extents.find(key);
-        if (known == extents.end())
-            known = extents.emplace(key, measure.probability(node, 0, 0).area()).first;
+        if (!last || last->kind != node.kind || last->value != node.value || last->denominator != node.denominator) {
+            key.assign(1, node.kind == ProbabilityKind::Fraction ? 'F' : 'D');
+            key.append(node.value).push_back('/');
+            key.append(node.denominator);
+            auto known = extents.find(key);
+            if (known == extents.end())
+                known = extents.emplace(key, measure.probability(node, 0, 0).area()).first;
+            last = &node;
+            lastExtent = withClearance(known->second);
+        }
         // An only child stands in line with its parent: on the flat branch its probability
         // would be squeezed between the two captions on their row, so it goes above the line,
         // where it has the room any branch gives.
-        const LabelBox extent = withClearance(known->second);
+        const LabelBox extent = lastExtent;
         const double captions = std::max(captionHeight[std::size_t(i)], captionHeight[std::size_t(parent)]);
         const bool between = captionHeight[std::size_t(i)] > 0 && captionHeight[std::size_t(parent)] > 0;
         if (between && childCount[std::size_t(parent)] == 1 && std::abs(at.y - from.y) < captions) {
@@ -192,21 +212,29 @@ std::vector<PlacedLabel> crowdedLabels(const LabelLayout &layout, const DiagramD
         cell += std::max(l.box.width(), l.box.height());
         area = area.united(l.box);
     }
+    std::vector<LabelBox> grown;  // by the clearance
+    grown.reserve(labels.size());
+    for (const PlacedLabel &l : labels)
+        grown.push_back(layout.withClearance(l.box));
     BoxIndex index(layout.withClearance(area), labels.empty() ? 1 : cell / double(labels.size()));
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        index.add(int(i), layout.withClearance(labels[i].box));
+    index.fill(int(labels.size()), [&](int i) { return grown[std::size_t(i)]; });
+    // Whether the other label, whose grown box overlaps this one's, crowds it.
+    auto crowds = [&](const PlacedLabel &label, const PlacedLabel &other) {
+        // The clearance is kept round the probabilities; other labels may touch.
+        const bool spaced = label.kind == PlacedLabel::Probability || other.kind == PlacedLabel::Probability;
+        return !besideItsCaption(label, other) && (spaced || labelsOverlap(label.box, other.box));
+    };
     std::vector<PlacedLabel> crowded;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         bool hit = !insideArea(labels[i].box, document.width, document.height);
-        if (!hit) {
-            index.forEachOverlapping(layout.withClearance(labels[i].box), int(i), [&](int other, const LabelBox &) {
-                const PlacedLabel &that = labels[std::size_t(other)];
-                // The clearance is kept round the probabilities; other labels may touch.
-                const bool spaced = labels[i].kind == PlacedLabel::Probability || that.kind == PlacedLabel::Probability;
-                hit = !besideItsCaption(labels[i], that) && (spaced || labelsOverlap(labels[i].box, that.box));
-                return !hit;
-            });
-        }
+        // The labels beside it in the list (its node's neighbours, of the same kind) first:
+        // where thousands pile up on one spot, the index may hold thousands of another kind
+        // there that come near without crowding it.
+        for (const std::size_t j : {i - 1, i + 1})
+            hit = hit || (j < labels.size() && labelsOverlap(grown[i], grown[j]) && crowds(labels[i], labels[j]));
+        hit = hit || index.anyOverlapping(grown[i], int(i), [&](int other, const LabelBox &) {
+                  return crowds(labels[i], labels[std::size_t(other)]);
+              });
         if (hit)
             crowded.push_back(labels[i]);
     }

@@ -31,15 +31,22 @@ LabelBox reachOf(const std::vector<LabelBox> &fixed, const std::vector<SlidingLa
     return area;
 }
 
-// A cell about half the size of an average label: in a crowded tree a larger cell holds
-// thousands of labels that every query near it steps over (measured on a fan of 32,767
-// branches, 1.2 times faster than cells of twice the size; a quarter was slower again).
-double cellSize(const std::vector<SlidingLabel> &labels, TwipsPerPixel tpp)
+// The index over the area, in cells about half as wide as an average box and half as high as
+// an average label: in a crowded tree a larger cell holds thousands of labels that every query
+// near it steps over, and the wide captions take fewer cells than square ones would give them.
+BoxIndex indexFor(const std::vector<LabelBox> &fixed, const std::vector<SlidingLabel> &labels, TwipsPerPixel tpp)
 {
-    double sum = 0;
-    for (const SlidingLabel &l : labels)
-        sum += std::max(l.extent.width(), l.extent.height());
-    return labels.empty() ? 32 * tpp.x : std::max(sum / double(labels.size()) / 2, 4 * tpp.x);
+    if (labels.empty())
+        return BoxIndex(reachOf(fixed, labels), 32 * tpp.x, 32 * tpp.y);
+    double width = 0, height = 0;
+    for (const LabelBox &b : fixed)
+        width += b.width();
+    for (const SlidingLabel &l : labels) {
+        width += l.extent.width();
+        height += l.extent.height();
+    }
+    return BoxIndex(reachOf(fixed, labels), std::max(width / double(fixed.size() + labels.size()) / 2, 4 * tpp.x),
+                    std::max(height / double(labels.size()) / 2, 4 * tpp.y));
 }
 
 // One label's way along its branch: centre = middle + k * step for whole k, one pixel a step
@@ -107,34 +114,35 @@ public:
     Placement(const std::vector<LabelBox> &fixed, const std::vector<SlidingLabel> &labels,
               TwipsPerPixel tpp)
         : m_fixedCount(int(fixed.size())), m_labels(labels), m_tpp(tpp),
-          m_index(reachOf(fixed, labels), cellSize(labels, tpp))
+          m_index(indexFor(fixed, labels, tpp))
     {
-        for (int i = 0; i < m_fixedCount; ++i)
-            m_index.add(i, fixed[std::size_t(i)]);
-        for (std::size_t i = 0; i < labels.size(); ++i) {
-            const NodePoint m = middleOf(labels[i]);
-            m_centres.push_back(m);
-            m_index.add(labelId(i), labels[i].extent.moved(m.x, m.y));
-        }
+        m_centres.reserve(labels.size());
+        for (const SlidingLabel &label : labels)
+            m_centres.push_back(middleOf(label));
+        m_index.fill(m_fixedCount + int(labels.size()), [&](int id) {
+            return id < m_fixedCount ? fixed[std::size_t(id)] : boxOf(std::size_t(id - m_fixedCount));
+        });
     }
 
     std::vector<NodePoint> run()
     {
         // Which labels overlap something where they stand now; only those move.
         std::vector<std::size_t> blocked;
+        std::vector<char> moving(m_labels.size(), 0);
         for (std::size_t i = 0; i < m_labels.size(); ++i) {
-            bool hit = false;
-            m_index.forEachOverlapping(boxOf(i), labelId(i), [&](int, const LabelBox &) { return !(hit = true); });
-            if (hit)
+            if (m_index.anyOverlapping(boxOf(i), labelId(i), [](int, const LabelBox &) { return true; })) {
                 blocked.push_back(i);
+                moving[i] = 1;
+            }
         }
-        for (const std::size_t i : blocked)
-            m_index.remove(labelId(i));
-        if (!blocked.empty())
-            m_index.dropStale();  // where most labels move, they would fill every cell twice
+        if (blocked.empty())
+            return std::move(m_centres);
+        m_index.dropIf([&](int id) { return id >= m_fixedCount && moving[std::size_t(id - m_fixedCount)]; });
         for (const std::size_t i : blocked) {
-            const Slide slide(m_labels[i], m_tpp);
-            m_centres[i] = slide.centreAt(nearestFree(slide, i));
+            if (!crowdedAsBefore(i)) {
+                const Slide slide(m_labels[i], m_tpp);
+                m_centres[i] = slide.centreAt(nearestFree(slide, i));
+            }
             m_index.add(labelId(i), boxOf(i));
         }
         return std::move(m_centres);
@@ -147,22 +155,62 @@ private:
         return m_labels[i].extent.moved(m_centres[i].x, m_centres[i].y);
     }
 
+    // An obstacle that overlaps the label at the middle (at) by two pixels on both axes, that
+    // is overlaps this box, blocks some steps round it whatever they are (a step moves the
+    // label one pixel at most on either axis).
+    LabelBox deepIn(const LabelBox &at) const
+    {
+        return {at.left + 2 * m_tpp.x, at.top + 2 * m_tpp.y, at.right - 2 * m_tpp.x, at.bottom - 2 * m_tpp.y};
+    }
+
+    // Whether the label is sure to be crowded, and so keeps the middle where it stands, by the
+    // obstacles that crowded the label placed before: where labels pile up they mostly crowd
+    // the next one too (all are still filed, and none is this label).
+    bool crowdedAsBefore(std::size_t i) const
+    {
+        // The middle with a zero in it is left to the search, whose middle may differ from it
+        // in the sign of that zero.
+        if (m_centres[i].x == 0 || m_centres[i].y == 0 || m_crowding.size() <= kMostObstacles)
+            return false;
+        const LabelBox deep = deepIn(boxOf(i));
+        std::size_t sure = 0;
+        for (const LabelBox &obstacle : m_crowding)
+            sure += labelsOverlap(deep, obstacle);
+        return sure > kMostObstacles;
+    }
+
     // The step nearest the middle at which the label overlaps nothing placed, towards the
     // child on a tie; 0 (the middle) when there is none.
     int nearestFree(const Slide &slide, std::size_t i)
     {
+        if (slide.reach() == 0)
+            return 0;  // a branch shorter than a pixel: the middle is the only place
         m_blocked.clear();
+        m_deferred.clear();
         bool crowded = false;
         std::size_t met = 0;
+        // Obstacles deep in the label's place count as blocking at once; their steps are
+        // worked out only when the label is not crowded after all.
+        const LabelBox at = slide.boxAt(0);
+        const LabelBox deep = deepIn(at);
         m_index.forEachOverlapping(slide.sweep(), labelId(i), [&](int, const LabelBox &obstacle) {
-            const std::pair<int, int> steps = slide.blockedSteps(obstacle);
-            if (steps.first <= steps.second)
-                m_blocked.push_back(steps);
-            crowded = m_blocked.size() > kMostObstacles || ++met > 2 * kMostObstacles;
+            if (labelsOverlap(deep, obstacle)) {
+                m_deferred.push_back(obstacle);
+            } else {
+                const std::pair<int, int> steps = slide.blockedSteps(obstacle);
+                if (steps.first <= steps.second)
+                    m_blocked.push_back(steps);
+            }
+            crowded = m_blocked.size() + m_deferred.size() > kMostObstacles || ++met > 2 * kMostObstacles;
             return !crowded;
-        });
-        if (crowded)
+        }, at);  // blocked at the middle: most obstacles are met there
+        if (crowded) {
+            if (m_deferred.size() > kMostObstacles)
+                m_crowding.swap(m_deferred);
             return 0;
+        }
+        for (const LabelBox &obstacle : m_deferred)
+            m_blocked.push_back(slide.blockedSteps(obstacle));
         std::sort(m_blocked.begin(), m_blocked.end());
         // The blocked runs joined into runs apart from each other; the free steps are between.
         int from = 0, to = 0;
@@ -193,6 +241,8 @@ private:
     BoxIndex m_index;
     std::vector<NodePoint> m_centres;
     std::vector<std::pair<int, int>> m_blocked;  // of the label being placed
+    std::vector<LabelBox> m_deferred;            // obstacles sure to block it, steps not yet known
+    std::vector<LabelBox> m_crowding;            // those of the last label they crowded
 };
 
 }  // namespace

@@ -1,0 +1,140 @@
+// The box index against a plain search through every box: the same boxes found, each once,
+// whatever the cells, for boxes piled on one spot, boxes beyond the area, boxes that only
+// touch, empty boxes, and boxes added, left out and added again.
+#include "core/render/box_index.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <vector>
+
+namespace zkr {
+namespace {
+
+struct IndexCase {
+    const char *what;
+    LabelBox area;
+    double cell;
+    double cellHeight;  // 0 for square cells
+    double spread;   // boxes lie from 0 to this on both axes
+    double largest;  // their greatest side
+    bool onGrid;     // edges on a 15-twip grid, so that many boxes only touch
+};
+
+class BoxIndexCases : public ::testing::TestWithParam<IndexCase> {};
+
+// The boxes by number as the index should hold them; empty where none is held.
+struct Reference {
+    std::vector<LabelBox> boxes;
+    std::map<int, LabelBox> overlapping(const LabelBox &query, int skip) const
+    {
+        std::map<int, LabelBox> found;
+        for (std::size_t id = 0; id < boxes.size(); ++id)
+            if (int(id) != skip && labelsOverlap(query, boxes[id]))
+                found[int(id)] = boxes[id];
+        return found;
+    }
+};
+
+class Boxes {
+public:
+    Boxes(const IndexCase &c, unsigned seed) : m_case(c), m_random(seed) {}
+    double coordinate(double range)
+    {
+        const double v = std::uniform_real_distribution<double>(0, range)(m_random);
+        return m_case.onGrid ? std::floor(v / 15) * 15 : v;
+    }
+    LabelBox next()
+    {
+        if (m_random() % 17 == 0)
+            return {coordinate(m_case.spread), coordinate(m_case.spread), 0, 0};  // empty
+        const double left = coordinate(m_case.spread), top = coordinate(m_case.spread);
+        return {left, top, left + 1 + coordinate(m_case.largest), top + 1 + coordinate(m_case.largest)};
+    }
+    unsigned pick(unsigned n) { return unsigned(m_random() % n); }
+
+private:
+    const IndexCase &m_case;
+    std::mt19937 m_random;
+};
+
+// Every query of the index against the reference: forEachOverlapping with and without the
+// cells to look at first, stopped early, and anyOverlapping with a choosy acceptance.
+void checkQueries(const BoxIndex &index, const Reference &reference, Boxes &boxes, const char *when)
+{
+    for (int q = 0; q < 200; ++q) {
+        const LabelBox query = boxes.next();
+        const int skip = int(boxes.pick(unsigned(reference.boxes.size()) + 1)) - 1;
+        const std::map<int, LabelBox> expected = reference.overlapping(query, skip);
+        for (const bool withFirst : {false, true}) {
+            std::map<int, LabelBox> found;
+            int repeats = 0;
+            const LabelBox first = withFirst ? boxes.next() : LabelBox{};
+            index.forEachOverlapping(query, skip, [&](int id, const LabelBox &box) {
+                repeats += found.count(id) ? 1 : 0;
+                found[id] = box;
+                return true;
+            }, first);
+            EXPECT_EQ(repeats, 0) << when << ", query " << q;
+            EXPECT_EQ(found, expected) << when << ", query " << q << (withFirst ? " (cells first)" : "");
+        }
+        int calls = 0;
+        index.forEachOverlapping(query, skip, [&](int, const LabelBox &) { return ++calls < 2; });
+        EXPECT_EQ(calls, std::min<int>(2, int(expected.size()))) << when << ": stops when asked";
+        bool odd = false;
+        for (const auto &[id, box] : expected)
+            odd = odd || id % 2 == 1;
+        EXPECT_EQ(index.anyOverlapping(query, skip, [](int id, const LabelBox &) { return id % 2 == 1; }), odd)
+            << when << ", query " << q;
+    }
+}
+
+TEST_P(BoxIndexCases, FindsWhatASearchThroughEveryBoxFinds)
+{
+    const IndexCase &c = GetParam();
+    Boxes boxes(c, 7);
+    Reference reference;
+    for (int i = 0; i < 600; ++i)
+        reference.boxes.push_back(boxes.next());
+    BoxIndex index = c.cellHeight > 0 ? BoxIndex(c.area, c.cell, c.cellHeight) : BoxIndex(c.area, c.cell);
+    index.fill(400, [&](int id) { return reference.boxes[std::size_t(id)]; });
+    for (int id = 400; id < 600; ++id)
+        index.add(id, reference.boxes[std::size_t(id)]);
+    checkQueries(index, reference, boxes, "filled and added");
+
+    // Every third box left out, then half of those added again elsewhere.
+    index.dropIf([](int id) { return id % 3 == 0; });
+    for (int id = 0; id < 600; id += 3)
+        reference.boxes[std::size_t(id)] = {};
+    for (int id = 0; id < 600; id += 6) {
+        reference.boxes[std::size_t(id)] = boxes.next();
+        index.add(id, reference.boxes[std::size_t(id)]);
+    }
+    checkQueries(index, reference, boxes, "after leaving out and adding again");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BoxIndexCases,
+    ::testing::Values(IndexCase{"scattered, cells about a box", {0, 0, 6000, 6000}, 300, 0, 6000, 600, false},
+                      IndexCase{"touching on a grid", {0, 0, 3000, 3000}, 150, 0, 3000, 300, true},
+                      IndexCase{"piled on one spot", {0, 0, 6000, 6000}, 300, 0, 60, 600, false},
+                      IndexCase{"mostly beyond the area", {1000, 1000, 2000, 2000}, 100, 0, 6000, 600, true},
+                      IndexCase{"cells far smaller than the boxes", {0, 0, 3000, 3000}, 20, 0, 3000, 900, true},
+                      IndexCase{"cells four times as wide as high", {0, 0, 3000, 3000}, 240, 60, 3000, 300, true},
+                      IndexCase{"one cell for all", {0, 0, 3000, 3000}, 1e6, 0, 3000, 300, false},
+                      IndexCase{"an area of no size", {500, 500, 500, 500}, 1, 0, 3000, 300, true}));
+
+TEST(BoxIndex, AnEmptyQueryFindsNothing)
+{
+    BoxIndex index({0, 0, 1000, 1000}, 100);
+    index.fill(1, [](int) { return LabelBox{0, 0, 1000, 1000}; });
+    EXPECT_FALSE(index.anyOverlapping({500, 500, 500, 600}, -1, [](int, const LabelBox &) { return true; }));
+    bool found = false;
+    index.forEachOverlapping({500, 500, 400, 600}, -1, [&](int, const LabelBox &) { return !(found = true); });
+    EXPECT_FALSE(found);
+    EXPECT_TRUE(index.anyOverlapping({500, 500, 501, 501}, -1, [](int, const LabelBox &) { return true; }));
+}
+
+}  // namespace
+}  // namespace zkr
