@@ -151,9 +151,13 @@ int ControlArray::slotOfTag(const QString &tag) const
 
 int ControlArray::load()
 {
-    LabelSlot s;
-    s.rect = QRect(QPoint(0, 0), m_size);
-    m_slots.push_back(std::move(s));
+    // A copy of one blank slot: a slot's own default font would be resolved from the
+    // application's font once per label.
+    if (!m_blank) {
+        m_blank = std::make_unique<LabelSlot>();
+        m_blank->rect = QRect(QPoint(0, 0), m_size);
+    }
+    m_slots.push_back(*m_blank);
     return upperBound();
 }
 
@@ -163,6 +167,7 @@ void ControlArray::unloadAll()
         if (live->index > 0)
             release(*live, false);
     m_slots.clear();
+    m_blank.reset();  // the application's font may change before the next loads
 }
 
 void ControlArray::setProperty(int index, const char *name, const QVariant &value)

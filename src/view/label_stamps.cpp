@@ -59,7 +59,52 @@ LabelStamps::Look LabelStamps::lookOf(const LabelSlot &s, qreal ratio, ViewZoom 
     return look;
 }
 
+namespace {
+
+// The same extra properties: the same names with values of the same type and the same value.
+bool sameExtra(const std::vector<std::pair<QByteArray, QVariant>> &a,
+               const std::vector<std::pair<QByteArray, QVariant>> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].first != b[i].first || a[i].second.metaType() != b[i].second.metaType()
+            || a[i].second != b[i].second)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool LabelStamps::Recent::matches(const LabelSlot &s, qreal r, ViewZoom z) const
+{
+    return !picture.isNull() && size == s.rect.size() && fore == s.foreColor && back == s.backColor
+           && alignment == s.alignment && ratio == r && zoom == z.factor && text.size() == s.text.size()
+           && (text.constData() == s.text.constData() || text == s.text)
+           && (font.isCopyOf(s.font) || font == s.font) && sameExtra(extra, s.extra);
+}
+
 const QImage &LabelStamps::picture(const LabelSlot &s, qreal ratio, ViewZoom zoom)
+{
+    // The look met last first: labels in a row mostly share it.
+    for (std::size_t i = 0; i < m_recent.size(); ++i) {
+        const std::size_t at = (m_lastRecent + i) % m_recent.size();
+        if (m_recent[at].matches(s, ratio, zoom)) {
+            m_lastRecent = at;
+            return m_recent[at].picture;
+        }
+    }
+    const QImage &found = lookedUp(s, ratio, zoom);
+    Recent &recent = m_recent[m_nextRecent];
+    m_lastRecent = m_nextRecent;
+    m_nextRecent = (m_nextRecent + 1) % m_recent.size();
+    recent = Recent{s.text, s.rect.size(), s.foreColor, s.backColor, s.alignment, s.font, s.extra, ratio,
+                    zoom.factor, found};
+    return recent.picture;
+}
+
+const QImage &LabelStamps::lookedUp(const LabelSlot &s, qreal ratio, ViewZoom zoom)
 {
     const Look key = lookOf(s, ratio, zoom);
     const auto found = m_pictures.constFind(key);
@@ -85,6 +130,7 @@ const QImage &LabelStamps::picture(const LabelSlot &s, qreal ratio, ViewZoom zoo
     const qsizetype bytes = picture.sizeInBytes();
     if (m_bytes + bytes > kMaxBytes) {
         m_pictures.clear();
+        m_recent.fill({});  // they answer only for pictures kept
         m_bytes = 0;
     }
     m_bytes += bytes;
@@ -104,6 +150,14 @@ void LabelStamps::paint(QPainter &painter, const LabelSlot &s, ViewZoom zoom)
     const QImage &shown = picture(s, device / zoom.factor, zoom);
     const QPointF at = QPointF(zoom.toScreen(s.rect.topLeft())) / zoom.factor;
     painter.drawImage(QRectF(at, QSizeF(shown.size()) / device), shown);
+}
+
+void LabelStamps::pass(const QPainter &painter, const LabelSlot &s, ViewZoom zoom)
+{
+    if (s.rect.isEmpty())
+        return;
+    const qreal device = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    picture(s, zoom.factor == 1.0 ? device : device / zoom.factor, zoom);
 }
 
 }  // namespace zkr

@@ -9,12 +9,16 @@ namespace zkr {
 
 void SlotRecorder::setFont(const FontSpec &font)
 {
-    if (!m_fontMade || !(font == m_fontSpec)) {
-        m_font = toQFont(font);
-        m_fontSpec = font;
-        m_fontMade = true;
+    for (const auto &[spec, made] : m_fonts) {
+        if (spec == font) {
+            m_array->slot(m_index).font = made;
+            return;
+        }
     }
-    m_array->slot(m_index).font = m_font;
+    if (m_fonts.size() >= 4)
+        m_fonts.erase(m_fonts.begin());
+    m_fonts.emplace_back(font, toQFont(font));
+    m_array->slot(m_index).font = m_fonts.back().second;
 }
 
 void SlotRecorder::setForeColor(ColourRef colour)
@@ -39,7 +43,17 @@ void SlotRecorder::setTag(const std::string &tag)
 
 void SlotRecorder::setText(const std::string &text)
 {
-    m_array->slot(m_index).text = QString::fromStdString(text);
+    for (const auto &[known, shared] : m_texts) {
+        if (known == text && !shared.isNull()) {
+            m_array->slot(m_index).text = shared;
+            return;
+        }
+    }
+    auto &[known, shared] = m_texts[m_nextText];
+    m_nextText = (m_nextText + 1) % m_texts.size();
+    known = text;
+    shared = QString::fromStdString(text);
+    m_array->slot(m_index).text = shared;
 }
 
 int SlotRecorder::maxLength() const
