@@ -143,7 +143,7 @@ LabelSlot &ControlArray::slot(int index)
 
 int ControlArray::slotOfTag(const QString &tag) const
 {
-    for (std::size_t i = 0; i < m_slots.size(); ++i)
+    for (std::size_t i = 0; i < std::size_t(m_loaded); ++i)
         if (m_slots[i].tag == tag)
             return int(i) + 1;
     return 0;
@@ -157,8 +157,18 @@ int ControlArray::load()
         m_blank = std::make_unique<LabelSlot>();
         m_blank->rect = QRect(QPoint(0, 0), m_size);
     }
-    m_slots.push_back(*m_blank);
-    return upperBound();
+    if (std::size_t(m_loaded) < m_slots.size()) {
+        LabelSlot &s = m_slots[std::size_t(m_loaded)];
+        QString room = std::move(s.tag);
+        s = *m_blank;
+        if (!room.isNull()) {
+            room.resize(0);  // keeps its room
+            s.tag = std::move(room);
+        }
+    } else {
+        m_slots.push_back(*m_blank);
+    }
+    return ++m_loaded;
 }
 
 void ControlArray::unloadAll()
@@ -166,7 +176,9 @@ void ControlArray::unloadAll()
     for (const auto &live : m_controls)
         if (live->index > 0)
             release(*live, false);
-    m_slots.clear();
+    // Every redraw loads its slots anew; most redraws load about as many as the one before.
+    m_slots.resize(std::size_t(m_loaded));
+    m_loaded = 0;
     m_blank.reset();  // the application's font may change before the next loads
 }
 

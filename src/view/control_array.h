@@ -51,7 +51,7 @@ public:
     // The template (index 0), or the live control of a slot; nullptr for a slot without one.
     QWidget *element(int index) const;
     // The highest slot index; 0 when only the template is there.
-    int upperBound() const { return int(m_slots.size()); }
+    int upperBound() const { return m_loaded; }
     // The slot index of a live control of this array, 0 for the template, -1 otherwise.
     int indexOf(const QWidget *widget) const;
 
@@ -133,7 +133,10 @@ private:
     QByteArray m_colourProperty;
     QPointer<QWidget> m_template;
     int m_maxLength = 0;
-    std::vector<LabelSlot> m_slots;                      // index i + 1 at m_slots[i]
+    // Index i + 1 at m_slots[i], the first m_loaded of them; those after are the slots of the
+    // last redraw, kept for the room of their Tags, which the next loads write into.
+    std::vector<LabelSlot> m_slots;
+    int m_loaded = 0;
     std::unique_ptr<LabelSlot> m_blank;                  // what load() copies
     std::vector<std::unique_ptr<Live>> m_controls;       // every control made, bound or not
     std::unordered_map<const QObject *, Live *> m_owner; // controls, their parts and their Live

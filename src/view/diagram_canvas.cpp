@@ -283,7 +283,9 @@ void DiagramCanvas::repaintLabelsOn(QImage &picture, const QImage &base, const Q
             painter.drawImage(r, base, r);
         else  // the base's own pixels of the area
             painter.drawImage(QRectF(r), base, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
-        painter.setClipRect(r);
+        // The whole picture needs no clip, which would keep the labels from being copied.
+        if (!r.contains(QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize())))
+            painter.setClipRect(r);
         paintSlots(painter, r, zoom);
         paintDecorations(painter);
     }

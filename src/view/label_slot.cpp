@@ -10,6 +10,12 @@ QString captionTag(int node)
 void setSlotTag(LabelSlot &slot, const QString &tag)
 {
     slot.tag = tag;
+    readSlotTag(slot);
+}
+
+void readSlotTag(LabelSlot &slot)
+{
+    const QString &tag = slot.tag;
     qsizetype digits = 0;
     while (digits < tag.size() && tag[digits].isDigit())
         ++digits;

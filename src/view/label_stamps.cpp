@@ -2,8 +2,11 @@
 
 #include "view/control_array.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 #include <QWidget>
+
+#include <cstring>
 
 namespace zkr {
 
@@ -79,10 +82,11 @@ bool sameExtra(const std::vector<std::pair<QByteArray, QVariant>> &a,
 
 bool LabelStamps::Recent::matches(const LabelSlot &s, qreal r, ViewZoom z) const
 {
-    return !picture.isNull() && size == s.rect.size() && fore == s.foreColor && back == s.backColor
-           && alignment == s.alignment && ratio == r && zoom == z.factor && text.size() == s.text.size()
-           && (text.constData() == s.text.constData() || text == s.text)
-           && (font.isCopyOf(s.font) || font == s.font) && sameExtra(extra, s.extra);
+    // The text first: the looks of a redraw differ mostly in it, and a shared text is the same.
+    return text.size() == s.text.size() && (text.constData() == s.text.constData() || text == s.text)
+           && size == s.rect.size() && fore == s.foreColor && back == s.backColor && alignment == s.alignment
+           && ratio == r && zoom == z.factor && !picture.isNull() && (font.isCopyOf(s.font) || font == s.font)
+           && sameExtra(extra, s.extra);
 }
 
 const QImage &LabelStamps::picture(const LabelSlot &s, qreal ratio, ViewZoom zoom)
@@ -143,13 +147,37 @@ void LabelStamps::paint(QPainter &painter, const LabelSlot &s, ViewZoom zoom)
         return;
     const qreal device = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     if (zoom.factor == 1.0) {
-        painter.drawImage(s.rect.topLeft(), picture(s, device));
+        const QImage &shown = picture(s, device);
+        if (!copyOnto(painter, shown, s.rect.topLeft()))
+            painter.drawImage(s.rect.topLeft(), shown);
         return;
     }
     // Where the live control stands on the screen, whole screen pixels, back in nominal units.
     const QImage &shown = picture(s, device / zoom.factor, zoom);
     const QPointF at = QPointF(zoom.toScreen(s.rect.topLeft())) / zoom.factor;
     painter.drawImage(QRectF(at, QSizeF(shown.size()) / device), shown);
+}
+
+bool LabelStamps::copyOnto(QPainter &painter, const QImage &shown, QPoint at)
+{
+    QPaintDevice *device = painter.device();
+    if (!device || device->devType() != QInternal::Image || painter.hasClipping()
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1.0
+        || !painter.deviceTransform().isIdentity())
+        return false;
+    auto &target = *static_cast<QImage *>(device);
+    if (target.format() != QImage::Format_RGB32 || shown.format() != QImage::Format_RGB32
+        || target.devicePixelRatio() != 1.0 || shown.devicePixelRatio() != 1.0 || !target.isDetached())
+        return false;
+    // An opaque picture over a picture of its own format: the painter copies its rows too.
+    const QRect place = QRect(at, shown.size()).intersected(target.rect());
+    if (place.isEmpty())
+        return true;
+    const std::size_t bytes = std::size_t(place.width()) * 4;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        std::memcpy(target.scanLine(y) + std::size_t(place.left()) * 4,
+                    shown.constScanLine(y - at.y()) + std::size_t(place.left() - at.x()) * 4, bytes);
+    return true;
 }
 
 void LabelStamps::pass(const QPainter &painter, const LabelSlot &s, ViewZoom zoom)

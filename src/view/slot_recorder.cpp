@@ -3,6 +3,7 @@
 #include "core/render/qt_style.h"
 #include "view/control_array.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zkr {
@@ -38,7 +39,15 @@ void SlotRecorder::setAlignment(int alignment)
 
 void SlotRecorder::setTag(const std::string &tag)
 {
-    setSlotTag(m_array->slot(m_index), QString::fromStdString(tag));
+    LabelSlot &s = m_array->slot(m_index);
+    // A Tag of digits and a letter goes into the room the slot's Tag had in the last redraw.
+    if (std::all_of(tag.begin(), tag.end(), [](char c) { return c > 0 && c < 0x7F; })) {
+        s.tag.resize(0);
+        s.tag.append(QLatin1String(tag.data(), qsizetype(tag.size())));
+        readSlotTag(s);
+        return;
+    }
+    setSlotTag(s, QString::fromStdString(tag));
 }
 
 void SlotRecorder::setText(const std::string &text)

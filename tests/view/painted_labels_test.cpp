@@ -79,8 +79,8 @@ protected:
         ASSERT_TRUE(view.drawingCompleted());
     }
 
-    // The picture with every label painted over it once more, each in order, by stamps of
-    // their own: the last label at each pixel is the one it shows.
+    // The picture with every label painted over it once more, each in order by the painter, from
+    // stamps of their own: the last label at each pixel is the one it shows.
     QImage everyLabelOver(const QImage &picture)
     {
         QImage again = picture.copy();
@@ -88,8 +88,9 @@ protected:
         QPainter painter(&again);
         for (const SlotRef &ref : view.slotOrder()) {
             const LabelSlot &s = ref.array->slot(ref.index);
-            if (s.visible)
-                (ref.array == &view.capText() ? captions : probabilities).paint(painter, s);
+            LabelStamps &stamps = ref.array == &view.capText() ? captions : probabilities;
+            if (s.visible && !s.rect.isEmpty())
+                painter.drawImage(s.rect.topLeft(), stamps.picture(s, picture.devicePixelRatio()));
         }
         return again;
     }
