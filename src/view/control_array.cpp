@@ -129,16 +129,9 @@ int ControlArray::indexOf(const QWidget *widget) const
     return -1;
 }
 
-const LabelSlot &ControlArray::slot(int index) const
+void ControlArray::outOfRange()
 {
-    if (index < 1 || index > upperBound())
-        throw std::out_of_range("Control array index out of range");
-    return m_slots[std::size_t(index - 1)];
-}
-
-LabelSlot &ControlArray::slot(int index)
-{
-    return const_cast<LabelSlot &>(std::as_const(*this).slot(index));
+    throw std::out_of_range("Control array index out of range");
 }
 
 int ControlArray::slotOfTag(const QString &tag) const

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -55,9 +56,14 @@ public:
     // The slot index of a live control of this array, 0 for the template, -1 otherwise.
     int indexOf(const QWidget *widget) const;
 
-    // The slots.
-    const LabelSlot &slot(int index) const;
-    LabelSlot &slot(int index);
+    // The slots (every label of a redraw is looked up here, more than once: kept inline).
+    const LabelSlot &slot(int index) const
+    {
+        if (index < 1 || index > m_loaded)
+            outOfRange();
+        return m_slots[std::size_t(index - 1)];
+    }
+    LabelSlot &slot(int index) { return const_cast<LabelSlot &>(std::as_const(*this).slot(index)); }
     // The first slot whose Tag is that text; 0 when none.
     int slotOfTag(const QString &tag) const;
     // A new slot with the next index, holding the template's settings, at the template's size.
@@ -118,6 +124,7 @@ private:
     struct Live;
     friend class LiveRelay;
 
+    [[noreturn]] static void outOfRange();
     Live *liveOf(int index) const;
     Live &takeControl();
     void watch(Live &live);

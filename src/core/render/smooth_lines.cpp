@@ -42,7 +42,14 @@ public:
     {
         if (share <= 0 || x < 0 || y < 0 || x >= m_width || y >= m_height)
             return;
-        QRgb &pixel = reinterpret_cast<QRgb *>(m_bits + std::ptrdiff_t(y) * m_stride)[x];
+        blend(reinterpret_cast<QRgb *>(m_bits + std::ptrdiff_t(y) * m_stride)[x], share, times);
+    }
+
+    // The same on a pixel known to be in the picture.
+    void blend(QRgb &pixel, int share, int times) const
+    {
+        if (share <= 0)
+            return;
         if (pixel == m_opaque)
             return;  // the colour over itself changes nothing
         if (share == 256) {
@@ -100,17 +107,28 @@ public:
             stepRest += twice;
             --stepFar;
         }
+        // Across the longer axis: the columns of a steep line, else the rows.
+        const int room = steep ? m_width : m_height;
         for (int x = from;; ++x) {
             if (farRest == 0 && rest != 0) {
                 // Exactly half way between two shares: the division decides, as it does for every
                 // other line.
                 divided(x0, y0, x1, y1, x, steep, times);
-            } else if (steep) {
-                plot(across, x, 256 - far, times);
-                plot(across + 1, x, far, times);
-            } else {
-                plot(x, across, 256 - far, times);
-                plot(x, across + 1, far, times);
+            } else if (across >= -1 && across < room) {
+                // x lies in the picture; of the two pixels across, those that do too.
+                if (steep) {
+                    QRgb *row = reinterpret_cast<QRgb *>(m_bits + std::ptrdiff_t(x) * m_stride);
+                    if (across >= 0)
+                        blend(row[across], 256 - far, times);
+                    if (across + 1 < room)
+                        blend(row[across + 1], far, times);
+                } else {
+                    uchar *column = m_bits + std::ptrdiff_t(x) * 4;
+                    if (across >= 0)
+                        blend(*reinterpret_cast<QRgb *>(column + std::ptrdiff_t(across) * m_stride), 256 - far, times);
+                    if (across + 1 < room)
+                        blend(*reinterpret_cast<QRgb *>(column + std::ptrdiff_t(across + 1) * m_stride), far, times);
+                }
             }
             if (x == to)
                 break;
