@@ -148,7 +148,7 @@ void printViewIntoImage(benchmark::State &state)
     }
     state.counters["nodes"] = double(doc.nodes.size());
 }
-BENCHMARK(printViewIntoImage)->Arg(14)->Unit(benchmark::kMillisecond);
+BENCHMARK(printViewIntoImage)->Arg(10)->Arg(14)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

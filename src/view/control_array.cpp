@@ -129,21 +129,14 @@ int ControlArray::indexOf(const QWidget *widget) const
     return -1;
 }
 
-const LabelSlot &ControlArray::slot(int index) const
+void ControlArray::outOfRange()
 {
-    if (index < 1 || index > upperBound())
-        throw std::out_of_range("Control array index out of range");
-    return m_slots[std::size_t(index - 1)];
-}
-
-LabelSlot &ControlArray::slot(int index)
-{
-    return const_cast<LabelSlot &>(std::as_const(*this).slot(index));
+    throw std::out_of_range("Control array index out of range");
 }
 
 int ControlArray::slotOfTag(const QString &tag) const
 {
-    for (std::size_t i = 0; i < m_slots.size(); ++i)
+    for (std::size_t i = 0; i < std::size_t(m_loaded); ++i)
         if (m_slots[i].tag == tag)
             return int(i) + 1;
     return 0;
@@ -151,10 +144,24 @@ int ControlArray::slotOfTag(const QString &tag) const
 
 int ControlArray::load()
 {
-    LabelSlot s;
-    s.rect = QRect(QPoint(0, 0), m_size);
-    m_slots.push_back(std::move(s));
-    return upperBound();
+    // A copy of one blank slot: a slot's own default font would be resolved from the
+    // application's font once per label.
+    if (!m_blank) {
+        m_blank = std::make_unique<LabelSlot>();
+        m_blank->rect = QRect(QPoint(0, 0), m_size);
+    }
+    if (std::size_t(m_loaded) < m_slots.size()) {
+        LabelSlot &s = m_slots[std::size_t(m_loaded)];
+        QString room = std::move(s.tag);
+        s = *m_blank;
+        if (!room.isNull()) {
+            room.resize(0);  // keeps its room
+            s.tag = std::move(room);
+        }
+    } else {
+        m_slots.push_back(*m_blank);
+    }
+    return ++m_loaded;
 }
 
 void ControlArray::unloadAll()
@@ -162,7 +169,10 @@ void ControlArray::unloadAll()
     for (const auto &live : m_controls)
         if (live->index > 0)
             release(*live, false);
-    m_slots.clear();
+    // Every redraw loads its slots anew; most redraws load about as many as the one before.
+    m_slots.resize(std::size_t(m_loaded));
+    m_loaded = 0;
+    m_blank.reset();  // the application's font may change before the next loads
 }
 
 void ControlArray::setProperty(int index, const char *name, const QVariant &value)

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -51,13 +52,18 @@ public:
     // The template (index 0), or the live control of a slot; nullptr for a slot without one.
     QWidget *element(int index) const;
     // The highest slot index; 0 when only the template is there.
-    int upperBound() const { return int(m_slots.size()); }
+    int upperBound() const { return m_loaded; }
     // The slot index of a live control of this array, 0 for the template, -1 otherwise.
     int indexOf(const QWidget *widget) const;
 
-    // The slots.
-    const LabelSlot &slot(int index) const;
-    LabelSlot &slot(int index);
+    // The slots (every label of a redraw is looked up here, more than once: kept inline).
+    const LabelSlot &slot(int index) const
+    {
+        if (index < 1 || index > m_loaded)
+            outOfRange();
+        return m_slots[std::size_t(index - 1)];
+    }
+    LabelSlot &slot(int index) { return const_cast<LabelSlot &>(std::as_const(*this).slot(index)); }
     // The first slot whose Tag is that text; 0 when none.
     int slotOfTag(const QString &tag) const;
     // A new slot with the next index, holding the template's settings, at the template's size.
@@ -118,6 +124,7 @@ private:
     struct Live;
     friend class LiveRelay;
 
+    [[noreturn]] static void outOfRange();
     Live *liveOf(int index) const;
     Live &takeControl();
     void watch(Live &live);
@@ -133,7 +140,11 @@ private:
     QByteArray m_colourProperty;
     QPointer<QWidget> m_template;
     int m_maxLength = 0;
-    std::vector<LabelSlot> m_slots;                      // index i + 1 at m_slots[i]
+    // Index i + 1 at m_slots[i], the first m_loaded of them; those after are the slots of the
+    // last redraw, kept for the room of their Tags, which the next loads write into.
+    std::vector<LabelSlot> m_slots;
+    int m_loaded = 0;
+    std::unique_ptr<LabelSlot> m_blank;                  // what load() copies
     std::vector<std::unique_ptr<Live>> m_controls;       // every control made, bound or not
     std::unordered_map<const QObject *, Live *> m_owner; // controls, their parts and their Live
     std::function<bool(int)> m_keep;

@@ -3,6 +3,7 @@
 #include "core/base/guarded.h"
 #include "core/render/diagram_renderer.h"
 #include "core/render/render_failure.h"
+#include "view/covered_places.h"
 #include "view/editor_templates.h"
 #include "view/label_stamps.h"
 #include "view/pic_canvas.h"
@@ -212,14 +213,32 @@ void DiagramCanvas::paintLabels(QImage &target, ViewZoom zoom)
 {
     QPainter painter(&target);
     PicCanvas::takeNominalPixels(painter);
-    const QRect picture = m_canvas->image().rect();
+    paintSlots(painter, m_canvas->image().rect(), zoom);
+    paintDecorations(painter);
+}
+
+// The labels over an area in the renderer's order. Each label's picture is opaque and covers its
+// whole place, so a label with a later one at exactly its place leaves no pixel of its own.
+void DiagramCanvas::paintSlots(QPainter &painter, const QRect &area, ViewZoom zoom)
+{
+    std::vector<const SlotRef *> shown;
+    std::vector<QRect> places;
     for (const SlotRef &ref : m_order) {
         const LabelSlot &s = ref.array->slot(ref.index);
-        if (!s.visible || !picture.intersects(s.rect))
-            continue;
-        (ref.array == m_capText.get() ? *m_captionStamps : *m_probabilityStamps).paint(painter, s, zoom);
+        if (s.visible && !s.rect.isEmpty() && s.rect.intersects(area)) {
+            shown.push_back(&ref);
+            places.push_back(s.rect);
+        }
     }
-    paintDecorations(painter);
+    const std::vector<char> covered = coveredByLater(places);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const SlotRef &ref = *shown[i];
+        LabelStamps &stamps = ref.array == m_capText.get() ? *m_captionStamps : *m_probabilityStamps;
+        if (covered[i])
+            stamps.pass(painter, ref.array->slot(ref.index), zoom);
+        else
+            stamps.paint(painter, ref.array->slot(ref.index), zoom);
+    }
 }
 
 void DiagramCanvas::paintDecorations(QPainter &painter) const
@@ -264,12 +283,10 @@ void DiagramCanvas::repaintLabelsOn(QImage &picture, const QImage &base, const Q
             painter.drawImage(r, base, r);
         else  // the base's own pixels of the area
             painter.drawImage(QRectF(r), base, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
-        painter.setClipRect(r);
-        for (const SlotRef &ref : m_order) {
-            const LabelSlot &s = ref.array->slot(ref.index);
-            if (s.visible && s.rect.intersects(r))
-                (ref.array == m_capText.get() ? *m_captionStamps : *m_probabilityStamps).paint(painter, s, zoom);
-        }
+        // The whole picture needs no clip, which would keep the labels from being copied.
+        if (!r.contains(QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize())))
+            painter.setClipRect(r);
+        paintSlots(painter, r, zoom);
         paintDecorations(painter);
     }
 }

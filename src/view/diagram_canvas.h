@@ -171,6 +171,7 @@ private:
     void unloadEditors();
     void reportClearing();
     void paintLabels(QImage &picture, ViewZoom zoom);
+    void paintSlots(QPainter &painter, const QRect &area, ViewZoom zoom);
     void paintDecorations(QPainter &painter) const;
     void repaintLabels(const QRect &area);
     void repaintLabelsOn(QImage &picture, const QImage &base, const QRect &area, ViewZoom zoom);

@@ -43,6 +43,8 @@ struct LabelSlot {
 // Sets the Tag and the node and role it names: the digits it starts with, and its last
 // letter ("S" caption, "M" decimal, "T" numerator, "B" denominator).
 void setSlotTag(LabelSlot &slot, const QString &tag);
+// The node and role of the slot's Tag as it stands.
+void readSlotTag(LabelSlot &slot);
 
 // The Tag of node's caption label: "12S".
 QString captionTag(int node);

@@ -2,8 +2,11 @@
 
 #include "view/control_array.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 #include <QWidget>
+
+#include <cstring>
 
 namespace zkr {
 
@@ -59,7 +62,53 @@ LabelStamps::Look LabelStamps::lookOf(const LabelSlot &s, qreal ratio, ViewZoom 
     return look;
 }
 
+namespace {
+
+// The same extra properties: the same names with values of the same type and the same value.
+bool sameExtra(const std::vector<std::pair<QByteArray, QVariant>> &a,
+               const std::vector<std::pair<QByteArray, QVariant>> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].first != b[i].first || a[i].second.metaType() != b[i].second.metaType()
+            || a[i].second != b[i].second)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool LabelStamps::Recent::matches(const LabelSlot &s, qreal r, ViewZoom z) const
+{
+    // The text first: the looks of a redraw differ mostly in it, and a shared text is the same.
+    return text.size() == s.text.size() && (text.constData() == s.text.constData() || text == s.text)
+           && size == s.rect.size() && fore == s.foreColor && back == s.backColor && alignment == s.alignment
+           && ratio == r && zoom == z.factor && !picture.isNull() && (font.isCopyOf(s.font) || font == s.font)
+           && sameExtra(extra, s.extra);
+}
+
 const QImage &LabelStamps::picture(const LabelSlot &s, qreal ratio, ViewZoom zoom)
+{
+    // The look met last first: labels in a row mostly share it.
+    for (std::size_t i = 0; i < m_recent.size(); ++i) {
+        const std::size_t at = (m_lastRecent + i) % m_recent.size();
+        if (m_recent[at].matches(s, ratio, zoom)) {
+            m_lastRecent = at;
+            return m_recent[at].picture;
+        }
+    }
+    const QImage &found = lookedUp(s, ratio, zoom);
+    Recent &recent = m_recent[m_nextRecent];
+    m_lastRecent = m_nextRecent;
+    m_nextRecent = (m_nextRecent + 1) % m_recent.size();
+    recent = Recent{s.text, s.rect.size(), s.foreColor, s.backColor, s.alignment, s.font, s.extra, ratio,
+                    zoom.factor, found};
+    return recent.picture;
+}
+
+const QImage &LabelStamps::lookedUp(const LabelSlot &s, qreal ratio, ViewZoom zoom)
 {
     const Look key = lookOf(s, ratio, zoom);
     const auto found = m_pictures.constFind(key);
@@ -85,6 +134,7 @@ const QImage &LabelStamps::picture(const LabelSlot &s, qreal ratio, ViewZoom zoo
     const qsizetype bytes = picture.sizeInBytes();
     if (m_bytes + bytes > kMaxBytes) {
         m_pictures.clear();
+        m_recent.fill({});  // they answer only for pictures kept
         m_bytes = 0;
     }
     m_bytes += bytes;
@@ -97,13 +147,45 @@ void LabelStamps::paint(QPainter &painter, const LabelSlot &s, ViewZoom zoom)
         return;
     const qreal device = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     if (zoom.factor == 1.0) {
-        painter.drawImage(s.rect.topLeft(), picture(s, device));
+        const QImage &shown = picture(s, device);
+        if (!copyOnto(painter, shown, s.rect.topLeft()))
+            painter.drawImage(s.rect.topLeft(), shown);
         return;
     }
     // Where the live control stands on the screen, whole screen pixels, back in nominal units.
     const QImage &shown = picture(s, device / zoom.factor, zoom);
     const QPointF at = QPointF(zoom.toScreen(s.rect.topLeft())) / zoom.factor;
     painter.drawImage(QRectF(at, QSizeF(shown.size()) / device), shown);
+}
+
+bool LabelStamps::copyOnto(QPainter &painter, const QImage &shown, QPoint at)
+{
+    QPaintDevice *device = painter.device();
+    if (!device || device->devType() != QInternal::Image || painter.hasClipping()
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1.0
+        || !painter.deviceTransform().isIdentity())
+        return false;
+    auto &target = *static_cast<QImage *>(device);
+    if (target.format() != QImage::Format_RGB32 || shown.format() != QImage::Format_RGB32
+        || target.devicePixelRatio() != 1.0 || shown.devicePixelRatio() != 1.0 || !target.isDetached())
+        return false;
+    // An opaque picture over a picture of its own format: the painter copies its rows too.
+    const QRect place = QRect(at, shown.size()).intersected(target.rect());
+    if (place.isEmpty())
+        return true;
+    const std::size_t bytes = std::size_t(place.width()) * 4;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        std::memcpy(target.scanLine(y) + std::size_t(place.left()) * 4,
+                    shown.constScanLine(y - at.y()) + std::size_t(place.left() - at.x()) * 4, bytes);
+    return true;
+}
+
+void LabelStamps::pass(const QPainter &painter, const LabelSlot &s, ViewZoom zoom)
+{
+    if (s.rect.isEmpty())
+        return;
+    const qreal device = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    picture(s, zoom.factor == 1.0 ? device : device / zoom.factor, zoom);
 }
 
 }  // namespace zkr

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 class QPainter;
@@ -32,6 +33,10 @@ public:
     // the painter's device holds the nominal picture at the screen's ratio times the factor,
     // and the label is the control as it stands at that zoom on the screen.
     void paint(QPainter &painter, const LabelSlot &slot, ViewZoom zoom = {});
+    // A label that later ones cover: nothing is painted, but its picture is made if it is new,
+    // as paint would. The stamp carries some state from one picture to the next (where a text
+    // too wide for its box scrolls to), so pictures are made in the order of the labels.
+    void pass(const QPainter &painter, const LabelSlot &slot, ViewZoom zoom = {});
     // The picture of a slot's look at a device pixel ratio and a zoom.
     const QImage &picture(const LabelSlot &slot, qreal ratio = 1.0, ViewZoom zoom = {});
 
@@ -50,7 +55,28 @@ public:
     };
 
 private:
+    // A look met lately, with its picture: labels in a row mostly repeat a few looks, and
+    // comparing a slot with them costs less than hashing its look.
+    struct Recent {
+        QString text;
+        QSize size;
+        ColourRef fore = 0;
+        ColourRef back = 0;
+        int alignment = 0;
+        QFont font;
+        std::vector<std::pair<QByteArray, QVariant>> extra;
+        qreal ratio = 1.0;
+        double zoom = 1.0;
+        QImage picture;
+        bool matches(const LabelSlot &slot, qreal ratio, ViewZoom zoom) const;
+    };
+
     Look lookOf(const LabelSlot &slot, qreal ratio, ViewZoom zoom);
+    // Copies a picture onto the painter's picture at a point, where a plain painter on a plain
+    // picture would only copy; false, with nothing done, elsewhere.
+    static bool copyOnto(QPainter &painter, const QImage &shown, QPoint at);
+    // The picture of a look from the kept pictures, made when there is none.
+    const QImage &lookedUp(const LabelSlot &slot, qreal ratio, ViewZoom zoom);
     int fontNumber(const QFont &font);
 
     const ControlArray &m_array;
@@ -62,6 +88,9 @@ private:
     double m_stampZoom = 1.0;
     std::vector<QFont> m_fonts;
     QHash<Look, QImage> m_pictures;
+    std::array<Recent, 8> m_recent;
+    std::size_t m_nextRecent = 0;  // the one to replace next
+    std::size_t m_lastRecent = 0;  // the one that answered last
     qsizetype m_bytes = 0;
 };
 

@@ -3,18 +3,23 @@
 #include "core/render/qt_style.h"
 #include "view/control_array.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zkr {
 
 void SlotRecorder::setFont(const FontSpec &font)
 {
-    if (!m_fontMade || !(font == m_fontSpec)) {
-        m_font = toQFont(font);
-        m_fontSpec = font;
-        m_fontMade = true;
+    for (const auto &[spec, made] : m_fonts) {
+        if (spec == font) {
+            m_array->slot(m_index).font = made;
+            return;
+        }
     }
-    m_array->slot(m_index).font = m_font;
+    if (m_fonts.size() >= 4)
+        m_fonts.erase(m_fonts.begin());
+    m_fonts.emplace_back(font, toQFont(font));
+    m_array->slot(m_index).font = m_fonts.back().second;
 }
 
 void SlotRecorder::setForeColor(ColourRef colour)
@@ -34,12 +39,30 @@ void SlotRecorder::setAlignment(int alignment)
 
 void SlotRecorder::setTag(const std::string &tag)
 {
-    setSlotTag(m_array->slot(m_index), QString::fromStdString(tag));
+    LabelSlot &s = m_array->slot(m_index);
+    // A Tag of digits and a letter goes into the room the slot's Tag had in the last redraw.
+    if (std::all_of(tag.begin(), tag.end(), [](char c) { return c > 0 && c < 0x7F; })) {
+        s.tag.resize(0);
+        s.tag.append(QLatin1String(tag.data(), qsizetype(tag.size())));
+        readSlotTag(s);
+        return;
+    }
+    setSlotTag(s, QString::fromStdString(tag));
 }
 
 void SlotRecorder::setText(const std::string &text)
 {
-    m_array->slot(m_index).text = QString::fromStdString(text);
+    for (const auto &[known, shared] : m_texts) {
+        if (known == text && !shared.isNull()) {
+            m_array->slot(m_index).text = shared;
+            return;
+        }
+    }
+    auto &[known, shared] = m_texts[m_nextText];
+    m_nextText = (m_nextText + 1) % m_texts.size();
+    known = text;
+    shared = QString::fromStdString(text);
+    m_array->slot(m_index).text = shared;
 }
 
 int SlotRecorder::maxLength() const

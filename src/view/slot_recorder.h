@@ -4,6 +4,11 @@
 #include "core/model/twips_per_pixel.h"
 
 #include <QFont>
+#include <QString>
+
+#include <array>
+#include <string>
+#include <vector>
 
 namespace zkr {
 
@@ -39,10 +44,12 @@ private:
     TwipsPerPixel m_tpp;
     ControlArray *m_array = nullptr;
     int m_index = 0;
-    // Every label of a redraw gets the same font: made once.
-    FontSpec m_fontSpec;
-    QFont m_font;
-    bool m_fontMade = false;
+    // Every label of a redraw gets one of two fonts (captions, probabilities): each made once.
+    std::vector<std::pair<FontSpec, QFont>> m_fonts;
+    // The texts converted last: a diagram repeats a few texts ("Outcome", "1", "2") over and
+    // over, and a shared QString costs no allocation, neither now nor when the slot goes.
+    std::array<std::pair<std::string, QString>, 4> m_texts;
+    std::size_t m_nextText = 0;
 };
 
 }  // namespace zkr

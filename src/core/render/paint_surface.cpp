@@ -1,6 +1,7 @@
 #include "core/render/paint_surface.h"
 
 #include "core/base/guarded.h"
+#include "core/render/dot_stamp.h"
 #include "core/render/smooth_lines.h"
 
 #include <QPaintEngine>
@@ -9,6 +10,7 @@
 #include <QTextLayout>
 
 #include <cmath>
+#include <cstring>
 
 namespace zkr {
 
@@ -123,7 +125,7 @@ void PaintSurface::box(double left, double top, double width, double height, con
         return;
     drawHeldLines();
     if (m_state.fillSolid)
-        m_painter.fillRect(QRect(l, t, w, h), m_state.fillColor);
+        fill(QRect(l, t, w, h), m_state.fillColor);
     if (m_state.dotted) {
         usePen(outline, true);
         m_painter.setBrush(Qt::NoBrush);
@@ -135,10 +137,10 @@ void PaintSurface::box(double left, double top, double width, double height, con
     if (m_state.fillSolid && m_state.fillColor == outline)
         return;
     // A solid outline covers whole pixels along the edges, whatever the smoothing.
-    m_painter.fillRect(QRect(l, t, w, 1), outline);
-    m_painter.fillRect(QRect(l, t + h - 1, w, 1), outline);
-    m_painter.fillRect(QRect(l, t, 1, h), outline);
-    m_painter.fillRect(QRect(l + w - 1, t, 1, h), outline);
+    fill(QRect(l, t, w, 1), outline);
+    fill(QRect(l, t + h - 1, w, 1), outline);
+    fill(QRect(l, t, 1, h), outline);
+    fill(QRect(l + w - 1, t, 1, h), outline);
 }
 
 void PaintSurface::solidBox(double left, double top, double width, double height, const QColor &colour)
@@ -147,17 +149,79 @@ void PaintSurface::solidBox(double left, double top, double width, double height
     const int w = px(left + width) - l, h = py(top + height) - t;
     if (w > 0 && h > 0) {
         drawHeldLines();
-        m_painter.fillRect(QRect(l, t, w, h), colour);
+        fill(QRect(l, t, w, h), colour);
     }
+}
+
+QImage *PaintSurface::plainPicture() const
+{
+    QPaintDevice *device = m_painter.device();
+    const QPaintEngine *engine = m_painter.paintEngine();
+    if (!device || !engine || engine->type() != QPaintEngine::Raster || device->devType() != QInternal::Image)
+        return nullptr;
+    auto *image = static_cast<QImage *>(device);
+    const bool plain = image->format() == QImage::Format_RGB32 && image->isDetached()
+                       && image->devicePixelRatio() == 1.0 && !m_painter.hasClipping()
+                       && m_painter.compositionMode() == QPainter::CompositionMode_SourceOver
+                       && m_painter.opacity() == 1.0 && m_painter.deviceTransform().type() == QTransform::TxNone;
+    return plain ? image : nullptr;
+}
+
+void PaintSurface::fill(const QRect &area, const QColor &colour)
+{
+    // An opaque colour over whole pixels of the picture: the painter sets each pixel to it. (Its
+    // smoothed fill of a box that leaves the picture may shade the pixels along the edge.)
+    QImage *image = colour.alpha() == 255 ? plainPicture() : nullptr;
+    if (!image || !image->rect().contains(area)) {
+        m_painter.fillRect(area, colour);
+        return;
+    }
+    const QRect r = area.intersected(image->rect());
+    const QRgb value = colour.rgba();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image->scanLine(y));
+        std::fill(row + r.left(), row + r.right() + 1, value);
+    }
+}
+
+const DotStamp *PaintSurface::dotStamp(double radius, const QBrush &brush)
+{
+    // Kept for the thread: every drawing of a diagram has the same dots.
+    struct Known {
+        double radius;
+        QPen pen;
+        QBrush brush;
+        std::unique_ptr<DotStamp> stamp;  // null: the painter draws this one
+    };
+    thread_local std::vector<Known> known;
+    const QPen &pen = m_painter.pen();
+    for (const Known &k : known) {
+        if (k.radius == radius && k.pen == pen && k.brush == brush)
+            return k.stamp.get();
+    }
+    if (known.size() >= 16)
+        known.erase(known.begin());
+    known.push_back({radius, pen, brush, DotStamp::make(radius, pen, brush)});
+    return known.back().stamp.get();
 }
 
 void PaintSurface::circle(double cx, double cy, double radius, const QColor &outline)
 {
     drawHeldLines();
     usePen(outline, m_state.dotted);
-    m_painter.setBrush(m_state.fillSolid ? QBrush(m_state.fillColor) : QBrush(Qt::NoBrush));
+    const QBrush brush = m_state.fillSolid ? QBrush(m_state.fillColor) : QBrush(Qt::NoBrush);
     const double r = radius / m_tpp.x;
-    m_painter.drawEllipse(centreOf(QPoint(px(cx), py(cy))), r, r);
+    const QPoint centre(px(cx), py(cy));
+    if (!m_state.dotted && m_painter.testRenderHint(QPainter::Antialiasing)) {
+        QImage *image = plainPicture();
+        const DotStamp *stamp = image ? dotStamp(r, brush) : nullptr;
+        if (stamp && stamp->stamp(*image, centre)) {
+            m_painter.setBrush(Qt::NoBrush);
+            return;
+        }
+    }
+    m_painter.setBrush(brush);
+    m_painter.drawEllipse(centreOf(centre), r, r);
     m_painter.setBrush(Qt::NoBrush);
 }
 

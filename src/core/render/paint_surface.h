@@ -15,11 +15,14 @@
 #include <utility>
 #include <vector>
 
+class QImage;
 class QPaintDevice;
 class QPainter;
 class QString;
 
 namespace zkr {
+
+class DotStamp;
 
 // The drawing settings a surface keeps from one drawing call to the next, also across renders:
 // what one step leaves (a white fill after a caption box, a black pen after a branch) is what
@@ -105,6 +108,15 @@ private:
     static QPointF centreOf(QPoint pixel);
     const QList<QGlyphRun> &glyphsOf(const QString &text);
     void drawHeldLines();
+    // The picture the painter paints on when it is a plain one (format RGB32, one pixel per
+    // pixel, no transformation or clip): drawings the painter would only copy or fill may go
+    // straight into it. Null otherwise.
+    QImage *plainPicture() const;
+    // Whole pixels filled with a colour.
+    void fill(const QRect &area, const QColor &colour);
+    // The stamp of the painter's smoothed circle in its pen and the brush; null when there is
+    // none.
+    const DotStamp *dotStamp(double radius, const QBrush &brush);
 
     QPainter &m_painter;
     SurfaceState &m_state;

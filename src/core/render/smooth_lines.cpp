@@ -4,6 +4,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -20,11 +21,18 @@ int roundedShare(double share)
     return share - whole >= 0.5 ? whole + 1 : whole;
 }
 
+// Lines whose longer side is at most this many pixels, within this many pixels of the origin,
+// step in whole numbers: exact fractions keep every share as the division gives it, far from
+// the limits of a double's precision. Longer or farther lines take the division per pixel.
+constexpr int kExactRun = 1 << 16;
+constexpr int kExactReach = 1 << 20;
+
 class Blender {
 public:
     Blender(QImage &image, const QColor &colour)
         : m_bits(image.bits()), m_stride(image.bytesPerLine()), m_width(image.width()),
-          m_height(image.height()), m_r(colour.red()), m_g(colour.green()), m_b(colour.blue())
+          m_height(image.height()), m_r(colour.red()), m_g(colour.green()), m_b(colour.blue()),
+          m_opaque(qRgba(m_r, m_g, m_b, 255))
     {
     }
 
@@ -34,7 +42,20 @@ public:
     {
         if (share <= 0 || x < 0 || y < 0 || x >= m_width || y >= m_height)
             return;
-        QRgb &pixel = reinterpret_cast<QRgb *>(m_bits + std::ptrdiff_t(y) * m_stride)[x];
+        blend(reinterpret_cast<QRgb *>(m_bits + std::ptrdiff_t(y) * m_stride)[x], share, times);
+    }
+
+    // The same on a pixel known to be in the picture.
+    void blend(QRgb &pixel, int share, int times) const
+    {
+        if (share <= 0)
+            return;
+        if (pixel == m_opaque)
+            return;  // the colour over itself changes nothing
+        if (share == 256) {
+            pixel = m_opaque;
+            return;
+        }
         auto mix = [share](int under, int over) { return under + (((over - under) * share) >> 8); };
         for (int n = 0; n < times; ++n) {
             const QRgb mixed = qRgba(mix(qRed(pixel), m_r), mix(qGreen(pixel), m_g), mix(qBlue(pixel), m_b),
@@ -57,27 +78,103 @@ public:
             std::swap(x0, x1);
             std::swap(y0, y1);
         }
-        const double gradient = x1 == x0 ? 0.0 : double(y1 - y0) / double(x1 - x0);
-        for (int x = x0; x <= x1; ++x) {
-            const double y = y0 + gradient * (x - x0);
-            const double whole = std::floor(y);
-            const int across = int(whole);
-            const int far = roundedShare((y - whole) * 256);
-            if (steep) {
-                plot(across, x, 256 - far, times);
-                plot(across + 1, x, far, times);
-            } else {
-                plot(x, across, 256 - far, times);
-                plot(x, across + 1, far, times);
+        // Only the pixels along the longer axis that lie in the picture.
+        const int from = std::max(x0, 0), to = std::min(x1, (steep ? m_height : m_width) - 1);
+        if (from > to)
+            return;
+        const bool exact = x1 - x0 <= kExactRun && std::abs(x0) <= kExactReach && std::abs(x1) <= kExactReach
+                           && std::abs(y0) <= kExactReach && std::abs(y1) <= kExactReach;
+        if (!exact || x1 == x0) {
+            for (int x = from; x <= to; ++x)
+                divided(x0, y0, x1, y1, x, steep, times);
+            return;
+        }
+        // The line passes at whole + r / dx pixels across (0 <= r < dx); the share of the far
+        // pixel is 256 r / dx rounded half up, the whole part of v / (2 dx) for v = 512 r + dx.
+        const int dx = x1 - x0, dy = y1 - y0, twice = 2 * dx;
+        const long long start = (long long)dy * (from - x0);
+        long long whole = start / dx, r = start % dx;
+        if (r < 0) {
+            r += dx;
+            --whole;
+        }
+        int across = y0 + int(whole);
+        int rest = int(r);
+        int far = (512 * rest + dx) / twice, farRest = (512 * rest + dx) % twice;
+        // Each step adds dy to r: 512 dy to v.
+        int stepFar = (512 * dy) / twice, stepRest = (512 * dy) % twice;
+        if (stepRest < 0) {
+            stepRest += twice;
+            --stepFar;
+        }
+        // Across the longer axis: the columns of a steep line, else the rows.
+        const int room = steep ? m_width : m_height;
+        for (int x = from;; ++x) {
+            if (farRest == 0 && rest != 0) {
+                // Exactly half way between two shares: the division decides, as it does for every
+                // other line.
+                divided(x0, y0, x1, y1, x, steep, times);
+            } else if (across >= -1 && across < room) {
+                // x lies in the picture; of the two pixels across, those that do too.
+                if (steep) {
+                    QRgb *row = reinterpret_cast<QRgb *>(m_bits + std::ptrdiff_t(x) * m_stride);
+                    if (across >= 0)
+                        blend(row[across], 256 - far, times);
+                    if (across + 1 < room)
+                        blend(row[across + 1], far, times);
+                } else {
+                    uchar *column = m_bits + std::ptrdiff_t(x) * 4;
+                    if (across >= 0)
+                        blend(*reinterpret_cast<QRgb *>(column + std::ptrdiff_t(across) * m_stride), 256 - far, times);
+                    if (across + 1 < room)
+                        blend(*reinterpret_cast<QRgb *>(column + std::ptrdiff_t(across + 1) * m_stride), far, times);
+                }
+            }
+            if (x == to)
+                break;
+            rest += dy;
+            far += stepFar;
+            farRest += stepRest;
+            if (farRest >= twice) {
+                farRest -= twice;
+                ++far;
+            }
+            // r wraps by dx: v by 512 dx, the share by exactly 256.
+            if (rest >= dx) {
+                rest -= dx;
+                ++across;
+                far -= 256;
+            } else if (rest < 0) {
+                rest += dx;
+                --across;
+                far += 256;
             }
         }
     }
 
 private:
+    // The pixels across the point x of a line (x0 <= x1, as line() turned it), by the division.
+    void divided(int x0, int y0, int x1, int y1, int x, bool steep, int times)
+    {
+        const double gradient = x1 == x0 ? 0.0 : double(y1 - y0) / double(x1 - x0);
+        const double y = y0 + gradient * (x - x0);
+        const double whole = std::floor(y);
+        const int across = int(whole);
+        const int far = roundedShare((y - whole) * 256);
+        if (steep) {
+            plot(across, x, 256 - far, times);
+            plot(across + 1, x, far, times);
+        } else {
+            plot(x, across, 256 - far, times);
+            plot(x, across + 1, far, times);
+        }
+    }
+
     uchar *m_bits;
     qsizetype m_stride;
     int m_width, m_height;
     int m_r, m_g, m_b;
+    QRgb m_opaque;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The smoothed one-pixel lines: lines given together give the pixels of the same lines drawn
-// one call at a time, also where consecutive lines share their end pixels.
+// one call at a time, also where consecutive lines share their end pixels; and every pixel is
+// the one the plain division per pixel gives.
 #include "core/render/smooth_lines.h"
 
 #include <QImage>
@@ -7,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
+#include <utility>
 
 namespace zkr {
 namespace {
@@ -45,6 +48,70 @@ TEST(SmoothLines, LinesTogetherGiveThePixelsOfLinesOneByOne)
             ASSERT_TRUE(draw(oneByOne, {l}, colour));
         EXPECT_EQ(together, oneByOne);
         EXPECT_NE(together, blank());
+    }
+}
+
+// The lines as the division per pixel draws them: along the longer axis, the two pixels across
+// share the colour in proportion to where the line passes, the share in 256ths rounded half
+// up, each blend rounded down.
+void referenceLine(QImage &image, const QLineF &l, const QColor &colour)
+{
+    int x0 = int(std::floor(l.x1())), y0 = int(std::floor(l.y1())), x1 = int(std::floor(l.x2())),
+        y1 = int(std::floor(l.y2()));
+    const bool steep = std::abs(y1 - y0) > std::abs(x1 - x0);
+    if (steep) {
+        std::swap(x0, y0);
+        std::swap(x1, y1);
+    }
+    if (x0 > x1) {
+        std::swap(x0, x1);
+        std::swap(y0, y1);
+    }
+    auto plot = [&](int x, int y, int share) {
+        if (steep)
+            std::swap(x, y);
+        if (share <= 0 || !image.rect().contains(x, y))
+            return;
+        const QRgb under = image.pixel(x, y);
+        auto mix = [share](int u, int o) { return u + (((o - u) * share) >> 8); };
+        image.setPixel(x, y, qRgb(mix(qRed(under), colour.red()), mix(qGreen(under), colour.green()),
+                                  mix(qBlue(under), colour.blue())));
+    };
+    const double gradient = x1 == x0 ? 0.0 : double(y1 - y0) / double(x1 - x0);
+    for (int x = x0; x <= x1; ++x) {
+        const double y = y0 + gradient * (x - x0);
+        const double whole = std::floor(y);
+        const int far = int(std::lround((y - whole) * 256));
+        plot(x, int(whole), 256 - far);
+        plot(x, int(whole) + 1, far);
+    }
+}
+
+TEST(SmoothLines, EveryPixelIsTheDivisionsShare)
+{
+    // Long lines too, whose shares fall exactly half way between two 256ths where the run is a
+    // multiple of 512 pixels, and lines that start or end far outside the picture.
+    std::mt19937 random(31);
+    std::uniform_int_distribution<int> x(-300, 1900), y(-40, 160), run(0, 5);
+    const int runs[] = {512, 1024, 1536, 2560, 70000, 3};
+    std::vector<QLineF> lines;
+    for (int i = 0; i < 400; ++i) {
+        const int x0 = x(random), y0 = y(random);
+        const int r = run(random);
+        const int x1 = r == 5 ? x(random) : x0 + runs[r] * (i % 2 ? 1 : -1);
+        const int y1 = r == 4 ? y0 + 3000 * (i % 3 - 1) : y(random);
+        lines.push_back(i % 7 == 0 ? QLineF(y0 + 0.5, x0 + 0.5, y1 + 0.5, x1 + 0.5)   // steep
+                                   : QLineF(x0 + 0.5, y0 + 0.5, x1 + 0.5, y1 + 0.5));
+    }
+    for (const QColor colour : {QColor(Qt::black), QColor(30, 200, 90)}) {
+        QImage drawn(1600, 120, QImage::Format_RGB32), expected(1600, 120, QImage::Format_RGB32);
+        drawn.fill(QColor(250, 240, 200));
+        expected.fill(QColor(250, 240, 200));
+        for (const QLineF &l : lines) {
+            ASSERT_TRUE(draw(drawn, {l}, colour));
+            referenceLine(expected, l, colour);
+        }
+        EXPECT_EQ(drawn, expected);
     }
 }
 

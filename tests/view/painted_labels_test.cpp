@@ -1,0 +1,131 @@
+// The painted labels of the edit view against every label painted in order: a crowded diagram
+// stacks labels on the same places, and leaving out those that later ones cover must not change
+// a pixel, neither in a whole redraw nor when a part of the labels is painted again. Runs on a
+// plain screen and (a second test) on one of device pixel ratio 2.
+#include "diagrams.h"
+
+#include "view/control_array.h"
+#include "view/covered_places.h"
+#include "view/diagram_canvas.h"
+#include "view/editor_factories.h"
+#include "view/label_stamps.h"
+#include "view/pic_canvas.h"
+
+#include <QPainter>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <tuple>
+
+namespace zkr {
+namespace {
+
+TEST(CoveredPlaces, OnlyAPlaceRepeatedLaterIsCovered)
+{
+    const QRect a(10, 10, 40, 15), b(12, 10, 40, 15), inside(11, 11, 20, 5), far(-30, -8, 40, 15);
+    struct Case {
+        const char *name;
+        std::vector<QRect> places;
+        std::vector<char> covered;
+    };
+    const Case cases[] = {
+        {"none", {}, {}},
+        {"one", {a}, {0}},
+        {"twice", {a, a}, {1, 0}},
+        {"three times with others between", {a, b, a, far, a}, {1, 0, 1, 0, 0}},
+        {"inside a later one is not the same place", {inside, a}, {0, 0}},
+        {"off the picture too", {far, far}, {1, 0}},
+        {"same corner, other size", {a, QRect(10, 10, 41, 15), QRect(10, 10, 40, 16)}, {0, 0, 0}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(coveredByLater(c.places), c.covered) << c.name;
+}
+
+TEST(CoveredPlaces, ManyPlacesAgreeWithComparingEveryPair)
+{
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> coordinate(-3, 12);
+    std::vector<QRect> places;
+    for (int i = 0; i < 3000; ++i)
+        places.emplace_back(coordinate(random), coordinate(random), 1 + coordinate(random) % 3, 2);
+    std::vector<char> expected(places.size(), 0);
+    std::set<std::tuple<int, int, int, int>> later;
+    for (std::size_t i = places.size(); i-- > 0;) {
+        const QRect &r = places[i];
+        expected[i] = !later.insert({r.x(), r.y(), r.width(), r.height()}).second;
+    }
+    EXPECT_EQ(coveredByLater(places), expected);
+}
+
+class PaintedLabels : public ::testing::Test {
+protected:
+    DiagramDocument doc = test::binaryTree(9);  // 1,022 nodes on 500 x 500 pixels
+    AppState state;
+    QWidget window;
+    PicCanvas *canvas = new PicCanvas(&window);
+    DiagramCanvas view{canvas, &doc, &state, CanvasServices{}, captionEditorFactory(),
+                       probabilityEditorFactory(), TwipsPerPixel{}};
+
+    void SetUp() override
+    {
+        window.resize(700, 700);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        doc.node(7).caption = "A caption of its own";
+        view.diagDraw(RenderMode::EditView);
+        ASSERT_TRUE(view.drawingCompleted());
+    }
+
+    // The picture with every label painted over it once more, each in order by the painter, from
+    // stamps of their own: the last label at each pixel is the one it shows.
+    QImage everyLabelOver(const QImage &picture)
+    {
+        QImage again = picture.copy();
+        LabelStamps captions(view.capText()), probabilities(view.probText());
+        QPainter painter(&again);
+        for (const SlotRef &ref : view.slotOrder()) {
+            const LabelSlot &s = ref.array->slot(ref.index);
+            LabelStamps &stamps = ref.array == &view.capText() ? captions : probabilities;
+            if (s.visible && !s.rect.isEmpty())
+                painter.drawImage(s.rect.topLeft(), stamps.picture(s, picture.devicePixelRatio()));
+        }
+        return again;
+    }
+};
+
+TEST_F(PaintedLabels, LabelsLeftOutUnderLaterOnesChangeNoPixel)
+{
+    std::vector<QRect> places;
+    for (const SlotRef &ref : view.slotOrder())
+        places.push_back(ref.array->slot(ref.index).rect);
+    const std::vector<char> covered = coveredByLater(places);
+    ASSERT_GT(std::count(covered.begin(), covered.end(), 1), 100) << "the diagram stacks labels";
+
+    EXPECT_EQ(canvas->image(), everyLabelOver(canvas->image()));
+    if (!canvas->sharpImage().isNull())
+        EXPECT_EQ(canvas->sharpImage(), everyLabelOver(canvas->sharpImage()));
+}
+
+TEST_F(PaintedLabels, PartsPaintedAgainGiveTheWholeDrawing)
+{
+    // A decoration over the labels, as the branch marks are.
+    view.addDecorations([](QPainter &painter) { painter.fillRect(QRect(200, 180, 30, 90), QColor(40, 90, 200)); });
+    view.repaintDecorations();
+    const QImage whole = canvas->image().copy();
+    const QImage sharp = canvas->sharpImage().copy();
+    ASSERT_EQ(whole.pixel(210, 200), QColor(40, 90, 200).rgb());
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> corner(-20, 520), side(1, 160);
+    for (int i = 0; i < 25; ++i) {
+        const QRect area(corner(random), corner(random), side(random), side(random));
+        view.repaintDecorations(area);
+        ASSERT_EQ(canvas->image(), whole) << i;
+        ASSERT_EQ(canvas->sharpImage(), sharp) << i;
+    }
+}
+
+}  // namespace
+}  // namespace zkr
