@@ -418,9 +418,11 @@ std::optional<FileFailure> DocumentCommands::saveSnapshot(const std::string &pat
 {
     // Reported by the history, which knows it is an undo step that failed, not a save.
     WaitPointer wait(m_services.window);
-    if (const auto failure = saveDiagramFile(path, m_services.writer.document(), m_services.twipsPerPixel))
-        return FileFailure{failure->number, failure->description};
-    return std::nullopt;
+    const WriteOutcome content = writeDiagram(m_services.writer.document(), m_services.twipsPerPixel);
+    if (!content.ok())
+        return FileFailure{content.failure->number, content.failure->description};
+    // A snapshot lives in the private folder for this session only: no flush to disk.
+    return writeScratchFile(path, content.bytes);
 }
 
 std::string DocumentCommands::snapshotContent()
