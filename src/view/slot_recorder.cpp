@@ -3,18 +3,28 @@
 #include "core/render/qt_style.h"
 #include "view/control_array.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zkr {
 
+namespace {
+
+// Fonts kept at most: more than a redraw uses, few enough to look through.
+constexpr std::size_t kMostFonts = 8;
+
+}  // namespace
+
 void SlotRecorder::setFont(const FontSpec &font)
 {
-    if (!m_fontMade || !(font == m_fontSpec)) {
-        m_font = toQFont(font);
-        m_fontSpec = font;
-        m_fontMade = true;
+    auto made = std::find_if(m_fonts.begin(), m_fonts.end(), [&font](const MadeFont &f) { return f.spec == font; });
+    if (made == m_fonts.end()) {
+        if (m_fonts.size() == kMostFonts)
+            m_fonts.erase(m_fonts.begin());
+        m_fonts.push_back({font, toQFont(font)});
+        made = m_fonts.end() - 1;
     }
-    m_array->slot(m_index).font = m_font;
+    m_array->slot(m_index).font = made->font;
 }
 
 void SlotRecorder::setForeColor(ColourRef colour)

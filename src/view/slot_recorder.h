@@ -5,6 +5,8 @@
 
 #include <QFont>
 
+#include <vector>
+
 namespace zkr {
 
 class ControlArray;
@@ -39,10 +41,14 @@ private:
     TwipsPerPixel m_tpp;
     ControlArray *m_array = nullptr;
     int m_index = 0;
-    // Every label of a redraw gets the same font: made once.
-    FontSpec m_fontSpec;
-    QFont m_font;
-    bool m_fontMade = false;
+    // The labels of a redraw take turns between a few fonts (the captions', the
+    // probabilities'): each is made once and shared by every slot that shows it, where a font
+    // of each slot's own took a tenth of a kilobyte per label.
+    struct MadeFont {
+        FontSpec spec;
+        QFont font;
+    };
+    std::vector<MadeFont> m_fonts;
 };
 
 }  // namespace zkr
