@@ -151,9 +151,8 @@ int ControlArray::slotOfTag(const QString &tag) const
 
 int ControlArray::load()
 {
-    LabelSlot s;
-    s.rect = QRect(QPoint(0, 0), m_size);
-    m_slots.push_back(std::move(s));
+    // Made in place: a redraw loads a slot for every label.
+    m_slots.emplace_back().rect = QRect(QPoint(0, 0), m_size);
     return upperBound();
 }
 

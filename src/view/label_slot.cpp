@@ -13,7 +13,7 @@ void setSlotTag(LabelSlot &slot, const QString &tag)
     qsizetype digits = 0;
     while (digits < tag.size() && tag[digits].isDigit())
         ++digits;
-    slot.node = tag.left(digits).toInt();
+    slot.node = QStringView(tag).left(digits).toInt();
     const QChar letter = tag.isEmpty() ? QChar() : tag.back();
     slot.role = letter == QLatin1Char('M')   ? LabelRole::Decimal
                 : letter == QLatin1Char('T') ? LabelRole::Numerator
