@@ -55,9 +55,9 @@ struct Band {
 
 // The picture's rows in bands, so that each compresses on a processor of its own: deflating is
 // most of the time a picture takes to write. The bands depend on the height alone, so a picture
-// always gives the same file.
-constexpr int kBandRows = 256;
-constexpr int kMostBands = 4;
+// always gives the same file. Eight took three quarters of the time of four on a busy machine.
+constexpr int kBandRows = 128;
+constexpr int kMostBands = 8;
 
 std::vector<Band> bandsFor(int height)
 {

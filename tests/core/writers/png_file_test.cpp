@@ -39,7 +39,8 @@ TEST(PngFileTest, TallPicturesInBandsDecodeToTheSamePixels)
         int height;
         int colouredRow;  // -1: none
     };
-    for (const Case c : {Case{1023, -1}, Case{1023, 0}, Case{1024, 1023}, Case{600, 300}, Case{257, -1}}) {
+    for (const Case c : {Case{1023, -1}, Case{1023, 0}, Case{1024, 1023}, Case{600, 300}, Case{257, -1},
+                         Case{1180, 1179}, Case{255, 100}}) {
         QImage image(97, c.height, QImage::Format_RGB32);
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
