@@ -204,15 +204,15 @@ ReadOutcome readValidated(std::string_view bytes, DiagramDocument doc, const Twi
         splitFieldsInto(line, fields);
         requireFields(fields, 7);
         // A new document is built here, never one the user sees: the writer changes those.
-        DiagramNode &node = doc.nodes[index - 1];
-        node.parent = static_cast<int>(rounded(fields[0], std::numeric_limits<std::int16_t>::min(),
-                                               std::numeric_limits<std::int16_t>::max()));
-        node.value = windows1252ToUtf8(fields[2]);
-        node.denominator = windows1252ToUtf8(fields[3]);
-        node.kind = static_cast<ProbabilityKind>(rounded32(fields[5]));
-        node.caption = windows1252ToUtf8(fields[1]);
-        node.dummy = number(fields[6]) == 1;
-        node.gaps = gapsOf(fields[4]);
+        doc.nodes[index - 1] = DiagramNode{
+            .parent = static_cast<int>(rounded(fields[0], std::numeric_limits<std::int16_t>::min(),
+                                               std::numeric_limits<std::int16_t>::max())),
+            .value = windows1252ToUtf8(fields[2]),
+            .denominator = windows1252ToUtf8(fields[3]),
+            .kind = static_cast<ProbabilityKind>(rounded32(fields[5])),
+            .caption = windows1252ToUtf8(fields[1]),
+            .dummy = number(fields[6]) == 1,
+            .gaps = gapsOf(fields[4])};
     }
     if (!parentsFormATree(doc.nodes))
         throw InvalidFile{};
