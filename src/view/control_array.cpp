@@ -151,8 +151,12 @@ int ControlArray::slotOfTag(const QString &tag) const
 
 int ControlArray::load()
 {
-    // Made in place: a redraw loads a slot for every label.
-    m_slots.emplace_back().rect = QRect(QPoint(0, 0), m_size);
+    // A redraw loads a slot for every label: each is a copy of a blank one made at the first,
+    // since a slot made afresh looks its font up as the application's, under a lock.
+    if (m_slots.empty())
+        m_blank = LabelSlot{};
+    m_slots.push_back(m_blank);
+    m_slots.back().rect = QRect(QPoint(0, 0), m_size);
     return upperBound();
 }
 

@@ -134,6 +134,7 @@ private:
     QPointer<QWidget> m_template;
     int m_maxLength = 0;
     std::vector<LabelSlot> m_slots;                      // index i + 1 at m_slots[i]
+    LabelSlot m_blank;                                   // what load() copies
     std::vector<std::unique_ptr<Live>> m_controls;       // every control made, bound or not
     std::unordered_map<const QObject *, Live *> m_owner; // controls, their parts and their Live
     std::function<bool(int)> m_keep;
