@@ -272,8 +272,9 @@ bool DocumentCommands::openDiag2(const std::string &filename, bool confirm, bool
                                         text(QT_TRANSLATE_NOOP("zkr::DocumentCommands", "Opening %1"), filename));
 
     // Read into a fresh document: a rejected file leaves the current one exactly as it was.
-    ReadOutcome outcome =
-        readDiagramFile(filename, emptyDocument(m_services.twipsPerPixel), m_services.twipsPerPixel);
+    std::string fileBytes;
+    ReadOutcome outcome = readDiagramFile(filename, emptyDocument(m_services.twipsPerPixel),
+                                          m_services.twipsPerPixel, silent ? nullptr : &fileBytes);
     if (outcome.problem == ReadProblem::Unreadable) {
         reportOpenFailure(filename, outcome.failure);
         return false;
@@ -291,7 +292,11 @@ bool DocumentCommands::openDiag2(const std::string &filename, bool confirm, bool
 
     if (!silent) {
         m_history.clearHistory();
+        // The first snapshot is the file as it was read: it reads back as this very document,
+        // without the document being written out again.
+        m_openedBytes = std::move(fileBytes);
         m_history.setUndoPoint();
+        m_openedBytes = std::string();
         m_docFileName = filename;
         m_services.state.lastFolder = folderOf(filename);
         markSavedHere();
@@ -418,9 +423,13 @@ std::optional<FileFailure> DocumentCommands::saveSnapshot(const std::string &pat
 {
     // Reported by the history, which knows it is an undo step that failed, not a save.
     WaitPointer wait(m_services.window);
-    if (const auto failure = saveDiagramFile(path, m_services.writer.document(), m_services.twipsPerPixel))
-        return FileFailure{failure->number, failure->description};
-    return std::nullopt;
+    if (!m_openedBytes.empty())
+        return writeScratchFile(path, m_openedBytes);
+    const WriteOutcome content = writeDiagram(m_services.writer.document(), m_services.twipsPerPixel);
+    if (!content.ok())
+        return FileFailure{content.failure->number, content.failure->description};
+    // A snapshot lives in the private folder for this session only: no flush to disk.
+    return writeScratchFile(path, content.bytes);
 }
 
 std::string DocumentCommands::snapshotContent()

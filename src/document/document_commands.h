@@ -125,6 +125,8 @@ private:
     UndoHistory m_history;
     DebugSnapshotWriter m_debug;
     std::string m_docFileName;
+    // While the first snapshot of an opened file is made: the file's bytes, which it takes.
+    std::string m_openedBytes;
     std::vector<std::function<void(bool saved)>> m_savedListeners;
     std::vector<std::function<void()>> m_replacedListeners;
     int m_listening = 0;

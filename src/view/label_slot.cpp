@@ -7,20 +7,27 @@ QString captionTag(int node)
     return QString::number(node) + QLatin1Char('S');
 }
 
-void setSlotTag(LabelSlot &slot, const QString &tag)
+void setSlotTag(LabelSlot &slot, QString tag)
 {
-    slot.tag = tag;
+    slot.tag = std::move(tag);
     readSlotTag(slot);
 }
 
 void readSlotTag(LabelSlot &slot)
 {
-    const QString &tag = slot.tag;
+    const QString &text = slot.tag;
     qsizetype digits = 0;
-    while (digits < tag.size() && tag[digits].isDigit())
+    bool plain = true;  // a few ASCII digits, read at once; anything else as QString reads them
+    int node = 0;
+    while (digits < text.size() && text[digits].isDigit()) {
+        const char16_t c = text[digits].unicode();
+        plain = plain && c <= u'9' && digits < 9;
+        if (plain)
+            node = node * 10 + (c - u'0');
         ++digits;
-    slot.node = QStringView(tag).left(digits).toInt();
-    const QChar letter = tag.isEmpty() ? QChar() : tag.back();
+    }
+    slot.node = plain ? node : QStringView(text).left(digits).toInt();
+    const QChar letter = text.isEmpty() ? QChar() : text.back();
     slot.role = letter == QLatin1Char('M')   ? LabelRole::Decimal
                 : letter == QLatin1Char('T') ? LabelRole::Numerator
                 : letter == QLatin1Char('B') ? LabelRole::Denominator

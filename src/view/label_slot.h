@@ -42,7 +42,7 @@ struct LabelSlot {
 
 // Sets the Tag and the node and role it names: the digits it starts with, and its last
 // letter ("S" caption, "M" decimal, "T" numerator, "B" denominator).
-void setSlotTag(LabelSlot &slot, const QString &tag);
+void setSlotTag(LabelSlot &slot, QString tag);
 // The node and role of the slot's Tag as it stands.
 void readSlotTag(LabelSlot &slot);
 

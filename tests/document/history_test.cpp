@@ -2,9 +2,12 @@
 
 #include "core/format/diagram_file.h"
 #include "core/format/diagram_writer.h"
+#include "core/format/file_access.h"
+#include "core/format/mdl_crypt.h"
 #include "core/model/gap_marks.h"
 #include "document_fixture.h"
 #include "small_file_system.h"
+#include "test_env.h"
 
 #include <filesystem>
 #include <optional>
@@ -137,6 +140,27 @@ TEST_F(History, NewAndOpenStartAFreshHistory)
     EXPECT_EQ(snapshotNames(), numbered(1, 1));
     EXPECT_EQ(history.undoPosition(), 1);
     EXPECT_FALSE(undoEnabled());
+}
+
+// A file as another program writes it: its size line "640.0|480.00|0" where this program
+// writes "640|480|0". Its first snapshot is the file itself, and undo comes back to it.
+TEST_F(History, AnOpenedFilesFirstSnapshotIsTheFileAsItWasRead)
+{
+    commands->startDocument("");
+    std::string bytes = writeDiagram(doc, {}).bytes;
+    const std::size_t second = bytes.find("\r\n") + 2;
+    bytes.replace(second, bytes.find("\r\n", second) - second, mdlCrypt::octalEncode("640.0|480.00|0", 100));
+    const std::string path = docPath("by hand.zkr");
+    ASSERT_FALSE(replaceFileAtomically(path, bytes));
+    ASSERT_TRUE(commands->openDiag2(path, false, false));
+    const DiagramDocument opened = doc;
+    EXPECT_EQ(opened.width, 640 * 15.0);
+    EXPECT_EQ(fileBytes(commands->history().snapshotPath(1)), bytes);
+    change("changed");
+    commands->history().undo();
+    EXPECT_EQ(doc, opened);
+    commands->history().redo();
+    EXPECT_EQ(doc.node(1).caption, "changed");
 }
 
 TEST_F(History, MissingSnapshotLeavesTheDocumentAndMovesThePosition)

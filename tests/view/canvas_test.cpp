@@ -7,6 +7,7 @@
 #include "view/editor_factories.h"
 #include "view/pic_canvas.h"
 #include "core/render/diagram_renderer.h"
+#include "core/render/qt_style.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -269,6 +270,27 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{"Mirrored", [](DiagramDocument &d, AppState &) { d.invertHorizontally = true; }},
         LookCase{"NodeNumbers", [](DiagramDocument &, AppState &s) { s.showNodeIds = true; }}),
     [](const ::testing::TestParamInfo<LookCase> &info) { return std::string(info.param.name); });
+
+// The captions and the probabilities are loaded in turn; each slot keeps its own style's font.
+TEST_F(CanvasTest, EverySlotHasTheFontOfItsLabelsStyle)
+{
+    doc = test::binaryTree(3);
+    doc.captionStyle.font = {"Verdana", 14, true, false, false, false, 700};
+    doc.probabilityStyle.font = {"Times New Roman", 11, false, true, false, false, 400};
+    window.resize(560, 560);
+    view.diagDraw(RenderMode::EditView);
+    const QFont caption = toQFont(doc.captionStyle.font);
+    const QFont probability = toQFont(doc.probabilityStyle.font);
+    int captions = 0, probabilities = 0;
+    for (const SlotRef &ref : view.slotOrder()) {
+        const LabelSlot &s = ref.array->slot(ref.index);
+        const bool isCaption = ref.array == &view.capText();
+        EXPECT_EQ(s.font, isCaption ? caption : probability) << s.tag.toStdString();
+        ++(isCaption ? captions : probabilities);
+    }
+    EXPECT_EQ(captions, doc.nodeCount());
+    EXPECT_GE(probabilities, doc.nodeCount());
+}
 
 TEST_F(CanvasTest, TextTypedIntoALiveEditorStaysPaintedWhenItIsHandedBack)
 {

@@ -33,7 +33,7 @@ std::optional<WriteFailure> saveDiagramFile(const std::string &path, const Diagr
 }
 
 ReadOutcome readDiagramFile(const std::string &path, DiagramDocument fresh,
-                            const TwipsPerPixel &twipsPerPixel)
+                            const TwipsPerPixel &twipsPerPixel, std::string *bytes)
 {
     FileBytes file = readRegularFile(path, kMaxFileBytes);
     if (!file.ok()) {
@@ -44,7 +44,10 @@ ReadOutcome readDiagramFile(const std::string &path, DiagramDocument fresh,
             outcome.failure = tooLargeFailure();
         return outcome;
     }
-    return readDiagram(file.bytes, std::move(fresh), twipsPerPixel);
+    ReadOutcome outcome = readDiagram(file.bytes, std::move(fresh), twipsPerPixel);
+    if (bytes && outcome.ok())
+        *bytes = std::move(file.bytes);
+    return outcome;
 }
 
 std::optional<FileFailure> diagramFileSizeRefusal(const std::string &path)

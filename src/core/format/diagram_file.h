@@ -20,8 +20,9 @@ namespace zkr {
 // Reads the diagram file at path into fresh (see readDiagram). Anything but a regular file is
 // refused without waiting on it (Unreadable, with the reason); so is a file larger than any
 // document can be (kMaxFileBytes, named in the reason), which is never read past that size.
+// With `bytes`, a file that reads as a document leaves its bytes there.
 [[nodiscard]] ReadOutcome readDiagramFile(const std::string &path, DiagramDocument fresh,
-                            const TwipsPerPixel &twipsPerPixel);
+                            const TwipsPerPixel &twipsPerPixel, std::string *bytes = nullptr);
 
 // The refusal of a file at path that is larger than any diagram file (see readDiagramFile), or
 // nothing, so that a caller can refuse it before asking the user anything.

@@ -21,27 +21,40 @@ using formatNumbers::roundToRange;
 // Thrown inside the reader only; becomes ReadProblem::Invalid at its boundary.
 struct InvalidFile {};
 
-std::vector<std::string_view> splitFields(std::string_view line)
+// The fields of line into `fields`, whose memory the reader reuses from line to line.
+void splitFieldsInto(std::string_view line, std::vector<std::string_view> &fields)
 {
-    std::vector<std::string_view> fields;
+    fields.clear();
     std::size_t start = 0;
     while (true) {
         const std::size_t bar = line.find('|', start);
         if (bar == std::string_view::npos) {
             fields.push_back(line.substr(start));
-            return fields;
+            return;
         }
         fields.push_back(line.substr(start, bar - start));
         start = bar + 1;
     }
 }
 
+std::vector<std::string_view> splitFields(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    splitFieldsInto(line, fields);
+    return fields;
+}
+
+void decodeLineInto(std::string_view encoded, std::string &line)
+{
+    if (!mdlCrypt::octalDecodeInto(encoded, line))
+        throw InvalidFile{};
+}
+
 std::string decodeLine(std::string_view encoded)
 {
-    auto decoded = mdlCrypt::octalDecode(encoded);
-    if (!decoded)
-        throw InvalidFile{};
-    return std::move(*decoded);
+    std::string line;
+    decodeLineInto(encoded, line);
+    return line;
 }
 
 double number(std::string_view field)
@@ -180,14 +193,15 @@ ReadOutcome readValidated(std::string_view bytes, DiagramDocument doc, const Twi
     doc.nodes.assign(pieces.size() - 5, DiagramNode{.kind = static_cast<ProbabilityKind>(0)});
 
     std::string line;
+    std::vector<std::string_view> fields;
     for (std::size_t p = 4; p < pieces.size(); ++p) {
-        line = decodeLine(pieces[p]);
+        decodeLineInto(pieces[p], line);
         if (line.empty())
             continue;
         const std::size_t index = p - 3;  // the fifth line fills node 1
         if (index > doc.nodes.size())
             throw InvalidFile{};
-        const auto fields = splitFields(line);
+        splitFieldsInto(line, fields);
         requireFields(fields, 7);
         // A new document is built here, never one the user sees: the writer changes those.
         doc.nodes[index - 1] = DiagramNode{

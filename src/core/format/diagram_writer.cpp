@@ -6,6 +6,8 @@
 #include "core/model/gap_marks.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -26,6 +28,11 @@ WriteOutcome failed(int number, std::string description)
     WriteOutcome outcome;
     outcome.failure = WriteFailure{number, std::move(description)};
     return outcome;
+}
+
+const char *flag(bool on)
+{
+    return on ? "1" : "0";
 }
 
 // Collects the record lines; the first refused text or line wins.
@@ -83,7 +90,57 @@ public:
         bytes += "\r\n";
     }
 
+    // A node's line. Its texts are nearly always plain ASCII, stored as they are, and its line
+    // short: then the fields go into the file without a copy; anything else takes line().
+    void nodeLine(const DiagramNode &node)
+    {
+        if (failure)
+            return;
+        char parent[16];
+        char gaps[16];
+        char kind[16];
+        const std::string_view fields[] = {
+            number(parent, node.parent), node.caption, node.value, node.denominator,
+            number(gaps, node.gaps & kAllGaps),  // "0" in a file without gaps
+            number(kind, static_cast<std::int32_t>(node.kind)), flag(node.dummy)};
+        std::size_t length = std::size(fields) - 1;
+        bool plain = true;
+        for (const std::string_view field : fields) {
+            length += field.size();
+            plain = plain && storedAsIs(field);
+        }
+        if (!plain || length > static_cast<std::size_t>(kMaxRecordChars)) {
+            line({std::string(fields[0]), text(node.caption, "caption"), text(node.value, "probability"),
+                  text(node.denominator, "denominator"), std::string(fields[4]), std::string(fields[5]),
+                  std::string(fields[6])});
+            return;
+        }
+        for (std::size_t i = 0; i < std::size(fields); ++i) {
+            if (i > 0)
+                mdlCrypt::octalAppend(bytes, "|");
+            mdlCrypt::octalAppend(bytes, fields[i]);
+        }
+        bytes += "\r\n";
+    }
+
 private:
+    // ASCII without the field separator: the same bytes in the file.
+    static bool storedAsIs(std::string_view text)
+    {
+        for (const char c : text) {
+            if (static_cast<unsigned char>(c) >= 0x80 || c == '|')
+                return false;
+        }
+        return true;
+    }
+
+    template <typename Integer>
+    static std::string_view number(char (&buffer)[16], Integer value)
+    {
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        return {buffer, static_cast<std::size_t>(result.ptr - buffer)};
+    }
+
     void fail(int number, std::string description)
     {
         if (!failure)
@@ -92,11 +149,6 @@ private:
 
     std::string record;
 };
-
-const char *flag(bool on)
-{
-    return on ? "1" : "0";
-}
 
 std::vector<std::string> styleLine(LineWriter &out, const LabelStyle &style)
 {
@@ -131,10 +183,7 @@ WriteOutcome writeDiagram(const DiagramDocument &doc, const TwipsPerPixel &twips
     out.line(styleLine(out, doc.probabilityStyle));
     out.line(styleLine(out, doc.captionStyle));
     for (const DiagramNode &node : doc.nodes) {
-        out.line({std::to_string(node.parent), out.text(node.caption, "caption"), out.text(node.value, "probability"),
-                  out.text(node.denominator, "denominator"),
-                  std::to_string(node.gaps & kAllGaps),  // "0" in a file without gaps
-                  std::to_string(static_cast<std::int32_t>(node.kind)), flag(node.dummy)});
+        out.nodeLine(node);
         if (out.failure)
             break;
     }

@@ -174,6 +174,19 @@ FileBytes readRegularFile(const std::string &path, std::size_t limit)
     return result;
 }
 
+std::optional<FileFailure> writeScratchFile(const std::string &path, std::string_view content)
+{
+    Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0600));
+    if (fd.get() < 0)
+        return failure(errno);
+    std::optional<FileFailure> problem = writeAll(fd.get(), content);
+    if (fd.release() != 0 && !problem)
+        problem = failure(errno);
+    if (problem)
+        ::unlink(path.c_str());
+    return problem;
+}
+
 std::optional<FileFailure> replaceFileAtomically(const std::string &path, std::string_view content)
 {
     if (path.empty())

@@ -42,6 +42,13 @@ struct FileBytes {
 // is a device or pipe is written in place, since renaming would replace the device itself.
 [[nodiscard]] std::optional<FileFailure> replaceFileAtomically(const std::string &path, std::string_view content);
 
+// Writes content to path in place, creating it for the owner alone, without the flush to disk:
+// for the program's own scratch files in its private folder (undo snapshots), which no power
+// cut needs to outlive and no other program reads while they are written; the flush took as
+// long as the rest of the write. A symbolic link at path is refused. A write that fails (a full
+// disk) removes the file, so no half file is left to be taken for a whole one.
+[[nodiscard]] std::optional<FileFailure> writeScratchFile(const std::string &path, std::string_view content);
+
 // The text of errno number `number` ("No space left on device").
 std::string errorText(int number);
 

@@ -52,6 +52,16 @@ std::string trimZeros(std::string text)
 
 std::optional<double> leadingNumber(std::string_view field)
 {
+    // The common case, a field of a few digits (a parent, a kind, a flag), read exactly without
+    // the general parser.
+    if (!field.empty() && field.size() <= 9) {
+        int whole = 0;
+        std::size_t i = 0;
+        while (i < field.size() && field[i] >= '0' && field[i] <= '9')
+            whole = whole * 10 + (field[i++] - '0');
+        if (i == field.size())
+            return double(whole);
+    }
     const std::size_t length = numberLength(field);
     if (length == 0)
         return 0.0;

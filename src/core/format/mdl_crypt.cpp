@@ -1,39 +1,72 @@
 #include "core/format/mdl_crypt.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace zkr::mdlCrypt {
 
+namespace {
+
+// The three digits of every byte value, looked up instead of worked out byte by byte.
+struct OctalDigits {
+    char digits[256][3];
+    constexpr OctalDigits() : digits()
+    {
+        for (int c = 0; c < 256; ++c) {
+            digits[c][0] = static_cast<char>('0' + ((c & 448) >> 6));
+            digits[c][1] = static_cast<char>('0' + ((c & 56) >> 3));
+            digits[c][2] = static_cast<char>('0' + (c & 7));
+        }
+    }
+};
+constexpr OctalDigits kOctal;
+
+}  // namespace
+
+void octalAppend(std::string &out, std::string_view text)
+{
+    const std::size_t start = out.size();
+    out.resize(start + text.size() * 3);
+    char *digit = out.data() + start;
+    for (const char ch : text) {
+        std::memcpy(digit, kOctal.digits[static_cast<unsigned char>(ch)], 3);
+        digit += 3;
+    }
+}
+
 std::string octalEncode(std::string_view text, int maxChars)
 {
-    const std::size_t n = std::min(text.size(), static_cast<std::size_t>(std::max(maxChars, 0)));
-    std::string out(n * 3, '0');
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        out[i * 3] = static_cast<char>('0' + ((c & 448) >> 6));
-        out[i * 3 + 1] = static_cast<char>('0' + ((c & 56) >> 3));
-        out[i * 3 + 2] = static_cast<char>('0' + (c & 7));
-    }
+    std::string out;
+    octalAppend(out, text.substr(0, static_cast<std::size_t>(std::max(maxChars, 0))));
     return out;
+}
+
+bool octalDecodeInto(std::string_view encoded, std::string &out)
+{
+    if (encoded.size() % 3 != 0)
+        return false;
+    out.resize(encoded.size() / 3);
+    const char *digit = encoded.data();
+    for (char &byte : out) {
+        int code = 0;
+        for (int k = 0; k < 3; ++k, ++digit) {
+            const unsigned value = static_cast<unsigned char>(*digit) - unsigned('0');
+            if (value > 9)
+                return false;
+            code = code * 8 + int(value);
+        }
+        if (code > 255)
+            return false;
+        byte = static_cast<char>(code);
+    }
+    return true;
 }
 
 std::optional<std::string> octalDecode(std::string_view encoded)
 {
-    if (encoded.size() % 3 != 0)
+    std::string out;
+    if (!octalDecodeInto(encoded, out))
         return std::nullopt;
-    std::string out(encoded.size() / 3, '\0');
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        int code = 0;
-        for (std::size_t k = 0; k < 3; ++k) {
-            const char d = encoded[i * 3 + k];
-            if (d < '0' || d > '9')
-                return std::nullopt;
-            code = code * 8 + (d - '0');
-        }
-        if (code > 255)
-            return std::nullopt;
-        out[i] = static_cast<char>(code);
-    }
     return out;
 }
 

@@ -47,10 +47,21 @@ void appendUtf8(std::string &out, char32_t cp)
     }
 }
 
+// Most texts are plain ASCII: the same bytes in the code page and in UTF-8.
+bool isAscii(std::string_view text)
+{
+    unsigned char high = 0;
+    for (const char c : text)
+        high |= static_cast<unsigned char>(c);
+    return high < 0x80;
+}
+
 }  // namespace
 
 std::optional<std::string> utf8ToWindows1252(std::string_view utf8)
 {
+    if (isAscii(utf8))
+        return std::string(utf8);
     std::string out;
     out.reserve(utf8.size());
     std::size_t i = 0;
@@ -92,6 +103,8 @@ std::optional<std::string> utf8ToWindows1252(std::string_view utf8)
 
 std::string windows1252ToUtf8(std::string_view bytes)
 {
+    if (isAscii(bytes))
+        return std::string(bytes);
     std::string out;
     out.reserve(bytes.size());
     for (const char c : bytes)

@@ -1,5 +1,7 @@
 #include "core/render/print_image.h"
 
+#include "core/render/picture_memory.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -24,7 +26,7 @@ QImage printViewImage(const DiagramDocument &document, TwipsPerPixel tpp, Render
     const long long h = std::lround(document.height / tpp.y);
     if (w <= 0 || h <= 0 || scale < 1 || w * scale > 1000000 || h * scale > 1000000)
         return {};
-    QImage image(int(w * scale), int(h * scale), QImage::Format_RGB32);
+    QImage image = blankPicture(int(w * scale), int(h * scale), QImage::Format_RGB32);
     if (image.isNull())
         return {};
     // The image's resolution follows the twips per pixel, so fonts measure as on the canvas;

@@ -2,7 +2,12 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace zkr {
@@ -38,17 +43,121 @@ struct Deflater {
     }
 };
 
-bool allGrey(const QImage &image)
+// Rows of the picture compressed as one piece of the file's deflate stream.
+struct Band {
+    int firstRow = 0;
+    int endRow = 0;
+    bool failed = false;
+    uLong adler = 0;
+    std::size_t rawBytes = 0;
+    std::vector<unsigned char> deflated;
+};
+
+// The picture's rows in bands, so that each compresses on a processor of its own: deflating is
+// most of the time a picture takes to write. The bands depend on the height alone, so a picture
+// always gives the same file. Eight took three quarters of the time of four on a busy machine.
+constexpr int kBandRows = 128;
+constexpr int kMostBands = 8;
+
+std::vector<Band> bandsFor(int height)
 {
-    const int w = image.width(), h = image.height();
-    for (int y = 0; y < h; ++y) {
-        const auto *pixel = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < w; ++x) {
-            if (qRed(pixel[x]) != qGreen(pixel[x]) || qGreen(pixel[x]) != qBlue(pixel[x]))
-                return false;
+    const int count = std::clamp(height / kBandRows, 1, kMostBands);
+    std::vector<Band> bands(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        bands[std::size_t(i)].firstRow = int(std::int64_t(height) * i / count);
+        bands[std::size_t(i)].endRow = int(std::int64_t(height) * (i + 1) / count);
+    }
+    return bands;
+}
+
+// Runs work(0) .. work(count - 1) side by side, the first on this thread; one that gets no
+// thread of its own runs here after the others have started.
+void runSideBySide(std::size_t count, const std::function<void(std::size_t)> &work)
+{
+    std::vector<std::thread> threads;
+    std::vector<std::size_t> here{0};
+    for (std::size_t i = 1; i < count; ++i) {
+        try {
+            threads.emplace_back(work, i);
+        } catch (const std::system_error &) {
+            here.push_back(i);
         }
     }
-    return true;
+    for (const std::size_t i : here)
+        work(i);
+    for (std::thread &thread : threads)
+        thread.join();
+}
+
+// The row's pixels as grey bytes; false when one is not grey (its red, green and blue differ).
+bool greyRow(const QRgb *pixel, int width, unsigned char *out)
+{
+    std::uint32_t mixed = 0;
+    for (int x = 0; x < width; ++x) {
+        mixed |= (pixel[x] ^ (pixel[x] >> 8)) & 0xFFFFu;
+        out[x] = static_cast<unsigned char>(pixel[x]);
+    }
+    return mixed == 0;
+}
+
+void rgbRow(const QRgb *pixel, int width, unsigned char *out)
+{
+    for (int x = 0; x < width; ++x) {
+        *out++ = static_cast<unsigned char>(qRed(pixel[x]));
+        *out++ = static_cast<unsigned char>(qGreen(pixel[x]));
+        *out++ = static_cast<unsigned char>(qBlue(pixel[x]));
+    }
+}
+
+// The band's rows, each unfiltered behind its filter byte, as raw deflate data that ends on a
+// byte boundary (the last band ends the stream), with their Adler-32 sum. A row at a time, so
+// that a large picture needs no second copy of its pixels. Grey rows are tried first: a pixel
+// that is not grey sets `colour` and stops every band, to be written again in RGB.
+void deflateBand(const QImage &image, std::size_t channels, bool last, Band &band, std::atomic<bool> &colour)
+{
+    const int w = image.width();
+    Deflater deflater;
+    // Raw deflate: the zlib header and sum are the file's, around all bands.
+    if (deflateInit2(&deflater.stream, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+        band.failed = true;
+        return;
+    }
+    deflater.open = true;
+    z_stream &stream = deflater.stream;
+    std::vector<unsigned char> row(1 + channels * std::size_t(w));
+    row[0] = 0;  // filter type None
+    band.adler = adler32(0L, Z_NULL, 0);
+    band.deflated.resize(64 * 1024);
+    std::size_t written = 0;
+    for (int y = band.firstRow; y < band.endRow; ++y) {
+        const auto *pixel = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        if (channels == 3) {
+            rgbRow(pixel, w, row.data() + 1);
+        } else if (colour.load(std::memory_order_relaxed) || !greyRow(pixel, w, row.data() + 1)) {
+            colour.store(true, std::memory_order_relaxed);
+            return;
+        }
+        band.adler = adler32(band.adler, row.data(), static_cast<uInt>(row.size()));
+        band.rawBytes += row.size();
+        stream.next_in = row.data();
+        stream.avail_in = static_cast<uInt>(row.size());
+        const int flush = y + 1 < band.endRow ? Z_NO_FLUSH : last ? Z_FINISH : Z_SYNC_FLUSH;
+        int result = Z_OK;
+        do {
+            if (written == band.deflated.size())
+                band.deflated.resize(band.deflated.size() * 2);
+            stream.next_out = band.deflated.data() + written;
+            stream.avail_out = static_cast<uInt>(band.deflated.size() - written);
+            result = deflate(&stream, flush);
+            written = band.deflated.size() - stream.avail_out;
+            if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) {
+                band.failed = true;
+                return;
+            }
+            // Done with the row once deflate has room left over; the end needs Z_STREAM_END.
+        } while (stream.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
+    }
+    band.deflated.resize(written);
 }
 
 }  // namespace
@@ -60,8 +169,20 @@ std::variant<QByteArray, std::string> encodePng(const QImage &picture)
     if (image.isNull())
         return std::string("Cannot write an empty picture.");
     const int w = image.width(), h = image.height();
-    const bool grey = allGrey(image);
-    const std::size_t channels = grey ? 1 : 3;
+    std::vector<Band> bands = bandsFor(h);
+    std::atomic<bool> colour = false;
+    const auto deflateAll = [&](std::size_t channels) {
+        runSideBySide(bands.size(), [&](std::size_t i) {
+            bands[i] = Band{.firstRow = bands[i].firstRow, .endRow = bands[i].endRow, .deflated = {}};
+            deflateBand(image, channels, i + 1 == bands.size(), bands[i], colour);
+        });
+    };
+    deflateAll(1);
+    const bool grey = !colour;
+    if (!grey)
+        deflateAll(3);
+    if (std::any_of(bands.begin(), bands.end(), [](const Band &band) { return band.failed; }))
+        return std::string("Cannot compress the picture.");
 
     std::vector<unsigned char> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<unsigned char> header;
@@ -78,36 +199,19 @@ std::variant<QByteArray, std::string> encodePng(const QImage &picture)
         putChunk(file, "pHYs", phys.data(), phys.size());
     }
 
-    Deflater deflater;
-    if (deflateInit2(&deflater.stream, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        return std::string("Cannot start the PNG compression.");
-    deflater.open = true;
-    std::vector<unsigned char> compressed(deflateBound(&deflater.stream, uLong(h) * (1 + channels * uLong(w))));
-    deflater.stream.next_out = compressed.data();
-    deflater.stream.avail_out = static_cast<uInt>(compressed.size());
-    std::vector<unsigned char> row(1 + channels * std::size_t(w));
-    row[0] = 0;  // filter type None
-    for (int y = 0; y < h; ++y) {
-        const auto *pixel = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        unsigned char *out = row.data() + 1;
-        if (grey) {
-            for (int x = 0; x < w; ++x)
-                *out++ = static_cast<unsigned char>(qRed(pixel[x]));
-        } else {
-            for (int x = 0; x < w; ++x) {
-                *out++ = static_cast<unsigned char>(qRed(pixel[x]));
-                *out++ = static_cast<unsigned char>(qGreen(pixel[x]));
-                *out++ = static_cast<unsigned char>(qBlue(pixel[x]));
-            }
-        }
-        deflater.stream.next_in = row.data();
-        deflater.stream.avail_in = static_cast<uInt>(row.size());
-        const int flush = y == h - 1 ? Z_FINISH : Z_NO_FLUSH;
-        const int result = deflate(&deflater.stream, flush);
-        if (result != Z_OK && !(flush == Z_FINISH && result == Z_STREAM_END))
-            return std::string("Cannot compress the picture.");
+    // One zlib stream: its header (32 KB window, fastest level), the bands, the sum of all rows.
+    std::vector<unsigned char> stream = {0x78, 0x01};
+    std::size_t size = stream.size() + 4;
+    for (const Band &band : bands)
+        size += band.deflated.size();
+    stream.reserve(size);
+    uLong adler = adler32(0L, Z_NULL, 0);
+    for (const Band &band : bands) {
+        stream.insert(stream.end(), band.deflated.begin(), band.deflated.end());
+        adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.rawBytes));
     }
-    putChunk(file, "IDAT", compressed.data(), compressed.size() - deflater.stream.avail_out);
+    putBig32(stream, static_cast<std::uint32_t>(adler));
+    putChunk(file, "IDAT", stream.data(), stream.size());
     putChunk(file, "IEND", nullptr, 0);
 
     return QByteArray(reinterpret_cast<const char *>(file.data()), static_cast<qsizetype>(file.size()));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -126,6 +127,27 @@ TEST_F(FileAccess, ASaveRemovesOldLeftoversOfInterruptedSaves)
     for ([[maybe_unused]] const auto &entry : fs::directory_iterator(folder))
         ++files;
     EXPECT_EQ(files, 1u + 5u + 2u);
+}
+
+TEST_F(FileAccess, AScratchFileHoldsExactlyItsContentForItsOwnerAlone)
+{
+    const std::string fresh = folder + "1.tmp";
+    const std::string longer = write("2.tmp", std::string(5000, 'x'));
+    for (const std::string &path : {fresh, longer}) {
+        ASSERT_FALSE(writeScratchFile(path, "snapshot")) << path;
+        EXPECT_EQ(bytesOf(path), "snapshot") << path;
+    }
+    EXPECT_EQ(modeOf(fresh), mode_t(0600));
+}
+
+TEST_F(FileAccess, AScratchFileIsNeverWrittenThroughALink)
+{
+    const std::string target = write("elsewhere.zkr", "keep");
+    fs::create_symlink(target, folder + "3.tmp");
+    const auto failure = writeScratchFile(folder + "3.tmp", "snapshot");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->number, ELOOP);
+    EXPECT_EQ(bytesOf(target), "keep");
 }
 
 TEST(DisplayName, ShowsWhatIsNotUtf8AsReplacementCharacters)

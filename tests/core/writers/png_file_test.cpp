@@ -31,6 +31,35 @@ QImage picture(bool withColour)
     return image;
 }
 
+// A picture tall enough to be compressed in several bands: one coloured pixel in any band makes
+// the whole file RGB, and the bands decode to one picture, row for row.
+TEST(PngFileTest, TallPicturesInBandsDecodeToTheSamePixels)
+{
+    struct Case {
+        int height;
+        int colouredRow;  // -1: none
+    };
+    for (const Case c : {Case{1023, -1}, Case{1023, 0}, Case{1024, 1023}, Case{600, 300}, Case{257, -1},
+                         Case{1180, 1179}, Case{255, 100}}) {
+        QImage image(97, c.height, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const int v = (x * 13 + y * 3) % 256;
+                image.setPixel(x, y, qRgb(v, v, v));
+            }
+        }
+        if (c.colouredRow >= 0)
+            image.setPixel(5, c.colouredRow, qRgb(200, 30, 40));
+        const auto encoded = encodePng(image);
+        ASSERT_TRUE(std::holds_alternative<QByteArray>(encoded)) << std::get<std::string>(encoded);
+        const QByteArray &png = std::get<QByteArray>(encoded);
+        EXPECT_EQ(colourType(png), c.colouredRow >= 0 ? 2 : 0) << c.height << " rows";
+        const QImage read = QImage::fromData(png, "PNG");
+        ASSERT_FALSE(read.isNull()) << c.height << " rows, coloured row " << c.colouredRow;
+        EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), image) << c.height << " rows";
+    }
+}
+
 TEST(PngFileTest, GreyPicturesAreWrittenGreyAndColouredOnesRgbWithTheSamePixels)
 {
     for (const bool withColour : {false, true}) {
