@@ -13,6 +13,7 @@
 #include "view/pic_canvas.h"
 #include "core/render/geometry.h"
 #include "core/render/label_measure.h"
+#include "core/render/qt_style.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -84,10 +85,11 @@ void CaptionEditing::fit(QWidget *editor, int n, const QString &text)
 {
     guarded([&] {
         // The whole editor, border and button included, gets the width the next redraw gives
-        // it, so that it does not jump when the diagram is drawn.
-        const QFont font = labelEditorFont(editor);
-        const QFontMetrics metrics(font, &m_picTemp);
-        editor->resize(metrics.horizontalAdvance(captionEditorSample(text)), editor->height());
+        // it, so that it does not jump when the diagram is drawn: measured in the document's
+        // font, at the zoom. The editor's own font is smaller than that font at the zoom.
+        const QFontMetrics metrics(toQFont(m_context.document().captionStyle.font), &m_picTemp);
+        const int width = metrics.horizontalAdvance(captionEditorSample(text));
+        editor->resize(m_context.canvas().zoom().length(width), editor->height());
     });
     guarded([&] {
         // Centred on the node again, as the redraw centres it; the top stays.

@@ -10,6 +10,7 @@
 #include <QMetaMethod>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -247,6 +248,10 @@ void ControlArray::configure(QWidget *w, const LabelSlot &s, ViewZoom zoom) cons
         if (const QVariant button = controlProperty(w, "ButtonWidth"); button.isValid())
             setControlProperty(w, "ButtonWidth", int(std::lround(button.toDouble() * zoom.factor)));
     }
+    // The blank round the text shrinks with the box when zoomed out, or a long text loses its
+    // end; the outline stays a pixel.
+    if (controlProperty(w, "MarginScale").isValid())
+        setControlProperty(w, "MarginScale", std::min(1.0, zoom.factor));
     applySlot(w, s, zoom);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QFont>
+#include <QFontInfo>
 #include <QPoint>
 #include <QRect>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zkr {
@@ -48,15 +50,15 @@ struct ViewZoom {
         const QPoint a(n(screen.left()), n(screen.top()));
         return QRect(a, QPoint(n(screen.left() + screen.width()), n(screen.top() + screen.height())) - QPoint(1, 1));
     }
+    // The nominal font at the factor, in whole pixels rounded down: fonts are drawn at whole
+    // pixel sizes, and one rounded up makes a long text wider than its box at the factor.
     QFont font(const QFont &nominal) const
     {
         if (factor == 1.0)
             return nominal;
         QFont f(nominal);
-        if (nominal.pointSizeF() > 0)
-            f.setPointSizeF(nominal.pointSizeF() * factor);
-        else if (nominal.pixelSize() > 0)
-            f.setPixelSize(std::max(1, length(nominal.pixelSize())));
+        const int pixels = nominal.pixelSize() > 0 ? nominal.pixelSize() : QFontInfo(nominal).pixelSize();
+        f.setPixelSize(std::max(1, int(std::floor(pixels * factor + 1e-9))));
         return f;
     }
 };

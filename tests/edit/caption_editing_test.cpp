@@ -1,6 +1,8 @@
 // Typing into the caption editors: the caption stored at once, the editor refitted, and one
 // undo point when an editor is left after a real change.
 #include "edit_fixture.h"
+
+#include <QLineEdit>
 #include "diagrams.h"
 
 #include "view/control_array.h"
@@ -87,6 +89,30 @@ TEST_F(CaptionEditingTest, TheEditorStaysWhereTheNextRedrawPutsIt)
     EXPECT_GT(whileTyping.width(), withX);
     redraw();
     EXPECT_EQ(caption("1S")->geometry(), whileTyping);
+}
+
+// Zoomed out, the editor a caption is typed into is as wide as the redraw makes it, and its
+// font, smaller than the document's at the zoom, leaves the text whole, first letter to last.
+TEST_F(CaptionEditingTest, ZoomedOutTheTypedCaptionStaysWholeAndInPlace)
+{
+    for (const double factor : {0.5, 0.67, 0.25}) {
+        SCOPED_TRACE(factor);
+        view.setZoom(ViewZoom{factor});
+        doc.node(1).caption.clear();
+        redraw();
+        clickInto(caption("1S"));
+        QTest::keyClicks(focusedBox(), "Green on the first spin");
+        auto *box = qobject_cast<QLineEdit *>(focusedBox());
+        ASSERT_TRUE(box);
+        QCoreApplication::processEvents();
+        box->repaint();
+        EXPECT_EQ(box->cursorPositionAt(QPoint(0, box->height() / 2)), 0) << "not scrolled off its start";
+        const QRect whileTyping = caption("1S")->geometry();
+        redraw();
+        EXPECT_EQ(caption("1S")->height(), whileTyping.height());
+        EXPECT_NEAR(caption("1S")->width(), whileTyping.width(), 1) << "the redraw rounds the edges at the zoom";
+        clickBareCanvas();
+    }
 }
 
 TEST_F(CaptionEditingTest, The26thCharacterIsRefused)

@@ -9,7 +9,9 @@
 #include <QPaintEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace ControlKit {
 
@@ -132,6 +134,14 @@ void TextBox::setWholeFont(const QFont &font)
     QFont whole = font;
     whole.setResolveMask(QFont::AllPropertiesResolved);
     setFont(whole);
+}
+
+void TextBox::setMarginScale(double scale)
+{
+    m_marginScale = std::clamp(scale, 0.0, 1.0);
+    // Text margins add to the line edit's own, which a negative one takes back.
+    const int take = kOwnMargin - int(std::floor(kOwnMargin * m_marginScale + 1e-9));
+    setTextMargins(-take, 0, -take, 0);
 }
 
 void TextBox::mouseMoveEvent(QMouseEvent *event)

@@ -52,6 +52,13 @@ public:
     // The whole font: face, size and style, nothing inherited from the parent.
     void setWholeFont(const QFont &font);
 
+    // The blank left and right of the text, as a share of the line edit's own (1: as it is,
+    // 0: none). A box shown smaller than its size, with a smaller font, keeps its text whole.
+    double marginScale() const { return m_marginScale; }
+    void setMarginScale(double scale);
+    // The line edit's own blank left and right of its text, in pixels.
+    static constexpr int kOwnMargin = 2;
+
 signals:
     void mouseMoved();
     void clicked();
@@ -83,6 +90,7 @@ private:
     std::unique_ptr<TextBoxLook> m_keptLook;
     bool m_dragOver = false;
     bool m_scrolled = false;  // painted with the caret or a selection away from the start
+    double m_marginScale = 1.0;
 
     ColourRef m_back = 0xFFFFFFu;
     ColourRef m_fore = 0;

@@ -271,6 +271,17 @@ void Edgeline::setSelLength(int length)
     notify("SelLength");
 }
 
+double Edgeline::marginScale() const
+{
+    return m_content->marginScale();
+}
+
+void Edgeline::setMarginScale(double scale)
+{
+    m_content->setMarginScale(scale);
+    notify("MarginScale");
+}
+
 // --- persistence -------------------------------------------------------------------------
 
 Edgeline::PropertyBag Edgeline::writeProperties() const

@@ -36,6 +36,7 @@ class FRAMIL_EXPORT Edgeline : public QWidget {
     Q_PROPERTY(QString Tag READ tag WRITE setTag)
     Q_PROPERTY(int SelStart READ selStart WRITE setSelStart)
     Q_PROPERTY(int SelLength READ selLength WRITE setSelLength)
+    Q_PROPERTY(double MarginScale READ marginScale WRITE setMarginScale)
 
 public:
     static constexpr const char *ProgId = "Framil.Edgeline";
@@ -84,6 +85,10 @@ public:
     void setSelStart(int start);
     int selLength() const;
     void setSelLength(int length);
+    // The blank left and right of the text as a share of its usual (1: as it is, 0: none): a
+    // control shown smaller than its size, with a smaller font, keeps its text whole. Not stored.
+    double marginScale() const;
+    void setMarginScale(double scale);
 
     // Placement in twips.
     double leftTwips() const;

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -150,9 +151,21 @@ void Ovalin::resizeText(double width, double height)
     }
 }
 
+// Pixels the text box reaches beyond its place on each side, into the blank between it and
+// the outline, at a margin scale below 1.
+int Ovalin::textGrowth() const
+{
+    const int blank = std::max(0, toPixelsX(m_text1Rect.left()) - m_border->outlineWidth());
+    return blank - int(std::floor(blank * m_text1->marginScale() + 1e-9));
+}
+
 void Ovalin::place(QWidget *part, const QRectF &twips)
 {
-    const QRect pixels = toPixels(twips);
+    QRect pixels = toPixels(twips);
+    if (part == m_text1) {
+        const int grow = textGrowth();
+        pixels.adjust(-grow, -grow, grow, grow);
+    }
     if (part->geometry() == pixels)
         return;
     // The outline part is hidden and painted with the surface, which must show its new place.
@@ -547,6 +560,18 @@ void Ovalin::setInnerWidth(int width)
     }
     ArrangeParts();
     notify("InnerWidth");
+}
+
+double Ovalin::marginScale() const
+{
+    return m_text1->marginScale();
+}
+
+void Ovalin::setMarginScale(double scale)
+{
+    m_text1->setMarginScale(scale);
+    place(m_text1, m_text1Rect);
+    notify("MarginScale");
 }
 
 // --- persistence -------------------------------------------------------------------------

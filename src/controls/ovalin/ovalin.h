@@ -47,6 +47,7 @@ class OVALIN_EXPORT Ovalin : public QWidget {
     Q_PROPERTY(QString ToolTipText READ toolTipText WRITE setToolTipText)
     Q_PROPERTY(int ButtonWidth READ buttonWidth WRITE setButtonWidth)
     Q_PROPERTY(int InnerWidth READ innerWidth WRITE setInnerWidth)
+    Q_PROPERTY(double MarginScale READ marginScale WRITE setMarginScale)
 
 public:
     static constexpr const char *ProgId = "prj_Ovalin.Ovalin";
@@ -107,6 +108,11 @@ public:
     void setButtonWidth(int width);
     int innerWidth() const;
     void setInnerWidth(int width);
+    // The blank between the outline and the text as a share of its usual (1: as it is, 0:
+    // none, the text box reaching the outline): a control shown smaller than its size, with a
+    // smaller font, keeps its text whole. Not stored.
+    double marginScale() const;
+    void setMarginScale(double scale);
 
     // Placement in twips. A new size resizes the text box to fit and rearranges.
     double leftTwips() const;
@@ -141,6 +147,7 @@ private:
     void ArrangeParts();
     void resizeText(double width, double height);
     void place(QWidget *part, const QRectF &twips);
+    int textGrowth() const;
     void setOuterSize(double width, double height);
     void setFace(quint32 colour);
     void notify(const char *name);

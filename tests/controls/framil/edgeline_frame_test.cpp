@@ -1,5 +1,7 @@
 #include "edgeline_fixture.h"
 
+#include <QLineEdit>
+
 namespace {
 const QColor Black(0, 0, 0);
 const QColor Silver(0xC0, 0xC0, 0xC0);
@@ -96,4 +98,20 @@ TEST_F(EdgelineTest, BelowTwoByTwoPixelsTheContentShrinksToNothing)
     }
     box->resize(57, 17);
     EXPECT_EQ(content()->geometry(), QRect(1, 1, 55, 15));
+}
+
+TEST_F(EdgelineTest, MarginScaleTakesBackTheBoxesOwnBlankButLeavesTheRing)
+{
+    box->setText("0.015625");
+    const QRect inside = content()->geometry();
+    const QImage before = picture();
+    box->setMarginScale(0.25);
+    EXPECT_EQ(content()->geometry(), inside);
+    EXPECT_EQ(box->findChild<QLineEdit *>("content")->textMargins(), QMargins(-2, 0, -2, 0));
+    const QImage after = picture();
+    for (QPoint p : ring(box->size()))
+        ASSERT_EQ(after.pixel(p), before.pixel(p)) << p.x() << "," << p.y();
+    EXPECT_NE(after, before) << "the text moved towards the ring";
+    for (const auto &[name, value] : box->writeProperties())
+        EXPECT_NE(name, "MarginScale") << "not stored";
 }

@@ -153,3 +153,51 @@ TEST_F(OvalinTest, OverflowingBorderAllowanceFailsEveryArrangingCallAndChangesNo
     box->MenuShow();
     EXPECT_TRUE(box->isMenuShown());
 }
+
+struct MarginScaleCase {
+    int borderWidth;
+    double scale;
+    int growth;      // pixels the text box reaches beyond its place on each side
+    int textMargin;  // the line edit's own blank taken back, as a negative margin
+};
+
+class OvalinMarginScaleTest : public OvalinTest, public ::testing::WithParamInterface<MarginScaleCase> {};
+
+// The blank between the outline and the text shrinks: first the line edit's own, then the
+// pixel between the outline and the text box, never the outline or the control's size.
+TEST_P(OvalinMarginScaleTest, TheTextBoxReachesTowardsTheOutline)
+{
+    const MarginScaleCase c = GetParam();
+    box->setBorderWidth(c.borderWidth);
+    box->resizeTwips(1215, 375);
+    const QRect place = part("Text1")->geometry();
+    const QRect outline = part("border")->geometry();
+    const QSize size = box->size();
+
+    box->setMarginScale(c.scale);
+    EXPECT_EQ(part("Text1")->geometry(), place.adjusted(-c.growth, -c.growth, c.growth, c.growth));
+    EXPECT_EQ(box->findChild<QLineEdit *>("Text1")->textMargins(), QMargins(c.textMargin, 0, c.textMargin, 0));
+    EXPECT_EQ(part("border")->geometry(), outline);
+    EXPECT_EQ(box->size(), size);
+    EXPECT_EQ(box->innerWidth(), 1155 - 60 * (c.borderWidth - 1)) << "the place in twips stays";
+
+    // A new size keeps the reach; the full scale gives the place back.
+    box->resizeTwips(1515, 375);
+    const QRect wider = part("Text1")->geometry();
+    box->setMarginScale(1);
+    EXPECT_EQ(part("Text1")->geometry(), wider.adjusted(c.growth, c.growth, -c.growth, -c.growth));
+    EXPECT_EQ(box->findChild<QLineEdit *>("Text1")->textMargins(), QMargins());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OvalinMarginScaleTest,
+                         ::testing::Values(MarginScaleCase{1, 1.0, 0, 0}, MarginScaleCase{1, 0.75, 1, -1},
+                                           MarginScaleCase{1, 0.5, 1, -1}, MarginScaleCase{1, 0.25, 1, -2},
+                                           MarginScaleCase{2, 0.5, 0, -1}, MarginScaleCase{0, 0.5, 1, -1}));
+
+TEST_F(OvalinTest, MarginScaleIsNotStored)
+{
+    box->setMarginScale(0.5);
+    for (const auto &[name, value] : box->writeProperties())
+        EXPECT_NE(name, "MarginScale");
+    EXPECT_EQ(box->property("MarginScale").toDouble(), 0.5) << "published for the hosts";
+}
