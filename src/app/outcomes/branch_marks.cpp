@@ -7,7 +7,10 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QSet>
+#include <QTimer>
 #include <QToolTip>
+
+#include <utility>
 
 namespace zkr {
 
@@ -29,6 +32,7 @@ BranchMarks::BranchMarks(OutcomeTracker &tracker, DiagramCanvas &canvas, QObject
             editor->installEventFilter(this);
     }
     m_canvas.addDecorations([this](QPainter &painter) { paint(painter); });
+    connect(&m_canvas, &DiagramCanvas::drawn, this, [this] { m_repaintDue = false; });
 }
 
 void BranchMarks::update(int parent)
@@ -58,12 +62,29 @@ void BranchMarks::insertGroup(QHash<QString, int> &marked, int parent, const std
 void BranchMarks::updateAll()
 {
     QHash<QString, int> marked;
-    for (const BranchGroupProblem &group : m_tracker.problems())
+    QSet<int> nodes;
+    for (const BranchGroupProblem &group : m_tracker.problems()) {
         insertGroup(marked, group.parent, group.branches);
+        for (int branch : group.branches)
+            nodes.insert(branch);
+    }
     if (marked == m_marked)
         return;
     m_marked = std::move(marked);
-    m_canvas.repaintDecorations();
+    m_markedNodes = std::move(nodes);
+    repaintWhenNoRedraw();
+}
+
+void BranchMarks::repaintWhenNoRedraw()
+{
+    // A change of the whole tree (a tree operation, undo, a kind typed) is mostly followed by a
+    // redraw, which paints the marks anyway: painting every label now would be done twice.
+    if (std::exchange(m_repaintDue, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (std::exchange(m_repaintDue, false))
+            m_canvas.repaintDecorations();
+    });
 }
 
 void BranchMarks::updateGroup(int parent)
@@ -87,14 +108,22 @@ void BranchMarks::updateGroup(int parent)
         else
             m_marked.remove(at.key());
     }
+    for (int branch : branches) {
+        if (off)
+            m_markedNodes.insert(branch);
+        else
+            m_markedNodes.remove(branch);
+    }
     if (!changed)
         return;
+    // Only the group's own labels are painted, found by their nodes in one pass.
     const ControlArray &editors = m_canvas.probText();
+    const QSet<int> group(branches.begin(), branches.end());
     QRect area;
-    for (auto at = before.cbegin(); at != before.cend(); ++at) {
-        const int index = editors.slotOfTag(at.key());
-        if (index > 0)
-            area |= editors.slot(index).rect.adjusted(-3, -3, 3, 3);
+    for (int index = 1; index <= editors.upperBound(); ++index) {
+        const LabelSlot &slot = editors.slot(index);
+        if (group.contains(slot.node) && before.contains(slot.tag))
+            area |= slot.rect.adjusted(-3, -3, 3, 3);
     }
     m_canvas.repaintDecorations(area);
 }
@@ -116,7 +145,7 @@ void BranchMarks::paint(QPainter &painter) const
     const ControlArray &editors = m_canvas.probText();
     for (int index = 1; index <= editors.upperBound(); ++index) {
         const LabelSlot &slot = editors.slot(index);
-        if (slot.visible && m_marked.contains(slot.tag))
+        if (slot.visible && m_markedNodes.contains(slot.node) && m_marked.contains(slot.tag))
             labels.push_back(slot.rect);
     }
     paintMarkFrames(painter, labels);

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <vector>
@@ -36,6 +37,7 @@ protected:
 private:
     void update(int parent);
     void updateAll();
+    void repaintWhenNoRedraw();
     void updateGroup(int parent);
     void insertGroup(QHash<QString, int> &marked, int parent, const std::vector<int> &branches) const;
 
@@ -44,6 +46,11 @@ private:
     // Tag -> the parent of its group; what is wrong is told from the tracker when asked, so a
     // typed caption changes nothing here.
     QHash<QString, int> m_marked;
+    // The nodes of the marked labels, so that painting asks the tags of those only.
+    QSet<int> m_markedNodes;
+    // Marks changed for the whole tree and are painted by the next redraw, or on their own when
+    // none comes before the window is idle.
+    bool m_repaintDue = false;
 };
 
 // Draws the mark's frame round each of the label rectangles, with the painter as it is; a

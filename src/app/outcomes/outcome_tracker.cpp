@@ -93,33 +93,51 @@ const BranchGroupProblem *OutcomeTracker::problemOf(int parent) const
 
 void OutcomeTracker::compute()
 {
+    // What the last computation left, for the nodes the change kept.
+    const std::size_t sizeBefore = m_factors.size();
+    const bool before = m_computed && m_branches.size() + 1 == sizeBefore && m_children.size() == sizeBefore;
+    const bool rowsBefore = before && m_tableWanted && m_captions.size() + 1 == sizeBefore &&
+                            m_products.size() == sizeBefore && m_rowOfNode.size() == sizeBefore;
+    const std::vector<Branch> branchesBefore = std::move(m_branches);
+    const std::vector<std::string> captionsBefore = std::move(m_captions);
+    const ChildLists childrenBefore = std::move(m_children);
+    std::vector<ExactValue> factorsBefore = std::move(m_factors);
+    const RealChildren realBefore = std::move(m_realChildren);
+
+    const auto size = static_cast<std::size_t>(m_document.nodeCount()) + 1;
     m_branches.clear();
-    m_branches.reserve(m_document.nodes.size());
-    for (const DiagramNode &n : m_document.nodes)
+    m_branches.reserve(size - 1);
+    m_captions.clear();
+    for (const DiagramNode &n : m_document.nodes) {
         m_branches.push_back({n.parent, n.dummy, n.kind, n.value, n.denominator});
+        if (m_tableWanted)
+            m_captions.push_back(n.caption);
+    }
     m_computed = true;
-    // The texts are read once for both results.
-    m_factors = exactBranchFactors(m_document);
-    m_realChildren = RealChildren(m_document);
-    m_problems.clear();
-    for (int parent = 0; parent <= m_document.nodeCount(); ++parent) {
-        if (auto group = branchGroupProblem(m_document, m_realChildren, m_factors, parent))
-            m_problems.push_back(std::move(*group));
-    }
     m_parents = allParents(m_document);
-    m_firstChild.assign(m_parents.size(), 0);
-    m_nextSibling.assign(m_parents.size(), 0);
-    for (int i = m_document.nodeCount(); i >= 1; --i) {
-        const auto parent = static_cast<std::size_t>(m_parents[static_cast<std::size_t>(i)]);
-        m_nextSibling[static_cast<std::size_t>(i)] = m_firstChild[parent];
-        m_firstChild[parent] = i;
+    m_children = ChildLists(m_parents);
+    // The rows are kept only where the captions above them are the same too.
+    const auto same = [&](int was, int is) {
+        const Branch &b = branchesBefore[static_cast<std::size_t>(was) - 1];
+        const DiagramNode &n = m_document.node(is);
+        return b.dummy == n.dummy && b.kind == n.kind && b.value == n.value && b.denominator == n.denominator &&
+               (!rowsBefore || captionsBefore[static_cast<std::size_t>(was) - 1] == n.caption);
+    };
+    const std::vector<int> kept = before ? keptNodes(childrenBefore, m_children, same) : std::vector<int>(size, -1);
+
+    // The texts are read once for both results.
+    m_factors.resize(size);
+    m_factors[0] = ExactValue(mpq_class(1));
+    for (std::size_t i = 1; i < size; ++i) {
+        const int was = kept[i];
+        m_factors[i] = was >= 0 ? std::move(factorsBefore[static_cast<std::size_t>(was)])
+                                : exactBranchFactor(m_document.node(static_cast<int>(i)));
     }
+    m_realChildren = RealChildren(m_document);
+    computeProblems(kept, std::move(m_problems), realBefore);
     if (m_tableWanted) {
-        m_products = exactPathProbabilities(m_document, m_factors);
-        m_table = outcomeTable(m_document, m_products);
-        m_rowOfNode.assign(m_parents.size(), -1);
-        for (std::size_t row = 0; row < m_table.rows.size(); ++row)
-            m_rowOfNode[static_cast<std::size_t>(m_table.rows[row].leaf)] = static_cast<int>(row);
+        computeTable(rowsBefore ? kept : std::vector<int>(size, -1), std::move(m_products), std::move(m_table),
+                     std::move(m_rowOfNode));
     } else {
         m_products.clear();
         m_table = OutcomeTable{};
@@ -127,12 +145,103 @@ void OutcomeTracker::compute()
     }
 }
 
+void OutcomeTracker::computeProblems(const std::vector<int> &kept, std::vector<BranchGroupProblem> before,
+                                     const RealChildren &childrenBefore)
+{
+    // The indices the kept nodes have now.
+    std::vector<int> now(kept.empty() ? 0 : std::size_t(*std::max_element(kept.begin(), kept.end()) + 1), -1);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (kept[i] >= 0)
+            now[static_cast<std::size_t>(kept[i])] = static_cast<int>(i);
+    }
+    const auto nowOf = [&now](int was) { return now[static_cast<std::size_t>(was)]; };
+    m_problems.clear();
+    for (int parent = 0; parent <= m_document.nodeCount(); ++parent) {
+        // A kept node whose real children are the ones it had: its group is what it was.
+        const int was = kept[static_cast<std::size_t>(parent)];
+        bool same = was >= 0;
+        if (same) {
+            int child = m_realChildren.first(parent);
+            int old = childrenBefore.first(was);
+            while (child != 0 && old != 0 && kept[static_cast<std::size_t>(child)] == old) {
+                child = m_realChildren.next(child);
+                old = childrenBefore.next(old);
+            }
+            same = child == 0 && old == 0;
+        }
+        if (!same) {
+            if (auto group = branchGroupProblem(m_document, m_realChildren, m_factors, parent))
+                m_problems.push_back(std::move(*group));
+            continue;
+        }
+        const auto at = std::lower_bound(before.begin(), before.end(), was,
+                                         [](const BranchGroupProblem &group, int p) { return group.parent < p; });
+        if (at == before.end() || at->parent != was)
+            continue;
+        BranchGroupProblem group = std::move(*at);
+        group.parent = parent;
+        for (int &branch : group.branches)
+            branch = nowOf(branch);
+        for (BranchIssue &issue : group.issues)
+            issue.node = nowOf(issue.node);
+        m_problems.push_back(std::move(group));
+    }
+}
+
+void OutcomeTracker::computeTable(const std::vector<int> &kept, std::vector<ExactValue> productsBefore,
+                                  OutcomeTable before, std::vector<int> rowOfNodeBefore)
+{
+    const std::size_t size = m_parents.size();
+    m_products.assign(size, ExactValue());
+    m_products[0] = ExactValue(mpq_class(1));
+    // A kept node has kept ancestors with the same factors: its product is what it was.
+    for (const int node : parentFirstOrder(m_parents)) {
+        const auto i = static_cast<std::size_t>(node);
+        const int was = kept[i];
+        m_products[i] = was >= 0 ? std::move(productsBefore[static_cast<std::size_t>(was)])
+                                 : pathStep(m_products[static_cast<std::size_t>(m_parents[i])], m_factors[i]);
+    }
+    m_table = OutcomeTable{};
+    m_rowOfNode.assign(size, -1);
+    std::vector<char> taken(before.rows.size(), 0);
+    // An exact total follows the rows that came and went; an inexact one is summed again in
+    // row order, as a full computation sums it.
+    bool exact = before.total.isExact();
+    ExactValue added;
+    for (const int leaf : realLeaves(m_document)) {
+        const int was = kept[static_cast<std::size_t>(leaf)];
+        const int row = was >= 0 ? rowOfNodeBefore[static_cast<std::size_t>(was)] : -1;
+        m_rowOfNode[static_cast<std::size_t>(leaf)] = static_cast<int>(m_table.rows.size());
+        if (row >= 0) {
+            taken[static_cast<std::size_t>(row)] = 1;
+            m_table.rows.push_back(std::move(before.rows[static_cast<std::size_t>(row)]));
+            m_table.rows.back().leaf = leaf;
+            continue;
+        }
+        const ExactValue &probability = m_products[static_cast<std::size_t>(leaf)];
+        m_table.rows.push_back({leaf, captionPath(m_document, leaf), probability});
+        exact = exact && probability.isExact();
+        added += probability;
+    }
+    ExactValue dropped;
+    for (std::size_t row = 0; row < taken.size() && exact; ++row) {
+        if (!taken[row])
+            dropped += before.rows[row].probability;
+    }
+    if (exact && dropped.isExact()) {
+        m_table.total = before.total + added + ExactValue(mpq_class(-1)) * dropped;
+        return;
+    }
+    for (const Outcome &outcome : m_table.rows)
+        m_table.total += outcome.probability;
+}
+
 bool OutcomeTracker::inStep(int node) const
 {
     const auto size = static_cast<std::size_t>(m_document.nodeCount()) + 1;
     return node >= 1 && node < static_cast<int>(size) && m_factors.size() == size &&
            m_branches.size() + 1 == size && m_parents.size() == size &&
-           (!m_tableWanted || m_products.size() == size);
+           (!m_tableWanted || (m_products.size() == size && m_captions.size() + 1 == size));
 }
 
 void OutcomeTracker::captionEdited(int node)
@@ -144,6 +253,7 @@ void OutcomeTracker::captionEdited(int node)
     }
     std::vector<int> rows;
     if (m_tableWanted) {
+        m_captions[static_cast<std::size_t>(node) - 1] = m_document.node(node).caption;
         rows = rowsBelow(node);
         for (int row : rows) {
             Outcome &outcome = m_table.rows[static_cast<std::size_t>(row)];
@@ -205,7 +315,7 @@ void OutcomeTracker::updateProducts(int node)
         pending.pop_back();
         const auto i = static_cast<std::size_t>(current);
         m_products[i] = pathStep(m_products[static_cast<std::size_t>(m_parents[i])], m_factors[i]);
-        for (int child = m_firstChild[i]; child != 0; child = m_nextSibling[static_cast<std::size_t>(child)])
+        for (int child = m_children.first[i]; child != 0; child = m_children.next[static_cast<std::size_t>(child)])
             pending.push_back(child);
     }
 }
@@ -219,7 +329,7 @@ std::vector<int> OutcomeTracker::rowsBelow(int node) const
         pending.pop_back();
         if (m_rowOfNode[i] >= 0)
             rows.push_back(m_rowOfNode[i]);
-        for (int child = m_firstChild[i]; child != 0; child = m_nextSibling[static_cast<std::size_t>(child)])
+        for (int child = m_children.first[i]; child != 0; child = m_children.next[static_cast<std::size_t>(child)])
             pending.push_back(child);
     }
     return rows;
