@@ -707,6 +707,15 @@ void DiagramCanvas::follow(DocumentWriter &writer)
             renewCounts();
         emit textsChanged(change.nodes);
     });
+    connect(this, &DiagramCanvas::drawn, this, [this] { m_drawnPositions.clear(); }, Qt::UniqueConnection);
+}
+
+const std::vector<NodePoint> &DiagramCanvas::drawnPositions()
+{
+    // A text typed moves no node, so every key after a drawing uses the places found once.
+    if (m_drawnPositions.size() != static_cast<std::size_t>(m_doc->nodeCount()) + 1)
+        m_drawnPositions = nodePositions(*m_doc, m_endRoom);
+    return m_drawnPositions;
 }
 
 void DiagramCanvas::renewPathEnds(const DocumentChange &change)
@@ -716,37 +725,51 @@ void DiagramCanvas::renewPathEnds(const DocumentChange &change)
         return;
     guarded([&] {
         const std::optional<std::vector<int>> leaves = m_ends.renew(*m_doc, change);
-        if (!leaves || leaves->empty())
-            return;
-        // Each renewed label is painted over its old box, at the places of the last drawing.
-        const std::vector<NodePoint> positions = nodePositions(*m_doc, m_endRoom);
-        const std::vector<LabelBox> before = m_pathEndBoxes;
-        std::vector<LabelBox> ignored;
-        QRect area;
-        const auto pixels = [this](const LabelBox &box) { return pixelsOf(box); };
-        const auto paintOn = [&](QImage &image, std::vector<LabelBox> *boxes) {
-            QPainter painter(&image);
-            PicCanvas::takeNominalPixels(painter);
-            SurfaceState state = m_drawStart;
-            PaintSurface surface(painter, state, m_tpp, &m_textWidths);
-            DiagramRenderer renderer(surface, *m_doc, positions, m_drawnOptions, nullptr, &m_ends);
-            renderer.recordPathEnds(boxes);
-            for (const int leaf : *leaves) {
-                const auto i = static_cast<std::size_t>(leaf);
-                if (i < before.size() && !before[i].isEmpty()) {
-                    surface.solidBox(before[i].left, before[i].top, before[i].width(), before[i].height(), Qt::white);
-                    area |= pixels(before[i]);
-                }
-                renderer.drawPathEnd(leaf, positions[i].x, positions[i].y, RenderMode::EditView);
-                if (boxes && i < boxes->size())
-                    area |= pixels((*boxes)[i]);
-            }
-        };
-        paintOn(m_base, &m_pathEndBoxes);
-        if (!m_sharpBase.isNull())
-            paintOn(m_sharpBase, &ignored);
-        repaintLabels(area);
+        if (leaves && !leaves->empty())
+            renewLabels(*leaves, m_pathEndBoxes, true);
     });
+}
+
+void DiagramCanvas::renewLabels(const std::vector<int> &nodes, std::vector<LabelBox> &boxes, bool pathEnds)
+{
+    const std::vector<NodePoint> &positions = drawnPositions();
+    std::vector<LabelBox> before;
+    before.reserve(nodes.size());
+    for (const int node : nodes) {
+        const auto i = static_cast<std::size_t>(node);
+        before.push_back(i < boxes.size() ? boxes[i] : LabelBox{});
+    }
+    std::vector<LabelBox> ignored;
+    QRect area;
+    const auto paintOn = [&](QImage &image, std::vector<LabelBox> *recorded) {
+        QPainter painter(&image);
+        PicCanvas::takeNominalPixels(painter);
+        SurfaceState state = m_drawStart;
+        PaintSurface surface(painter, state, m_tpp, &m_textWidths);
+        DiagramRenderer renderer(surface, *m_doc, positions, m_drawnOptions, nullptr, pathEnds ? &m_ends : nullptr);
+        if (pathEnds)
+            renderer.recordPathEnds(recorded);
+        else
+            renderer.recordCounts(recorded);
+        for (std::size_t k = 0; k < nodes.size(); ++k) {
+            const auto i = static_cast<std::size_t>(nodes[k]);
+            const LabelBox &old = before[k];
+            if (!old.isEmpty()) {
+                surface.solidBox(old.left, old.top, old.width(), old.height(), Qt::white);
+                area |= pixelsOf(old);
+            }
+            if (pathEnds)
+                renderer.drawPathEnd(nodes[k], positions[i].x, positions[i].y, RenderMode::EditView);
+            else
+                renderer.drawCount(nodes[k], positions[i].x, positions[i].y, RenderMode::EditView);
+            if (recorded && i < recorded->size())
+                area |= pixelsOf((*recorded)[i]);
+        }
+    };
+    paintOn(m_base, &boxes);
+    if (!m_sharpBase.isNull())
+        paintOn(m_sharpBase, &ignored);
+    repaintLabels(area);
 }
 
 QRect DiagramCanvas::pixelsOf(const LabelBox &box) const
@@ -768,34 +791,8 @@ void DiagramCanvas::renewCounts()
                 changed.push_back(i);
         }
         m_countLabels = std::move(renewed);
-        if (changed.empty())
-            return;
-        // Each changed count is painted over its old box, at the places of the last drawing.
-        const std::vector<NodePoint> positions = nodePositions(*m_doc, m_endRoom);
-        const std::vector<LabelBox> before = m_countBoxes;
-        std::vector<LabelBox> ignored;
-        QRect area;
-        const auto paintOn = [&](QImage &image, std::vector<LabelBox> *boxes) {
-            QPainter painter(&image);
-            SurfaceState state = m_drawStart;
-            PaintSurface surface(painter, state, m_tpp, &m_textWidths);
-            DiagramRenderer renderer(surface, *m_doc, positions, m_drawnOptions, nullptr);
-            renderer.recordCounts(boxes);
-            for (const int node : changed) {
-                const auto i = static_cast<std::size_t>(node);
-                if (i < before.size() && !before[i].isEmpty()) {
-                    surface.solidBox(before[i].left, before[i].top, before[i].width(), before[i].height(), Qt::white);
-                    area |= pixelsOf(before[i]);
-                }
-                renderer.drawCount(node, positions[i].x, positions[i].y, RenderMode::EditView);
-                if (boxes && i < boxes->size())
-                    area |= pixelsOf((*boxes)[i]);
-            }
-        };
-        paintOn(m_base, &m_countBoxes);
-        if (!m_sharpBase.isNull())
-            paintOn(m_sharpBase, &ignored);
-        repaintLabels(area);
+        if (!changed.empty())
+            renewLabels(changed, m_countBoxes, false);
     });
 }
 

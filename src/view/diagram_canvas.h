@@ -189,6 +189,11 @@ private:
     void renewPathEnds(const DocumentChange &change);
     // The same for the counts below the nodes after a typed probability.
     void renewCounts();
+    // Paints the path-end labels or the counts of `nodes` anew over their boxes of the last
+    // drawing (`boxes`, by node index, recorded again), on the picture and its sharp copy.
+    void renewLabels(const std::vector<int> &nodes, std::vector<LabelBox> &boxes, bool pathEnds);
+    // The places of the nodes in the last drawing, computed at the first renewal after it.
+    const std::vector<NodePoint> &drawnPositions();
     QRect pixelsOf(const LabelBox &box) const;
     void status(std::int32_t code, const std::string &message);
     void report(int number, const std::string &description, const std::string &source);
@@ -216,6 +221,7 @@ private:
     std::vector<LabelBox> m_pathEndBoxes;  // of the edit view, by node index (twips)
     CountLabels m_countLabels;             // of the last drawing
     std::vector<LabelBox> m_countBoxes;    // of the edit view, by node index (twips)
+    std::vector<NodePoint> m_drawnPositions;  // empty until a renewal asks for them
     bool m_drawingCompleted = false;
     DocumentWriter *m_writer = nullptr;
     int m_listening = 0;

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
 #include <utility>
 
 namespace zkr {
@@ -62,17 +63,32 @@ void BranchMarks::insertGroup(QHash<QString, int> &marked, int parent, const std
 void BranchMarks::updateAll()
 {
     QHash<QString, int> marked;
-    QSet<int> nodes;
-    for (const BranchGroupProblem &group : m_tracker.problems()) {
+    for (const BranchGroupProblem &group : m_tracker.problems())
         insertGroup(marked, group.parent, group.branches);
-        for (int branch : group.branches)
-            nodes.insert(branch);
-    }
     if (marked == m_marked)
         return;
     m_marked = std::move(marked);
-    m_markedNodes = std::move(nodes);
+    m_markedNodes.clear();
+    for (const BranchGroupProblem &group : m_tracker.problems())
+        markNodes(group.branches, true);
     repaintWhenNoRedraw();
+}
+
+void BranchMarks::markNodes(const std::vector<int> &branches, bool marked)
+{
+    for (int branch : branches) {
+        if (branch < 0)
+            continue;
+        const auto at = static_cast<std::size_t>(branch);
+        if (at >= m_markedNodes.size())
+            m_markedNodes.resize(std::max(at + 1, static_cast<std::size_t>(m_tracker.document().nodeCount()) + 1), 0);
+        m_markedNodes[at] = marked ? 1 : 0;
+    }
+}
+
+bool BranchMarks::nodeMarked(int node) const
+{
+    return node >= 0 && static_cast<std::size_t>(node) < m_markedNodes.size() && m_markedNodes[static_cast<std::size_t>(node)];
 }
 
 void BranchMarks::repaintWhenNoRedraw()
@@ -108,21 +124,16 @@ void BranchMarks::updateGroup(int parent)
         else
             m_marked.remove(at.key());
     }
-    for (int branch : branches) {
-        if (off)
-            m_markedNodes.insert(branch);
-        else
-            m_markedNodes.remove(branch);
-    }
-    if (!changed)
+    markNodes(branches, off);
+    if (!changed || branches.empty())
         return;
     // Only the group's own labels are painted, found by their nodes in one pass.
     const ControlArray &editors = m_canvas.probText();
-    const QSet<int> group(branches.begin(), branches.end());
+    const auto [lowest, highest] = std::minmax_element(branches.begin(), branches.end());
     QRect area;
     for (int index = 1; index <= editors.upperBound(); ++index) {
         const LabelSlot &slot = editors.slot(index);
-        if (group.contains(slot.node) && before.contains(slot.tag))
+        if (slot.node >= *lowest && slot.node <= *highest && before.contains(slot.tag))
             area |= slot.rect.adjusted(-3, -3, 3, 3);
     }
     m_canvas.repaintDecorations(area);
@@ -145,7 +156,7 @@ void BranchMarks::paint(QPainter &painter) const
     const ControlArray &editors = m_canvas.probText();
     for (int index = 1; index <= editors.upperBound(); ++index) {
         const LabelSlot &slot = editors.slot(index);
-        if (slot.visible && m_markedNodes.contains(slot.node) && m_marked.contains(slot.tag))
+        if (slot.visible && nodeMarked(slot.node) && m_marked.contains(slot.tag))
             labels.push_back(slot.rect);
     }
     paintMarkFrames(painter, labels);

@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QObject>
-#include <QSet>
 #include <QString>
 
 #include <vector>
@@ -38,6 +37,8 @@ private:
     void update(int parent);
     void updateAll();
     void repaintWhenNoRedraw();
+    void markNodes(const std::vector<int> &branches, bool marked);
+    bool nodeMarked(int node) const;
     void updateGroup(int parent);
     void insertGroup(QHash<QString, int> &marked, int parent, const std::vector<int> &branches) const;
 
@@ -46,8 +47,8 @@ private:
     // Tag -> the parent of its group; what is wrong is told from the tracker when asked, so a
     // typed caption changes nothing here.
     QHash<QString, int> m_marked;
-    // The nodes of the marked labels, so that painting asks the tags of those only.
-    QSet<int> m_markedNodes;
+    // By node index, whether its labels are marked, so that painting asks the tags of those only.
+    std::vector<char> m_markedNodes;
     // Marks changed for the whole tree and are painted by the next redraw, or on their own when
     // none comes before the window is idle.
     bool m_repaintDue = false;

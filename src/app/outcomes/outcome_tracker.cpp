@@ -126,12 +126,13 @@ void OutcomeTracker::compute()
     const std::vector<int> kept = before ? keptNodes(childrenBefore, m_children, same) : std::vector<int>(size, -1);
 
     // The texts are read once for both results.
-    m_factors.resize(size);
-    m_factors[0] = ExactValue(mpq_class(1));
+    m_factors.clear();
+    m_factors.reserve(size);
+    m_factors.emplace_back(mpq_class(1));
     for (std::size_t i = 1; i < size; ++i) {
         const int was = kept[i];
-        m_factors[i] = was >= 0 ? std::move(factorsBefore[static_cast<std::size_t>(was)])
-                                : exactBranchFactor(m_document.node(static_cast<int>(i)));
+        m_factors.push_back(was >= 0 ? std::move(factorsBefore[static_cast<std::size_t>(was)])
+                                     : exactBranchFactor(m_document.node(static_cast<int>(i))));
     }
     m_realChildren = RealChildren(m_document);
     computeProblems(kept, std::move(m_problems), realBefore);
