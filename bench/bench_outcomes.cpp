@@ -9,6 +9,7 @@
 #include "app/frm_main.h"
 #include "app/outcomes/outcome_panel.h"
 #include "app/outcomes/outcome_tracker.h"
+#include "core/model/document_writer.h"
 #include "view/diagram_canvas.h"
 
 #include <QApplication>
@@ -54,5 +55,28 @@ void outcomesAfterAnEdit(benchmark::State &state)
     state.counters["groups_off"] = double(window.outcomes().problems().size());
 }
 BENCHMARK(outcomesAfterAnEdit)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The tracker alone following Add Node and Remove Node of one leaf, in turn, through the
+// writer, at 2 + 4 + ... + 2^levels nodes; with the outcome table (1) or without (0). Budget:
+// a small part of the edit's frame (16 ms at 2,046 nodes, 33 ms at 32,766).
+void outcomesAfterATreeOperation(benchmark::State &state)
+{
+    DiagramDocument document = bench::binaryTree(int(state.range(0)));
+    DocumentWriter writer(document);
+    OutcomeTracker tracker(document);
+    tracker.setTableWanted(state.range(1) != 0);
+    tracker.follow(writer);
+    const int parent = document.nodes[static_cast<std::size_t>(document.nodeCount()) - 1].parent;
+    for (auto _ : state) {
+        const bool added = writer.addNode(parent).changed;
+        const bool removed = writer.removeNode(document.nodeCount()).changed;
+        if (!added || !removed)
+            state.SkipWithError("the tree did not change");
+    }
+    state.counters["nodes"] = document.nodeCount();
+    state.counters["groups_off"] = double(tracker.problems().size());
+    state.counters["rows"] = double(tracker.table().rows.size());
+}
+BENCHMARK(outcomesAfterATreeOperation)->ArgsProduct({{10, 14}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace zkr {
@@ -29,5 +31,47 @@ struct ChildLists {
 // it was; what also depends on its children has to compare them.
 std::vector<int> keptNodes(const ChildLists &before, const ChildLists &after,
                            const std::function<bool(int before, int after)> &same);
+
+// Moves the values of the kept nodes (by index before, `kept` as keptNodes gives it) to their
+// indices now; the values of the other nodes are left unspecified, for the caller to compute.
+// Where the kept nodes are in the order they were (the tree operations keep the table in level
+// order) the values move inside their own vector by move assignment, which for an exact value
+// only swaps its limbs: nothing is allocated or freed for the nodes a change kept.
+template <typename T>
+void carryKept(std::vector<T> &values, const std::vector<int> &kept)
+{
+    const std::size_t size = kept.size();
+    bool inOrder = true;
+    for (std::size_t i = 0, last = 0, any = 0; i < size && inOrder; ++i) {
+        if (kept[i] < 0)
+            continue;
+        const auto was = static_cast<std::size_t>(kept[i]);
+        inOrder = was < values.size() && (!any || was > last);
+        last = was;
+        any = 1;
+    }
+    if (!inOrder) {
+        std::vector<T> moved(size);
+        for (std::size_t i = 0; i < size; ++i) {
+            if (kept[i] >= 0 && static_cast<std::size_t>(kept[i]) < values.size())
+                moved[i] = std::move(values[static_cast<std::size_t>(kept[i])]);
+        }
+        values.swap(moved);
+        return;
+    }
+    if (values.size() < size)
+        values.resize(size);
+    // In order, a value that moves down is never overwritten before it moves when those are
+    // moved from the front, nor one that moves up when those are moved from the back.
+    for (std::size_t i = 0; i < size; ++i) {
+        if (kept[i] > static_cast<int>(i))
+            values[i] = std::move(values[static_cast<std::size_t>(kept[i])]);
+    }
+    for (std::size_t i = size; i-- > 0;) {
+        if (kept[i] >= 0 && kept[i] < static_cast<int>(i))
+            values[i] = std::move(values[static_cast<std::size_t>(kept[i])]);
+    }
+    values.resize(size);
+}
 
 }  // namespace zkr

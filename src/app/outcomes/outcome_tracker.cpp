@@ -101,7 +101,6 @@ void OutcomeTracker::compute()
     const std::vector<Branch> branchesBefore = std::move(m_branches);
     const std::vector<std::string> captionsBefore = std::move(m_captions);
     const ChildLists childrenBefore = std::move(m_children);
-    std::vector<ExactValue> factorsBefore = std::move(m_factors);
     const RealChildren realBefore = std::move(m_realChildren);
 
     const auto size = static_cast<std::size_t>(m_document.nodeCount()) + 1;
@@ -126,19 +125,21 @@ void OutcomeTracker::compute()
     const std::vector<int> kept = before ? keptNodes(childrenBefore, m_children, same) : std::vector<int>(size, -1);
 
     // The texts are read once for both results.
-    m_factors.clear();
-    m_factors.reserve(size);
-    m_factors.emplace_back(mpq_class(1));
+    carryKept(m_factors, kept);
+    if (kept[0] < 0)
+        m_factors[0] = ExactValue(mpq_class(1));
     for (std::size_t i = 1; i < size; ++i) {
-        const int was = kept[i];
-        m_factors.push_back(was >= 0 ? std::move(factorsBefore[static_cast<std::size_t>(was)])
-                                     : exactBranchFactor(m_document.node(static_cast<int>(i))));
+        if (kept[i] < 0)
+            m_factors[i] = exactBranchFactor(m_document.node(static_cast<int>(i)));
     }
     m_realChildren = RealChildren(m_document);
     computeProblems(kept, std::move(m_problems), realBefore);
     if (m_tableWanted) {
-        computeTable(rowsBefore ? kept : std::vector<int>(size, -1), std::move(m_products), std::move(m_table),
-                     std::move(m_rowOfNode));
+        if (!rowsBefore) {
+            m_products.clear();
+            m_table = OutcomeTable{};
+        }
+        computeTable(rowsBefore ? kept : std::vector<int>(size, -1), std::move(m_rowOfNode));
     } else {
         m_products.clear();
         m_table = OutcomeTable{};
@@ -189,50 +190,58 @@ void OutcomeTracker::computeProblems(const std::vector<int> &kept, std::vector<B
     }
 }
 
-void OutcomeTracker::computeTable(const std::vector<int> &kept, std::vector<ExactValue> productsBefore,
-                                  OutcomeTable before, std::vector<int> rowOfNodeBefore)
+void OutcomeTracker::computeTable(const std::vector<int> &kept, std::vector<int> rowOfNodeBefore)
 {
-    const std::size_t size = m_parents.size();
-    m_products.assign(size, ExactValue());
-    m_products[0] = ExactValue(mpq_class(1));
     // A kept node has kept ancestors with the same factors: its product is what it was.
+    carryKept(m_products, kept);
+    if (kept[0] < 0)
+        m_products[0] = ExactValue(mpq_class(1));
     for (const int node : parentFirstOrder(m_parents)) {
         const auto i = static_cast<std::size_t>(node);
-        const int was = kept[i];
-        m_products[i] = was >= 0 ? std::move(productsBefore[static_cast<std::size_t>(was)])
-                                 : pathStep(m_products[static_cast<std::size_t>(m_parents[i])], m_factors[i]);
+        if (kept[i] < 0)
+            m_products[i] = pathStep(m_products[static_cast<std::size_t>(m_parents[i])], m_factors[i]);
     }
-    m_table = OutcomeTable{};
-    m_rowOfNode.assign(size, -1);
-    std::vector<char> taken(before.rows.size(), 0);
+    // A kept leaf that was a row is the same row; the rest are made.
+    const std::vector<int> leaves = realLeaves(m_document);
+    std::vector<int> rowKept(leaves.size(), -1);
+    std::vector<char> taken(m_table.rows.size(), 0);
+    m_rowOfNode.assign(m_parents.size(), -1);
+    for (std::size_t row = 0; row < leaves.size(); ++row) {
+        const auto leaf = static_cast<std::size_t>(leaves[row]);
+        m_rowOfNode[leaf] = static_cast<int>(row);
+        if (kept[leaf] >= 0)
+            rowKept[row] = rowOfNodeBefore[static_cast<std::size_t>(kept[leaf])];
+        if (rowKept[row] >= 0)
+            taken[static_cast<std::size_t>(rowKept[row])] = 1;
+    }
     // An exact total follows the rows that came and went; an inexact one is summed again in
     // row order, as a full computation sums it.
-    bool exact = before.total.isExact();
-    ExactValue added;
-    for (const int leaf : realLeaves(m_document)) {
-        const int was = kept[static_cast<std::size_t>(leaf)];
-        const int row = was >= 0 ? rowOfNodeBefore[static_cast<std::size_t>(was)] : -1;
-        m_rowOfNode[static_cast<std::size_t>(leaf)] = static_cast<int>(m_table.rows.size());
-        if (row >= 0) {
-            taken[static_cast<std::size_t>(row)] = 1;
-            m_table.rows.push_back(std::move(before.rows[static_cast<std::size_t>(row)]));
-            m_table.rows.back().leaf = leaf;
-            continue;
-        }
-        const ExactValue &probability = m_products[static_cast<std::size_t>(leaf)];
-        m_table.rows.push_back({leaf, captionPath(m_document, leaf), probability});
-        exact = exact && probability.isExact();
-        added += probability;
-    }
+    bool exact = m_table.total.isExact();
     ExactValue dropped;
     for (std::size_t row = 0; row < taken.size() && exact; ++row) {
-        if (!taken[row])
-            dropped += before.rows[row].probability;
+        if (!taken[row]) {
+            dropped += m_table.rows[row].probability;
+            exact = dropped.isExact();
+        }
     }
-    if (exact && dropped.isExact()) {
-        m_table.total = before.total + added + ExactValue(mpq_class(-1)) * dropped;
+    carryKept(m_table.rows, rowKept);
+    ExactValue added;
+    for (std::size_t row = 0; row < leaves.size(); ++row) {
+        Outcome &outcome = m_table.rows[row];
+        if (rowKept[row] >= 0) {
+            outcome.leaf = leaves[row];
+            continue;
+        }
+        outcome = {leaves[row], captionPath(m_document, leaves[row]), m_products[static_cast<std::size_t>(leaves[row])]};
+        exact = exact && outcome.probability.isExact();
+        if (exact)
+            added += outcome.probability;
+    }
+    if (exact) {
+        m_table.total += added + ExactValue(mpq_class(-1)) * dropped;
         return;
     }
+    m_table.total = ExactValue();
     for (const Outcome &outcome : m_table.rows)
         m_table.total += outcome.probability;
 }

@@ -82,8 +82,7 @@ private:
     // `kept` as keptNodes gives it, and what the last computation left.
     void computeProblems(const std::vector<int> &kept, std::vector<BranchGroupProblem> before,
                          const RealChildren &childrenBefore);
-    void computeTable(const std::vector<int> &kept, std::vector<ExactValue> productsBefore, OutcomeTable before,
-                      std::vector<int> rowOfNodeBefore);
+    void computeTable(const std::vector<int> &kept, std::vector<int> rowOfNodeBefore);
     bool branchesAsComputed() const;
     // Whether the results kept fit the document's table, so that a change of the node's texts
     // can be followed without computing everything.
