@@ -17,11 +17,11 @@ ChildLists::ChildLists(const std::vector<int> &parents) : first(parents.size(), 
 
 namespace {
 
-void listChildren(const ChildLists &lists, int parent, std::vector<int> &into)
+// The child and its later siblings.
+void listFrom(const ChildLists &lists, int child, std::vector<int> &into)
 {
     into.clear();
-    for (int child = lists.first[static_cast<std::size_t>(parent)]; child != 0;
-         child = lists.next[static_cast<std::size_t>(child)])
+    for (; child != 0; child = lists.next[static_cast<std::size_t>(child)])
         into.push_back(child);
 }
 
@@ -39,26 +39,28 @@ std::vector<int> keptNodes(const ChildLists &before, const ChildLists &after,
     std::vector<std::pair<int, int>> pending{{0, 0}};
     std::vector<int> was;
     std::vector<int> is;
+    const auto match = [&](int w, int i) {
+        kept[static_cast<std::size_t>(i)] = w;
+        pending.emplace_back(w, i);
+    };
     while (!pending.empty()) {
         const auto [from, to] = pending.back();
         pending.pop_back();
-        listChildren(before, from, was);
-        listChildren(after, to, is);
-        const std::size_t both = std::min(was.size(), is.size());
-        std::size_t front = 0;
-        while (front < both && same(was[front], is[front]))
-            ++front;
-        std::size_t back = 0;
-        while (back < both - front && same(was[was.size() - 1 - back], is[is.size() - 1 - back]))
-            ++back;
-        const auto match = [&](std::size_t w, std::size_t i) {
-            kept[static_cast<std::size_t>(is[i])] = was[w];
-            pending.emplace_back(was[w], is[i]);
-        };
-        for (std::size_t k = 0; k < front; ++k)
-            match(k, k);
-        for (std::size_t k = 1; k <= back; ++k)
-            match(was.size() - k, is.size() - k);
+        // Mostly every child is kept in its place: the lists are walked as they are.
+        int w = before.first[static_cast<std::size_t>(from)];
+        int i = after.first[static_cast<std::size_t>(to)];
+        for (; w != 0 && i != 0 && same(w, i);
+             w = before.next[static_cast<std::size_t>(w)], i = after.next[static_cast<std::size_t>(i)])
+            match(w, i);
+        if (w == 0 || i == 0)
+            continue;
+        listFrom(before, w, was);
+        listFrom(after, i, is);
+        for (std::size_t back = 1; back <= std::min(was.size(), is.size()); ++back) {
+            if (!same(was[was.size() - back], is[is.size() - back]))
+                break;
+            match(was[was.size() - back], is[is.size() - back]);
+        }
     }
     return kept;
 }
