@@ -701,10 +701,11 @@ void DiagramCanvas::follow(DocumentWriter &writer)
     m_listening = writer.listen([this](const DocumentChange &change) {
         if (!change.textsOnly())
             return;
+        // The counts first: the renewal of path ends paints with them.
+        if (m_countLabels.shown() && change.text == ChangedText::Probability)
+            renewCounts(change);
         if (m_pathEnds != PathEnds::Off)
             renewPathEnds(change);
-        if (m_countLabels.shown() && change.text == ChangedText::Probability)
-            renewCounts();
         emit textsChanged(change.nodes);
     });
     connect(this, &DiagramCanvas::drawn, this, [this] { m_drawnPositions.clear(); }, Qt::UniqueConnection);
@@ -746,7 +747,8 @@ void DiagramCanvas::renewLabels(const std::vector<int> &nodes, std::vector<Label
         PicCanvas::takeNominalPixels(painter);
         SurfaceState state = m_drawStart;
         PaintSurface surface(painter, state, m_tpp, &m_textWidths);
-        DiagramRenderer renderer(surface, *m_doc, positions, m_drawnOptions, nullptr, pathEnds ? &m_ends : nullptr);
+        DiagramRenderer renderer(surface, *m_doc, positions, m_drawnOptions, nullptr, pathEnds ? &m_ends : nullptr,
+                                 &m_countLabels);
         if (pathEnds)
             renderer.recordPathEnds(recorded);
         else
@@ -779,20 +781,23 @@ QRect DiagramCanvas::pixelsOf(const LabelBox &box) const
         .adjusted(-1, -1, 1, 1);
 }
 
-void DiagramCanvas::renewCounts()
+void DiagramCanvas::renewCounts(const DocumentChange &change)
 {
     if (!m_editView || !m_doc || isDrawing() || m_order.empty())
         return;
     guarded([&] {
-        CountLabels renewed(*m_doc, m_drawnOptions);
-        std::vector<int> changed;
-        for (int i = 0; i <= m_doc->nodeCount(); ++i) {
-            if (renewed.text(i) != m_countLabels.text(i) || renewed.flagged(i) != m_countLabels.flagged(i))
-                changed.push_back(i);
+        std::optional<std::vector<int>> changed = m_countLabels.renew(*m_doc, m_drawnOptions, change.nodes);
+        if (!changed) {
+            CountLabels renewed(*m_doc, m_drawnOptions);
+            changed.emplace();
+            for (int i = 0; i <= m_doc->nodeCount(); ++i) {
+                if (renewed.text(i) != m_countLabels.text(i) || renewed.flagged(i) != m_countLabels.flagged(i))
+                    changed->push_back(i);
+            }
+            m_countLabels = std::move(renewed);
         }
-        m_countLabels = std::move(renewed);
-        if (!changed.empty())
-            renewLabels(changed, m_countBoxes, false);
+        if (!changed->empty())
+            renewLabels(*changed, m_countBoxes, false);
     });
 }
 

@@ -188,7 +188,7 @@ private:
     // changed are painted anew, at the places of the last drawing.
     void renewPathEnds(const DocumentChange &change);
     // The same for the counts below the nodes after a typed probability.
-    void renewCounts();
+    void renewCounts(const DocumentChange &change);
     // Paints the path-end labels or the counts of `nodes` anew over their boxes of the last
     // drawing (`boxes`, by node index, recorded again), on the picture and its sharp copy.
     void renewLabels(const std::vector<int> &nodes, std::vector<LabelBox> &boxes, bool pathEnds);
