@@ -38,7 +38,8 @@ private:
     void updateAll();
     void repaintWhenNoRedraw();
     void markNodes(const std::vector<int> &branches, bool marked);
-    bool nodeMarked(int node) const;
+    // The probability labels (slot indices) of the nodes, in slot order.
+    std::vector<int> slotsOf(const std::vector<int> &nodes) const;
     void updateGroup(int parent);
     void insertGroup(QHash<QString, int> &marked, int parent, const std::vector<int> &branches) const;
 
@@ -49,6 +50,10 @@ private:
     QHash<QString, int> m_marked;
     // By node index, whether its labels are marked, so that painting asks the tags of those only.
     std::vector<char> m_markedNodes;
+    // The probability labels of every node as lists threaded by slot index, found once after
+    // each drawing; empty until asked for.
+    mutable std::vector<int> m_firstSlot;
+    mutable std::vector<int> m_nextSlot;
     // Marks changed for the whole tree and are painted by the next redraw, or on their own when
     // none comes before the window is idle.
     bool m_repaintDue = false;
