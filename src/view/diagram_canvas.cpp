@@ -701,11 +701,18 @@ void DiagramCanvas::follow(DocumentWriter &writer)
     m_listening = writer.listen([this](const DocumentChange &change) {
         if (!change.textsOnly())
             return;
-        // The counts first: the renewal of path ends paints with them.
-        if (m_countLabels.shown() && change.text == ChangedText::Probability)
-            renewCounts(change);
-        if (m_pathEnds != PathEnds::Off)
-            renewPathEnds(change);
+        // While a drawing runs (a probability's kind changed) it shows the new texts itself.
+        if (m_editView && m_doc && !isDrawing() && !m_order.empty()) {
+            std::vector<int> counts;
+            std::vector<int> ends;
+            // The counts first: the path ends are painted with them.
+            if (m_countLabels.shown() && change.text == ChangedText::Probability)
+                guarded([&] { counts = renewCounts(change); });
+            if (m_pathEnds != PathEnds::Off)
+                guarded([&] { ends = renewPathEnds(change); });
+            if (!counts.empty() || !ends.empty())
+                guarded([&] { renewLabels(ends, counts); });
+        }
         emit textsChanged(change.nodes);
     });
     connect(this, &DiagramCanvas::drawn, this, [this] { m_drawnPositions.clear(); }, Qt::UniqueConnection);
@@ -719,58 +726,59 @@ const std::vector<NodePoint> &DiagramCanvas::drawnPositions()
     return m_drawnPositions;
 }
 
-void DiagramCanvas::renewPathEnds(const DocumentChange &change)
+std::vector<int> DiagramCanvas::renewPathEnds(const DocumentChange &change)
 {
-    // While a drawing runs (a probability's kind changed) it shows the new texts itself.
-    if (!m_editView || !m_doc || isDrawing() || m_order.empty())
-        return;
-    guarded([&] {
-        const std::optional<std::vector<int>> leaves = m_ends.renew(*m_doc, change);
-        if (leaves && !leaves->empty())
-            renewLabels(*leaves, m_pathEndBoxes, true);
-    });
+    std::optional<std::vector<int>> leaves = m_ends.renew(*m_doc, change);
+    return leaves ? std::move(*leaves) : std::vector<int>{};
 }
 
-void DiagramCanvas::renewLabels(const std::vector<int> &nodes, std::vector<LabelBox> &boxes, bool pathEnds)
+void DiagramCanvas::renewLabels(const std::vector<int> &ends, const std::vector<int> &counts)
 {
     const std::vector<NodePoint> &positions = drawnPositions();
-    std::vector<LabelBox> before;
-    before.reserve(nodes.size());
-    for (const int node : nodes) {
-        const auto i = static_cast<std::size_t>(node);
-        before.push_back(i < boxes.size() ? boxes[i] : LabelBox{});
-    }
-    std::vector<LabelBox> ignored;
+    // Each renewed label is painted over its old box: the boxes before, as the painting on the
+    // picture records them anew.
+    const auto boxesOf = [](const std::vector<int> &nodes, const std::vector<LabelBox> &boxes) {
+        std::vector<LabelBox> kept;
+        kept.reserve(nodes.size());
+        for (const int node : nodes) {
+            const auto i = static_cast<std::size_t>(node);
+            kept.push_back(i < boxes.size() ? boxes[i] : LabelBox{});
+        }
+        return kept;
+    };
+    const std::vector<LabelBox> endsBefore = boxesOf(ends, m_pathEndBoxes);
+    const std::vector<LabelBox> countsBefore = boxesOf(counts, m_countBoxes);
+    std::vector<LabelBox> ignoredEnds;
+    std::vector<LabelBox> ignoredCounts;
     QRect area;
-    const auto paintOn = [&](QImage &image, std::vector<LabelBox> *recorded) {
+    const auto paintOn = [&](QImage &image, std::vector<LabelBox> &endBoxes, std::vector<LabelBox> &countBoxes) {
         QPainter painter(&image);
         PicCanvas::takeNominalPixels(painter);
         SurfaceState state = m_drawStart;
         PaintSurface surface(painter, state, m_tpp, &m_textWidths);
-        DiagramRenderer renderer(surface, *m_doc, positions, m_drawnOptions, nullptr, pathEnds ? &m_ends : nullptr,
-                                 &m_countLabels);
-        if (pathEnds)
-            renderer.recordPathEnds(recorded);
-        else
-            renderer.recordCounts(recorded);
-        for (std::size_t k = 0; k < nodes.size(); ++k) {
-            const auto i = static_cast<std::size_t>(nodes[k]);
-            const LabelBox &old = before[k];
-            if (!old.isEmpty()) {
-                surface.solidBox(old.left, old.top, old.width(), old.height(), Qt::white);
-                area |= pixelsOf(old);
+        DiagramRenderer renderer(surface, *m_doc, positions, m_drawnOptions, nullptr,
+                                 m_pathEnds == PathEnds::Off ? nullptr : &m_ends, &m_countLabels);
+        renderer.recordPathEnds(&endBoxes);
+        renderer.recordCounts(&countBoxes);
+        const auto renew = [&](const std::vector<int> &nodes, const std::vector<LabelBox> &before,
+                               const std::vector<LabelBox> &boxes, auto draw) {
+            for (std::size_t k = 0; k < nodes.size(); ++k) {
+                const auto i = static_cast<std::size_t>(nodes[k]);
+                if (!before[k].isEmpty()) {
+                    surface.solidBox(before[k].left, before[k].top, before[k].width(), before[k].height(), Qt::white);
+                    area |= pixelsOf(before[k]);
+                }
+                (renderer.*draw)(nodes[k], positions[i].x, positions[i].y, RenderMode::EditView);
+                if (i < boxes.size())
+                    area |= pixelsOf(boxes[i]);
             }
-            if (pathEnds)
-                renderer.drawPathEnd(nodes[k], positions[i].x, positions[i].y, RenderMode::EditView);
-            else
-                renderer.drawCount(nodes[k], positions[i].x, positions[i].y, RenderMode::EditView);
-            if (recorded && i < recorded->size())
-                area |= pixelsOf((*recorded)[i]);
-        }
+        };
+        renew(ends, endsBefore, endBoxes, &DiagramRenderer::drawPathEnd);
+        renew(counts, countsBefore, countBoxes, &DiagramRenderer::drawCount);
     };
-    paintOn(m_base, &boxes);
+    paintOn(m_base, m_pathEndBoxes, m_countBoxes);
     if (!m_sharpBase.isNull())
-        paintOn(m_sharpBase, &ignored);
+        paintOn(m_sharpBase, ignoredEnds, ignoredCounts);
     repaintLabels(area);
 }
 
@@ -781,24 +789,19 @@ QRect DiagramCanvas::pixelsOf(const LabelBox &box) const
         .adjusted(-1, -1, 1, 1);
 }
 
-void DiagramCanvas::renewCounts(const DocumentChange &change)
+std::vector<int> DiagramCanvas::renewCounts(const DocumentChange &change)
 {
-    if (!m_editView || !m_doc || isDrawing() || m_order.empty())
-        return;
-    guarded([&] {
-        std::optional<std::vector<int>> changed = m_countLabels.renew(*m_doc, m_drawnOptions, change.nodes);
-        if (!changed) {
-            CountLabels renewed(*m_doc, m_drawnOptions);
-            changed.emplace();
-            for (int i = 0; i <= m_doc->nodeCount(); ++i) {
-                if (renewed.text(i) != m_countLabels.text(i) || renewed.flagged(i) != m_countLabels.flagged(i))
-                    changed->push_back(i);
-            }
-            m_countLabels = std::move(renewed);
-        }
-        if (!changed->empty())
-            renewLabels(*changed, m_countBoxes, false);
-    });
+    std::optional<std::vector<int>> changed = m_countLabels.renew(*m_doc, m_drawnOptions, change.nodes);
+    if (changed)
+        return std::move(*changed);
+    CountLabels renewed(*m_doc, m_drawnOptions);
+    std::vector<int> nodes;
+    for (int i = 0; i <= m_doc->nodeCount(); ++i) {
+        if (renewed.text(i) != m_countLabels.text(i) || renewed.flagged(i) != m_countLabels.flagged(i))
+            nodes.push_back(i);
+    }
+    m_countLabels = std::move(renewed);
+    return nodes;
 }
 
 int DiagramCanvas::countAt(QPoint pixels) const
