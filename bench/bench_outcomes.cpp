@@ -57,19 +57,18 @@ void outcomesAfterAnEdit(benchmark::State &state)
 BENCHMARK(outcomesAfterAnEdit)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The tracker alone following Add Node and Remove Node of one leaf, in turn, through the
-// writer, at 2 + 4 + ... + 2^levels nodes; with the outcome table (1) or without (0). Budget:
-// a small part of the edit's frame (16 ms at 2,046 nodes, 33 ms at 32,766).
-void outcomesAfterATreeOperation(benchmark::State &state)
+// writer; with the outcome table (second argument 1) or without (0). Budget: a small part of
+// the edit's frame (16 ms at 2,046 nodes, 33 ms at 32,766).
+// `newNode` is where the added node stands.
+void timeTreeOperations(benchmark::State &state, DiagramDocument document, int parent, int newNode)
 {
-    DiagramDocument document = bench::binaryTree(int(state.range(0)));
     DocumentWriter writer(document);
     OutcomeTracker tracker(document);
     tracker.setTableWanted(state.range(1) != 0);
     tracker.follow(writer);
-    const int parent = document.nodes[static_cast<std::size_t>(document.nodeCount()) - 1].parent;
     for (auto _ : state) {
         const bool added = writer.addNode(parent).changed;
-        const bool removed = writer.removeNode(document.nodeCount()).changed;
+        const bool removed = writer.removeNode(newNode).changed;
         if (!added || !removed)
             state.SkipWithError("the tree did not change");
     }
@@ -77,6 +76,24 @@ void outcomesAfterATreeOperation(benchmark::State &state)
     state.counters["groups_off"] = double(tracker.problems().size());
     state.counters["rows"] = double(tracker.table().rows.size());
 }
+
+// A leaf more below the last parent of a full binary tree of 2 + 4 + ... + 2^levels nodes.
+void outcomesAfterATreeOperation(benchmark::State &state)
+{
+    DiagramDocument document = bench::binaryTree(int(state.range(0)));
+    const int parent = document.nodes.back().parent;
+    const int added = document.nodeCount() + 1;
+    timeTreeOperations(state, std::move(document), parent, added);
+}
 BENCHMARK(outcomesAfterATreeOperation)->ArgsProduct({{10, 14}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// A top-level branch more beside as many as the argument, each with a chain of two below it, all
+// 0.5: one group off with every top-level branch in it.
+void outcomesAfterATreeOperationBroad(benchmark::State &state)
+{
+    const int branches = int(state.range(0));
+    timeTreeOperations(state, bench::broadTree(branches, 3), 0, branches + 1);
+}
+BENCHMARK(outcomesAfterATreeOperationBroad)->ArgsProduct({{682, 10921}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace

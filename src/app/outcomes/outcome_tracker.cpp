@@ -157,7 +157,9 @@ void OutcomeTracker::computeProblems(const std::vector<int> &kept, std::vector<B
             now[static_cast<std::size_t>(kept[i])] = static_cast<int>(i);
     }
     const auto nowOf = [&now](int was) { return now[static_cast<std::size_t>(was)]; };
-    m_problems.clear();
+    // Each group off now: the one it was (its place in `before`), or one checked anew.
+    std::vector<int> carried;
+    std::vector<std::pair<std::size_t, BranchGroupProblem>> fresh;
     for (int parent = 0; parent <= m_document.nodeCount(); ++parent) {
         // A kept node whose real children are the ones it had: its group is what it was.
         const int was = kept[static_cast<std::size_t>(parent)];
@@ -172,22 +174,33 @@ void OutcomeTracker::computeProblems(const std::vector<int> &kept, std::vector<B
             same = child == 0 && old == 0;
         }
         if (!same) {
-            if (auto group = branchGroupProblem(m_document, m_realChildren, m_factors, parent))
-                m_problems.push_back(std::move(*group));
+            if (auto group = branchGroupProblem(m_document, m_realChildren, m_factors, parent)) {
+                fresh.emplace_back(carried.size(), std::move(*group));
+                carried.push_back(-1);
+            }
             continue;
         }
         const auto at = std::lower_bound(before.begin(), before.end(), was,
                                          [](const BranchGroupProblem &group, int p) { return group.parent < p; });
-        if (at == before.end() || at->parent != was)
+        if (at != before.end() && at->parent == was)
+            carried.push_back(static_cast<int>(at - before.begin()));
+    }
+    // The groups that stay move inside their own vector; a tree full of groups that are off
+    // (a tree typed with a few values) keeps them without allocating anew.
+    carryKept(before, carried);
+    m_problems = std::move(before);
+    for (std::size_t k = 0; k < carried.size(); ++k) {
+        if (carried[k] < 0)
             continue;
-        BranchGroupProblem group = std::move(*at);
-        group.parent = parent;
+        BranchGroupProblem &group = m_problems[k];
+        group.parent = nowOf(group.parent);
         for (int &branch : group.branches)
             branch = nowOf(branch);
         for (BranchIssue &issue : group.issues)
             issue.node = nowOf(issue.node);
-        m_problems.push_back(std::move(group));
     }
+    for (auto &[at, group] : fresh)
+        m_problems[at] = std::move(group);
 }
 
 void OutcomeTracker::computeTable(const std::vector<int> &kept, std::vector<int> rowOfNodeBefore)
