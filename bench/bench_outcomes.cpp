@@ -9,6 +9,7 @@
 #include "app/frm_main.h"
 #include "app/outcomes/outcome_panel.h"
 #include "app/outcomes/outcome_tracker.h"
+#include "core/model/document_writer.h"
 #include "view/diagram_canvas.h"
 
 #include <QApplication>
@@ -54,5 +55,45 @@ void outcomesAfterAnEdit(benchmark::State &state)
     state.counters["groups_off"] = double(window.outcomes().problems().size());
 }
 BENCHMARK(outcomesAfterAnEdit)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The tracker alone following Add Node and Remove Node of one leaf, in turn, through the
+// writer; with the outcome table (second argument 1) or without (0). Budget: a small part of
+// the edit's frame (16 ms at 2,046 nodes, 33 ms at 32,766).
+// `newNode` is where the added node stands.
+void timeTreeOperations(benchmark::State &state, DiagramDocument document, int parent, int newNode)
+{
+    DocumentWriter writer(document);
+    OutcomeTracker tracker(document);
+    tracker.setTableWanted(state.range(1) != 0);
+    tracker.follow(writer);
+    for (auto _ : state) {
+        const bool added = writer.addNode(parent).changed;
+        const bool removed = writer.removeNode(newNode).changed;
+        if (!added || !removed)
+            state.SkipWithError("the tree did not change");
+    }
+    state.counters["nodes"] = document.nodeCount();
+    state.counters["groups_off"] = double(tracker.problems().size());
+    state.counters["rows"] = double(tracker.table().rows.size());
+}
+
+// A leaf more below the last parent of a full binary tree of 2 + 4 + ... + 2^levels nodes.
+void outcomesAfterATreeOperation(benchmark::State &state)
+{
+    DiagramDocument document = bench::binaryTree(int(state.range(0)));
+    const int parent = document.nodes.back().parent;
+    const int added = document.nodeCount() + 1;
+    timeTreeOperations(state, std::move(document), parent, added);
+}
+BENCHMARK(outcomesAfterATreeOperation)->ArgsProduct({{10, 14}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// A top-level branch more beside as many as the argument, each with a chain of two below it, all
+// 0.5: one group off with every top-level branch in it.
+void outcomesAfterATreeOperationBroad(benchmark::State &state)
+{
+    const int branches = int(state.range(0));
+    timeTreeOperations(state, bench::broadTree(branches, 3), 0, branches + 1);
+}
+BENCHMARK(outcomesAfterATreeOperationBroad)->ArgsProduct({{682, 10921}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace

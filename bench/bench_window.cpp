@@ -303,13 +303,18 @@ void typeCharacter(benchmark::State &state)
 }
 
 // A key typed into a probability (the numerator of the same node's fraction): the branches
-// from its parent no longer add up, so each key also marks or clears that group.
-void typeProbabilityKey(benchmark::State &state, bool pathEnds)
+// from its parent no longer add up, so each key also marks or clears that group. With a view
+// command (`shown`), the view option it turns on for the run.
+void typeProbabilityKey(benchmark::State &state, const char *shown = nullptr)
 {
     Window &w = shownWindow();
     const int levels = int(state.range(0));
-    if (w.window->menubarItemStateGet("mnuViewPathEnds") != pathEnds)
-        w.window->commands().run("mnuViewPathEnds");
+    if (shown && !w.window->menubarItemStateGet(shown))
+        w.window->commands().run(shown);
+    if (shown && !w.window->menubarItemStateGet(shown)) {
+        state.SkipWithError("the view option did not turn on");
+        return;
+    }
     w.open(levels);
     untilIdle();
     const int index = (1 << (levels - 1)) - 1;
@@ -333,20 +338,27 @@ void typeProbabilityKey(benchmark::State &state, bool pathEnds)
         untilIdle();
     }
     state.counters["nodes"] = w.document.nodeCount();
-    if (pathEnds)
-        w.window->commands().run("mnuViewPathEnds");
+    if (shown)
+        w.window->commands().run(shown);
 }
 
 void typeProbability(benchmark::State &state)
 {
-    typeProbabilityKey(state, false);
+    typeProbabilityKey(state);
 }
 
 // The same with the path probabilities shown after the leaves: each key renews the ends of
 // the paths below the label.
 void typeProbabilityWithPathEnds(benchmark::State &state)
 {
-    typeProbabilityKey(state, true);
+    typeProbabilityKey(state, "mnuViewPathEnds");
+}
+
+// The same with the counts out of N below the nodes: each key renews the counts below the
+// label.
+void typeProbabilityWithCounts(benchmark::State &state)
+{
+    typeProbabilityKey(state, "mnuViewCounts");
 }
 
 // Tab from a focused editor of one array (captions or probabilities) into the next label's
@@ -428,6 +440,7 @@ BENCHMARK(redo) TREES->Iterations(5);
 BENCHMARK(typeCharacter) TREES->Iterations(20);
 BENCHMARK(typeProbability) TREES->Iterations(20);
 BENCHMARK(typeProbabilityWithPathEnds) TREES->Iterations(20);
+BENCHMARK(typeProbabilityWithCounts) TREES->Iterations(20);
 BENCHMARK(tabToNextEditor) TREES->Iterations(20);
 BENCHMARK(leaveProbability) TREES->Iterations(10);
 BENCHMARK(newFromExperiment) TREES->Iterations(5);

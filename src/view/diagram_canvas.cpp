@@ -718,52 +718,85 @@ void DiagramCanvas::follow(DocumentWriter &writer)
     m_listening = writer.listen([this](const DocumentChange &change) {
         if (!change.textsOnly())
             return;
-        if (m_pathEnds != PathEnds::Off)
-            renewPathEnds(change);
-        if (m_countLabels.shown() && change.text == ChangedText::Probability)
-            renewCounts();
+        // While a drawing runs (a probability's kind changed) it shows the new texts itself.
+        if (m_editView && m_doc && !isDrawing() && !m_order.empty()) {
+            std::vector<int> counts;
+            std::vector<int> ends;
+            // The counts first: the path ends are painted with them.
+            if (m_countLabels.shown() && change.text == ChangedText::Probability)
+                guarded([&] { counts = renewCounts(change); });
+            if (m_pathEnds != PathEnds::Off)
+                guarded([&] { ends = renewPathEnds(change); });
+            if (!counts.empty() || !ends.empty())
+                guarded([&] { renewLabels(ends, counts); });
+        }
         emit textsChanged(change.nodes);
     });
+    connect(this, &DiagramCanvas::drawn, this, [this] { m_drawnPositions.clear(); }, Qt::UniqueConnection);
 }
 
-void DiagramCanvas::renewPathEnds(const DocumentChange &change)
+const std::vector<NodePoint> &DiagramCanvas::drawnPositions()
 {
-    // While a drawing runs (a probability's kind changed) it shows the new texts itself.
-    if (!m_editView || !m_doc || isDrawing() || m_order.empty())
-        return;
-    guarded([&] {
-        const std::optional<std::vector<int>> leaves = m_ends.renew(*m_doc, change);
-        if (!leaves || leaves->empty())
-            return;
-        // Each renewed label is painted over its old box, at the places of the last drawing.
-        const std::vector<NodePoint> positions = nodePositions(*m_doc, m_endRoom);
-        const std::vector<LabelBox> before = m_pathEndBoxes;
-        std::vector<LabelBox> ignored;
-        QRect area;
-        const auto pixels = [this](const LabelBox &box) { return pixelsOf(box); };
-        const auto paintOn = [&](QImage &image, std::vector<LabelBox> *boxes) {
-            QPainter painter(&image);
-            PicCanvas::takeNominalPixels(painter);
-            SurfaceState state = m_drawStart;
-            PaintSurface surface(painter, state, m_tpp, &m_textWidths);
-            DiagramRenderer renderer(surface, *m_doc, positions, m_drawnOptions, nullptr, &m_ends);
-            renderer.recordPathEnds(boxes);
-            for (const int leaf : *leaves) {
-                const auto i = static_cast<std::size_t>(leaf);
-                if (i < before.size() && !before[i].isEmpty()) {
-                    surface.solidBox(before[i].left, before[i].top, before[i].width(), before[i].height(), Qt::white);
-                    area |= pixels(before[i]);
+    // A text typed moves no node, so every key after a drawing uses the places found once.
+    if (m_drawnPositions.size() != static_cast<std::size_t>(m_doc->nodeCount()) + 1)
+        m_drawnPositions = nodePositions(*m_doc, m_endRoom);
+    return m_drawnPositions;
+}
+
+std::vector<int> DiagramCanvas::renewPathEnds(const DocumentChange &change)
+{
+    std::optional<std::vector<int>> leaves = m_ends.renew(*m_doc, change);
+    return leaves ? std::move(*leaves) : std::vector<int>{};
+}
+
+void DiagramCanvas::renewLabels(const std::vector<int> &ends, const std::vector<int> &counts)
+{
+    const std::vector<NodePoint> &positions = drawnPositions();
+    // Each renewed label is painted over its old box: the boxes before, as the painting on the
+    // picture records them anew.
+    const auto boxesOf = [](const std::vector<int> &nodes, const std::vector<LabelBox> &boxes) {
+        std::vector<LabelBox> kept;
+        kept.reserve(nodes.size());
+        for (const int node : nodes) {
+            const auto i = static_cast<std::size_t>(node);
+            kept.push_back(i < boxes.size() ? boxes[i] : LabelBox{});
+        }
+        return kept;
+    };
+    const std::vector<LabelBox> endsBefore = boxesOf(ends, m_pathEndBoxes);
+    const std::vector<LabelBox> countsBefore = boxesOf(counts, m_countBoxes);
+    std::vector<LabelBox> ignoredEnds;
+    std::vector<LabelBox> ignoredCounts;
+    QRect area;
+    const auto paintOn = [&](QImage &image, std::vector<LabelBox> &endBoxes, std::vector<LabelBox> &countBoxes) {
+        QPainter painter(&image);
+        PicCanvas::takeNominalPixels(painter);
+        SurfaceState state = m_drawStart;
+        PaintSurface surface(painter, state, m_tpp, &m_textWidths);
+        DiagramRenderer renderer(surface, *m_doc, positions, m_drawnOptions, nullptr,
+                                 m_pathEnds == PathEnds::Off ? nullptr : &m_ends, &m_countLabels);
+        renderer.recordPathEnds(&endBoxes);
+        renderer.recordCounts(&countBoxes);
+        const auto renew = [&](const std::vector<int> &nodes, const std::vector<LabelBox> &before,
+                               const std::vector<LabelBox> &boxes, auto draw) {
+            for (std::size_t k = 0; k < nodes.size(); ++k) {
+                const auto i = static_cast<std::size_t>(nodes[k]);
+                if (!before[k].isEmpty()) {
+                    surface.solidBox(before[k].left, before[k].top, before[k].width(), before[k].height(), Qt::white);
+                    area |= pixelsOf(before[k]);
                 }
-                renderer.drawPathEnd(leaf, positions[i].x, positions[i].y, RenderMode::EditView);
-                if (boxes && i < boxes->size())
-                    area |= pixels((*boxes)[i]);
+                (renderer.*draw)(nodes[k], positions[i].x, positions[i].y, RenderMode::EditView);
+                if (i < boxes.size())
+                    area |= pixelsOf(boxes[i]);
             }
         };
-        paintOn(m_base, &m_pathEndBoxes);
-        if (!m_sharpBase.isNull())
-            paintOn(m_sharpBase, &ignored);
-        repaintLabels(area);
-    });
+        renew(ends, endsBefore, endBoxes, &DiagramRenderer::drawPathEnd);
+        renew(counts, countsBefore, countBoxes, &DiagramRenderer::drawCount);
+    };
+    paintOn(m_base, m_pathEndBoxes, m_countBoxes);
+    if (!m_sharpBase.isNull())
+        paintOn(m_sharpBase, ignoredEnds, ignoredCounts);
+    repaintLabels(area);
 }
 
 QRect DiagramCanvas::pixelsOf(const LabelBox &box) const
@@ -773,47 +806,19 @@ QRect DiagramCanvas::pixelsOf(const LabelBox &box) const
         .adjusted(-1, -1, 1, 1);
 }
 
-void DiagramCanvas::renewCounts()
+std::vector<int> DiagramCanvas::renewCounts(const DocumentChange &change)
 {
-    if (!m_editView || !m_doc || isDrawing() || m_order.empty())
-        return;
-    guarded([&] {
-        CountLabels renewed(*m_doc, m_drawnOptions);
-        std::vector<int> changed;
-        for (int i = 0; i <= m_doc->nodeCount(); ++i) {
-            if (renewed.text(i) != m_countLabels.text(i) || renewed.flagged(i) != m_countLabels.flagged(i))
-                changed.push_back(i);
-        }
-        m_countLabels = std::move(renewed);
-        if (changed.empty())
-            return;
-        // Each changed count is painted over its old box, at the places of the last drawing.
-        const std::vector<NodePoint> positions = nodePositions(*m_doc, m_endRoom);
-        const std::vector<LabelBox> before = m_countBoxes;
-        std::vector<LabelBox> ignored;
-        QRect area;
-        const auto paintOn = [&](QImage &image, std::vector<LabelBox> *boxes) {
-            QPainter painter(&image);
-            SurfaceState state = m_drawStart;
-            PaintSurface surface(painter, state, m_tpp, &m_textWidths);
-            DiagramRenderer renderer(surface, *m_doc, positions, m_drawnOptions, nullptr);
-            renderer.recordCounts(boxes);
-            for (const int node : changed) {
-                const auto i = static_cast<std::size_t>(node);
-                if (i < before.size() && !before[i].isEmpty()) {
-                    surface.solidBox(before[i].left, before[i].top, before[i].width(), before[i].height(), Qt::white);
-                    area |= pixelsOf(before[i]);
-                }
-                renderer.drawCount(node, positions[i].x, positions[i].y, RenderMode::EditView);
-                if (boxes && i < boxes->size())
-                    area |= pixelsOf((*boxes)[i]);
-            }
-        };
-        paintOn(m_base, &m_countBoxes);
-        if (!m_sharpBase.isNull())
-            paintOn(m_sharpBase, &ignored);
-        repaintLabels(area);
-    });
+    std::optional<std::vector<int>> changed = m_countLabels.renew(*m_doc, m_drawnOptions, change.nodes);
+    if (changed)
+        return std::move(*changed);
+    CountLabels renewed(*m_doc, m_drawnOptions);
+    std::vector<int> nodes;
+    for (int i = 0; i <= m_doc->nodeCount(); ++i) {
+        if (renewed.text(i) != m_countLabels.text(i) || renewed.flagged(i) != m_countLabels.flagged(i))
+            nodes.push_back(i);
+    }
+    m_countLabels = std::move(renewed);
+    return nodes;
 }
 
 int DiagramCanvas::countAt(QPoint pixels) const

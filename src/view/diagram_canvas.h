@@ -185,11 +185,15 @@ private:
     int orderOf(SlotRef slot) const;
     bool pressOnLabel(QObject *watched, QEvent *event);
     void updateChangedPicture();
-    // Follows a change of texts in the path-end labels of the edit view: the labels that
-    // changed are painted anew, at the places of the last drawing.
-    void renewPathEnds(const DocumentChange &change);
-    // The same for the counts below the nodes after a typed probability.
-    void renewCounts();
+    // Follow a change of texts in the path-end labels and the counts of the edit view: the
+    // labels that changed, to be painted anew at the places of the last drawing.
+    std::vector<int> renewPathEnds(const DocumentChange &change);
+    std::vector<int> renewCounts(const DocumentChange &change);
+    // Paints the path-end labels and the counts of those nodes anew over their boxes of the
+    // last drawing (recorded again), on the picture and its sharp copy.
+    void renewLabels(const std::vector<int> &ends, const std::vector<int> &counts);
+    // The places of the nodes in the last drawing, computed at the first renewal after it.
+    const std::vector<NodePoint> &drawnPositions();
     QRect pixelsOf(const LabelBox &box) const;
     void status(std::int32_t code, const std::string &message);
     void report(int number, const std::string &description, const std::string &source);
@@ -217,6 +221,7 @@ private:
     std::vector<LabelBox> m_pathEndBoxes;  // of the edit view, by node index (twips)
     CountLabels m_countLabels;             // of the last drawing
     std::vector<LabelBox> m_countBoxes;    // of the edit view, by node index (twips)
+    std::vector<NodePoint> m_drawnPositions;  // empty until a renewal asks for them
     bool m_drawingCompleted = false;
     DocumentWriter *m_writer = nullptr;
     int m_listening = 0;

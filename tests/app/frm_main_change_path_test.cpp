@@ -16,6 +16,7 @@
 #include "view/label_speech.h"
 #include "view/pic_canvas.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 
 namespace zkr {
@@ -51,6 +53,62 @@ protected:
     }
 
     DiagramCanvas &canvas() { return window->canvas(); }
+
+    // What the window's pixels hold, as the screen shows them: the repaints that reached it,
+    // not a new painting of the widgets.
+    QImage shownPixels()
+    {
+        clickBareCanvas();
+        QCoreApplication::processEvents();
+        QWidget *viewport = window->picCanvas()->parentWidget();
+        const QRect area(viewport->mapTo(window.get(), QPoint(0, 0)), viewport->size());
+        return window->screen()->grabWindow(window->winId(), area.x(), area.y(), area.width(), area.height()).toImage();
+    }
+
+    // Where two pictures differ outside the pixels `skipped` names, or nothing.
+    static std::string difference(const QImage &edited, const QImage &fresh,
+                                  const std::function<bool(int x, int y)> &skipped = {})
+    {
+        if (fresh.isNull() || edited.size() != fresh.size())
+            return "no picture of the same size";
+        int differing = 0;
+        QRect where;
+        for (int y = 0; y < fresh.height(); ++y)
+            for (int x = 0; x < fresh.width(); ++x)
+                if (edited.pixel(x, y) != fresh.pixel(x, y) && !(skipped && skipped(x, y))) {
+                    ++differing;
+                    where |= QRect(x, y, 1, 1);
+                }
+        if (differing == 0)
+            return {};
+        return std::to_string(differing) + " pixels differ in " + std::to_string(where.x()) + "," +
+               std::to_string(where.y()) + " " + std::to_string(where.width()) + "x" + std::to_string(where.height());
+    }
+
+    // The boxes of the counts and the path ends of the last drawing, in pixels.
+    std::vector<QRect> countAndPathEndBoxes()
+    {
+        std::vector<QRect> boxes;
+        const TwipsPerPixel tpp = canvas().twipsPerPixel();
+        for (int i = 0; i <= window->document().nodeCount(); ++i) {
+            boxes.push_back(canvas().countRect(i));
+            if (std::size_t(i) < canvas().pathEndBoxes().size() && !canvas().pathEndBoxes()[std::size_t(i)].isEmpty()) {
+                const LabelBox &box = canvas().pathEndBoxes()[std::size_t(i)];
+                boxes.push_back(QRect(QPoint(int(box.left / tpp.x), int(box.top / tpp.y)),
+                                      QPoint(int(box.right / tpp.x), int(box.bottom / tpp.y)))
+                                    .adjusted(-2, -2, 2, 2));
+            }
+        }
+        return boxes;
+    }
+
+    // The screen after an edit against a fresh redraw of the same document.
+    std::string differenceFromAFreshRedraw()
+    {
+        const QImage edited = shownPixels();
+        window->commands().run("mnuRefresh");
+        return difference(edited, shownPixels());
+    }
 
     QLineEdit *boxOf(ControlArray &array, const QString &tag)
     {
@@ -257,15 +315,6 @@ TEST_F(ChangePath, TheCanvasAfterEditsEqualsAFreshRedraw)
     showEverything();
     window->resize(900, 700);
     QCoreApplication::processEvents();
-    // What the window's pixels hold, as the screen shows them: the repaints that reached it,
-    // not a new painting of the widgets.
-    const auto shown = [&] {
-        clickBareCanvas();
-        QCoreApplication::processEvents();
-        QWidget *viewport = window->picCanvas()->parentWidget();
-        const QRect area(viewport->mapTo(window.get(), QPoint(0, 0)), viewport->size());
-        return window->screen()->grabWindow(window->winId(), area.x(), area.y(), area.width(), area.height()).toImage();
-    };
     struct Edit {
         const char *tag;
         bool caption;
@@ -287,22 +336,63 @@ TEST_F(ChangePath, TheCanvasAfterEditsEqualsAFreshRedraw)
         typeInto(array, QString::fromLatin1(e.tag), QString::fromLatin1(e.text), true);
         if (!*e.text)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
-        const QImage edited = shown();
-        window->commands().run("mnuRefresh");
-        const QImage fresh = shown();
-        ASSERT_FALSE(fresh.isNull());
-        ASSERT_EQ(edited.size(), fresh.size());
-        int differing = 0;
-        QRect where;
-        for (int y = 0; y < fresh.height(); ++y)
-            for (int x = 0; x < fresh.width(); ++x)
-                if (edited.pixel(x, y) != fresh.pixel(x, y)) {
-                    ++differing;
-                    where |= QRect(x, y, 1, 1);
-                }
-        EXPECT_EQ(differing, 0) << "after typing \"" << e.text << "\" into " << e.tag << ": pixels differ in "
-                                << where.x() << "," << where.y() << " " << where.width() << "x" << where.height();
+        EXPECT_EQ(differenceFromAFreshRedraw(), "") << "after typing \"" << e.text << "\" into " << e.tag;
     }
+}
+
+// The same with the counts out of N below the nodes as well, looked at while the editor is
+// still open (leaving it lays the tree out anew): a typed probability renews its counts, the
+// path ends and the marks of its group in place, as a fresh drawing draws them. (Where an old
+// label stood wider than the new one, a renewal leaves the ground white; a line that crossed
+// it comes back with the drawing when the editor is left.)
+TEST_F(ChangePath, TypedProbabilitiesWithCountsShownEqualAFreshRedraw)
+{
+    start(kDraws);
+    showEverything();
+    if (!window->menubarItemStateGet("mnuViewCounts"))
+        window->commands().run("mnuViewCounts");
+    ASSERT_TRUE(window->menubarItemStateGet("mnuViewCounts"));
+    ASSERT_TRUE(canvas().countLabels().shown());
+    struct Edit {
+        const char *tag;
+        const char *text;
+    } const edits[] = {
+        {"1T", "2"},     // the top: every count below it changes
+        {"3T", "1"},     // a leaf's own count and path end
+        {"4M", "0.25"},  // a decimal
+        {"1T", "55"},    // counts that are no longer whole are marked
+    };
+    int typed = 0;
+    for (const Edit &e : edits) {
+        const QString tag = QString::fromLatin1(e.tag);
+        if (!canvas().probText().slotOfTag(tag))
+            continue;
+        ++typed;
+        const QImage before = window->picCanvas()->image().copy();
+        const std::vector<QRect> oldBoxes = countAndPathEndBoxes();
+        typeInto(canvas().probText(), tag, QString::fromLatin1(e.text), true);
+        QCoreApplication::processEvents();
+        QWidget *editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor);
+        // The open editor stands over its label, which the picture leaves to it.
+        const QRect open =
+            QRect(editor->mapTo(window->picCanvas(), QPoint(0, 0)), editor->size()).adjusted(-4, -4, 4, 4);
+        const QImage edited = window->picCanvas()->image().copy();
+        const std::vector<QRect> newBoxes = countAndPathEndBoxes();
+        const auto within = [](const std::vector<QRect> &boxes, int x, int y) {
+            return std::any_of(boxes.begin(), boxes.end(), [x, y](const QRect &box) { return box.contains(x, y); });
+        };
+        const auto openOrOldGround = [&](int x, int y) {
+            return open.contains(x, y) || (within(oldBoxes, x, y) && !within(newBoxes, x, y));
+        };
+        EXPECT_NE(difference(before, edited, openOrOldGround), "")
+            << "typing \"" << e.text << "\" into " << e.tag << " shows";
+        window->commands().run("mnuRefresh");
+        EXPECT_EQ(difference(edited, window->picCanvas()->image(), openOrOldGround), "")
+            << "after typing \"" << e.text << "\" into " << e.tag;
+    }
+    EXPECT_GT(typed, 1);
+    window->commands().run("mnuViewCounts");
 }
 
 // Random steps as a person takes them, each followed by the comparison with a fresh

@@ -205,6 +205,70 @@ TEST(Tracker, AKeyAfterAChangeOfTheTreeItWasNotToldOfComputesEverything)
     ASSERT_TRUE(testing::invariantViolation(document).empty()) << testing::describe(document);
 }
 
+// Tree operations, typed texts and whole documents put back (as undo and redo put them back)
+// in a random order, each through the writer the tracker follows: after every step the tracker,
+// which keeps what each change left as it was, holds what a full computation gives.
+class TrackerFollowsTreeChanges : public ::testing::TestWithParam<bool> {};
+
+TEST_P(TrackerFollowsTreeChanges, AsAFullComputationWould)
+{
+    const bool withTable = GetParam();
+    DiagramDocument document = sampleTree();
+    DocumentWriter writer(document);
+    OutcomeTracker tracker(document);
+    tracker.setTableWanted(withTable);
+    tracker.follow(writer);
+
+    const std::vector<std::string> values = {"", "0.25", "1", "abc", "0.5", "2", "1/3"};
+    std::vector<DiagramDocument> history{document};
+    std::mt19937 random(20270103);
+    // A real node, as only those have a menu and labels; or the root.
+    const auto anyNode = [&](int from) {
+        std::vector<int> real;
+        for (int i = from; i <= document.nodeCount(); ++i) {
+            if (i == 0 || !document.node(i).dummy)
+                real.push_back(i);
+        }
+        return real.empty() ? from : real[random() % real.size()];
+    };
+    for (int step = 0; step < 300; ++step) {
+        const unsigned what = random() % 10;
+        std::string where = "step " + std::to_string(step) + " ";
+        if (what < 3 || document.nodeCount() < 8) {
+            const int node = anyNode(0);
+            where += "add below " + std::to_string(node);
+            (void)writer.addNode(node);
+        } else if (what < 5 || document.nodeCount() > 120) {
+            const int node = anyNode(1);
+            where += "remove " + std::to_string(node);
+            (void)writer.removeNode(node);
+        } else if (what < 8) {
+            const int node = anyNode(1);
+            where += "texts of " + std::to_string(node);
+            if (random() % 2)
+                writer.setCaption(node, "C" + std::to_string(random() % 5));
+            else if (random() % 3)
+                writer.setValue(node, values[random() % values.size()]);
+            else
+                writer.setProbability(node, {"1", std::to_string(1 + random() % 3),
+                                             random() % 2 ? ProbabilityKind::Fraction : ProbabilityKind::Decimal});
+        } else {
+            const std::size_t back = random() % history.size();
+            where += "back to " + std::to_string(back);
+            writer.replace(history[back]);
+        }
+        history.push_back(document);
+        ASSERT_EQ(testing::invariantViolation(document), "") << where << " " << testing::describe(document);
+        expectSameProblems(tracker.problems(), branchSumProblems(document), where);
+        if (withTable)
+            expectSameTable(tracker.table(), outcomeTable(document), where);
+        else
+            EXPECT_TRUE(tracker.table().rows.empty()) << where;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TableShownOrNot, TrackerFollowsTreeChanges, ::testing::Bool());
+
 // The total of a tree whose branches do not add up is marked in red that stays readable on the
 // table's own colour, light or dark.
 TEST(OutcomeTableModelColours, TheOffTotalIsReadableOnLightAndDarkTables)

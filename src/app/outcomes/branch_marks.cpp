@@ -8,10 +8,12 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QSet>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace zkr {
 
@@ -33,6 +35,10 @@ BranchMarks::BranchMarks(OutcomeTracker &tracker, DiagramCanvas &canvas, QObject
             editor->installEventFilter(this);
     }
     m_canvas.addDecorations([this](QPainter &painter) { paint(painter); });
+    connect(&m_canvas, &DiagramCanvas::drawn, this, [this] {
+        m_repaintDue = false;
+        m_firstSlot.clear();  // the drawing loaded the labels anew
+    });
 }
 
 void BranchMarks::update(int parent)
@@ -67,7 +73,83 @@ void BranchMarks::updateAll()
     if (marked == m_marked)
         return;
     m_marked = std::move(marked);
-    m_canvas.repaintDecorations();
+    m_markedNodes.clear();
+    for (const BranchGroupProblem &group : m_tracker.problems())
+        markNodes(group.branches, true);
+    repaintWhenNoRedraw();
+}
+
+void BranchMarks::markNodes(const std::vector<int> &branches, bool marked)
+{
+    for (int branch : branches) {
+        if (branch < 0)
+            continue;
+        const auto at = static_cast<std::size_t>(branch);
+        if (at >= m_markedNodes.size())
+            m_markedNodes.resize(std::max(at + 1, static_cast<std::size_t>(m_tracker.document().nodeCount()) + 1), 0);
+        m_markedNodes[at] = marked ? 1 : 0;
+    }
+}
+
+std::vector<int> BranchMarks::slotsOf(const std::vector<int> &nodes) const
+{
+    const ControlArray &editors = m_canvas.probText();
+    std::vector<int> found;
+    // While a drawing loads the labels they are looked through; between drawings they stay.
+    if (m_canvas.isDrawing()) {
+        for (int index = 1; index <= editors.upperBound(); ++index) {
+            const int node = editors.slot(index).node;
+            if (std::find(nodes.begin(), nodes.end(), node) != nodes.end())
+                found.push_back(index);
+        }
+        return found;
+    }
+    // A drawing lists them anew, and so does a list that no longer fits (the labels were
+    // cleared without a drawing).
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (m_firstSlot.empty() || attempt > 0) {
+            int most = 0;
+            for (int index = 1; index <= editors.upperBound(); ++index)
+                most = std::max(most, editors.slot(index).node);
+            m_firstSlot.assign(static_cast<std::size_t>(most) + 1, 0);
+            m_nextSlot.assign(static_cast<std::size_t>(editors.upperBound()) + 1, 0);
+            for (int index = editors.upperBound(); index >= 1; --index) {
+                const int node = editors.slot(index).node;
+                if (node <= 0)
+                    continue;
+                m_nextSlot[static_cast<std::size_t>(index)] = m_firstSlot[static_cast<std::size_t>(node)];
+                m_firstSlot[static_cast<std::size_t>(node)] = index;
+            }
+        }
+        found.clear();
+        bool fits = m_nextSlot.size() == static_cast<std::size_t>(editors.upperBound()) + 1;
+        for (std::size_t k = 0; k < nodes.size() && fits; ++k) {
+            const int node = nodes[k];
+            if (node <= 0 || static_cast<std::size_t>(node) >= m_firstSlot.size())
+                continue;
+            for (int index = m_firstSlot[static_cast<std::size_t>(node)]; index != 0 && fits;
+                 index = m_nextSlot[static_cast<std::size_t>(index)]) {
+                fits = editors.slot(index).node == node;
+                found.push_back(index);
+            }
+        }
+        if (fits)
+            break;
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+void BranchMarks::repaintWhenNoRedraw()
+{
+    // A change of the whole tree (a tree operation, undo, a kind typed) is mostly followed by a
+    // redraw, which paints the marks anyway: painting every label now would be done twice.
+    if (std::exchange(m_repaintDue, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (std::exchange(m_repaintDue, false))
+            m_canvas.repaintDecorations();
+    });
 }
 
 void BranchMarks::updateGroup(int parent)
@@ -91,14 +173,16 @@ void BranchMarks::updateGroup(int parent)
         else
             m_marked.remove(at.key());
     }
-    if (!changed)
+    markNodes(branches, off);
+    if (!changed || branches.empty())
         return;
+    // Only the group's own labels are painted.
     const ControlArray &editors = m_canvas.probText();
     QRect area;
-    for (auto at = before.cbegin(); at != before.cend(); ++at) {
-        const int index = editors.slotOfTag(at.key());
-        if (index > 0)
-            area |= editors.slot(index).rect.adjusted(-3, -3, 3, 3);
+    for (const int index : slotsOf(branches)) {
+        const LabelSlot &slot = editors.slot(index);
+        if (before.contains(slot.tag))
+            area |= slot.rect.adjusted(-3, -3, 3, 3);
     }
     m_canvas.repaintDecorations(area);
 }
@@ -116,9 +200,14 @@ void BranchMarks::paint(QPainter &painter) const
 {
     if (m_marked.isEmpty())
         return;
+    std::vector<int> marked;
+    for (std::size_t node = 0; node < m_markedNodes.size(); ++node) {
+        if (m_markedNodes[node])
+            marked.push_back(static_cast<int>(node));
+    }
     std::vector<QRect> labels;
     const ControlArray &editors = m_canvas.probText();
-    for (int index = 1; index <= editors.upperBound(); ++index) {
+    for (const int index : slotsOf(marked)) {
         const LabelSlot &slot = editors.slot(index);
         if (slot.visible && m_marked.contains(slot.tag))
             labels.push_back(labelRect(index));

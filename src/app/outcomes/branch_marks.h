@@ -37,6 +37,10 @@ protected:
 private:
     void update(int parent);
     void updateAll();
+    void repaintWhenNoRedraw();
+    void markNodes(const std::vector<int> &branches, bool marked);
+    // The probability labels (slot indices) of the nodes, in slot order.
+    std::vector<int> slotsOf(const std::vector<int> &nodes) const;
     void updateGroup(int parent);
     void insertGroup(QHash<QString, int> &marked, int parent, const std::vector<int> &branches) const;
     // Where the label of a probability slot stands now (nominal pixels): its live editor's place
@@ -49,6 +53,15 @@ private:
     // Tag -> the parent of its group; what is wrong is told from the tracker when asked, so a
     // typed caption changes nothing here.
     QHash<QString, int> m_marked;
+    // By node index, whether its labels are marked, so that painting asks the tags of those only.
+    std::vector<char> m_markedNodes;
+    // The probability labels of every node as lists threaded by slot index, found once after
+    // each drawing; empty until asked for.
+    mutable std::vector<int> m_firstSlot;
+    mutable std::vector<int> m_nextSlot;
+    // Marks changed for the whole tree and are painted by the next redraw, or on their own when
+    // none comes before the window is idle.
+    bool m_repaintDue = false;
 };
 
 // Draws the mark's frame round each of the label rectangles, with the painter as it is; a

@@ -93,33 +93,53 @@ const BranchGroupProblem *OutcomeTracker::problemOf(int parent) const
 
 void OutcomeTracker::compute()
 {
+    // What the last computation left, for the nodes the change kept.
+    const std::size_t sizeBefore = m_factors.size();
+    const bool before = m_computed && m_branches.size() + 1 == sizeBefore && m_children.size() == sizeBefore;
+    const bool rowsBefore = before && m_tableWanted && m_captions.size() + 1 == sizeBefore &&
+                            m_products.size() == sizeBefore && m_rowOfNode.size() == sizeBefore;
+    const std::vector<Branch> branchesBefore = std::move(m_branches);
+    const std::vector<std::string> captionsBefore = std::move(m_captions);
+    const ChildLists childrenBefore = std::move(m_children);
+    const RealChildren realBefore = std::move(m_realChildren);
+
+    const auto size = static_cast<std::size_t>(m_document.nodeCount()) + 1;
     m_branches.clear();
-    m_branches.reserve(m_document.nodes.size());
-    for (const DiagramNode &n : m_document.nodes)
+    m_branches.reserve(size - 1);
+    m_captions.clear();
+    for (const DiagramNode &n : m_document.nodes) {
         m_branches.push_back({n.parent, n.dummy, n.kind, n.value, n.denominator});
+        if (m_tableWanted)
+            m_captions.push_back(n.caption);
+    }
     m_computed = true;
-    // The texts are read once for both results.
-    m_factors = exactBranchFactors(m_document);
-    m_realChildren = RealChildren(m_document);
-    m_problems.clear();
-    for (int parent = 0; parent <= m_document.nodeCount(); ++parent) {
-        if (auto group = branchGroupProblem(m_document, m_realChildren, m_factors, parent))
-            m_problems.push_back(std::move(*group));
-    }
     m_parents = allParents(m_document);
-    m_firstChild.assign(m_parents.size(), 0);
-    m_nextSibling.assign(m_parents.size(), 0);
-    for (int i = m_document.nodeCount(); i >= 1; --i) {
-        const auto parent = static_cast<std::size_t>(m_parents[static_cast<std::size_t>(i)]);
-        m_nextSibling[static_cast<std::size_t>(i)] = m_firstChild[parent];
-        m_firstChild[parent] = i;
+    m_children = ChildLists(m_parents);
+    // The rows are kept only where the captions above them are the same too.
+    const auto same = [&](int was, int is) {
+        const Branch &b = branchesBefore[static_cast<std::size_t>(was) - 1];
+        const DiagramNode &n = m_document.node(is);
+        return b.dummy == n.dummy && b.kind == n.kind && b.value == n.value && b.denominator == n.denominator &&
+               (!rowsBefore || captionsBefore[static_cast<std::size_t>(was) - 1] == n.caption);
+    };
+    const std::vector<int> kept = before ? keptNodes(childrenBefore, m_children, same) : std::vector<int>(size, -1);
+
+    // The texts are read once for both results.
+    carryKept(m_factors, kept);
+    if (kept[0] < 0)
+        m_factors[0] = ExactValue(mpq_class(1));
+    for (std::size_t i = 1; i < size; ++i) {
+        if (kept[i] < 0)
+            m_factors[i] = exactBranchFactor(m_document.node(static_cast<int>(i)));
     }
+    m_realChildren = RealChildren(m_document);
+    computeProblems(kept, std::move(m_problems), realBefore);
     if (m_tableWanted) {
-        m_products = exactPathProbabilities(m_document, m_factors);
-        m_table = outcomeTable(m_document, m_products);
-        m_rowOfNode.assign(m_parents.size(), -1);
-        for (std::size_t row = 0; row < m_table.rows.size(); ++row)
-            m_rowOfNode[static_cast<std::size_t>(m_table.rows[row].leaf)] = static_cast<int>(row);
+        if (!rowsBefore) {
+            m_products.clear();
+            m_table = OutcomeTable{};
+        }
+        computeTable(rowsBefore ? kept : std::vector<int>(size, -1), std::move(m_rowOfNode));
     } else {
         m_products.clear();
         m_table = OutcomeTable{};
@@ -127,12 +147,124 @@ void OutcomeTracker::compute()
     }
 }
 
+void OutcomeTracker::computeProblems(const std::vector<int> &kept, std::vector<BranchGroupProblem> before,
+                                     const RealChildren &childrenBefore)
+{
+    // The indices the kept nodes have now.
+    std::vector<int> now(kept.empty() ? 0 : std::size_t(*std::max_element(kept.begin(), kept.end()) + 1), -1);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (kept[i] >= 0)
+            now[static_cast<std::size_t>(kept[i])] = static_cast<int>(i);
+    }
+    const auto nowOf = [&now](int was) { return now[static_cast<std::size_t>(was)]; };
+    // Each group off now: the one it was (its place in `before`), or one checked anew.
+    std::vector<int> carried;
+    std::vector<std::pair<std::size_t, BranchGroupProblem>> fresh;
+    for (int parent = 0; parent <= m_document.nodeCount(); ++parent) {
+        // A kept node whose real children are the ones it had: its group is what it was.
+        const int was = kept[static_cast<std::size_t>(parent)];
+        bool same = was >= 0;
+        if (same) {
+            int child = m_realChildren.first(parent);
+            int old = childrenBefore.first(was);
+            while (child != 0 && old != 0 && kept[static_cast<std::size_t>(child)] == old) {
+                child = m_realChildren.next(child);
+                old = childrenBefore.next(old);
+            }
+            same = child == 0 && old == 0;
+        }
+        if (!same) {
+            if (auto group = branchGroupProblem(m_document, m_realChildren, m_factors, parent)) {
+                fresh.emplace_back(carried.size(), std::move(*group));
+                carried.push_back(-1);
+            }
+            continue;
+        }
+        const auto at = std::lower_bound(before.begin(), before.end(), was,
+                                         [](const BranchGroupProblem &group, int p) { return group.parent < p; });
+        if (at != before.end() && at->parent == was)
+            carried.push_back(static_cast<int>(at - before.begin()));
+    }
+    // The groups that stay move inside their own vector; a tree full of groups that are off
+    // (a tree typed with a few values) keeps them without allocating anew.
+    carryKept(before, carried);
+    m_problems = std::move(before);
+    for (std::size_t k = 0; k < carried.size(); ++k) {
+        if (carried[k] < 0)
+            continue;
+        BranchGroupProblem &group = m_problems[k];
+        group.parent = nowOf(group.parent);
+        for (int &branch : group.branches)
+            branch = nowOf(branch);
+        for (BranchIssue &issue : group.issues)
+            issue.node = nowOf(issue.node);
+    }
+    for (auto &[at, group] : fresh)
+        m_problems[at] = std::move(group);
+}
+
+void OutcomeTracker::computeTable(const std::vector<int> &kept, std::vector<int> rowOfNodeBefore)
+{
+    // A kept node has kept ancestors with the same factors: its product is what it was.
+    carryKept(m_products, kept);
+    if (kept[0] < 0)
+        m_products[0] = ExactValue(mpq_class(1));
+    for (const int node : parentFirstOrder(m_parents)) {
+        const auto i = static_cast<std::size_t>(node);
+        if (kept[i] < 0)
+            m_products[i] = pathStep(m_products[static_cast<std::size_t>(m_parents[i])], m_factors[i]);
+    }
+    // A kept leaf that was a row is the same row; the rest are made.
+    const std::vector<int> leaves = realLeaves(m_document);
+    std::vector<int> rowKept(leaves.size(), -1);
+    std::vector<char> taken(m_table.rows.size(), 0);
+    m_rowOfNode.assign(m_parents.size(), -1);
+    for (std::size_t row = 0; row < leaves.size(); ++row) {
+        const auto leaf = static_cast<std::size_t>(leaves[row]);
+        m_rowOfNode[leaf] = static_cast<int>(row);
+        if (kept[leaf] >= 0)
+            rowKept[row] = rowOfNodeBefore[static_cast<std::size_t>(kept[leaf])];
+        if (rowKept[row] >= 0)
+            taken[static_cast<std::size_t>(rowKept[row])] = 1;
+    }
+    // An exact total follows the rows that came and went; an inexact one is summed again in
+    // row order, as a full computation sums it.
+    bool exact = m_table.total.isExact();
+    ExactValue dropped;
+    for (std::size_t row = 0; row < taken.size() && exact; ++row) {
+        if (!taken[row]) {
+            dropped += m_table.rows[row].probability;
+            exact = dropped.isExact();
+        }
+    }
+    carryKept(m_table.rows, rowKept);
+    ExactValue added;
+    for (std::size_t row = 0; row < leaves.size(); ++row) {
+        Outcome &outcome = m_table.rows[row];
+        if (rowKept[row] >= 0) {
+            outcome.leaf = leaves[row];
+            continue;
+        }
+        outcome = {leaves[row], captionPath(m_document, leaves[row]), m_products[static_cast<std::size_t>(leaves[row])]};
+        exact = exact && outcome.probability.isExact();
+        if (exact)
+            added += outcome.probability;
+    }
+    if (exact) {
+        m_table.total += added + ExactValue(mpq_class(-1)) * dropped;
+        return;
+    }
+    m_table.total = ExactValue();
+    for (const Outcome &outcome : m_table.rows)
+        m_table.total += outcome.probability;
+}
+
 bool OutcomeTracker::inStep(int node) const
 {
     const auto size = static_cast<std::size_t>(m_document.nodeCount()) + 1;
     return node >= 1 && node < static_cast<int>(size) && m_factors.size() == size &&
            m_branches.size() + 1 == size && m_parents.size() == size &&
-           (!m_tableWanted || m_products.size() == size);
+           (!m_tableWanted || (m_products.size() == size && m_captions.size() + 1 == size));
 }
 
 void OutcomeTracker::captionEdited(int node)
@@ -144,6 +276,7 @@ void OutcomeTracker::captionEdited(int node)
     }
     std::vector<int> rows;
     if (m_tableWanted) {
+        m_captions[static_cast<std::size_t>(node) - 1] = m_document.node(node).caption;
         rows = rowsBelow(node);
         for (int row : rows) {
             Outcome &outcome = m_table.rows[static_cast<std::size_t>(row)];
@@ -205,7 +338,7 @@ void OutcomeTracker::updateProducts(int node)
         pending.pop_back();
         const auto i = static_cast<std::size_t>(current);
         m_products[i] = pathStep(m_products[static_cast<std::size_t>(m_parents[i])], m_factors[i]);
-        for (int child = m_firstChild[i]; child != 0; child = m_nextSibling[static_cast<std::size_t>(child)])
+        for (int child = m_children.first[i]; child != 0; child = m_children.next[static_cast<std::size_t>(child)])
             pending.push_back(child);
     }
 }
@@ -219,7 +352,7 @@ std::vector<int> OutcomeTracker::rowsBelow(int node) const
         pending.pop_back();
         if (m_rowOfNode[i] >= 0)
             rows.push_back(m_rowOfNode[i]);
-        for (int child = m_firstChild[i]; child != 0; child = m_nextSibling[static_cast<std::size_t>(child)])
+        for (int child = m_children.first[i]; child != 0; child = m_children.next[static_cast<std::size_t>(child)])
             pending.push_back(child);
     }
     return rows;

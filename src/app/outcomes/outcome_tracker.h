@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/outcomes/kept_nodes.h"
 #include "core/model/branch_sums.h"
 #include "core/model/diagram_document.h"
 #include "core/model/document_writer.h"
@@ -15,9 +16,10 @@ namespace zkr {
 
 // The exact results the window shows, kept up to date with the document: the groups of
 // branches that are off always (the status line and the marks need them), the outcome table
-// only while something shows it. A change of the tree computes everything again; a key typed
-// into one label changes only what depends on that label, so typing costs the same in a tree of
-// any size.
+// only while something shows it. A key typed into one label changes only what depends on that
+// label, so typing costs the same in a tree of any size; a change of the tree (or a whole new
+// document, as undo and redo give) keeps the results of every node it kept, and computes
+// only those of the nodes it added or whose children changed.
 class OutcomeTracker : public QObject {
     Q_OBJECT
 public:
@@ -66,16 +68,6 @@ signals:
     void changed();
 
 private:
-    void compute();
-    bool branchesAsComputed() const;
-    // Whether the results kept fit the document's table, so that a change of the node's texts
-    // can be followed without computing everything.
-    bool inStep(int node) const;
-    void updateProducts(int node);
-    // The leaves at and below the node, as rows of the table.
-    std::vector<int> rowsBelow(int node) const;
-    void announce(std::optional<std::vector<int>> rows);
-
     // What the branch checks read of each node, as last computed.
     struct Branch {
         int parent;
@@ -84,6 +76,21 @@ private:
         std::string value;
         std::string denominator;
     };
+
+    // What the nodes kept since the last computation (keptNodes) do not give.
+    void compute();
+    // `kept` as keptNodes gives it, and what the last computation left.
+    void computeProblems(const std::vector<int> &kept, std::vector<BranchGroupProblem> before,
+                         const RealChildren &childrenBefore);
+    void computeTable(const std::vector<int> &kept, std::vector<int> rowOfNodeBefore);
+    bool branchesAsComputed() const;
+    // Whether the results kept fit the document's table, so that a change of the node's texts
+    // can be followed without computing everything.
+    bool inStep(int node) const;
+    void updateProducts(int node);
+    // The leaves at and below the node, as rows of the table.
+    std::vector<int> rowsBelow(int node) const;
+    void announce(std::optional<std::vector<int>> rows);
 
     const DiagramDocument &m_document;
     DocumentWriter *m_writer = nullptr;
@@ -96,9 +103,10 @@ private:
     OutcomeTable m_table;
     RealChildren m_realChildren;
     std::vector<int> m_parents;
-    // Every node's children (dummies included) as threaded lists, for walking below a node.
-    std::vector<int> m_firstChild;
-    std::vector<int> m_nextSibling;
+    // Every node's children (dummies included), for walking below a node.
+    ChildLists m_children;
+    // The captions the rows were made from, while the table is wanted.
+    std::vector<std::string> m_captions;
     std::vector<ExactValue> m_products;  // while the table is wanted
     std::vector<int> m_rowOfNode;        // -1 for a node that is no row
     std::optional<std::vector<int>> m_changedRows;

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,19 @@ public:
     std::string tip(int index) const;
     const std::vector<ExactValue> &counts() const { return m_counts; }
 
+    // Follows a typed probability of the nodes in counts out of N, computing again only the
+    // counts at and below them, as the labels for the whole document would. The nodes whose
+    // text or tooltip changed; nothing when the labels cannot follow (a frequency tree, whose
+    // counts may all follow one branch; other options or another table), which asks for new
+    // labels.
+    std::optional<std::vector<int>> renew(const DiagramDocument &document, const RenderOptions &options,
+                                          const std::vector<int> &nodes);
+
 private:
+    // The text of a count and the tooltip of one that is not whole.
+    void setTextAndTip(std::size_t index, const DiagramDocument &document);
+
+    long long m_outOf = 0;  // the N the labels were made for; 0 for a frequency tree or none
     std::vector<ExactValue> m_counts;
     std::vector<QString> m_texts;
     std::vector<std::string> m_tips;

@@ -41,10 +41,11 @@ void keepBox(std::vector<LabelBox> *boxes, int index, const LabelBox &box)
 
 DiagramRenderer::DiagramRenderer(PaintSurface &surface, const DiagramDocument &document,
                                  const std::vector<NodePoint> &positions, RenderOptions options,
-                                 EditorLoader *editors, const PathEndLabels *ends)
+                                 EditorLoader *editors, const PathEndLabels *ends, const CountLabels *counts)
     : m_surface(surface), m_doc(document), m_positions(positions), m_options(options),
       m_editors(editors), m_ends(ends), m_measure(surface, document),
-      m_counts(std::make_unique<CountLabels>(document, options))
+      m_ownCounts(counts ? nullptr : std::make_unique<CountLabels>(document, options)),
+      m_counts(counts ? counts : m_ownCounts.get())
 {
     const int n = document.nodeCount();
     // Depths as the layout reads the parents: a later parent is followed too.
@@ -152,7 +153,7 @@ void DiagramRenderer::drawGuidelines()
 
 void DiagramRenderer::drawTree(RenderMode mode)
 {
-    m_layout = std::make_unique<LabelLayout>(m_measure, m_doc, m_positions, m_options, m_ends, m_counts.get());
+    m_layout = std::make_unique<LabelLayout>(m_measure, m_doc, m_positions, m_options, m_ends, m_counts);
     const int n = m_doc.nodeCount();
     if (n > 0) {
         // From every node of the deepest level: the last nodes of a table in level order, but a

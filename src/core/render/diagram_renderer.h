@@ -43,11 +43,14 @@ struct RenderOptions {
 //
 // positions holds nodeX and nodeY of every node, index 0 being the root (nodePositions). A document whose
 // parent links leave the table or run in a circle ends the render with a RenderFailure.
+// The counts are computed from the options unless they are given (kept for the same document and
+// options, as a renewal of some labels has them).
 class DiagramRenderer {
 public:
     DiagramRenderer(PaintSurface &surface, const DiagramDocument &document,
                     const std::vector<NodePoint> &positions, RenderOptions options,
-                    EditorLoader *editors, const PathEndLabels *ends = nullptr);
+                    EditorLoader *editors, const PathEndLabels *ends = nullptr,
+                    const CountLabels *counts = nullptr);
     ~DiagramRenderer();
 
     // Frame, grip and guidelines (not in print view), then the tree and the root dot (not in
@@ -105,7 +108,8 @@ private:
     const PathEndLabels *m_ends;
     std::vector<LabelBox> *m_pathEndBoxes = nullptr;
     LabelMeasure m_measure;
-    std::unique_ptr<CountLabels> m_counts;
+    std::unique_ptr<CountLabels> m_ownCounts;  // unless they were given
+    const CountLabels *m_counts;
     std::vector<LabelBox> *m_countBoxes = nullptr;
     std::unique_ptr<LabelLayout> m_layout;  // of the tree being drawn
     std::vector<int> m_depth;       // depth of every node, 0 for the root

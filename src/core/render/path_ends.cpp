@@ -10,6 +10,7 @@
 #include "core/render/qt_style.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -66,6 +67,13 @@ PathEndLabels::PathEndLabels(const DiagramDocument &document, PathEnds shown, Tw
     const double between = width - left - rightMargin(document);
     const int deepest = deepestLevel(document);
     const double pad = 3 * tpp.x;
+    // Leaves mostly share their captions and products: each text is measured once.
+    QHash<QString, double> captionWidths;
+    QHash<QString, double> labelWidths;
+    const auto measured = [](QHash<QString, double> &known, const QFontMetricsF &metrics, const QString &text) {
+        const auto at = known.constFind(text);
+        return at != known.cend() ? *at : *known.insert(text, metrics.horizontalAdvance(text));
+    };
     double room = 0;
     for (int leaf : realLeaves(document)) {
         m_leaf[static_cast<std::size_t>(leaf)] = 1;
@@ -75,11 +83,10 @@ PathEndLabels::PathEndLabels(const DiagramDocument &document, PathEnds shown, Tw
         if (depth <= 0 || deepest <= 0)
             continue;
         const QString name = QString::fromStdString(document.node(leaf).caption);
-        const double half = document.captionStyle.hidden
-                                ? 0
-                                : caption.horizontalAdvance(captionEditorSample(name)) / 2;
+        const double half =
+            document.captionStyle.hidden ? 0 : measured(captionWidths, caption, captionEditorSample(name)) / 2;
         const double button = document.captionStyle.hidden ? 0 : LabelMeasure::kCaptionButtonTwips;
-        const double extent = (half + kGapPixels + probability.horizontalAdvance(text)) * tpp.x + button;
+        const double extent = (half + kGapPixels + measured(labelWidths, probability, text)) * tpp.x + button;
         room = std::max(room, between - deepest * (width - pad - left - extent) / depth);
     }
     // Never more than half the width between the margins: the columns must keep some room.
