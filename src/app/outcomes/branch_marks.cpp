@@ -97,9 +97,18 @@ std::vector<int> BranchMarks::slotsOf(const std::vector<int> &nodes) const
     std::vector<int> found;
     // While a drawing loads the labels they are looked through; between drawings they stay.
     if (m_canvas.isDrawing()) {
+        // By a table of the nodes: a chain of wrong groups marks every node.
+        std::vector<char> wanted;
+        for (const int node : nodes) {
+            if (node < 0)
+                continue;
+            if (static_cast<std::size_t>(node) >= wanted.size())
+                wanted.resize(static_cast<std::size_t>(node) + 1, 0);
+            wanted[static_cast<std::size_t>(node)] = 1;
+        }
         for (int index = 1; index <= editors.upperBound(); ++index) {
             const int node = editors.slot(index).node;
-            if (std::find(nodes.begin(), nodes.end(), node) != nodes.end())
+            if (node >= 0 && static_cast<std::size_t>(node) < wanted.size() && wanted[static_cast<std::size_t>(node)])
                 found.push_back(index);
         }
         return found;
