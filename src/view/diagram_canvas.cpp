@@ -347,6 +347,21 @@ void DiagramCanvas::maskCovered(QWidget *editor)
             editor->clearMask();
         return;
     }
+    // Labels of one row share their top and bottom: a chain lays thousands over one editor,
+    // so their runs are joined before they are painted.
+    std::sort(cover.begin(), cover.end(), [](const QRect &a, const QRect &b) {
+        return std::tuple(a.top(), a.bottom(), a.left()) < std::tuple(b.top(), b.bottom(), b.left());
+    });
+    std::size_t joined = 0;
+    for (std::size_t i = 1; i < cover.size(); ++i) {
+        QRect &last = cover[joined];
+        const QRect &r = cover[i];
+        if (r.top() == last.top() && r.bottom() == last.bottom() && r.left() <= last.right() + 1)
+            last.setRight(std::max(last.right(), r.right()));
+        else
+            cover[++joined] = r;
+    }
+    cover.resize(joined + 1);
     // Drawn into a bitmap: in a dense diagram hundreds of labels may cover one.
     QBitmap shown(place.size());
     shown.fill(Qt::color1);
