@@ -267,9 +267,8 @@ void redo(benchmark::State &state)
     undoOrRedo(state, false);
 }
 
-QLineEdit *focusedCaption(Window &w, int levels)
+QLineEdit *focusedCaption(QWidget *editor)
 {
-    QWidget *editor = captionOfLastParent(w, levels);
     auto *box = editor ? editor->findChild<QLineEdit *>() : nullptr;
     if (box) {
         box->setFocus(Qt::MouseFocusReason);
@@ -279,13 +278,14 @@ QLineEdit *focusedCaption(Window &w, int levels)
     return box;
 }
 
-void typeCharacter(benchmark::State &state)
+QLineEdit *focusedCaption(Window &w, int levels)
 {
-    Window &w = shownWindow();
-    const int levels = int(state.range(0));
-    w.open(levels);
-    untilIdle();
-    QLineEdit *box = focusedCaption(w, levels);
+    return focusedCaption(captionOfLastParent(w, levels));
+}
+
+// Typing one character and taking it back in a focused caption, the character timed.
+void timeTyping(benchmark::State &state, Window &w, QLineEdit *box)
+{
     if (!box) {
         state.SkipWithError("no caption editor");
         return;
@@ -298,6 +298,52 @@ void typeCharacter(benchmark::State &state)
         state.SetIterationTime(seconds(timer));
         QTest::keyClick(box, Qt::Key_Backspace);
         untilIdle();
+    }
+    state.counters["nodes"] = w.document.nodeCount();
+}
+
+void typeCharacter(benchmark::State &state)
+{
+    Window &w = shownWindow();
+    const int levels = int(state.range(0));
+    w.open(levels);
+    untilIdle();
+    timeTyping(state, w, focusedCaption(w, levels));
+}
+
+QWidget *captionOf(Window &w, int node)
+{
+    return w.window->canvas().editorByTag(w.window->canvas().capText(), QString::number(node) + QLatin1Char('S'));
+}
+
+// The other shapes at their largest: a character typed into the middle branch of the fan of
+// 32,767 top-level branches, and Add Node at the end of a chain, which makes it 32,767 long.
+void typeCharacterInBroad(benchmark::State &state)
+{
+    Window &w = shownWindow();
+    const int size = int(state.range(0));
+    w.open(w.treeFile(QStringLiteral("broad"), size));
+    untilIdle();
+    timeTyping(state, w, focusedCaption(captionOf(w, size / 2)));
+}
+
+void addNodeToChain(benchmark::State &state)
+{
+    Window &w = shownWindow();
+    const int size = int(state.range(0));
+    const std::string path = w.treeFile(QStringLiteral("chain"), size);
+    for (auto _ : state) {
+        w.open(path);
+        untilIdle();
+        const int before = w.document.nodeCount();
+        const double time = chooseFromNodeMenu(captionOf(w, before), Qt::Key_A);
+        if (time < 0) {
+            state.SkipWithError("no node menu");
+            break;
+        }
+        state.SetIterationTime(time);
+        if (w.document.nodeCount() != before + 1)
+            state.SkipWithError("Add Node did not add one node");
     }
     state.counters["nodes"] = w.document.nodeCount();
 }
@@ -438,6 +484,8 @@ BENCHMARK(removeNode) TREES->Iterations(5);
 BENCHMARK(undo) TREES->Iterations(5);
 BENCHMARK(redo) TREES->Iterations(5);
 BENCHMARK(typeCharacter) TREES->Iterations(20);
+BENCHMARK(typeCharacterInBroad)->Arg(2047)->Arg(32767)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(addNodeToChain)->Arg(2046)->Arg(32766)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(typeProbability) TREES->Iterations(20);
 BENCHMARK(typeProbabilityWithPathEnds) TREES->Iterations(20);
 BENCHMARK(typeProbabilityWithCounts) TREES->Iterations(20);
