@@ -134,16 +134,22 @@ settle_start() {
   wait_until 10 no_window_titled 'Getting Started' || fail "Getting Started did not close"
 }
 
-# picture_settles FILE COMMAND...: COMMAND PNG takes a picture; true once it equals the previous
-# one, kept in FILE (a .png). Polled with wait_until it waits for a window to stop changing.
+# picture_settles FILE COMMAND...: COMMAND PNG takes a picture; true once it equals one of the
+# two pictures before it (FILE, a .png, and FILE's .prev.png). Polled with wait_until it waits
+# for a window to stop changing; a blinking caret only takes turns between two pictures, which a
+# slow machine may catch in turn for ever.
 picture_settles() {
   local file=$1; shift
-  local next="${file%.png}.next.png"
+  local next="${file%.png}.next.png" prev="${file%.png}.prev.png" kept
   "$@" "$next" || return 1
-  if [ -f "$file" ] && [ "$(compare -metric AE "$file" "$next" null: 2>&1)" = "0" ]; then
-    rm -f "$next"
-    return 0
-  fi
+  for kept in "$file" "$prev"; do
+    if [ -f "$kept" ] && [ "$(compare -metric AE "$kept" "$next" null: 2>&1)" = "0" ]; then
+      mv "$next" "$file"
+      rm -f "$prev"
+      return 0
+    fi
+  done
+  [ -f "$file" ] && mv "$file" "$prev"
   mv "$next" "$file"
   return 1
 }
