@@ -173,15 +173,16 @@ double chooseFromNodeMenu(QWidget *editor, Qt::Key key)
     return timer.isValid() ? seconds(timer) : -1;
 }
 
-void addNode(benchmark::State &state)
+// Add Node from the node menu of a caption, in the tree `open` opens anew before each time;
+// `editorOf` finds the caption's editor from the node count.
+template <class Open, class Editor>
+void timeAddNode(benchmark::State &state, Window &w, Open open, Editor editorOf)
 {
-    Window &w = shownWindow();
-    const int levels = int(state.range(0));
     for (auto _ : state) {
-        w.open(levels);
+        open();
         untilIdle();
         const int before = w.document.nodeCount();
-        const double time = chooseFromNodeMenu(captionOfLastParent(w, levels), Qt::Key_A);
+        const double time = chooseFromNodeMenu(editorOf(before), Qt::Key_A);
         if (time < 0) {
             state.SkipWithError("no node menu");
             break;
@@ -191,6 +192,13 @@ void addNode(benchmark::State &state)
             state.SkipWithError("Add Node did not add one node");
     }
     state.counters["nodes"] = w.document.nodeCount();
+}
+
+void addNode(benchmark::State &state)
+{
+    Window &w = shownWindow();
+    const int levels = int(state.range(0));
+    timeAddNode(state, w, [&] { w.open(levels); }, [&](int) { return captionOfLastParent(w, levels); });
 }
 
 // Remove Node on the first leaf of the deepest level: it has a sibling, so it goes alone.
@@ -330,22 +338,8 @@ void typeCharacterInBroad(benchmark::State &state)
 void addNodeToChain(benchmark::State &state)
 {
     Window &w = shownWindow();
-    const int size = int(state.range(0));
-    const std::string path = w.treeFile(QStringLiteral("chain"), size);
-    for (auto _ : state) {
-        w.open(path);
-        untilIdle();
-        const int before = w.document.nodeCount();
-        const double time = chooseFromNodeMenu(captionOf(w, before), Qt::Key_A);
-        if (time < 0) {
-            state.SkipWithError("no node menu");
-            break;
-        }
-        state.SetIterationTime(time);
-        if (w.document.nodeCount() != before + 1)
-            state.SkipWithError("Add Node did not add one node");
-    }
-    state.counters["nodes"] = w.document.nodeCount();
+    const std::string path = w.treeFile(QStringLiteral("chain"), int(state.range(0)));
+    timeAddNode(state, w, [&] { w.open(path); }, [&](int nodes) { return captionOf(w, nodes); });
 }
 
 // A key typed into a probability (the numerator of the same node's fraction): the branches
