@@ -123,6 +123,7 @@ private:
     void setBackColor(ColourRef) override {}
     void setAlignment(int) override {}
     void setTag(const std::string &) override {}
+    void setNodeTag(int, char) override {}
     void setText(const std::string &) override {}
     int maxLength() const override { return m_array->templateMaxLength(); }
     void setWidth(double) override {}

@@ -237,13 +237,20 @@ void PaintSurface::setFont(const QFont &font)
 
 double PaintSurface::textWidth(const QString &text) const
 {
-    QHash<QString, int> &widths = m_measures->widths;
+    TextWidths::Font &m = *m_measures;
+    for (const auto &[known, width] : m.recent) {
+        if (!known.isNull() && known.size() == text.size() && known == text)
+            return width * m_tpp.x;
+    }
+    QHash<QString, int> &widths = m.widths;
     auto known = widths.constFind(text);
     if (known == widths.cend()) {
         if (widths.size() > 4096)
             widths.clear();
-        known = widths.insert(text, m_measures->metrics.horizontalAdvance(text));
+        known = widths.insert(text, m.metrics.horizontalAdvance(text));
     }
+    m.recent[m.nextRecent] = {text, *known};
+    m.nextRecent = (m.nextRecent + 1) % m.recent.size();
     return *known * m_tpp.x;
 }
 

@@ -11,6 +11,7 @@
 #include <QPen>
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -46,6 +47,9 @@ public:
         int height;
         int ascent;
         QHash<QString, int> widths;
+        // The texts measured last, found without hashing: labels in a row mostly repeat them.
+        std::array<std::pair<QString, int>, 4> recent;
+        std::size_t nextRecent = 0;
         // Each text laid out once: shaping is most of the cost of drawing a label.
         QHash<QString, QList<QGlyphRun>> glyphs;
     };
