@@ -227,8 +227,15 @@ void PaintSurface::circle(double cx, double cy, double radius, const QColor &out
 
 void PaintSurface::setFont(const QFont &font)
 {
-    if (font.isCopyOf(m_font) || font == m_font)
+    if (font.isCopyOf(m_font))
         return;
+    // Labels alternate between two fonts: a copy of the one before, which differed from this
+    // one, needs no comparing.
+    const bool before = m_hasFontBefore && font.isCopyOf(m_fontBefore);
+    if (!before && font == m_font)
+        return;
+    m_fontBefore = m_font;
+    m_hasFontBefore = true;
     m_font = font;
     m_measures = &m_widths->forFont(m_font, m_painter.device());
     // The painter takes the font when text is printed: most labels are only measured, and

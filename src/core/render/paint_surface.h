@@ -126,6 +126,8 @@ private:
     SurfaceState &m_state;
     TwipsPerPixel m_tpp;
     QFont m_font;
+    QFont m_fontBefore;  // the font set before m_font, which differs from it
+    bool m_hasFontBefore = false;
     TextWidths m_ownWidths;
     TextWidths *m_widths;
     TextWidths::Font *m_measures;  // of m_font
