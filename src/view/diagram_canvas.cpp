@@ -123,6 +123,7 @@ private:
     void setBackColor(ColourRef) override {}
     void setAlignment(int) override {}
     void setTag(const std::string &) override {}
+    void setNodeTag(int, char) override {}
     void setText(const std::string &) override {}
     int maxLength() const override { return m_array->templateMaxLength(); }
     void setWidth(double) override {}
@@ -221,8 +222,11 @@ void DiagramCanvas::paintLabels(QImage &target, ViewZoom zoom)
 // whole place, so a label with a later one at exactly its place leaves no pixel of its own.
 void DiagramCanvas::paintSlots(QPainter &painter, const QRect &area, ViewZoom zoom)
 {
-    std::vector<const SlotRef *> shown;
-    std::vector<QRect> places;
+    // Taken out of the canvas while in use: a label's painting could paint labels again.
+    std::vector<const SlotRef *> shown = std::move(m_shownRoom);
+    std::vector<QRect> places = std::move(m_placesRoom);
+    shown.clear();
+    places.clear();
     for (const SlotRef &ref : m_order) {
         const LabelSlot &s = ref.array->slot(ref.index);
         if (s.visible && !s.rect.isEmpty() && s.rect.intersects(area)) {
@@ -239,6 +243,8 @@ void DiagramCanvas::paintSlots(QPainter &painter, const QRect &area, ViewZoom zo
         else
             stamps.paint(painter, ref.array->slot(ref.index), zoom);
     }
+    m_shownRoom = std::move(shown);
+    m_placesRoom = std::move(places);
 }
 
 void DiagramCanvas::paintDecorations(QPainter &painter) const

@@ -231,6 +231,10 @@ private:
     int m_drawing = 0;
 
     std::vector<SlotRef> m_order;
+    // The room of paintSlots' lists, kept from one painting to the next: an edit of a large
+    // diagram paints every label twice, and the lists take 24 bytes a label.
+    std::vector<const SlotRef *> m_shownRoom;
+    std::vector<QRect> m_placesRoom;
     std::vector<SlotRef> m_reading;
     SlotRef m_hovered;
     QPointer<QWidget> m_pressTarget;  // the part of a live editor a press on a label went to

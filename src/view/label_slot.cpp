@@ -27,11 +27,15 @@ void readSlotTag(LabelSlot &slot)
         ++digits;
     }
     slot.node = plain ? node : QStringView(text).left(digits).toInt();
-    const QChar letter = text.isEmpty() ? QChar() : text.back();
-    slot.role = letter == QLatin1Char('M')   ? LabelRole::Decimal
-                : letter == QLatin1Char('T') ? LabelRole::Numerator
-                : letter == QLatin1Char('B') ? LabelRole::Denominator
-                                             : LabelRole::Caption;
+    slot.role = labelRoleOf(text.isEmpty() ? u'\0' : text.back().unicode());
+}
+
+LabelRole labelRoleOf(char16_t letter)
+{
+    return letter == u'M'   ? LabelRole::Decimal
+           : letter == u'T' ? LabelRole::Numerator
+           : letter == u'B' ? LabelRole::Denominator
+                            : LabelRole::Caption;
 }
 
 }  // namespace zkr

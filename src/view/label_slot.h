@@ -45,6 +45,8 @@ struct LabelSlot {
 void setSlotTag(LabelSlot &slot, QString tag);
 // The node and role of the slot's Tag as it stands.
 void readSlotTag(LabelSlot &slot);
+// The role a Tag's last letter names.
+LabelRole labelRoleOf(char16_t letter);
 
 // The Tag of node's caption label: "12S".
 QString captionTag(int node);

@@ -174,9 +174,11 @@ bool LabelStamps::copyOnto(QPainter &painter, const QImage &shown, QPoint at)
     if (place.isEmpty())
         return true;
     const std::size_t bytes = std::size_t(place.width()) * 4;
-    for (int y = place.top(); y <= place.bottom(); ++y)
-        std::memcpy(target.scanLine(y) + std::size_t(place.left()) * 4,
-                    shown.constScanLine(y - at.y()) + std::size_t(place.left() - at.x()) * 4, bytes);
+    const qsizetype toLine = target.bytesPerLine(), fromLine = shown.bytesPerLine();
+    uchar *to = target.bits() + place.top() * toLine + qsizetype(place.left()) * 4;
+    const uchar *from = shown.constBits() + (place.top() - at.y()) * fromLine + qsizetype(place.left() - at.x()) * 4;
+    for (int y = place.top(); y <= place.bottom(); ++y, to += toLine, from += fromLine)
+        std::memcpy(to, from, bytes);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "view/control_array.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace zkr {
@@ -50,19 +51,27 @@ void SlotRecorder::setTag(const std::string &tag)
     setSlotTag(s, QString::fromStdString(tag));
 }
 
+void SlotRecorder::setNodeTag(int node, char letter)
+{
+    // The node and role the Tag reads as are known: they need no reading back.
+    const bool known = letter == 'S' || letter == 'M' || letter == 'T' || letter == 'B';
+    if (!known || node < 0 || node > 999999999) {
+        InPlaceEditor::setNodeTag(node, letter);
+        return;
+    }
+    char digits[12];
+    char *const end = std::to_chars(digits, digits + sizeof digits, node).ptr;
+    *end = letter;
+    LabelSlot &s = m_array->slot(m_index);
+    s.tag.resize(0);
+    s.tag.append(QLatin1String(digits, end + 1 - digits));
+    s.node = node;
+    s.role = labelRoleOf(char16_t(letter));
+}
+
 void SlotRecorder::setText(const std::string &text)
 {
-    for (const auto &[known, shared] : m_texts) {
-        if (known == text && !shared.isNull()) {
-            m_array->slot(m_index).text = shared;
-            return;
-        }
-    }
-    auto &[known, shared] = m_texts[m_nextText];
-    m_nextText = (m_nextText + 1) % m_texts.size();
-    known = text;
-    shared = QString::fromStdString(text);
-    m_array->slot(m_index).text = shared;
+    m_array->slot(m_index).text = m_texts.of(text);
 }
 
 int SlotRecorder::maxLength() const

@@ -2,6 +2,7 @@
 
 #include "core/render/in_place_editor.h"
 #include "core/model/twips_per_pixel.h"
+#include "core/render/recent_texts.h"
 
 #include <QFont>
 #include <QString>
@@ -31,6 +32,7 @@ public:
     void setBackColor(ColourRef colour) override;
     void setAlignment(int alignment) override;
     void setTag(const std::string &tag) override;
+    void setNodeTag(int node, char letter) override;
     void setText(const std::string &text) override;
     int maxLength() const override;
     void setWidth(double width) override;
@@ -46,10 +48,7 @@ private:
     int m_index = 0;
     // Every label of a redraw gets one of two fonts (captions, probabilities): each made once.
     std::vector<std::pair<FontSpec, QFont>> m_fonts;
-    // The texts converted last: a diagram repeats a few texts ("Outcome", "1", "2") over and
-    // over, and a shared QString costs no allocation, neither now nor when the slot goes.
-    std::array<std::pair<std::string, QString>, 4> m_texts;
-    std::size_t m_nextText = 0;
+    RecentTexts m_texts;
 };
 
 }  // namespace zkr

@@ -37,6 +37,19 @@ void keepBox(std::vector<LabelBox> *boxes, int index, const LabelBox &box)
     (*boxes)[std::size_t(index)] = box;
 }
 
+// The text of a probability label as shownProbability has it, in UTF-8: ASCII comes back as it
+// went, so only other texts are converted there and back.
+const std::string &shownText(const std::string &text, std::string &converted)
+{
+    static const std::string none;
+    if (text == "0")
+        return none;
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return text;
+    converted = shownProbability(text).toStdString();
+    return converted;
+}
+
 }  // namespace
 
 DiagramRenderer::DiagramRenderer(PaintSurface &surface, const DiagramDocument &document,
@@ -216,12 +229,12 @@ void DiagramRenderer::drawProbability(int index, double x, double y, RenderMode 
     if (m_doc.probabilityStyle.hidden || shown(index, GapProbability, mode) == Shown::Nothing)
         return;
     const DiagramNode &node = m_doc.node(index);
-    auto shown = [](const std::string &text) { return shownProbability(text).toStdString(); };
+    std::string converted;
     if (node.kind == ProbabilityKind::Fraction) {
-        placeProbability("Prob-Top", shown(node.value), x, y, index, mode);
-        placeProbability("Prob-Bot", shown(node.denominator), x, y, index, mode);
+        placeProbability("Prob-Top", shownText(node.value, converted), x, y, index, mode);
+        placeProbability("Prob-Bot", shownText(node.denominator, converted), x, y, index, mode);
     } else {
-        placeProbability("Prob-Mid", shown(node.value), x, y, index, mode);
+        placeProbability("Prob-Mid", shownText(node.value, converted), x, y, index, mode);
     }
 }
 
@@ -230,7 +243,7 @@ void DiagramRenderer::placeProbability(const char *kind, const std::string &text
 {
     const TwipsPerPixel tpp = m_surface.twipsPerPixel();
     const LabelStyle &style = m_doc.probabilityStyle;
-    const QString label = QString::fromStdString(text);
+    const QString label = m_texts.of(text);
     const char letter = std::strlen(kind) >= 6 ? kind[5] : 'M';
     ProbabilityBoxes boxes;
     guarded([&] { boxes = m_measure.probabilityPart(letter, label, x, y); });
@@ -239,7 +252,7 @@ void DiagramRenderer::placeProbability(const char *kind, const std::string &text
     if (mode == RenderMode::EditView) {
         if (!m_editors)
             return;
-        InPlaceEditor *editor = loadEditor(&EditorLoader::loadProbabilityEditor, style, std::to_string(index) + letter);
+        InPlaceEditor *editor = loadEditor(&EditorLoader::loadProbabilityEditor, style, index, letter);
         if (!editor)
             return;  // every later step works on the editor that could not be loaded
         guarded([&] {
@@ -313,7 +326,7 @@ void DiagramRenderer::drawNode(int index, double x, double y, RenderMode mode, b
 }
 
 InPlaceEditor *DiagramRenderer::loadEditor(InPlaceEditor &(EditorLoader::*load)(), const LabelStyle &style,
-                                           const std::string &tag)
+                                           int index, char letter)
 {
     InPlaceEditor *editor = nullptr;
     guarded([&] {
@@ -323,7 +336,7 @@ InPlaceEditor *DiagramRenderer::loadEditor(InPlaceEditor &(EditorLoader::*load)(
         e.setForeColor(style.colour);
         e.setBackColor(kWhiteRef);
         e.setAlignment(kCentred);
-        e.setTag(tag);
+        e.setNodeTag(index, letter);
     });
     return editor;
 }
@@ -332,12 +345,12 @@ void DiagramRenderer::placeCaption(const std::string &text, double x, double y, 
 {
     const TwipsPerPixel tpp = m_surface.twipsPerPixel();
     const LabelStyle &style = m_doc.captionStyle;
-    const QString label = QString::fromStdString(text);
+    const QString label = m_texts.of(text);
 
     if (mode == RenderMode::EditView) {
         if (!m_editors)
             return;
-        InPlaceEditor *editor = loadEditor(&EditorLoader::loadCaptionEditor, style, std::to_string(index) + "S");
+        InPlaceEditor *editor = loadEditor(&EditorLoader::loadCaptionEditor, style, index, 'S');
         if (!editor)
             return;
         LabelBox box;

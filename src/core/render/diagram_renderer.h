@@ -5,6 +5,7 @@
 #include "core/render/label_measure.h"
 #include "core/render/paint_surface.h"
 #include "core/render/path_ends.h"
+#include "core/render/recent_texts.h"
 #include "core/render/render_mode.h"
 #include "core/render/sheet_version.h"
 
@@ -83,9 +84,9 @@ public:
 
 private:
     // A new editor from the loader in the label style's font and colour, white and centred,
-    // with its Tag; null when the load failed.
+    // with the Tag of node index and the label's letter; null when the load failed.
     InPlaceEditor *loadEditor(InPlaceEditor &(EditorLoader::*load)(), const LabelStyle &style,
-                              const std::string &tag);
+                              int index, char letter);
     void drawFrame(RenderMode mode);
     void drawGuidelines();
     void drawTree(RenderMode mode);
@@ -108,6 +109,7 @@ private:
     const PathEndLabels *m_ends;
     std::vector<LabelBox> *m_pathEndBoxes = nullptr;
     LabelMeasure m_measure;
+    RecentTexts m_texts;  // the labels' texts
     std::unique_ptr<CountLabels> m_ownCounts;  // unless they were given
     const CountLabels *m_counts;
     std::vector<LabelBox> *m_countBoxes = nullptr;

@@ -18,6 +18,8 @@ public:
     virtual void setBackColor(ColourRef colour) = 0;
     virtual void setAlignment(int alignment) = 0;  // 0 left, 1 right, 2 centred
     virtual void setTag(const std::string &tag) = 0;
+    // The Tag of a node's label: its index and the letter of the label's kind ("12S").
+    virtual void setNodeTag(int node, char letter) { setTag(std::to_string(node) + letter); }
     virtual void setText(const std::string &text) = 0;
     virtual int maxLength() const = 0;
     virtual void setWidth(double width) = 0;

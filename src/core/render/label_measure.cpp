@@ -36,10 +36,16 @@ CaptionBoxes LabelMeasure::caption(const QString &text, double x, double y)
     m_surface.setFont(m_captionFont);
     const double h = m_surface.textHeight();
     CaptionBoxes boxes;
-    const double editorWidth = wholePixelsX(m_surface.textWidth(captionEditorSample(text)));
+    // Trees repeat their captions: the widths of the last one are kept.
+    if (m_lastCaption.isNull() || m_lastCaption.size() != text.size() || m_lastCaption != text) {
+        m_lastCaption = text.isNull() ? QStringLiteral("") : text;
+        m_lastEditorWidth = wholePixelsX(m_surface.textWidth(captionEditorSample(text)));
+        m_lastCaptionWidth = text.isEmpty() ? 0 : m_surface.textWidth(text);
+    }
+    const double editorWidth = m_lastEditorWidth;
     boxes.editor = {x - editorWidth / 2, y - h / 2, x + editorWidth / 2, y - h / 2 + h + 3 * tpp.y};
     if (!text.isEmpty()) {
-        const double w = m_surface.textWidth(text);
+        const double w = m_lastCaptionWidth;
         const double cx = x - w / 2, cy = y - h / 2;
         const double m = m_doc.captionStyle.bordered ? 3 * tpp.x : 0;  // the border's margin
         boxes.painted = {cx - m, cy - m, cx + w + m, cy + h + m};

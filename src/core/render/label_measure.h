@@ -90,6 +90,10 @@ private:
     double m_editorWidth = -1;
     double m_fractionEditorWidth = -1;
     double m_zeroWidth = 0;
+    // The caption measured last and its widths: its editor's and its text's.
+    QString m_lastCaption;
+    double m_lastEditorWidth = 0;
+    double m_lastCaptionWidth = 0;
 };
 
 // The label text a probability shows: "0" shows empty.

@@ -227,8 +227,15 @@ void PaintSurface::circle(double cx, double cy, double radius, const QColor &out
 
 void PaintSurface::setFont(const QFont &font)
 {
-    if (font.isCopyOf(m_font) || font == m_font)
+    if (font.isCopyOf(m_font))
         return;
+    // Labels alternate between two fonts: a copy of the one before, which differed from this
+    // one, needs no comparing.
+    const bool before = m_hasFontBefore && font.isCopyOf(m_fontBefore);
+    if (!before && font == m_font)
+        return;
+    m_fontBefore = m_font;
+    m_hasFontBefore = true;
     m_font = font;
     m_measures = &m_widths->forFont(m_font, m_painter.device());
     // The painter takes the font when text is printed: most labels are only measured, and
@@ -237,13 +244,20 @@ void PaintSurface::setFont(const QFont &font)
 
 double PaintSurface::textWidth(const QString &text) const
 {
-    QHash<QString, int> &widths = m_measures->widths;
+    TextWidths::Font &m = *m_measures;
+    for (const auto &[known, width] : m.recent) {
+        if (!known.isNull() && known.size() == text.size() && known == text)
+            return width * m_tpp.x;
+    }
+    QHash<QString, int> &widths = m.widths;
     auto known = widths.constFind(text);
     if (known == widths.cend()) {
         if (widths.size() > 4096)
             widths.clear();
-        known = widths.insert(text, m_measures->metrics.horizontalAdvance(text));
+        known = widths.insert(text, m.metrics.horizontalAdvance(text));
     }
+    m.recent[m.nextRecent] = {text, *known};
+    m.nextRecent = (m.nextRecent + 1) % m.recent.size();
     return *known * m_tpp.x;
 }
 

@@ -11,6 +11,7 @@
 #include <QPen>
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -46,6 +47,9 @@ public:
         int height;
         int ascent;
         QHash<QString, int> widths;
+        // The texts measured last, found without hashing: labels in a row mostly repeat them.
+        std::array<std::pair<QString, int>, 4> recent;
+        std::size_t nextRecent = 0;
         // Each text laid out once: shaping is most of the cost of drawing a label.
         QHash<QString, QList<QGlyphRun>> glyphs;
     };
@@ -122,6 +126,8 @@ private:
     SurfaceState &m_state;
     TwipsPerPixel m_tpp;
     QFont m_font;
+    QFont m_fontBefore;  // the font set before m_font, which differs from it
+    bool m_hasFontBefore = false;
     TextWidths m_ownWidths;
     TextWidths *m_widths;
     TextWidths::Font *m_measures;  // of m_font
