@@ -319,6 +319,45 @@ TEST_F(Outcomes, MarksComeAndGoWithEditsAndUndoInTheEditViewOnly)
     EXPECT_GT(redPixels(window->picCanvas()->image()), 0);
 }
 
+// The marks belong to the labels a node shows: when a branch of a wrong group turns from a
+// fraction into a decimal its one label is marked, with the group's tooltip, and undo brings
+// back the marks of both fraction labels.
+TEST_F(Outcomes, MarksFollowABranchWhoseKindChangesAndItsUndo)
+{
+    BranchMarks &marks = *window->branchMarks();
+    typeNumerator(3, "3");  // Red: 3/7 and 3/7
+    window->endCurrentEdit();
+    typeInto(window->canvas().probText(), "3T", "0.3");  // Red: 0.3 and 3/7
+    window->endCurrentEdit();
+    ASSERT_EQ(window->document().node(3).kind, ProbabilityKind::Decimal);
+    QStringList tags = marks.markedTags();
+    tags.sort();
+    EXPECT_EQ(tags, QStringList({"3M", "4B", "4T"}));
+    EXPECT_FALSE(marks.toolTipOf("3M").isEmpty());
+    EXPECT_EQ(marks.toolTipOf("3M"), marks.toolTipOf("4T"));
+    EXPECT_EQ(marks.toolTipOf("3T"), "");
+    EXPECT_EQ(marks.toolTipOf("3B"), "");
+
+    const ControlArray &labels = window->canvas().probText();
+    auto framed = [&](const QString &tag) {
+        const int index = labels.slotOfTag(tag);
+        if (index <= 0)
+            return false;
+        const QRect label = labels.slot(index).rect;
+        return isMarkRed(window->picCanvas()->image().pixel(label.left() - 1, label.center().y()));
+    };
+    EXPECT_TRUE(framed("3M"));
+    EXPECT_TRUE(framed("4T"));
+
+    window->commands().run("mnuUndo");
+    tags = marks.markedTags();
+    tags.sort();
+    EXPECT_EQ(tags, QStringList({"3B", "3T", "4B", "4T"}));
+    EXPECT_TRUE(framed("3T"));
+    EXPECT_TRUE(framed("3B"));
+    EXPECT_EQ(marks.toolTipOf("3M"), "");
+}
+
 // While a marked editor grows with the text typed into it, and shrinks again, its frame keeps
 // running just outside it, with no piece of the frame before left behind.
 TEST_F(Outcomes, AMarkFollowsItsEditorAsItGrowsAndShrinks)

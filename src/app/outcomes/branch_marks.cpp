@@ -3,6 +3,7 @@
 #include "app/outcomes/outcome_tracker.h"
 #include "view/control_array.h"
 #include "view/diagram_canvas.h"
+#include "view/label_slot.h"
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -49,46 +50,106 @@ void BranchMarks::update(int parent)
         updateGroup(parent);
 }
 
-void BranchMarks::insertGroup(QHash<QString, int> &marked, int parent, const std::vector<int> &branches) const
+namespace {
+
+unsigned char roleBit(LabelRole role)
 {
-    const DiagramDocument &document = m_tracker.document();
-    for (int branch : branches) {
-        if (branch < 1 || branch > document.nodeCount())
-            continue;
-        const QString number = QString::number(branch);
-        if (document.node(branch).kind == ProbabilityKind::Fraction) {
-            marked.insert(number + QLatin1Char('T'), parent);
-            marked.insert(number + QLatin1Char('B'), parent);
-        } else {
-            marked.insert(number + QLatin1Char('M'), parent);
-        }
+    switch (role) {
+    case LabelRole::Decimal:
+        return 1;
+    case LabelRole::Numerator:
+        return 2;
+    case LabelRole::Denominator:
+        return 4;
+    case LabelRole::Caption:
+        break;
     }
+    return 0;
+}
+
+// The probability labels a node of this kind shows.
+unsigned char rolesOfKind(ProbabilityKind kind)
+{
+    return kind == ProbabilityKind::Fraction ? roleBit(LabelRole::Numerator) | roleBit(LabelRole::Denominator)
+                                             : roleBit(LabelRole::Decimal);
+}
+
+}  // namespace
+
+unsigned char BranchMarks::markedRoles(int node) const
+{
+    return node >= 0 && static_cast<std::size_t>(node) < m_roles.size() ? m_roles[static_cast<std::size_t>(node)] : 0;
+}
+
+bool BranchMarks::isMarked(int node, LabelRole role) const
+{
+    return (markedRoles(node) & roleBit(role)) != 0;
+}
+
+void BranchMarks::setMark(int node, int parent, unsigned char roles)
+{
+    const auto at = static_cast<std::size_t>(node);
+    if (at >= m_roles.size()) {
+        if (!roles)
+            return;
+        const std::size_t size = std::max(at + 1, static_cast<std::size_t>(m_tracker.document().nodeCount()) + 1);
+        m_roles.resize(size, 0);
+        m_groupOf.resize(size, -1);
+    }
+    m_markedCount += (roles != 0) - (m_roles[at] != 0);
+    m_roles[at] = roles;
+    m_groupOf[at] = roles ? parent : -1;
 }
 
 void BranchMarks::updateAll()
 {
-    QHash<QString, int> marked;
-    for (const BranchGroupProblem &group : m_tracker.problems())
-        insertGroup(marked, group.parent, group.branches);
-    if (marked == m_marked)
+    // The same problems mark the same labels: each of their branches already holds its mark,
+    // and no other node holds one, which is told without a look at the rest of the tree.
+    const DiagramDocument &document = m_tracker.document();
+    const std::vector<BranchGroupProblem> &problems = m_tracker.problems();
+    auto rolesOf = [&document](int branch) -> unsigned char {
+        return branch >= 1 && branch <= document.nodeCount() ? rolesOfKind(document.node(branch).kind) : 0;
+    };
+    int wanted = 0;
+    bool same = true;
+    for (std::size_t g = 0; g < problems.size() && same; ++g) {
+        for (const int branch : problems[g].branches) {
+            const unsigned char roles = rolesOf(branch);
+            if (!roles)
+                continue;
+            ++wanted;
+            if (markedRoles(branch) != roles || m_groupOf[static_cast<std::size_t>(branch)] != problems[g].parent) {
+                same = false;
+                break;
+            }
+        }
+    }
+    if (same && wanted == m_markedCount)
         return;
-    m_marked = std::move(marked);
-    m_markedNodes.clear();
-    for (const BranchGroupProblem &group : m_tracker.problems())
-        markNodes(group.branches, true);
+    std::fill(m_roles.begin(), m_roles.end(), 0);
+    std::fill(m_groupOf.begin(), m_groupOf.end(), -1);
+    m_markedCount = 0;
+    for (const BranchGroupProblem &group : problems) {
+        for (const int branch : group.branches)
+            setMark(branch, group.parent, rolesOf(branch));
+    }
     repaintWhenNoRedraw();
 }
 
-void BranchMarks::markNodes(const std::vector<int> &branches, bool marked)
+QStringList BranchMarks::markedTags() const
 {
-    for (int branch : branches) {
-        if (branch < 0)
+    QStringList tags;
+    for (std::size_t node = 0; node < m_roles.size(); ++node) {
+        if (!m_roles[node])
             continue;
-        const auto at = static_cast<std::size_t>(branch);
-        if (at >= m_markedNodes.size())
-            m_markedNodes.resize(std::max(at + 1, static_cast<std::size_t>(m_tracker.document().nodeCount()) + 1), 0);
-        m_markedNodes[at] = marked ? 1 : 0;
+        const QString number = QString::number(node);
+        for (const auto &[role, letter] : {std::pair(LabelRole::Numerator, 'T'), std::pair(LabelRole::Denominator, 'B'),
+                                           std::pair(LabelRole::Decimal, 'M')}) {
+            if (m_roles[node] & roleBit(role))
+                tags << number + QLatin1Char(letter);
+        }
     }
+    return tags;
 }
 
 std::vector<int> BranchMarks::slotsOf(const std::vector<int> &nodes) const
@@ -168,21 +229,18 @@ void BranchMarks::updateGroup(int parent)
     const RealChildren &children = m_tracker.realChildren();
     for (int child = children.first(parent); child != 0; child = children.next(child))
         branches.push_back(child);
-    QHash<QString, int> before;
-    insertGroup(before, parent, branches);
+    const DiagramDocument &document = m_tracker.document();
     const bool off = m_tracker.problemOf(parent) != nullptr;
     bool changed = false;
-    for (auto at = before.cbegin(); at != before.cend(); ++at) {
-        const bool marked = m_marked.contains(at.key());
-        if (marked == off)
+    for (const int branch : branches) {
+        if (branch < 1 || branch > document.nodeCount())
             continue;
-        changed = true;
-        if (off)
-            m_marked.insert(at.key(), parent);
-        else
-            m_marked.remove(at.key());
+        const unsigned char shown = rolesOfKind(document.node(branch).kind);
+        // Only the labels its kind shows now are set or cleared.
+        const unsigned char roles = off ? markedRoles(branch) | shown : markedRoles(branch) & ~shown;
+        changed = changed || roles != markedRoles(branch);
+        setMark(branch, parent, roles);
     }
-    markNodes(branches, off);
     if (!changed || branches.empty())
         return;
     // Only the group's own labels are painted.
@@ -190,7 +248,7 @@ void BranchMarks::updateGroup(int parent)
     QRect area;
     for (const int index : slotsOf(branches)) {
         const LabelSlot &slot = editors.slot(index);
-        if (before.contains(slot.tag))
+        if (slot.node >= 1 && slot.node <= document.nodeCount() && (rolesOfKind(document.node(slot.node).kind) & roleBit(slot.role)))
             area |= slot.rect.adjusted(-3, -3, 3, 3);
     }
     m_canvas.repaintDecorations(area);
@@ -198,27 +256,33 @@ void BranchMarks::updateGroup(int parent)
 
 QString BranchMarks::toolTipOf(const QString &tag) const
 {
-    const auto at = m_marked.constFind(tag);
-    if (at == m_marked.cend())
+    LabelSlot slot;
+    setSlotTag(slot, tag);
+    return toolTipOf(slot.node, slot.role);
+}
+
+QString BranchMarks::toolTipOf(int node, LabelRole role) const
+{
+    if (!isMarked(node, role))
         return {};
-    const BranchGroupProblem *group = m_tracker.problemOf(at.value());
+    const BranchGroupProblem *group = m_tracker.problemOf(m_groupOf[static_cast<std::size_t>(node)]);
     return group ? groupDetails(m_tracker.document(), *group) : QString();
 }
 
 void BranchMarks::paint(QPainter &painter) const
 {
-    if (m_marked.isEmpty())
+    if (m_markedCount == 0)
         return;
     std::vector<int> marked;
-    for (std::size_t node = 0; node < m_markedNodes.size(); ++node) {
-        if (m_markedNodes[node])
+    for (std::size_t node = 0; node < m_roles.size(); ++node) {
+        if (m_roles[node])
             marked.push_back(static_cast<int>(node));
     }
     std::vector<QRect> labels;
     const ControlArray &editors = m_canvas.probText();
     for (const int index : slotsOf(marked)) {
         const LabelSlot &slot = editors.slot(index);
-        if (slot.visible && m_marked.contains(slot.tag))
+        if (slot.visible && isMarked(slot.node, slot.role))
             labels.push_back(labelRect(index));
     }
     paintMarkFrames(painter, labels);
@@ -241,7 +305,7 @@ void BranchMarks::followResize(QWidget *editor, const QSize &before)
 {
     const ControlArray &editors = m_canvas.probText();
     const int index = editors.indexOf(editor);
-    if (index <= 0 || !m_marked.contains(editors.slot(index).tag))
+    if (index <= 0 || !isMarked(editors.slot(index).node, editors.slot(index).role))
         return;
     // The editor stays centred: an editor that shrank leaves a frame as wide as it was.
     const double factor = m_canvas.zoom().factor;
@@ -282,7 +346,7 @@ bool BranchMarks::eventFilter(QObject *watched, QEvent *event)
         return false;
     const ControlArray &editors = m_canvas.probText();
     const int index = editor ? editors.indexOf(editor) : 0;
-    const QString text = index > 0 ? toolTipOf(editors.slot(index).tag) : QString();
+    const QString text = index > 0 ? toolTipOf(editors.slot(index).node, editors.slot(index).role) : QString();
     if (text.isEmpty())
         return false;
     QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), text, editor);

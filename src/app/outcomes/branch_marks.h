@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -13,6 +13,7 @@ namespace zkr {
 
 class DiagramCanvas;
 class OutcomeTracker;
+enum class LabelRole;
 
 // Marks the probability labels of every group of branches that does not add up: a red frame
 // round each of the group's labels in the edit view (never in the print view or any output),
@@ -26,7 +27,8 @@ public:
 
     // The tooltip of a probability label by its Tag ("3M", "5T"); empty when it is not marked.
     QString toolTipOf(const QString &tag) const;
-    QStringList markedTags() const { return m_marked.keys(); }
+    // The Tags of the marked labels, in node order.
+    QStringList markedTags() const;
 
     // The decoration: a frame round each marked label that the edit view shows.
     void paint(QPainter &painter) const;
@@ -38,11 +40,15 @@ private:
     void update(int parent);
     void updateAll();
     void repaintWhenNoRedraw();
-    void markNodes(const std::vector<int> &branches, bool marked);
+    // Which probability labels of the node are marked (a set of role bits), 0 for none.
+    unsigned char markedRoles(int node) const;
+    bool isMarked(int node, LabelRole role) const;
+    QString toolTipOf(int node, LabelRole role) const;
+    // Marks the node's labels of the given roles as of the group of parent; no roles clears it.
+    void setMark(int node, int parent, unsigned char roles);
     // The probability labels (slot indices) of the nodes, in slot order.
     std::vector<int> slotsOf(const std::vector<int> &nodes) const;
     void updateGroup(int parent);
-    void insertGroup(QHash<QString, int> &marked, int parent, const std::vector<int> &branches) const;
     // Where the label of a probability slot stands now (nominal pixels): its live editor's place
     // while that editor has grown or shrunk with its text, else the slot's.
     QRect labelRect(int index) const;
@@ -50,11 +56,13 @@ private:
 
     OutcomeTracker &m_tracker;
     DiagramCanvas &m_canvas;
-    // Tag -> the parent of its group; what is wrong is told from the tracker when asked, so a
-    // typed caption changes nothing here.
-    QHash<QString, int> m_marked;
-    // By node index, whether its labels are marked, so that painting asks the tags of those only.
-    std::vector<char> m_markedNodes;
+    // By node index, the parent of the group its labels are marked for, or -1; what is wrong
+    // is told from the tracker when asked, so a typed caption changes nothing here.
+    std::vector<int> m_groupOf;
+    // By node index, which of its probability labels are marked: the ones its kind showed when
+    // the mark was set.
+    std::vector<unsigned char> m_roles;
+    int m_markedCount = 0;  // nodes with a mark
     // The probability labels of every node as lists threaded by slot index, found once after
     // each drawing; empty until asked for.
     mutable std::vector<int> m_firstSlot;
