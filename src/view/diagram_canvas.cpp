@@ -619,7 +619,7 @@ void DiagramCanvas::drawSharp(RenderMode mode, const RenderOptions &options, con
         if (sharp.isNull())
             return;
         if (m_doc) {
-            const std::vector<NodePoint> positions = nodePositions(*m_doc, m_endRoom);
+            const std::vector<NodePoint> &positions = drawnPositions();
             SurfaceState state = start;
             ReplayedEditors editors(m_order, *m_capText, *m_probText, m_tpp);
             QPainter painter(&sharp);
@@ -681,10 +681,13 @@ void DiagramCanvas::diagDraw(RenderMode mode)
         }
         start = m_canvas->surfaceState();
         drawnOptions = options;
+        m_drawnPositions.clear();
         if (m_doc) {
             m_ends = PathEndLabels(*m_doc, m_pathEnds, m_tpp);
             m_endRoom = m_ends.room();
-            const std::vector<NodePoint> positions = nodePositions(*m_doc, m_endRoom);
+            // Kept for the sharp picture and for the labels renewed by keys until the next drawing.
+            m_drawnPositions = nodePositions(*m_doc, m_endRoom);
+            const std::vector<NodePoint> &positions = m_drawnPositions;
             {
                 QPainter painter(&m_canvas->image());
                 PaintSurface surface(painter, m_canvas->surfaceState(), m_tpp, &m_textWidths);
@@ -753,7 +756,6 @@ void DiagramCanvas::follow(DocumentWriter &writer)
         }
         emit textsChanged(change.nodes);
     });
-    connect(this, &DiagramCanvas::drawn, this, [this] { m_drawnPositions.clear(); }, Qt::UniqueConnection);
 }
 
 const std::vector<NodePoint> &DiagramCanvas::drawnPositions()

@@ -221,7 +221,7 @@ private:
     std::vector<LabelBox> m_pathEndBoxes;  // of the edit view, by node index (twips)
     CountLabels m_countLabels;             // of the last drawing
     std::vector<LabelBox> m_countBoxes;    // of the edit view, by node index (twips)
-    std::vector<NodePoint> m_drawnPositions;  // empty until a renewal asks for them
+    std::vector<NodePoint> m_drawnPositions;  // of the last drawing, for its sharp picture and renewals
     bool m_drawingCompleted = false;
     DocumentWriter *m_writer = nullptr;
     int m_listening = 0;
