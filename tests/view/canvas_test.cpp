@@ -407,9 +407,10 @@ TEST_F(CanvasTest, AHoveredCaptionsMenuButtonCoversNoLabel)
         const QRectF label(end.left / tpp.x, end.top / tpp.y, end.width() / tpp.x, end.height() / tpp.y);
         EXPECT_FALSE(QRectF(covered).intersects(label)) << tag << " covers its path probability";
         for (const SlotRef &other : view.slotOrder())
-            if (!(other == SlotRef{&view.capText(), index}) && other.array->slot(other.index).visible)
+            if (!(other == SlotRef{&view.capText(), index}) && other.array->slot(other.index).visible) {
                 EXPECT_FALSE(covered.intersects(other.array->slot(other.index).rect))
                     << tag << " covers " << other.array->slot(other.index).tag.toStdString();
+            }
     }
 }
 

@@ -105,8 +105,9 @@ TEST_F(PaintedLabels, LabelsLeftOutUnderLaterOnesChangeNoPixel)
     ASSERT_GT(std::count(covered.begin(), covered.end(), 1), 100) << "the diagram stacks labels";
 
     EXPECT_EQ(canvas->image(), everyLabelOver(canvas->image()));
-    if (!canvas->sharpImage().isNull())
+    if (!canvas->sharpImage().isNull()) {
         EXPECT_EQ(canvas->sharpImage(), everyLabelOver(canvas->sharpImage()));
+    }
 }
 
 TEST_F(PaintedLabels, PartsPaintedAgainGiveTheWholeDrawing)

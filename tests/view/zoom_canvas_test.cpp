@@ -223,8 +223,9 @@ TEST_P(ZoomedOutTexts, EveryTextShowsWholeInItsBox)
         // zooms have less room inside the outline) and on a plain screen: the line edit centres
         // its line in whole pixels of the window, and on a denser screen a descender can lose
         // its last row of the screen's pixels.
-        if (box->height() >= QFontMetrics(box->font()).height() && shown.devicePixelRatio() == 1.0)
+        if (box->height() >= QFontMetrics(box->font()).height() && shown.devicePixelRatio() == 1.0) {
             EXPECT_EQ(ink.height(), whole.height()) << "at a box " << box->height() << " high";
+        }
         kinds.insert(ref.array);
         ref.array->handBack(ref.index);
     }
