@@ -1,13 +1,12 @@
 #include "core/writers/png_file.h"
 
+#include "core/base/side_by_side.h"
+
 #include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <functional>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace zkr {
@@ -68,25 +67,6 @@ std::vector<Band> bandsFor(int height)
         bands[std::size_t(i)].endRow = int(std::int64_t(height) * (i + 1) / count);
     }
     return bands;
-}
-
-// Runs work(0) .. work(count - 1) side by side, the first on this thread; one that gets no
-// thread of its own runs here after the others have started.
-void runSideBySide(std::size_t count, const std::function<void(std::size_t)> &work)
-{
-    std::vector<std::thread> threads;
-    std::vector<std::size_t> here{0};
-    for (std::size_t i = 1; i < count; ++i) {
-        try {
-            threads.emplace_back(work, i);
-        } catch (const std::system_error &) {
-            here.push_back(i);
-        }
-    }
-    for (const std::size_t i : here)
-        work(i);
-    for (std::thread &thread : threads)
-        thread.join();
 }
 
 // The row's pixels as grey bytes; false when one is not grey (its red, green and blue differ).
