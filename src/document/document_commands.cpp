@@ -419,26 +419,22 @@ void DocumentCommands::startDocument(const std::string &commandLineFile)
             StatusErr, text(QT_TRANSLATE_NOOP("zkr::DocumentCommands", "File %1 does not exist."), commandLineFile));
 }
 
-std::optional<FileFailure> DocumentCommands::saveSnapshot(const std::string &path)
+SnapshotBytes DocumentCommands::snapshotBytes()
 {
-    // Reported by the history, which knows it is an undo step that failed, not a save.
+    // A failure is reported by the history, which knows it is an undo step that failed, not a
+    // save.
     WaitPointer wait(m_services.window);
     if (!m_openedBytes.empty())
-        return writeScratchFile(path, m_openedBytes);
-    const WriteOutcome content = writeDiagram(m_services.writer.document(), m_services.twipsPerPixel);
+        return {std::move(m_openedBytes), std::nullopt};
+    WriteOutcome content = writeDiagram(m_services.writer.document(), m_services.twipsPerPixel);
     if (!content.ok())
-        return FileFailure{content.failure->number, content.failure->description};
-    // A snapshot lives in the private folder for this session only: no flush to disk.
-    return writeScratchFile(path, content.bytes);
-}
-
-std::string DocumentCommands::snapshotContent()
-{
-    return writeDiagram(m_services.writer.document(), m_services.twipsPerPixel).bytes;
+        return {std::string(), FileFailure{content.failure->number, content.failure->description}};
+    return {std::move(content.bytes), std::nullopt};
 }
 
 bool DocumentCommands::openSnapshotContent(const std::string &content)
 {
+    WaitPointer wait(m_services.window);
     ReadOutcome outcome =
         readDiagram(content, emptyDocument(m_services.twipsPerPixel), m_services.twipsPerPixel);
     if (!outcome.ok())

@@ -155,6 +155,7 @@ TEST_F(History, AnOpenedFilesFirstSnapshotIsTheFileAsItWasRead)
     ASSERT_TRUE(commands->openDiag2(path, false, false));
     const DiagramDocument opened = doc;
     EXPECT_EQ(opened.width, 640 * 15.0);
+    commands->history().finishWriting();
     EXPECT_EQ(fileBytes(commands->history().snapshotPath(1)), bytes);
     change("changed");
     commands->history().undo();
@@ -227,9 +228,12 @@ TEST_F(FullFolder, AnUnrecordedStepIsSaidAndKeptSoUndoAndRedoStayTrue)
     UndoHistory &history = commands->history();
     commands->startDocument("");
     change("a");
+    history.finishWriting();
     disk->fill();
     ASSERT_TRUE(problems.reports.empty());
     change("b");
+    // The write ends on a thread of its own; the event loop would take its outcome.
+    history.finishWriting();
     const std::string said = "The undo step could not be recorded: No space left on device";
     ASSERT_EQ(problems.reports.size(), 1u);
     EXPECT_EQ(problems.reports[0], (RecordingProblemReporter::Report{ProblemKind::Unexpected, ENOSPC,
@@ -349,6 +353,7 @@ TEST_F(History, UnreadableFolderDisablesTheMenuAndLeavesTheToolbar)
     change("x");
     ASSERT_TRUE(window.undoButton);
     const int updates = window.buttonUpdates;
+    history.finishWriting();
     fs::remove_all(state.tempFolder);
     history.checkUndoPoints();
     EXPECT_FALSE(undoEnabled());
