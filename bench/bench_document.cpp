@@ -148,6 +148,7 @@ void BM_SetUndoPoint(benchmark::State &state)
             state.ResumeTiming();
         }
     }
+    history.finishWriting();
     fs::remove_all(app.tempFolder);
 }
 BENCHMARK(BM_SetUndoPoint)->Arg(2000)->Unit(benchmark::kMillisecond);

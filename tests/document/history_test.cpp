@@ -164,6 +164,40 @@ TEST_F(History, AnOpenedFilesFirstSnapshotIsTheFileAsItWasRead)
     EXPECT_EQ(doc.node(1).caption, "changed");
 }
 
+TEST_F(History, ManyStepsWalkBackAndForwardWhetherKeptInMemoryOrNot)
+{
+    UndoHistory &history = commands->history();
+    commands->startDocument("");
+    for (int n = 1; n <= 12; ++n)
+        change(std::to_string(n));
+    for (int n = 11; n >= 0; --n) {
+        history.undo();
+        EXPECT_EQ(doc.node(1).caption, n == 0 ? "" : std::to_string(n));
+    }
+    for (int n = 1; n <= 12; ++n) {
+        history.redo();
+        EXPECT_EQ(doc.node(1).caption, std::to_string(n));
+    }
+    EXPECT_FALSE(redoEnabled());
+}
+
+// A snapshot whose file was replaced since it was written is read from the file, as it stands.
+TEST_F(History, UndoReadsASnapshotFileThatChangedSinceItWasWritten)
+{
+    UndoHistory &history = commands->history();
+    commands->startDocument("");
+    change("one");
+    change("two");
+    history.finishWriting();
+    DiagramDocument other = doc;
+    other.node(1).caption = "replaced";
+    ASSERT_FALSE(saveDiagramFile(history.snapshotPath(2), other, {}));
+    history.undo();
+    EXPECT_EQ(doc.node(1).caption, "replaced");
+    history.redo();
+    EXPECT_EQ(doc.node(1).caption, "two");
+}
+
 TEST_F(History, MissingSnapshotLeavesTheDocumentAndMovesThePosition)
 {
     UndoHistory &history = commands->history();
@@ -275,6 +309,27 @@ TEST_F(FullFolder, AnUnrecordedStepIsSaidAndKeptSoUndoAndRedoStayTrue)
     EXPECT_FALSE(redoEnabled());
     history.undo();
     EXPECT_EQ(doc.node(1).caption, "a");
+}
+
+TEST_F(FullFolder, AHeldStepGoesToDiskAsItWasOnceThereIsRoom)
+{
+    UndoHistory &history = commands->history();
+    commands->startDocument("");
+    change("a");
+    history.finishWriting();
+    disk->fill();
+    change("b");
+    history.finishWriting();
+    ASSERT_EQ(problems.reports.size(), 1u);
+    fs::remove(disk->folder() + "filler");
+    change("c");
+    EXPECT_EQ(readDiagramFile(history.snapshotPath(3), emptyDocument({}), {}).document.node(1).caption, "b");
+    const std::vector<const char *> back = {"b", "a", ""};
+    for (const char *caption : back) {
+        history.undo();
+        EXPECT_EQ(doc.node(1).caption, caption);
+    }
+    EXPECT_EQ(problems.reports.size(), 1u);
 }
 
 TEST(SnapshotBudget, IsTheCapOrAQuarterOfWhatTheFolderLeaves)
