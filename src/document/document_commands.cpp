@@ -15,6 +15,8 @@ namespace {
 
 // The old document, the reader's work and the first drawing leave memory free inside the heap,
 // which the allocator keeps; giving it back makes the program hold what the open diagram needs.
+// Not after undo and redo: the next step needs that memory again at once, and memory given back
+// is paid for anew, page by page, by every part of the next drawing.
 void releaseFreeMemory()
 {
 #if defined(__GLIBC__)
@@ -288,7 +290,8 @@ bool DocumentCommands::openDiag2(const std::string &filename, bool confirm, bool
     }
     m_services.writer.replace(std::move(outcome.document));
     m_services.window.diagDraw();
-    releaseFreeMemory();
+    if (!silent)
+        releaseFreeMemory();
 
     if (!silent) {
         m_history.clearHistory();
@@ -394,6 +397,7 @@ bool DocumentCommands::openRecovered(const std::string &content, const std::stri
 {
     if (!openSnapshotContent(content))
         return false;
+    releaseFreeMemory();
     m_history.clearHistory();
     m_history.setUndoPoint();
     m_docFileName = fileName;
@@ -441,7 +445,6 @@ bool DocumentCommands::openSnapshotContent(const std::string &content)
         return false;
     m_services.writer.replace(std::move(outcome.document));
     m_services.window.diagDraw();
-    releaseFreeMemory();
     return true;
 }
 

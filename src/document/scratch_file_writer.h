@@ -13,7 +13,8 @@
 namespace zkr {
 
 // What a file's metadata says of its content: whether it is still the file a write left, or
-// has been replaced, rewritten or removed since.
+// has been replaced, rewritten or removed since. (A rewrite in place to the same size within
+// one tick of the clock keeps the stamp; only another program could do that to a scratch file.)
 struct FileStamp {
     dev_t device = 0;
     ino_t inode = 0;
