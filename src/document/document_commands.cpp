@@ -426,8 +426,7 @@ void DocumentCommands::startDocument(const std::string &commandLineFile)
 SnapshotBytes DocumentCommands::snapshotBytes()
 {
     // A failure is reported by the history, which knows it is an undo step that failed, not a
-    // save.
-    WaitPointer wait(m_services.window);
+    // save. No wait pointer: the bytes take a moment, and the disk is written in the background.
     if (!m_openedBytes.empty())
         return {std::move(m_openedBytes), std::nullopt};
     WriteOutcome content = writeDiagram(m_services.writer.document(), m_services.twipsPerPixel);

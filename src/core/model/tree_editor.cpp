@@ -181,16 +181,14 @@ bool trim(DiagramDocument &document, bool &trimmed, std::vector<int> *newIndex =
 // follows it. On a regular table every path reaches the deepest level: a node with siblings
 // leaves them reaching it, an only child leaves its chain of dummy nodes, and the trim stops at
 // the floor.
-bool keepsItsLevels(const DiagramDocument &document)
+bool keepsItsLevels(const DiagramDocument &document, const TreeShape &shape)
 {
-    const TreeShape shape(document);
     return shape.deepest >= kLevelFloor && isRegular(document, shape);
 }
 
 // removeBranch on a table in level order, in one pass.
-void removeBranchAtOnce(DiagramDocument &document, int index)
+void removeBranchAtOnce(DiagramDocument &document, int index, const TreeShape &shape)
 {
-    const TreeShape shape(document);
     std::vector<char> removed = subtree(shape, index);
     std::vector<char> dummy = dummyFlags(document);
     if (shape.childCount[shape.parent[index]] <= 1) {
@@ -246,12 +244,15 @@ void removeBranchStepwise(DiagramDocument &document, int index)
     }
 }
 
-void removeBranchIn(DiagramDocument &document, int index)
+// With the table's shape when the caller has it.
+void removeBranchIn(DiagramDocument &document, int index, const TreeShape *shape = nullptr)
 {
-    if (isLevelOrdered(document))
-        removeBranchAtOnce(document, index);
-    else
+    if (!isLevelOrdered(document))
         removeBranchStepwise(document, index);
+    else if (shape)
+        removeBranchAtOnce(document, index, *shape);
+    else
+        removeBranchAtOnce(document, index, TreeShape(document));
 }
 
 // The nodes after which an insertion below `parent` (which has children, in a regular table)
@@ -479,17 +480,18 @@ bool TreeEditor::removeNodeNow(int index)
 {
     if (index <= 0 || index > m_document.nodeCount())
         return false;
-    if (m_document.nodeCount() + kLevelFloor > kMaxNodes && !keepsItsLevels(m_document)) {
+    const TreeShape shape(m_document);
+    if (m_document.nodeCount() + kLevelFloor > kMaxNodes && !keepsItsLevels(m_document, shape)) {
         // The top-up could pass the limit: remove on a copy first.
         DiagramDocument trial = m_document;
-        removeBranchIn(trial, index);
+        removeBranchIn(trial, index, &shape);
         if (trial.nodeCount() + std::max(0, kLevelFloor - deepestLevel(trial)) > kMaxNodes) {
             refuse("removeNode");
             return false;
         }
         m_document.nodes = std::move(trial.nodes);
     } else {
-        removeBranchIn(m_document, index);
+        removeBranchIn(m_document, index, &shape);
     }
     m_outcome.marksUnsaved = true;
     for (int i = deepestLevel(m_document) + 1; i <= kLevelFloor; ++i)
