@@ -9,6 +9,9 @@
 #include "small_file_system.h"
 #include "test_env.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
 #include <filesystem>
 #include <optional>
 #include <unistd.h>
@@ -309,6 +312,26 @@ TEST_F(FullFolder, AnUnrecordedStepIsSaidAndKeptSoUndoAndRedoStayTrue)
     EXPECT_FALSE(redoEnabled());
     history.undo();
     EXPECT_EQ(doc.node(1).caption, "a");
+}
+
+// Nothing else need happen to the history: the event loop hears that the write has ended.
+TEST_F(FullFolder, AFailedWriteIsSaidFromTheEventLoop)
+{
+    int argc = 1;
+    char name[] = "history_test";
+    char *argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    commands->startDocument("");
+    commands->history().finishWriting();
+    disk->fill();
+    change("b");
+    QDeadlineTimer deadline(10000);
+    while (problems.reports.empty() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_EQ(problems.reports.size(), 1u);
+    EXPECT_EQ(problems.reports[0].number, ENOSPC);
+    EXPECT_EQ(window.notices.back().code, StatusErr);
+    EXPECT_FALSE(fs::exists(commands->history().snapshotPath(2)));
 }
 
 TEST_F(FullFolder, AHeldStepGoesToDiskAsItWasOnceThereIsRoom)
