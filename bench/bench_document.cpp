@@ -120,14 +120,8 @@ public:
 class FileSnapshots : public SnapshotIo {
 public:
     explicit FileSnapshots(const DiagramDocument &doc) : m_doc(doc) {}
-    std::optional<FileFailure> saveSnapshot(const std::string &path) override
-    {
-        if (const auto failure = saveDiagramFile(path, m_doc, kTpp))
-            return FileFailure{failure->number, failure->description};
-        return std::nullopt;
-    }
+    SnapshotBytes snapshotBytes() override { return {writeDiagram(m_doc, kTpp).bytes, std::nullopt}; }
     bool openSnapshot(const std::string &) override { return true; }
-    std::string snapshotContent() override { return writeDiagram(m_doc, kTpp).bytes; }
     bool openSnapshotContent(const std::string &) override { return true; }
 
 private:
@@ -154,6 +148,7 @@ void BM_SetUndoPoint(benchmark::State &state)
             state.ResumeTiming();
         }
     }
+    history.finishWriting();
     fs::remove_all(app.tempFolder);
 }
 BENCHMARK(BM_SetUndoPoint)->Arg(2000)->Unit(benchmark::kMillisecond);

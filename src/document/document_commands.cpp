@@ -15,6 +15,8 @@ namespace {
 
 // The old document, the reader's work and the first drawing leave memory free inside the heap,
 // which the allocator keeps; giving it back makes the program hold what the open diagram needs.
+// Not after undo and redo: the next step needs that memory again at once, and memory given back
+// is paid for anew, page by page, by every part of the next drawing.
 void releaseFreeMemory()
 {
 #if defined(__GLIBC__)
@@ -288,7 +290,8 @@ bool DocumentCommands::openDiag2(const std::string &filename, bool confirm, bool
     }
     m_services.writer.replace(std::move(outcome.document));
     m_services.window.diagDraw();
-    releaseFreeMemory();
+    if (!silent)
+        releaseFreeMemory();
 
     if (!silent) {
         m_history.clearHistory();
@@ -394,6 +397,7 @@ bool DocumentCommands::openRecovered(const std::string &content, const std::stri
 {
     if (!openSnapshotContent(content))
         return false;
+    releaseFreeMemory();
     m_history.clearHistory();
     m_history.setUndoPoint();
     m_docFileName = fileName;
@@ -419,33 +423,27 @@ void DocumentCommands::startDocument(const std::string &commandLineFile)
             StatusErr, text(QT_TRANSLATE_NOOP("zkr::DocumentCommands", "File %1 does not exist."), commandLineFile));
 }
 
-std::optional<FileFailure> DocumentCommands::saveSnapshot(const std::string &path)
+SnapshotBytes DocumentCommands::snapshotBytes()
 {
-    // Reported by the history, which knows it is an undo step that failed, not a save.
-    WaitPointer wait(m_services.window);
+    // A failure is reported by the history, which knows it is an undo step that failed, not a
+    // save. No wait pointer: the bytes take a moment, and the disk is written in the background.
     if (!m_openedBytes.empty())
-        return writeScratchFile(path, m_openedBytes);
-    const WriteOutcome content = writeDiagram(m_services.writer.document(), m_services.twipsPerPixel);
+        return {std::move(m_openedBytes), std::nullopt};
+    WriteOutcome content = writeDiagram(m_services.writer.document(), m_services.twipsPerPixel);
     if (!content.ok())
-        return FileFailure{content.failure->number, content.failure->description};
-    // A snapshot lives in the private folder for this session only: no flush to disk.
-    return writeScratchFile(path, content.bytes);
-}
-
-std::string DocumentCommands::snapshotContent()
-{
-    return writeDiagram(m_services.writer.document(), m_services.twipsPerPixel).bytes;
+        return {std::string(), FileFailure{content.failure->number, content.failure->description}};
+    return {std::move(content.bytes), std::nullopt};
 }
 
 bool DocumentCommands::openSnapshotContent(const std::string &content)
 {
+    WaitPointer wait(m_services.window);
     ReadOutcome outcome =
         readDiagram(content, emptyDocument(m_services.twipsPerPixel), m_services.twipsPerPixel);
     if (!outcome.ok())
         return false;
     m_services.writer.replace(std::move(outcome.document));
     m_services.window.diagDraw();
-    releaseFreeMemory();
     return true;
 }
 

@@ -86,7 +86,7 @@ public:
     void onClosed(std::function<void()> listener);
 
     // The document as it would be saved, or empty when it cannot be written as a file.
-    std::string currentContent() { return snapshotContent(); }
+    std::string currentContent() { return snapshotBytes().bytes; }
     // Makes content (a diagram file's bytes) the current document with a fresh history, named
     // fileName (empty: untitled) but unsaved, as work recovered after a crash is. False, and
     // nothing changed, when content is not a diagram.
@@ -105,9 +105,8 @@ public:
     std::int16_t Flag2 = 0;
 
 private:
-    std::optional<FileFailure> saveSnapshot(const std::string &path) override;
+    SnapshotBytes snapshotBytes() override;
     bool openSnapshot(const std::string &path) override;
-    std::string snapshotContent() override;
     bool openSnapshotContent(const std::string &content) override;
     std::uint64_t stateId() override;
     void stateRestored(std::uint64_t id) override;

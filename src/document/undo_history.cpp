@@ -54,6 +54,11 @@ UndoHistory::UndoHistory(AppState &state, SnapshotIo &io, MenuItemStates &menus,
 {
 }
 
+UndoHistory::~UndoHistory()
+{
+    m_writer.finish();
+}
+
 std::string UndoHistory::snapshotPath(int number) const
 {
     return m_state.tempFolder + std::to_string(number) + ".tmp";
@@ -77,6 +82,79 @@ void UndoHistory::reportUnrecorded(const FileFailure &failure)
     m_window.notice(StatusErr, description);
 }
 
+void UndoHistory::startWriting(int number, std::shared_ptr<const std::string> bytes)
+{
+    m_writingNumber = number;
+    m_writingBytes = bytes;
+    // The event loop takes the outcome as soon as the write has ended, so that a failure is
+    // said at once; a queued call to a receiver that is gone is dropped, and one that comes
+    // after its write was taken otherwise leaves the next write alone.
+    const std::uint64_t write = ++m_writes;
+    m_writer.start(snapshotPath(number), std::move(bytes), [this, write] {
+        QMetaObject::invokeMethod(
+            &m_receiver, [this, write] {
+                if (write == m_writes)
+                    finishWriting();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+std::optional<FileFailure> UndoHistory::writeNow(int number, std::shared_ptr<const std::string> bytes)
+{
+    m_writer.start(snapshotPath(number), bytes);
+    const auto outcome = m_writer.finish();
+    if (outcome && outcome->failure)
+        return outcome->failure;
+    if (outcome && outcome->stamp)
+        keepBytes(number, std::move(bytes), *outcome->stamp);
+    return std::nullopt;
+}
+
+void UndoHistory::finishWriting()
+{
+    auto outcome = m_writer.finish();
+    if (!outcome || m_writingNumber == 0)
+        return;
+    const int number = m_writingNumber;
+    std::shared_ptr<const std::string> bytes = std::move(m_writingBytes);
+    m_writingNumber = 0;
+    if (!outcome->failure) {
+        m_failing = false;
+        if (outcome->stamp)
+            keepBytes(number, std::move(bytes), *outcome->stamp);
+        return;
+    }
+    // Kept in memory instead, as the newest state: nothing has moved since it was started.
+    m_held = *bytes;
+    m_heldNumber = number;
+    m_sizes.resize(static_cast<std::size_t>(number - 1));
+    reportUnrecorded(*outcome->failure);
+    checkUndoPoints();
+}
+
+void UndoHistory::keepBytes(int number, std::shared_ptr<const std::string> bytes, const FileStamp &stamp)
+{
+    // The snapshot on screen and its neighbours are what undo and redo go to next.
+    constexpr std::size_t kKept = 3;
+    std::erase_if(m_kept, [number](const Kept &kept) { return kept.number == number; });
+    if (m_kept.size() >= kKept)
+        m_kept.erase(m_kept.begin());
+    m_kept.push_back({number, std::move(bytes), stamp});
+}
+
+bool UndoHistory::openNumber(int number)
+{
+    if (m_held && number == m_heldNumber)
+        return m_io.openSnapshotContent(*m_held);
+    const std::string path = snapshotPath(number);
+    for (const Kept &kept : m_kept) {
+        if (kept.number == number && fileStamp(path) == kept.stamp)
+            return m_io.openSnapshotContent(*kept.bytes);
+    }
+    return m_io.openSnapshot(path);
+}
+
 void UndoHistory::setUndoPoint()
 {
     if (m_removed)
@@ -86,42 +164,43 @@ void UndoHistory::setUndoPoint()
         checkUndoPoints();
         return;
     }
+    finishWriting();
     if (m_held && m_heldNumber > m_position) {
         forgetHeld();  // a redo state, dropped as every state above the position is
     } else if (m_held) {
-        // The screen shows the held state: it goes to disk first, if there is room now.
-        if (const auto failure = m_io.saveSnapshot(snapshotPath(m_heldNumber))) {
+        // The held state was on screen before this change: it goes to disk first, if there is
+        // room now.
+        auto held = std::make_shared<const std::string>(std::move(*m_held));
+        if (const auto failure = writeNow(m_heldNumber, held)) {
             // Still no room: the newest state takes the held one's place.
-            m_held = m_io.snapshotContent();
+            m_held = m_io.snapshotBytes().bytes;
             recordState(m_heldNumber);
             reportUnrecorded(*failure);
             checkUndoPoints();
             return;
         }
-        std::error_code ignored;
         m_sizes.resize(static_cast<std::size_t>(m_heldNumber));
-        m_sizes.back() = fs::file_size(snapshotPath(m_heldNumber), ignored);
+        m_sizes.back() = held->size();
         forgetHeld();
     }
     if (m_position >= m_limits.maxSnapshots)
         dropOldestSnapshots(std::min(std::max(m_limits.dropWhenFull, 1), m_position));
     ++m_position;
-    if (const auto failure = m_io.saveSnapshot(snapshotPath(m_position))) {
-        // Kept in memory instead; an older file of this number is no state of this history.
-        m_held = m_io.snapshotContent();
+    // An older file of this number or above is no state of this history.
+    deleteSnapshotsAbove(m_position - 1);
+    recordState(m_position);
+    SnapshotBytes snapshot = m_io.snapshotBytes();
+    if (snapshot.failure) {
+        m_held = std::move(snapshot.bytes);
         m_heldNumber = m_position;
-        deleteSnapshotsAbove(m_position - 1);
-        recordState(m_position);
-        reportUnrecorded(*failure);
+        reportUnrecorded(*snapshot.failure);
         checkUndoPoints();
         return;
     }
-    m_failing = false;
-    deleteSnapshotsAbove(m_position);
-    recordState(m_position);
-    std::error_code ignored;
+    auto bytes = std::make_shared<const std::string>(std::move(snapshot.bytes));
     m_sizes.resize(static_cast<std::size_t>(m_position));
-    m_sizes.back() = fs::file_size(snapshotPath(m_position), ignored);
+    m_sizes.back() = bytes->size();
+    startWriting(m_position, std::move(bytes));
     keepWithinBudget();
     checkUndoPoints();
 }
@@ -130,9 +209,10 @@ void UndoHistory::undo()
 {
     if (m_removed)
         return;
+    finishWriting();
     if (m_position > 1) {
         --m_position;
-        if (m_io.openSnapshot(snapshotPath(m_position)))
+        if (openNumber(m_position))
             restoreState();
     }
     checkUndoPoints();
@@ -142,13 +222,13 @@ void UndoHistory::redo()
 {
     if (m_removed)
         return;
+    finishWriting();
     // Only offered while a later snapshot exists; a stray call (a shortcut racing the menu
     // state) must not move the position past the last snapshot.
     const auto count = snapshotCount();
     if (count && m_position < *count && m_position < m_limits.maxSnapshots) {
         ++m_position;
-        if (m_held && m_position == m_heldNumber ? m_io.openSnapshotContent(*m_held)
-                                                 : m_io.openSnapshot(snapshotPath(m_position)))
+        if (openNumber(m_position))
             restoreState();
     }
     checkUndoPoints();
@@ -194,6 +274,8 @@ void UndoHistory::clearHistory()
 {
     if (m_removed)
         return;
+    finishWriting();
+    m_kept.clear();
     m_position = 0;
     forgetHeld();
     m_sizes.clear();
@@ -212,6 +294,10 @@ void UndoHistory::clearHistory()
 void UndoHistory::removeFolder()
 {
     m_removed = true;
+    m_writer.finish();
+    m_writingNumber = 0;
+    m_writingBytes.reset();
+    m_kept.clear();
     forgetHeld();
     m_sizes.clear();
     if (m_state.tempFolder.empty())
@@ -231,7 +317,10 @@ std::optional<int> UndoHistory::snapshotCount() const
     if (m_state.tempFolder.empty())
         return std::nullopt;
     std::error_code ec;
-    int count = m_held ? 1 : 0;
+    // The snapshot being written counts once, under whichever name it is found now.
+    int count = (m_held ? 1 : 0) + (m_writingNumber > 0 ? 1 : 0);
+    const std::string writing = m_writingNumber > 0 ? snapshotPath(m_writingNumber) : std::string();
+    const std::string temporary = m_writingNumber > 0 ? ScratchFileWriter::temporaryPathFor(writing) : std::string();
     fs::directory_iterator it(m_state.tempFolder, ec);
     if (ec)
         return std::nullopt;
@@ -239,8 +328,11 @@ std::optional<int> UndoHistory::snapshotCount() const
         if (ec)
             return std::nullopt;
         std::error_code typeError;
-        if (!it->is_directory(typeError))
-            ++count;
+        if (it->is_directory(typeError))
+            continue;
+        if (m_writingNumber > 0 && (it->path() == writing || it->path() == temporary))
+            continue;
+        ++count;
     }
     return count;
 }
@@ -262,10 +354,13 @@ void UndoHistory::deleteSnapshotsAbove(int number)
         m_sizes.resize(static_cast<std::size_t>(std::max(number, 0)));
     if (m_states.size() > static_cast<std::size_t>(std::max(number, 0)))
         m_states.resize(static_cast<std::size_t>(std::max(number, 0)));
+    std::erase_if(m_kept, [number](const Kept &kept) { return kept.number > number; });
 }
 
 void UndoHistory::dropOldestSnapshots(int drop)
 {
+    finishWriting();
+    m_kept.clear();  // renamed files are not the files kept
     std::error_code ignored;
     for (int n = 1; n <= drop; ++n)
         fs::remove(snapshotPath(n), ignored);
@@ -292,6 +387,10 @@ void UndoHistory::keepWithinBudget()
     while (drop + 1 < m_position && kept > budget / 4 * 3)
         kept -= m_sizes[static_cast<std::size_t>(drop++)];
     if (drop == 0)
+        return;
+    // The files are renamed: the newest must be written first, and be there.
+    finishWriting();
+    if (m_held)
         return;
     dropOldestSnapshots(drop);
     if (!m_toldBudget) {

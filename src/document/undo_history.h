@@ -1,11 +1,15 @@
 #pragma once
 
 #include "document/document_window.h"
+#include "document/scratch_file_writer.h"
 #include "document/snapshot_io.h"
 #include "services/app_state.h"
 #include "services/host_services.h"
 
+#include <QObject>
+
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,10 +39,19 @@ std::uint64_t snapshotBudget(std::uint64_t maxBytes, std::uint64_t freeBytes, st
 // A snapshot that cannot be written (a full folder) is kept in memory as the newest state, so
 // that Undo and Redo stay true to the states that exist and nothing typed is lost; the failure
 // is reported as an undo step that could not be recorded.
+//
+// The newest snapshot is written on a thread of its own while the window goes on; it is waited
+// for before the next one, before any snapshot is read, deleted or renamed, and when the
+// history ends. Its failure is reported as soon as the event loop hears of it, or at the
+// next of those points. The bytes of the last few snapshots stay in memory, and undo and redo
+// take them instead of reading a file that is still the one written.
 class UndoHistory {
 public:
     UndoHistory(AppState &state, SnapshotIo &io, MenuItemStates &menus, DocumentWindow &window,
                 ProblemReporter &problems, HistoryLimits limits = {});
+    ~UndoHistory();
+    UndoHistory(const UndoHistory &) = delete;
+    UndoHistory &operator=(const UndoHistory &) = delete;
 
     // Records the current document as the newest snapshot and drops the snapshots above it.
     void setUndoPoint();
@@ -52,6 +65,9 @@ public:
     // Deletes the snapshots and the folder itself (the window is closing). Failures ignored.
     // From then on the history records and reads nothing: the folder is gone for good.
     void removeFolder();
+
+    // Waits until the newest snapshot is on disk, or is known not to be (then reported).
+    void finishWriting();
 
     int undoPosition() const { return m_position; }
     std::string snapshotPath(int number) const;
@@ -71,6 +87,13 @@ private:
     void recordState(int number);
     // Tells the document which state the snapshot at the position records.
     void restoreState();
+    // Starts writing snapshot `number` (the newest) from bytes.
+    void startWriting(int number, std::shared_ptr<const std::string> bytes);
+    // Writes snapshot `number` now; the failure, unreported.
+    std::optional<FileFailure> writeNow(int number, std::shared_ptr<const std::string> bytes);
+    void keepBytes(int number, std::shared_ptr<const std::string> bytes, const FileStamp &stamp);
+    // Puts back snapshot `number`: from memory where that is still what its file holds.
+    bool openNumber(int number);
 
     AppState &m_state;
     SnapshotIo &m_io;
@@ -88,6 +111,21 @@ private:
     std::vector<std::uint64_t> m_sizes;  // bytes of the snapshot files, from number 1
     std::vector<std::uint64_t> m_states;  // the document state each snapshot records, from 1
     bool m_toldBudget = false;
+    // The snapshots whose bytes are kept, the newest last, each with its file as written.
+    struct Kept {
+        int number;
+        std::shared_ptr<const std::string> bytes;
+        FileStamp stamp;
+    };
+    std::vector<Kept> m_kept;
+    // The snapshot being written: its number (0 for none) and bytes.
+    int m_writingNumber = 0;
+    std::shared_ptr<const std::string> m_writingBytes;
+    std::uint64_t m_writes = 0;  // the writes started
+    // Receives "the write has ended" from the writing thread; before m_writer, which waits for
+    // that thread when the history ends.
+    QObject m_receiver;
+    ScratchFileWriter m_writer;
 };
 
 // The value of the digits at the start of a file name ("12.tmp" gives 12, "x" gives 0).

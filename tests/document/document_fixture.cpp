@@ -114,8 +114,9 @@ std::string DocumentFixture::saveAs(const std::string &name)
     return docPath(name);
 }
 
-std::vector<std::string> DocumentFixture::snapshotNames() const
+std::vector<std::string> DocumentFixture::snapshotNames()
 {
+    commands->history().finishWriting();
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto &entry : fs::directory_iterator(state.tempFolder, ec))

@@ -34,8 +34,9 @@ protected:
     std::string saveAs(const std::string &name);
     std::string docPath(const std::string &name) const { return docs + name; }
 
-    // Names of the files in the temporary folder, in numeric order of their snapshot numbers.
-    std::vector<std::string> snapshotNames() const;
+    // Names of the files in the temporary folder, in numeric order of their snapshot numbers,
+    // once the newest snapshot is written.
+    std::vector<std::string> snapshotNames();
     bool undoEnabled() { return menus.itemEnabled("mnuUndo"); }
     bool redoEnabled() { return menus.itemEnabled("mnuRedo"); }
 

@@ -9,6 +9,9 @@
 #include "small_file_system.h"
 #include "test_env.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
 #include <filesystem>
 #include <optional>
 #include <unistd.h>
@@ -155,12 +158,47 @@ TEST_F(History, AnOpenedFilesFirstSnapshotIsTheFileAsItWasRead)
     ASSERT_TRUE(commands->openDiag2(path, false, false));
     const DiagramDocument opened = doc;
     EXPECT_EQ(opened.width, 640 * 15.0);
+    commands->history().finishWriting();
     EXPECT_EQ(fileBytes(commands->history().snapshotPath(1)), bytes);
     change("changed");
     commands->history().undo();
     EXPECT_EQ(doc, opened);
     commands->history().redo();
     EXPECT_EQ(doc.node(1).caption, "changed");
+}
+
+TEST_F(History, ManyStepsWalkBackAndForwardWhetherKeptInMemoryOrNot)
+{
+    UndoHistory &history = commands->history();
+    commands->startDocument("");
+    for (int n = 1; n <= 12; ++n)
+        change(std::to_string(n));
+    for (int n = 11; n >= 0; --n) {
+        history.undo();
+        EXPECT_EQ(doc.node(1).caption, n == 0 ? "" : std::to_string(n));
+    }
+    for (int n = 1; n <= 12; ++n) {
+        history.redo();
+        EXPECT_EQ(doc.node(1).caption, std::to_string(n));
+    }
+    EXPECT_FALSE(redoEnabled());
+}
+
+// A snapshot whose file was replaced since it was written is read from the file, as it stands.
+TEST_F(History, UndoReadsASnapshotFileThatChangedSinceItWasWritten)
+{
+    UndoHistory &history = commands->history();
+    commands->startDocument("");
+    change("one");
+    change("two");
+    history.finishWriting();
+    DiagramDocument other = doc;
+    other.node(1).caption = "replaced";
+    ASSERT_FALSE(saveDiagramFile(history.snapshotPath(2), other, {}));
+    history.undo();
+    EXPECT_EQ(doc.node(1).caption, "replaced");
+    history.redo();
+    EXPECT_EQ(doc.node(1).caption, "two");
 }
 
 TEST_F(History, MissingSnapshotLeavesTheDocumentAndMovesThePosition)
@@ -227,9 +265,12 @@ TEST_F(FullFolder, AnUnrecordedStepIsSaidAndKeptSoUndoAndRedoStayTrue)
     UndoHistory &history = commands->history();
     commands->startDocument("");
     change("a");
+    history.finishWriting();
     disk->fill();
     ASSERT_TRUE(problems.reports.empty());
     change("b");
+    // The write ends on a thread of its own; the event loop would take its outcome.
+    history.finishWriting();
     const std::string said = "The undo step could not be recorded: No space left on device";
     ASSERT_EQ(problems.reports.size(), 1u);
     EXPECT_EQ(problems.reports[0], (RecordingProblemReporter::Report{ProblemKind::Unexpected, ENOSPC,
@@ -271,6 +312,47 @@ TEST_F(FullFolder, AnUnrecordedStepIsSaidAndKeptSoUndoAndRedoStayTrue)
     EXPECT_FALSE(redoEnabled());
     history.undo();
     EXPECT_EQ(doc.node(1).caption, "a");
+}
+
+// Nothing else need happen to the history: the event loop hears that the write has ended.
+TEST_F(FullFolder, AFailedWriteIsSaidFromTheEventLoop)
+{
+    int argc = 1;
+    char name[] = "history_test";
+    char *argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    commands->startDocument("");
+    commands->history().finishWriting();
+    disk->fill();
+    change("b");
+    QDeadlineTimer deadline(10000);
+    while (problems.reports.empty() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_EQ(problems.reports.size(), 1u);
+    EXPECT_EQ(problems.reports[0].number, ENOSPC);
+    EXPECT_EQ(window.notices.back().code, StatusErr);
+    EXPECT_FALSE(fs::exists(commands->history().snapshotPath(2)));
+}
+
+TEST_F(FullFolder, AHeldStepGoesToDiskAsItWasOnceThereIsRoom)
+{
+    UndoHistory &history = commands->history();
+    commands->startDocument("");
+    change("a");
+    history.finishWriting();
+    disk->fill();
+    change("b");
+    history.finishWriting();
+    ASSERT_EQ(problems.reports.size(), 1u);
+    fs::remove(disk->folder() + "filler");
+    change("c");
+    EXPECT_EQ(readDiagramFile(history.snapshotPath(3), emptyDocument({}), {}).document.node(1).caption, "b");
+    const std::vector<const char *> back = {"b", "a", ""};
+    for (const char *caption : back) {
+        history.undo();
+        EXPECT_EQ(doc.node(1).caption, caption);
+    }
+    EXPECT_EQ(problems.reports.size(), 1u);
 }
 
 TEST(SnapshotBudget, IsTheCapOrAQuarterOfWhatTheFolderLeaves)
@@ -349,6 +431,7 @@ TEST_F(History, UnreadableFolderDisablesTheMenuAndLeavesTheToolbar)
     change("x");
     ASSERT_TRUE(window.undoButton);
     const int updates = window.buttonUpdates;
+    history.finishWriting();
     fs::remove_all(state.tempFolder);
     history.checkUndoPoints();
     EXPECT_FALSE(undoEnabled());

@@ -1,10 +1,12 @@
 #include "core/format/diagram_reader.h"
 
+#include "core/base/side_by_side.h"
 #include "core/format/diagram_writer.h"
 #include "core/format/format_numbers.h"
 #include "core/format/mdl_crypt.h"
 #include "core/format/windows1252.h"
 #include "core/model/gap_marks.h"
+#include "core/model/node_headroom.h"
 
 #include <limits>
 #include <optional>
@@ -20,6 +22,9 @@ using formatNumbers::roundToRange;
 
 // Thrown inside the reader only; becomes ReadProblem::Invalid at its boundary.
 struct InvalidFile {};
+
+// Node lines worth a thread of their own.
+constexpr std::size_t kLinesPerPart = 2048;
 
 // The fields of line into `fields`, whose memory the reader reuses from line to line.
 void splitFieldsInto(std::string_view line, std::vector<std::string_view> &fields)
@@ -190,30 +195,38 @@ ReadOutcome readValidated(std::string_view bytes, DiagramDocument doc, const Twi
     if (pieces.size() < 6)
         throw InvalidFile{};
     // A line the file leaves empty is a node of kind 0.
+    doc.nodes.clear();
+    reserveNodes(doc.nodes, pieces.size() - 5);
     doc.nodes.assign(pieces.size() - 5, DiagramNode{.kind = static_cast<ProbabilityKind>(0)});
 
-    std::string line;
-    std::vector<std::string_view> fields;
-    for (std::size_t p = 4; p < pieces.size(); ++p) {
-        decodeLineInto(pieces[p], line);
-        if (line.empty())
-            continue;
-        const std::size_t index = p - 3;  // the fifth line fills node 1
-        if (index > doc.nodes.size())
-            throw InvalidFile{};
-        splitFieldsInto(line, fields);
-        requireFields(fields, 7);
-        // A new document is built here, never one the user sees: the writer changes those.
-        doc.nodes[index - 1] = DiagramNode{
-            .parent = static_cast<int>(rounded(fields[0], std::numeric_limits<std::int16_t>::min(),
-                                               std::numeric_limits<std::int16_t>::max())),
-            .value = windows1252ToUtf8(fields[2]),
-            .denominator = windows1252ToUtf8(fields[3]),
-            .kind = static_cast<ProbabilityKind>(rounded32(fields[5])),
-            .caption = windows1252ToUtf8(fields[1]),
-            .dummy = number(fields[6]) == 1,
-            .gaps = gapsOf(fields[4])};
-    }
+    // Each line fills its own node, so the lines are read in parts side by side.
+    const std::size_t lines = pieces.size() - 4;
+    const std::size_t parts = partsFor(lines, kLinesPerPart);
+    runSideBySide(parts, [&](std::size_t part) {
+        const PartRange range = partRange(lines, parts, part);
+        std::string line;
+        std::vector<std::string_view> fields;
+        for (std::size_t p = 4 + range.first; p < 4 + range.end; ++p) {
+            decodeLineInto(pieces[p], line);
+            if (line.empty())
+                continue;
+            const std::size_t index = p - 3;  // the fifth line fills node 1
+            if (index > doc.nodes.size())
+                throw InvalidFile{};
+            splitFieldsInto(line, fields);
+            requireFields(fields, 7);
+            // A new document is built here, never one the user sees: the writer changes those.
+            doc.nodes[index - 1] = DiagramNode{
+                .parent = static_cast<int>(rounded(fields[0], std::numeric_limits<std::int16_t>::min(),
+                                                   std::numeric_limits<std::int16_t>::max())),
+                .value = windows1252ToUtf8(fields[2]),
+                .denominator = windows1252ToUtf8(fields[3]),
+                .kind = static_cast<ProbabilityKind>(rounded32(fields[5])),
+                .caption = windows1252ToUtf8(fields[1]),
+                .dummy = number(fields[6]) == 1,
+                .gaps = gapsOf(fields[4])};
+        }
+    });
     if (!parentsFormATree(doc.nodes))
         throw InvalidFile{};
 

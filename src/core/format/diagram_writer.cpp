@@ -1,5 +1,6 @@
 #include "core/format/diagram_writer.h"
 
+#include "core/base/side_by_side.h"
 #include "core/format/format_numbers.h"
 #include "core/format/mdl_crypt.h"
 #include "core/format/windows1252.h"
@@ -22,6 +23,9 @@ enum WriteProblem {
     NodeCountOutOfRange = 104,
     SizeNotANumber = 105,
 };
+
+// Node lines worth a thread of their own.
+constexpr std::size_t kNodesPerPart = 2048;
 
 WriteOutcome failed(int number, std::string description)
 {
@@ -115,12 +119,17 @@ public:
                   std::string(fields[6])});
             return;
         }
+        // Encoded whole into a buffer and added at once: one append per line, not per field.
+        char encoded[3 * kMaxRecordChars + 2];
+        char *end = encoded;
         for (std::size_t i = 0; i < std::size(fields); ++i) {
             if (i > 0)
-                mdlCrypt::octalAppend(bytes, "|");
-            mdlCrypt::octalAppend(bytes, fields[i]);
+                end = mdlCrypt::octalWrite(end, "|");
+            end = mdlCrypt::octalWrite(end, fields[i]);
         }
-        bytes += "\r\n";
+        *end++ = '\r';
+        *end++ = '\n';
+        bytes.append(encoded, static_cast<std::size_t>(end - encoded));
     }
 
 private:
@@ -175,20 +184,34 @@ WriteOutcome writeDiagram(const DiagramDocument &doc, const TwipsPerPixel &twips
         return failed(SizeNotANumber, "The diagram's size or a font size is not a number.");
 
     LineWriter out;
-    // Roughly 30 bytes per node line once encoded; saves reallocations on big documents.
-    out.bytes.reserve(256 + doc.nodes.size() * 64);
     out.line({kFormatTag, kProgramVersion, kProgramRevision});
     out.line({formatNumbers::formatSignificant15(widthPixels), formatNumbers::formatSignificant15(heightPixels),
               flag(doc.invertHorizontally)});
     out.line(styleLine(out, doc.probabilityStyle));
     out.line(styleLine(out, doc.captionStyle));
-    for (const DiagramNode &node : doc.nodes) {
-        out.nodeLine(node);
-        if (out.failure)
-            break;
-    }
     if (out.failure)
         return failed(out.failure->number, out.failure->description);
+    // Every node line stands alone, so the lines are written in parts side by side and joined
+    // in order; the first refused node, in table order, wins.
+    const std::size_t parts = partsFor(doc.nodes.size(), kNodesPerPart);
+    std::vector<LineWriter> pieces(parts);
+    runSideBySide(parts, [&](std::size_t part) {
+        const PartRange range = partRange(doc.nodes.size(), parts, part);
+        LineWriter &piece = pieces[part];
+        piece.bytes.reserve((range.end - range.first) * 64);
+        for (std::size_t i = range.first; i < range.end && !piece.failure; ++i)
+            piece.nodeLine(doc.nodes[i]);
+    });
+    std::size_t size = out.bytes.size();
+    for (const LineWriter &piece : pieces) {
+        if (piece.failure)
+            return failed(piece.failure->number, piece.failure->description);
+        size += piece.bytes.size();
+        out.cutLines += piece.cutLines;
+    }
+    out.bytes.reserve(size);
+    for (const LineWriter &piece : pieces)
+        out.bytes += piece.bytes;
     WriteOutcome outcome;
     outcome.bytes = std::move(out.bytes);
     outcome.cutLines = out.cutLines;

@@ -23,15 +23,20 @@ constexpr OctalDigits kOctal;
 
 }  // namespace
 
+char *octalWrite(char *out, std::string_view text)
+{
+    for (const char ch : text) {
+        std::memcpy(out, kOctal.digits[static_cast<unsigned char>(ch)], 3);
+        out += 3;
+    }
+    return out;
+}
+
 void octalAppend(std::string &out, std::string_view text)
 {
     const std::size_t start = out.size();
     out.resize(start + text.size() * 3);
-    char *digit = out.data() + start;
-    for (const char ch : text) {
-        std::memcpy(digit, kOctal.digits[static_cast<unsigned char>(ch)], 3);
-        digit += 3;
-    }
+    octalWrite(out.data() + start, text);
 }
 
 std::string octalEncode(std::string_view text, int maxChars)

@@ -12,6 +12,8 @@ namespace zkr::mdlCrypt {
 std::string octalEncode(std::string_view text, int maxChars);
 // Every byte of text, encoded, added to the end of out.
 void octalAppend(std::string &out, std::string_view text);
+// Every byte of text, encoded, written from `out` on (3 * text.size() chars); the end written.
+char *octalWrite(char *out, std::string_view text);
 
 // The bytes of an encoded text, or nothing when its length is not a multiple of 3, a character
 // is not a decimal digit, or a group gives a code above 255. The digits 8 and 9 count at their

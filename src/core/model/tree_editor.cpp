@@ -1,6 +1,7 @@
 #include "core/model/tree_editor.h"
 
 #include "core/model/default_document.h"
+#include "core/model/node_headroom.h"
 #include "core/model/tree_queries.h"
 #include "core/model/tree_shape.h"
 
@@ -176,10 +177,18 @@ bool trim(DiagramDocument &document, bool &trimmed, std::vector<int> *newIndex =
     return ranToEnd;
 }
 
-// removeBranch on a table in level order, in one pass.
-void removeBranchAtOnce(DiagramDocument &document, int index)
+// Whether every removal from the table keeps at least kLevelFloor levels, so that no top-up
+// follows it. On a regular table every path reaches the deepest level: a node with siblings
+// leaves them reaching it, an only child leaves its chain of dummy nodes, and the trim stops at
+// the floor.
+bool keepsItsLevels(const DiagramDocument &document, const TreeShape &shape)
 {
-    const TreeShape shape(document);
+    return shape.deepest >= kLevelFloor && isRegular(document, shape);
+}
+
+// removeBranch on a table in level order, in one pass.
+void removeBranchAtOnce(DiagramDocument &document, int index, const TreeShape &shape)
+{
     std::vector<char> removed = subtree(shape, index);
     std::vector<char> dummy = dummyFlags(document);
     if (shape.childCount[shape.parent[index]] <= 1) {
@@ -235,12 +244,15 @@ void removeBranchStepwise(DiagramDocument &document, int index)
     }
 }
 
-void removeBranchIn(DiagramDocument &document, int index)
+// With the table's shape when the caller has it.
+void removeBranchIn(DiagramDocument &document, int index, const TreeShape *shape = nullptr)
 {
-    if (isLevelOrdered(document))
-        removeBranchAtOnce(document, index);
-    else
+    if (!isLevelOrdered(document))
         removeBranchStepwise(document, index);
+    else if (shape)
+        removeBranchAtOnce(document, index, *shape);
+    else
+        removeBranchAtOnce(document, index, TreeShape(document));
 }
 
 // The nodes after which an insertion below `parent` (which has children, in a regular table)
@@ -272,6 +284,7 @@ void insertChain(DiagramDocument &document, int parent, bool asDummy,
         }
     }
     auto &nodes = document.nodes;
+    reserveNodes(nodes, anchors.size());
     nodes.resize(nodes.size() + anchors.size());
     for (int i = count; i >= 1; --i) {
         DiagramNode &node = nodes[static_cast<std::size_t>(i - 1)];
@@ -443,7 +456,7 @@ bool TreeEditor::addNodeNow(int index)
                addNodeStepwise(m_document, index, true) == Outcome::Changed;
     }
     if (shape.childCount[index] > 0)
-        return insertChildFor("addNode", index, false);
+        return insertChildInRegular("addNode", index, false, shape);
     if (index == 0)
         return false;  // an empty table: the root has no level to extend
 
@@ -454,6 +467,7 @@ bool TreeEditor::addNodeNow(int index)
         refuse("addNode");
         return false;
     }
+    reserveNodes(m_document.nodes, static_cast<std::size_t>(shape.levelSize[depth]));
     for (int i = 1; i <= shape.nodeCount; ++i) {
         if (shape.depth[i] == depth)
             m_document.nodes.push_back(newNode(i, i != index));
@@ -466,17 +480,18 @@ bool TreeEditor::removeNodeNow(int index)
 {
     if (index <= 0 || index > m_document.nodeCount())
         return false;
-    if (m_document.nodeCount() + kLevelFloor > kMaxNodes) {
+    const TreeShape shape(m_document);
+    if (m_document.nodeCount() + kLevelFloor > kMaxNodes && !keepsItsLevels(m_document, shape)) {
         // The top-up could pass the limit: remove on a copy first.
         DiagramDocument trial = m_document;
-        removeBranchIn(trial, index);
+        removeBranchIn(trial, index, &shape);
         if (trial.nodeCount() + std::max(0, kLevelFloor - deepestLevel(trial)) > kMaxNodes) {
             refuse("removeNode");
             return false;
         }
         m_document.nodes = std::move(trial.nodes);
     } else {
-        removeBranchIn(m_document, index);
+        removeBranchIn(m_document, index, &shape);
     }
     m_outcome.marksUnsaved = true;
     for (int i = deepestLevel(m_document) + 1; i <= kLevelFloor; ++i)
@@ -501,6 +516,14 @@ bool TreeEditor::insertChildFor(const char *operation, int parent, bool asDummy)
         return outcome == Outcome::Changed &&
                insertChildStepwise(m_document, parent, asDummy, true) == Outcome::Changed;
     }
+    return insertChildInRegular(operation, parent, asDummy, shape);
+}
+
+// insertChildFor on a regular table whose shape is known.
+bool TreeEditor::insertChildInRegular(const char *operation, int parent, bool asDummy,
+                                      const TreeShape &shape)
+{
+    const int count = m_document.nodeCount();
     if (shape.childCount[parent] > 0) {
         DiagramNode &first = m_document.node(shape.firstChild[parent]);
         if (first.dummy) {
@@ -522,6 +545,7 @@ bool TreeEditor::insertChildFor(const char *operation, int parent, bool asDummy)
         refuse(operation);
         return false;
     }
+    reserveNodes(m_document.nodes, 1);
     m_document.nodes.push_back(newNode(parent, asDummy));
     m_outcome.marksUnsaved = true;
     return true;

@@ -17,6 +17,8 @@
 
 namespace zkr {
 
+struct TreeShape;
+
 // The foreseen-problem number of an operation refused because the table would pass kMaxNodes.
 inline constexpr std::int32_t kNodeLimitProblem = 5;
 
@@ -117,6 +119,7 @@ private:
     bool graftBranchesNow(const std::vector<Graft> &grafts);
     bool debugMode() const { return m_snapshots != nullptr; }
     bool insertChildFor(const char *operation, int parent, bool asDummy);
+    bool insertChildInRegular(const char *operation, int parent, bool asDummy, const TreeShape &shape);
     Outcome addNodeStepwise(DiagramDocument &target, int index, bool live);
     Outcome insertChildStepwise(DiagramDocument &target, int parent, bool asDummy, bool live);
     void appendDummyBelowLast();

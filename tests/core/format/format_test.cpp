@@ -489,6 +489,72 @@ TEST(DiagramReader, RejectsMoreNodeLinesThanADocumentCanHave)
     EXPECT_EQ(readLines(withNodes(nodes)).problem, ReadProblem::Invalid);
 }
 
+// A table large enough to be written and read in several parts: captions, decimals,
+// fractions, gap marks, dummies and, now and then, a text outside ASCII.
+DiagramDocument largeDocument(int count)
+{
+    DiagramDocument doc = emptyDocument(kTpp);
+    doc.nodes.clear();
+    for (int i = 1; i <= count; ++i) {
+        DiagramNode node;
+        node.parent = (i - 1) / 2;
+        node.caption = i % 1000 == 0 ? "Caf\xc3\xa9 " + std::to_string(i) : "Outcome " + std::to_string(i);
+        node.kind = i % 3 == 0 ? ProbabilityKind::Fraction : ProbabilityKind::Decimal;
+        node.value = i % 3 == 0 ? "1" : "0.25";
+        node.denominator = i % 3 == 0 ? "3" : "";
+        node.gaps = static_cast<unsigned>(i % 4);
+        node.dummy = i % 7 == 0;
+        doc.nodes.push_back(node);
+    }
+    return doc;
+}
+
+TEST(DiagramWriter, ALargeTableGivesTheLinesOneByOneInTableOrder)
+{
+    const DiagramDocument doc = largeDocument(20000);
+    const WriteOutcome out = writeDiagram(doc, kTpp);
+    ASSERT_TRUE(out.ok());
+    std::vector<std::string> lines = decodeLines(writeDiagram(emptyDocument(kTpp), kTpp).bytes);
+    lines.resize(4);
+    for (const DiagramNode &node : doc.nodes) {
+        const std::string caption = node.caption.starts_with("Caf") ? "Caf\xe9" + node.caption.substr(5) : node.caption;
+        lines.push_back(std::to_string(node.parent) + "|" + caption + "|" + node.value + "|" + node.denominator +
+                        "|" + std::to_string(node.gaps) + "|" + std::to_string(static_cast<int>(node.kind)) +
+                        "|" + (node.dummy ? "1" : "0"));
+    }
+    EXPECT_EQ(out.bytes, encodeLines(lines));
+    const ReadOutcome in = readDiagram(out.bytes, emptyDocument(kTpp), kTpp);
+    ASSERT_TRUE(in.ok());
+    EXPECT_EQ(in.document, doc);
+}
+
+TEST(DiagramWriter, TheFirstRefusedNodeOfALargeTableIsTheOneSaid)
+{
+    DiagramDocument doc = largeDocument(20000);
+    doc.node(19000).caption = "late|bar";
+    doc.node(15000).value = "\xe4\xb8\xad";
+    doc.node(12000).caption = "early|bar";
+    const WriteOutcome out = writeDiagram(doc, kTpp);
+    ASSERT_FALSE(out.ok());
+    EXPECT_TRUE(out.bytes.empty());
+    EXPECT_EQ(out.failure->number, 101);
+    EXPECT_NE(out.failure->description.find("early|bar"), std::string::npos) << out.failure->description;
+}
+
+TEST(DiagramReader, ABrokenLineAnywhereInALargeTableMakesTheFileInvalid)
+{
+    const std::string bytes = writeDiagram(largeDocument(20000), kTpp).bytes;
+    for (const std::size_t line : {5u, 10000u, 20003u}) {
+        SCOPED_TRACE(line);
+        std::size_t start = 0;
+        for (std::size_t n = 0; n < line; ++n)
+            start = bytes.find("\r\n", start) + 2;
+        std::string broken = bytes;
+        broken[start + 1] = 'x';
+        EXPECT_EQ(readDiagram(broken, emptyDocument(kTpp), kTpp).problem, ReadProblem::Invalid);
+    }
+}
+
 TEST(DiagramReader, EmptyLinesKeepBlankNodesAndIndices)
 {
     // An empty line inside the table is a blank node; lines after it keep their indices, and a

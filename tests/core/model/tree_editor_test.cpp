@@ -363,6 +363,30 @@ TEST(NodeLimit, ANewLevelMayLandOnTheLimitButNotOnePast)
     }
 }
 
+// A full table gets no room back from a removal when it ends with fewer than three levels:
+// the top-up would pass the limit. A regular table of three levels or more keeps them, and
+// its removals go through.
+TEST(NodeLimit, RemovingFromAFullTableIsRefusedOnlyWhenTheTopUpWouldPassIt)
+{
+    DiagramDocument flat = table("");
+    flat.nodes.assign(kMaxNodes, DiagramNode{0, "", "", ProbabilityKind::Decimal, "", false});
+    EditorRig refused(flat);
+    EXPECT_FALSE(refused.editor().removeNode(1));
+    expectRefusal(refused, flat, "TreeEditor.removeNode");
+
+    DiagramDocument binary = table("");
+    for (int i = 1; i <= 32766; ++i)
+        binary.nodes.push_back(DiagramNode{(i - 1) / 2, "", "", ProbabilityKind::Decimal, "", false});
+    binary.node(32766).caption = "last";
+    EditorRig removed(binary);
+    EXPECT_TRUE(removed.editor().removeNode(32765));
+    EXPECT_TRUE(removed.refusals.empty());
+    EXPECT_EQ(removed.document.nodeCount(), 32765);
+    EXPECT_EQ(removed.document.node(32765).caption, "last");
+    EXPECT_EQ(removed.document.node(32765).parent, 16382);
+    EXPECT_EQ(invariantViolation(removed.document), "");
+}
+
 TEST(NodeLimit, StepByStepAddingPastTheLimitChangesNothing)
 {
     DiagramDocument before = broad(10922);
