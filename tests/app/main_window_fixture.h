@@ -30,6 +30,9 @@ protected:
     // Loads the window and starts it on FILE (the default diagram when empty).
     void openWindow(const std::string &file = "")
     {
+        // A window opened before ends first: its last snapshot may still be on its way to disk.
+        state.docSaved = true;
+        window.reset();
         std::filesystem::remove_all(temp);
         state.tempFolder = temp.string() + "/";
         window = std::make_unique<FrmMain>(state, document);
