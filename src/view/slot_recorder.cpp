@@ -9,18 +9,32 @@
 
 namespace zkr {
 
+namespace {
+
+// int(std::lround(v)), without the library call for the values a label's place takes.
+int rounded(double v)
+{
+    if (!(std::abs(v) < 1e9))
+        return int(std::lround(v));
+    const long long whole = static_cast<long long>(v);  // towards zero
+    const double rest = v - double(whole);             // exact at this size
+    return int(whole + (rest >= 0.5 ? 1 : rest <= -0.5 ? -1 : 0));
+}
+
+}  // namespace
+
 void SlotRecorder::setFont(const FontSpec &font)
 {
     for (const auto &[spec, made] : m_fonts) {
         if (spec == font) {
-            m_array->slot(m_index).font = made;
+            m_array->setSlotFont(m_index, made);
             return;
         }
     }
     if (m_fonts.size() >= 4)
         m_fonts.erase(m_fonts.begin());
     m_fonts.emplace_back(font, toQFont(font));
-    m_array->slot(m_index).font = m_fonts.back().second;
+    m_array->setSlotFont(m_index, m_fonts.back().second);
 }
 
 void SlotRecorder::setForeColor(ColourRef colour)
@@ -71,7 +85,7 @@ void SlotRecorder::setNodeTag(int node, char letter)
 
 void SlotRecorder::setText(const std::string &text)
 {
-    m_array->slot(m_index).text = m_texts.of(text);
+    m_array->setSlotText(m_index, m_texts.of(text));
 }
 
 int SlotRecorder::maxLength() const
@@ -81,7 +95,7 @@ int SlotRecorder::maxLength() const
 
 void SlotRecorder::setWidth(double width)
 {
-    m_array->slot(m_index).rect.setWidth(std::max(0, int(std::lround(width / m_tpp.x))));
+    m_array->slot(m_index).rect.setWidth(std::max(0, rounded(width / m_tpp.x)));
 }
 
 double SlotRecorder::width() const
@@ -91,17 +105,17 @@ double SlotRecorder::width() const
 
 void SlotRecorder::setHeight(double height)
 {
-    m_array->slot(m_index).rect.setHeight(std::max(0, int(std::lround(height / m_tpp.y))));
+    m_array->slot(m_index).rect.setHeight(std::max(0, rounded(height / m_tpp.y)));
 }
 
 void SlotRecorder::setLeft(double left)
 {
-    m_array->slot(m_index).rect.moveLeft(int(std::lround(left / m_tpp.x)));
+    m_array->slot(m_index).rect.moveLeft(rounded(left / m_tpp.x));
 }
 
 void SlotRecorder::setTop(double top)
 {
-    m_array->slot(m_index).rect.moveTop(int(std::lround(top / m_tpp.y)));
+    m_array->slot(m_index).rect.moveTop(rounded(top / m_tpp.y));
 }
 
 void SlotRecorder::setVisible(bool visible)

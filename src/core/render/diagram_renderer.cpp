@@ -243,11 +243,10 @@ void DiagramRenderer::placeProbability(const char *kind, const std::string &text
 {
     const TwipsPerPixel tpp = m_surface.twipsPerPixel();
     const LabelStyle &style = m_doc.probabilityStyle;
-    const QString label = m_texts.of(text);
+    const QString &label = m_texts.of(text);  // until the next text is asked for
     const char letter = std::strlen(kind) >= 6 ? kind[5] : 'M';
-    ProbabilityBoxes boxes;
-    guarded([&] { boxes = m_measure.probabilityPart(letter, label, x, y); });
-    const LabelBox editorBox = letter == 'T' ? boxes.top : letter == 'B' ? boxes.bottom : boxes.mid;
+    LabelBox editorBox;
+    guarded([&] { editorBox = m_measure.probabilityEditor(letter, label, x, y); });
 
     if (mode == RenderMode::EditView) {
         if (!m_editors)
@@ -345,7 +344,7 @@ void DiagramRenderer::placeCaption(const std::string &text, double x, double y, 
 {
     const TwipsPerPixel tpp = m_surface.twipsPerPixel();
     const LabelStyle &style = m_doc.captionStyle;
-    const QString label = m_texts.of(text);
+    const QString &label = m_texts.of(text);  // until the next text is asked for
 
     if (mode == RenderMode::EditView) {
         if (!m_editors)
