@@ -3,6 +3,7 @@
 #include "core/render/in_place_editor.h"
 #include "core/model/twips_per_pixel.h"
 #include "core/render/recent_texts.h"
+#include "view/label_slot.h"
 
 #include <QFont>
 #include <QString>
@@ -41,8 +42,19 @@ public:
     void setLeft(double left) override;
     void setTop(double top) override;
     void setVisible(bool visible) override;
+    void setLook(const FontSpec &font, ColourRef foreColour, ColourRef backColour, int alignment, int node,
+                 char letter) override;
+    void setSize(double width, double height) override;
+    void setPlace(double centreX, double top) override;
+    void show(const std::string &text) override;
 
 private:
+    LabelSlot &bound() const;
+    // The QFont of a font (a slot's takes no copy when it has it already).
+    const QFont &fontOf(const FontSpec &font);
+    // false where the Tag is not one of digits and a known letter.
+    static bool writeNodeTag(LabelSlot &slot, int node, char letter);
+
     TwipsPerPixel m_tpp;
     ControlArray *m_array = nullptr;
     int m_index = 0;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 namespace zkr {
 namespace {
@@ -130,6 +131,55 @@ TEST(LabelSlotTest, APlaceRoundsToTheNearestPixel)
         EXPECT_EQ(array.slot(slot).rect.left(), int(std::lround(v))) << v;
         EXPECT_EQ(array.slot(slot).rect.top(), int(std::lround(-v))) << v;
         EXPECT_EQ(array.slot(slot).rect.width(), std::max(0, int(std::lround(v)))) << v;
+    }
+}
+
+// The renderer sets a few settings at a time: a slot comes out as with the single settings.
+TEST(LabelSlotTest, SettingsInOneGoAreTheSingleSettings)
+{
+    QWidget host;
+    ControlArray array = lineEdits(host);
+    SlotRecorder recorder(TwipsPerPixel{15, 12});
+    FontSpec font;
+    font.face = "Serif";
+    font.size = 11;
+    struct Case {
+        int node;
+        char letter;
+        double width, height, centre, top;
+        std::string text;
+    };
+    for (const Case &c : {Case{12, 'S', 907.4, 300, 4000.5, 22.5, "Outcome"}, Case{3, 'T', 300, 187.5, -52.5, -6, ""},
+                          Case{-4, 'M', 0, 0, 7.5, 6, "0.25"}, Case{7, 'Q', 15, 12, 0, 0, "1/2"}}) {
+        const int single = array.load();
+        recorder.bind(array, single);
+        recorder.setFont(font);
+        recorder.setForeColor(0x123456);
+        recorder.setBackColor(0xFFFFFF);
+        recorder.setAlignment(2);
+        recorder.setNodeTag(c.node, c.letter);
+        recorder.setWidth(c.width);
+        recorder.setHeight(c.height);
+        recorder.setLeft(c.centre - recorder.width() / 2);
+        recorder.setTop(c.top);
+        recorder.setText(c.text);
+        recorder.setVisible(true);
+        const int inOneGo = array.load();
+        recorder.bind(array, inOneGo);
+        recorder.setLook(font, 0x123456, 0xFFFFFF, 2, c.node, c.letter);
+        recorder.setSize(c.width, c.height);
+        recorder.setPlace(c.centre, c.top);
+        recorder.show(c.text);
+        const LabelSlot &a = array.slot(single), &b = array.slot(inOneGo);
+        EXPECT_EQ(a.font, b.font) << c.node;
+        EXPECT_EQ(b.font.family(), QStringLiteral("Serif")) << c.node;
+        EXPECT_EQ(std::tie(a.foreColor, a.backColor, a.alignment, a.visible), std::tie(b.foreColor, b.backColor, b.alignment, b.visible));
+        EXPECT_EQ(a.tag, b.tag) << c.node;
+        EXPECT_EQ(a.tag, QString::fromStdString(std::to_string(c.node) + c.letter));
+        EXPECT_EQ(std::tie(a.node, a.role), std::tie(b.node, b.role)) << c.node;
+        EXPECT_EQ(a.rect, b.rect) << c.node;
+        EXPECT_EQ(a.text, b.text) << c.node;
+        EXPECT_EQ(b.text, QString::fromStdString(c.text));
     }
 }
 
