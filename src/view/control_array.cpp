@@ -184,19 +184,8 @@ void ControlArray::renew(LabelSlot &s)
     s.extra.clear();
 }
 
-bool ControlArray::sameFont(const QFont &a, const QFont &b)
-{
-    return a.isCopyOf(b) && a.resolveMask() == b.resolveMask();
-}
-
-bool ControlArray::sameText(const QString &a, const QString &b)
-{
-    return a.constData() == b.constData() && a.size() == b.size() && a.isNull() == b.isNull();
-}
-
-template <typename Value>
-void ControlArray::setShared(int index, Value LabelSlot::*field, Value &aside, const Value &value,
-                             bool (*same)(const Value &, const Value &))
+template <typename Value, typename Same>
+void ControlArray::setShared(int index, Value LabelSlot::*field, Value &aside, const Value &value, Same same)
 {
     Value &held = slot(index).*field;
     if (same(held, value))
@@ -209,12 +198,15 @@ void ControlArray::setShared(int index, Value LabelSlot::*field, Value &aside, c
 
 void ControlArray::setSlotFont(int index, const QFont &font)
 {
-    setShared(index, &LabelSlot::font, m_asideFont, font, &sameFont);
+    setShared(index, &LabelSlot::font, m_asideFont, font, sameFont);
 }
 
 void ControlArray::setSlotText(int index, const QString &text)
 {
-    setShared(index, &LabelSlot::text, m_asideText, text, &sameText);
+    setShared(index, &LabelSlot::text, m_asideText, text, [](const QString &a, const QString &b) {
+        // The very same characters, not only equal ones.
+        return a.constData() == b.constData() && a.size() == b.size() && a.isNull() == b.isNull();
+    });
 }
 
 void ControlArray::unloadAll()

@@ -132,13 +132,13 @@ private:
     [[noreturn]] static void outOfRange();
     // Gives a slot of the last redraw the blank's settings again.
     void renew(LabelSlot &slot);
-    // The same font, and the very same characters (not only equal ones).
-    static bool sameFont(const QFont &a, const QFont &b);
-    static bool sameText(const QString &a, const QString &b);
+    static bool sameFont(const QFont &a, const QFont &b)
+    {
+        return a.isCopyOf(b) && a.resolveMask() == b.resolveMask();
+    }
     // Sets a field of a slot, taking the value from aside where it waits.
-    template <typename Value>
-    void setShared(int index, Value LabelSlot::*field, Value &aside, const Value &value,
-                   bool (*same)(const Value &, const Value &));
+    template <typename Value, typename Same>
+    void setShared(int index, Value LabelSlot::*field, Value &aside, const Value &value, Same same);
     Live *liveOf(int index) const;
     Live &takeControl();
     void watch(Live &live);

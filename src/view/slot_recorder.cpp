@@ -18,15 +18,10 @@ int rounded(double v)
         return int(std::lround(v));
     const long long whole = static_cast<long long>(v);  // towards zero
     const double rest = v - double(whole);             // exact at this size
-    return int(whole + (rest >= 0.5 ? 1 : rest <= -0.5 ? -1 : 0));
+    return int(whole) + int(rest >= 0.5) - int(rest <= -0.5);  // no branch: halves come as often as not
 }
 
 }  // namespace
-
-LabelSlot &SlotRecorder::bound() const
-{
-    return m_array->slot(m_index);
-}
 
 const QFont &SlotRecorder::fontOf(const FontSpec &font)
 {

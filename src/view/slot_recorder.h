@@ -3,6 +3,7 @@
 #include "core/render/in_place_editor.h"
 #include "core/model/twips_per_pixel.h"
 #include "core/render/recent_texts.h"
+#include "view/control_array.h"
 #include "view/label_slot.h"
 
 #include <QFont>
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace zkr {
-
-class ControlArray;
 
 // The renderer's settings on one newly loaded label slot: properties go into the slot, the
 // placement into its rectangle in whole pixels, rounded as a control's geometry is.
@@ -49,7 +48,7 @@ public:
     void show(const std::string &text) override;
 
 private:
-    LabelSlot &bound() const;
+    LabelSlot &bound() const { return m_array->slot(m_index); }
     // The QFont of a font (a slot's takes no copy when it has it already).
     const QFont &fontOf(const FontSpec &font);
     // false where the Tag is not one of digits and a known letter.
