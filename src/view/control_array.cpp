@@ -151,18 +151,62 @@ int ControlArray::load()
         m_blank = std::make_unique<LabelSlot>();
         m_blank->rect = QRect(QPoint(0, 0), m_size);
     }
-    if (std::size_t(m_loaded) < m_slots.size()) {
-        LabelSlot &s = m_slots[std::size_t(m_loaded)];
-        QString room = std::move(s.tag);
-        s = *m_blank;
-        if (!room.isNull()) {
-            room.resize(0);  // keeps its room
-            s.tag = std::move(room);
-        }
-    } else {
+    if (std::size_t(m_loaded) < m_slots.size())
+        renew(m_slots[std::size_t(m_loaded)]);
+    else
         m_slots.push_back(*m_blank);
-    }
     return ++m_loaded;
+}
+
+void ControlArray::renew(LabelSlot &s)
+{
+    // Field by field rather than a copy of the blank: every copied font and text is a count
+    // kept up to date, and the slots are many.
+    const LabelSlot &blank = *m_blank;
+    if (!s.tag.isNull())
+        s.tag.resize(0);  // keeps its room for the next Tag
+    s.node = blank.node;
+    s.role = blank.role;
+    // The font and text of the last redraw wait aside: a redraw mostly sets the same again.
+    if (!sameFont(m_asideFont, blank.font))
+        m_asideFont = blank.font;
+    s.font.swap(m_asideFont);
+    if (!m_asideText.isNull())
+        m_asideText = QString();
+    s.text.swap(m_asideText);
+    s.rect = blank.rect;
+    s.foreColor = blank.foreColor;
+    s.backColor = blank.backColor;
+    s.alignment = blank.alignment;
+    s.visible = blank.visible;
+    s.order = blank.order;
+    s.reading = blank.reading;
+    s.extra.clear();
+}
+
+template <typename Value, typename Same>
+void ControlArray::setShared(int index, Value LabelSlot::*field, Value &aside, const Value &value, Same same)
+{
+    Value &held = slot(index).*field;
+    if (same(held, value))
+        return;
+    if (index == m_loaded && same(aside, value))
+        held.swap(aside);
+    else
+        held = value;
+}
+
+void ControlArray::setSlotFont(int index, const QFont &font)
+{
+    setShared(index, &LabelSlot::font, m_asideFont, font, sameFont);
+}
+
+void ControlArray::setSlotText(int index, const QString &text)
+{
+    setShared(index, &LabelSlot::text, m_asideText, text, [](const QString &a, const QString &b) {
+        // The very same characters, not only equal ones.
+        return a.constData() == b.constData() && a.size() == b.size() && a.isNull() == b.isNull();
+    });
 }
 
 void ControlArray::unloadAll()
@@ -170,8 +214,10 @@ void ControlArray::unloadAll()
     for (const auto &live : m_controls)
         if (live->index > 0)
             release(*live, false);
-    // Every redraw loads its slots anew; most redraws load about as many as the one before.
-    m_slots.resize(std::size_t(m_loaded));
+    // Every redraw loads its slots anew; most redraws load about as many as the one before
+    // (an unload with none loaded, as a clearing before a redraw, keeps them).
+    if (m_loaded > 0)
+        m_slots.resize(std::size_t(m_loaded));
     m_loaded = 0;
     m_blank.reset();  // the application's font may change before the next loads
 }

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -68,6 +69,10 @@ public:
     int slotOfTag(const QString &tag) const;
     // A new slot with the next index, holding the template's settings, at the template's size.
     int load();
+    // The font and the text of a slot, as a redraw sets them on the slots it loads: setting
+    // what the slot showed in the last redraw copies nothing.
+    void setSlotFont(int index, const QFont &font);
+    void setSlotText(int index, const QString &text);
     // Removes every slot; live controls leave without raising anything.
     void unloadAll();
     // A property set by its published name on a slot: kept with the slot, so that its painted
@@ -125,6 +130,15 @@ private:
     friend class LiveRelay;
 
     [[noreturn]] static void outOfRange();
+    // Gives a slot of the last redraw the blank's settings again.
+    void renew(LabelSlot &slot);
+    static bool sameFont(const QFont &a, const QFont &b)
+    {
+        return a.isCopyOf(b) && a.resolveMask() == b.resolveMask();
+    }
+    // Sets a field of a slot, taking the value from aside where it waits.
+    template <typename Value, typename Same>
+    void setShared(int index, Value LabelSlot::*field, Value &aside, const Value &value, Same same);
     Live *liveOf(int index) const;
     Live &takeControl();
     void watch(Live &live);
@@ -145,6 +159,9 @@ private:
     std::vector<LabelSlot> m_slots;
     int m_loaded = 0;
     std::unique_ptr<LabelSlot> m_blank;                  // what load() copies
+    // The font and text the slot loaded last had in the last redraw, else the blank's.
+    QFont m_asideFont;
+    QString m_asideText;
     std::vector<std::unique_ptr<Live>> m_controls;       // every control made, bound or not
     std::unordered_map<const QObject *, Live *> m_owner; // controls, their parts and their Live
     std::function<bool(int)> m_keep;

@@ -9,38 +9,55 @@
 
 namespace zkr {
 
-void SlotRecorder::setFont(const FontSpec &font)
+namespace {
+
+// int(std::lround(v)), without the library call for the values a label's place takes.
+int rounded(double v)
+{
+    if (!(std::abs(v) < 1e9))
+        return int(std::lround(v));
+    const long long whole = static_cast<long long>(v);  // towards zero
+    const double rest = v - double(whole);             // exact at this size
+    return int(whole) + int(rest >= 0.5) - int(rest <= -0.5);  // no branch: halves come as often as not
+}
+
+}  // namespace
+
+const QFont &SlotRecorder::fontOf(const FontSpec &font)
 {
     for (const auto &[spec, made] : m_fonts) {
-        if (spec == font) {
-            m_array->slot(m_index).font = made;
-            return;
-        }
+        if (spec == font)
+            return made;
     }
     if (m_fonts.size() >= 4)
         m_fonts.erase(m_fonts.begin());
     m_fonts.emplace_back(font, toQFont(font));
-    m_array->slot(m_index).font = m_fonts.back().second;
+    return m_fonts.back().second;
+}
+
+void SlotRecorder::setFont(const FontSpec &font)
+{
+    m_array->setSlotFont(m_index, fontOf(font));
 }
 
 void SlotRecorder::setForeColor(ColourRef colour)
 {
-    m_array->slot(m_index).foreColor = colour;
+    bound().foreColor = colour;
 }
 
 void SlotRecorder::setBackColor(ColourRef colour)
 {
-    m_array->slot(m_index).backColor = colour;
+    bound().backColor = colour;
 }
 
 void SlotRecorder::setAlignment(int alignment)
 {
-    m_array->slot(m_index).alignment = alignment;
+    bound().alignment = alignment;
 }
 
 void SlotRecorder::setTag(const std::string &tag)
 {
-    LabelSlot &s = m_array->slot(m_index);
+    LabelSlot &s = bound();
     // A Tag of digits and a letter goes into the room the slot's Tag had in the last redraw.
     if (std::all_of(tag.begin(), tag.end(), [](char c) { return c > 0 && c < 0x7F; })) {
         s.tag.resize(0);
@@ -51,27 +68,35 @@ void SlotRecorder::setTag(const std::string &tag)
     setSlotTag(s, QString::fromStdString(tag));
 }
 
-void SlotRecorder::setNodeTag(int node, char letter)
+bool SlotRecorder::writeNodeTag(LabelSlot &s, int node, char letter)
 {
     // The node and role the Tag reads as are known: they need no reading back.
     const bool known = letter == 'S' || letter == 'M' || letter == 'T' || letter == 'B';
-    if (!known || node < 0 || node > 999999999) {
-        InPlaceEditor::setNodeTag(node, letter);
-        return;
-    }
+    if (!known || node < 0 || node > 999999999)
+        return false;
     char digits[12];
     char *const end = std::to_chars(digits, digits + sizeof digits, node).ptr;
     *end = letter;
-    LabelSlot &s = m_array->slot(m_index);
-    s.tag.resize(0);
-    s.tag.append(QLatin1String(digits, end + 1 - digits));
+    // Written into the Tag's room from the last redraw, which holds a Tag this long.
+    const qsizetype length = end + 1 - digits;
+    s.tag.resize(length);
+    char16_t *out = reinterpret_cast<char16_t *>(s.tag.data());
+    for (qsizetype i = 0; i < length; ++i)
+        out[i] = char16_t(digits[i]);
     s.node = node;
     s.role = labelRoleOf(char16_t(letter));
+    return true;
+}
+
+void SlotRecorder::setNodeTag(int node, char letter)
+{
+    if (!writeNodeTag(bound(), node, letter))
+        InPlaceEditor::setNodeTag(node, letter);
 }
 
 void SlotRecorder::setText(const std::string &text)
 {
-    m_array->slot(m_index).text = m_texts.of(text);
+    m_array->setSlotText(m_index, m_texts.of(text));
 }
 
 int SlotRecorder::maxLength() const
@@ -81,32 +106,64 @@ int SlotRecorder::maxLength() const
 
 void SlotRecorder::setWidth(double width)
 {
-    m_array->slot(m_index).rect.setWidth(std::max(0, int(std::lround(width / m_tpp.x))));
+    bound().rect.setWidth(std::max(0, rounded(width / m_tpp.x)));
 }
 
 double SlotRecorder::width() const
 {
-    return m_array->slot(m_index).rect.width() * m_tpp.x;
+    return bound().rect.width() * m_tpp.x;
 }
 
 void SlotRecorder::setHeight(double height)
 {
-    m_array->slot(m_index).rect.setHeight(std::max(0, int(std::lround(height / m_tpp.y))));
+    bound().rect.setHeight(std::max(0, rounded(height / m_tpp.y)));
 }
 
 void SlotRecorder::setLeft(double left)
 {
-    m_array->slot(m_index).rect.moveLeft(int(std::lround(left / m_tpp.x)));
+    bound().rect.moveLeft(rounded(left / m_tpp.x));
 }
 
 void SlotRecorder::setTop(double top)
 {
-    m_array->slot(m_index).rect.moveTop(int(std::lround(top / m_tpp.y)));
+    bound().rect.moveTop(rounded(top / m_tpp.y));
 }
 
 void SlotRecorder::setVisible(bool visible)
 {
-    m_array->slot(m_index).visible = visible;
+    bound().visible = visible;
+}
+
+void SlotRecorder::setLook(const FontSpec &font, ColourRef foreColour, ColourRef backColour, int alignment, int node,
+                           char letter)
+{
+    m_array->setSlotFont(m_index, fontOf(font));
+    LabelSlot &s = bound();
+    s.foreColor = foreColour;
+    s.backColor = backColour;
+    s.alignment = alignment;
+    if (!writeNodeTag(s, node, letter))
+        InPlaceEditor::setNodeTag(node, letter);
+}
+
+void SlotRecorder::setSize(double width, double height)
+{
+    QRect &rect = bound().rect;
+    rect.setWidth(std::max(0, rounded(width / m_tpp.x)));
+    rect.setHeight(std::max(0, rounded(height / m_tpp.y)));
+}
+
+void SlotRecorder::setPlace(double centreX, double top)
+{
+    QRect &rect = bound().rect;
+    rect.moveLeft(rounded((centreX - rect.width() * m_tpp.x / 2) / m_tpp.x));
+    rect.moveTop(rounded(top / m_tpp.y));
+}
+
+void SlotRecorder::show(const std::string &text)
+{
+    m_array->setSlotText(m_index, m_texts.of(text));
+    bound().visible = true;
 }
 
 }  // namespace zkr

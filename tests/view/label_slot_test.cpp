@@ -8,10 +8,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <tuple>
 
 namespace zkr {
 namespace {
+
+// An array of text boxes on host, its slots 60 by 20 pixels.
+ControlArray lineEdits(QWidget &host)
+{
+    return ControlArray(QStringLiteral("capText"), &host, [](QWidget *parent) { return new QLineEdit(parent); },
+                        [](QWidget *) {}, QSize(60, 20), "ForeColor");
+}
 
 TEST(LabelSlotTest, TheTagGivesTheNodeAndTheRole)
 {
@@ -44,8 +54,7 @@ TEST(LabelSlotTest, TheTagGivesTheNodeAndTheRole)
 TEST(LabelSlotTest, ANodeTagReadsAsItsCharacters)
 {
     QWidget host;
-    ControlArray array(QStringLiteral("capText"), &host, [](QWidget *parent) { return new QLineEdit(parent); },
-                       [](QWidget *) {}, QSize(60, 20), "ForeColor");
+    ControlArray array = lineEdits(host);
     const int slot = array.load();
     SlotRecorder recorder(TwipsPerPixel{15, 15});
     recorder.bind(array, slot);
@@ -63,6 +72,114 @@ TEST(LabelSlotTest, ANodeTagReadsAsItsCharacters)
         EXPECT_EQ(s.tag, expected.tag) << tag;
         EXPECT_EQ(s.node, expected.node) << tag;
         EXPECT_EQ(s.role, expected.role) << tag;
+    }
+}
+
+// Slots are used again by the next redraw: one loaded again starts from the template's
+// settings whatever the slot held, and takes a font or text given again as it was given.
+TEST(LabelSlotTest, ASlotLoadedAgainStartsFromTheTemplate)
+{
+    QWidget host;
+    ControlArray array = lineEdits(host);
+    const LabelSlot blank;
+    QFont bold = blank.font;
+    bold.setBold(true);
+    const QString half = QStringLiteral("1/2");
+    for (int redraw = 0; redraw < 4; ++redraw) {
+        array.unloadAll();
+        const bool set = redraw % 2 == 0;  // every other redraw leaves the slots as loaded
+        for (int i = 1; i <= 3; ++i) {
+            ASSERT_EQ(array.load(), i);
+            EXPECT_EQ(array.slot(i).font, blank.font) << redraw << i;
+            EXPECT_TRUE(array.slot(i).text.isNull()) << redraw << i;
+            EXPECT_EQ(array.slot(i).rect, QRect(0, 0, 60, 20)) << redraw << i;
+            if (set) {
+                array.setSlotFont(i, i == 2 ? blank.font : bold);
+                array.setSlotText(i, i == 3 ? QStringLiteral("x") : half);
+                array.slot(i).rect = QRect(i, i, 5, 5);
+                array.slot(i).extra.emplace_back("Locked", true);
+            }
+        }
+        // The first slot again, after the others were loaded.
+        if (set)
+            array.setSlotText(1, QString());
+        for (int i = 1; i <= 3; ++i) {
+            const LabelSlot &s = array.slot(i);
+            EXPECT_EQ(s.font, set && i != 2 ? bold : blank.font) << redraw << i;
+            EXPECT_EQ(s.font.bold(), set && i != 2) << redraw << i;
+            EXPECT_EQ(s.text, !set ? QString() : i == 1 ? QString() : i == 3 ? QStringLiteral("x") : half);
+            EXPECT_EQ(s.text.isNull(), !set || i == 1) << redraw << i;
+            EXPECT_EQ(s.extra.size(), set ? 1u : 0u) << redraw << i;
+        }
+    }
+}
+
+// A label's place is rounded to whole pixels as a control's geometry is: halves away from zero.
+TEST(LabelSlotTest, APlaceRoundsToTheNearestPixel)
+{
+    QWidget host;
+    ControlArray array = lineEdits(host);
+    const int slot = array.load();
+    SlotRecorder recorder(TwipsPerPixel{1, 1});
+    recorder.bind(array, slot);
+    for (const double v : {0.0, 0.5, -0.5, 1.5, -1.5, 2.5, 0.49999999999999994, -0.49999999999999994,
+                           2.4999999999999996, 1234.5, -1234.5, 7.25, -7.75, 999999999.5, -999999999.5,
+                           1500000000.4}) {
+        recorder.setLeft(v);
+        recorder.setTop(-v);
+        recorder.setWidth(v);
+        EXPECT_EQ(array.slot(slot).rect.left(), int(std::lround(v))) << v;
+        EXPECT_EQ(array.slot(slot).rect.top(), int(std::lround(-v))) << v;
+        EXPECT_EQ(array.slot(slot).rect.width(), std::max(0, int(std::lround(v)))) << v;
+    }
+}
+
+// The renderer sets a few settings at a time: a slot comes out as with the single settings.
+TEST(LabelSlotTest, SettingsInOneGoAreTheSingleSettings)
+{
+    QWidget host;
+    ControlArray array = lineEdits(host);
+    SlotRecorder recorder(TwipsPerPixel{15, 12});
+    FontSpec font;
+    font.face = "Serif";
+    font.size = 11;
+    struct Case {
+        int node;
+        char letter;
+        double width, height, centre, top;
+        std::string text;
+    };
+    for (const Case &c : {Case{12, 'S', 907.4, 300, 4000.5, 22.5, "Outcome"}, Case{3, 'T', 300, 187.5, -52.5, -6, ""},
+                          Case{-4, 'M', 0, 0, 7.5, 6, "0.25"}, Case{7, 'Q', 15, 12, 0, 0, "1/2"}}) {
+        const int single = array.load();
+        recorder.bind(array, single);
+        recorder.setFont(font);
+        recorder.setForeColor(0x123456);
+        recorder.setBackColor(0xFFFFFF);
+        recorder.setAlignment(2);
+        recorder.setNodeTag(c.node, c.letter);
+        recorder.setWidth(c.width);
+        recorder.setHeight(c.height);
+        recorder.setLeft(c.centre - recorder.width() / 2);
+        recorder.setTop(c.top);
+        recorder.setText(c.text);
+        recorder.setVisible(true);
+        const int inOneGo = array.load();
+        recorder.bind(array, inOneGo);
+        recorder.setLook(font, 0x123456, 0xFFFFFF, 2, c.node, c.letter);
+        recorder.setSize(c.width, c.height);
+        recorder.setPlace(c.centre, c.top);
+        recorder.show(c.text);
+        const LabelSlot &a = array.slot(single), &b = array.slot(inOneGo);
+        EXPECT_EQ(a.font, b.font) << c.node;
+        EXPECT_EQ(b.font.family(), QStringLiteral("Serif")) << c.node;
+        EXPECT_EQ(std::tie(a.foreColor, a.backColor, a.alignment, a.visible), std::tie(b.foreColor, b.backColor, b.alignment, b.visible));
+        EXPECT_EQ(a.tag, b.tag) << c.node;
+        EXPECT_EQ(a.tag, QString::fromStdString(std::to_string(c.node) + c.letter));
+        EXPECT_EQ(std::tie(a.node, a.role), std::tie(b.node, b.role)) << c.node;
+        EXPECT_EQ(a.rect, b.rect) << c.node;
+        EXPECT_EQ(a.text, b.text) << c.node;
+        EXPECT_EQ(b.text, QString::fromStdString(c.text));
     }
 }
 

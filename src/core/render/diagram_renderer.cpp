@@ -243,11 +243,10 @@ void DiagramRenderer::placeProbability(const char *kind, const std::string &text
 {
     const TwipsPerPixel tpp = m_surface.twipsPerPixel();
     const LabelStyle &style = m_doc.probabilityStyle;
-    const QString label = m_texts.of(text);
-    const char letter = std::strlen(kind) >= 6 ? kind[5] : 'M';
-    ProbabilityBoxes boxes;
-    guarded([&] { boxes = m_measure.probabilityPart(letter, label, x, y); });
-    const LabelBox editorBox = letter == 'T' ? boxes.top : letter == 'B' ? boxes.bottom : boxes.mid;
+    const QString &label = m_texts.of(text);  // until the next text is asked for
+    const char letter = strnlen(kind, 6) >= 6 ? kind[5] : 'M';
+    LabelBox editorBox;
+    guarded([&] { editorBox = m_measure.probabilityEditor(letter, label, x, y); });
 
     if (mode == RenderMode::EditView) {
         if (!m_editors)
@@ -255,17 +254,10 @@ void DiagramRenderer::placeProbability(const char *kind, const std::string &text
         InPlaceEditor *editor = loadEditor(&EditorLoader::loadProbabilityEditor, style, index, letter);
         if (!editor)
             return;  // every later step works on the editor that could not be loaded
+        guarded([&] { editor->setSize(editorBox.width(), editorBox.height()); });
+        guarded([&] { editor->setPlace(x, editorBox.top); });
         guarded([&] {
-            editor->setWidth(editorBox.width());
-            editor->setHeight(editorBox.height());
-        });
-        guarded([&] {
-            editor->setLeft(x - editor->width() / 2);
-            editor->setTop(editorBox.top);
-        });
-        guarded([&] {
-            editor->setText(text);
-            editor->setVisible(true);
+            editor->show(text);
             if (hasGap(m_doc.node(index), GapProbability))
                 markGap(x - editor->width() / 2, editorBox.top, editor->width(), editorBox.height());
         });
@@ -332,11 +324,7 @@ InPlaceEditor *DiagramRenderer::loadEditor(InPlaceEditor &(EditorLoader::*load)(
     guarded([&] {
         InPlaceEditor &e = (m_editors->*load)();
         editor = &e;
-        e.setFont(style.font);
-        e.setForeColor(style.colour);
-        e.setBackColor(kWhiteRef);
-        e.setAlignment(kCentred);
-        e.setNodeTag(index, letter);
+        e.setLook(style.font, style.colour, kWhiteRef, kCentred, index, letter);
     });
     return editor;
 }
@@ -345,7 +333,7 @@ void DiagramRenderer::placeCaption(const std::string &text, double x, double y, 
 {
     const TwipsPerPixel tpp = m_surface.twipsPerPixel();
     const LabelStyle &style = m_doc.captionStyle;
-    const QString label = m_texts.of(text);
+    const QString &label = m_texts.of(text);  // until the next text is asked for
 
     if (mode == RenderMode::EditView) {
         if (!m_editors)
@@ -356,14 +344,11 @@ void DiagramRenderer::placeCaption(const std::string &text, double x, double y, 
         LabelBox box;
         guarded([&] {
             box = m_measure.caption(label, x, y).editor;
-            editor->setWidth(box.width());
-            editor->setHeight(box.height());
-            editor->setLeft(x - editor->width() / 2);
-            editor->setTop(box.top);
+            editor->setSize(box.width(), box.height());
+            editor->setPlace(x, box.top);
         });
         guarded([&] {
-            editor->setText(text);
-            editor->setVisible(true);
+            editor->show(text);
             if (index > 0 && hasGap(m_doc.node(index), GapCaption))
                 markGap(x - editor->width() / 2, box.top, editor->width(), box.height());
         });

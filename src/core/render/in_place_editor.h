@@ -29,6 +29,34 @@ public:
     virtual void setLeft(double left) = 0;
     virtual void setTop(double top) = 0;
     virtual void setVisible(bool visible) = 0;
+
+    // The settings the renderer makes on every editor, a few at a time: each the same as the
+    // single settings in this order, for editors that take them in one go.
+    virtual void setLook(const FontSpec &font, ColourRef foreColour, ColourRef backColour, int alignment, int node,
+                         char letter)
+    {
+        setFont(font);
+        setForeColor(foreColour);
+        setBackColor(backColour);
+        setAlignment(alignment);
+        setNodeTag(node, letter);
+    }
+    virtual void setSize(double width, double height)
+    {
+        setWidth(width);
+        setHeight(height);
+    }
+    // Centred on centreX at the width the editor reports.
+    virtual void setPlace(double centreX, double top)
+    {
+        setLeft(centreX - width() / 2);
+        setTop(top);
+    }
+    virtual void show(const std::string &text)
+    {
+        setText(text);
+        setVisible(true);
+    }
 };
 
 // Where the edit view loads its editors: new elements of the caption array and of the

@@ -33,19 +33,22 @@ double LabelMeasure::wholePixelsX(double twips) const
 CaptionBoxes LabelMeasure::caption(const QString &text, double x, double y)
 {
     const TwipsPerPixel tpp = m_surface.twipsPerPixel();
-    m_surface.setFont(m_captionFont);
-    const double h = m_surface.textHeight();
-    CaptionBoxes boxes;
-    // Trees repeat their captions: the widths of the last one are kept.
-    if (m_lastCaption.isNull() || m_lastCaption.size() != text.size() || m_lastCaption != text) {
-        m_lastCaption = text.isNull() ? QStringLiteral("") : text;
-        m_lastEditorWidth = wholePixelsX(m_surface.textWidth(captionEditorSample(text)));
-        m_lastCaptionWidth = text.isEmpty() ? 0 : m_surface.textWidth(text);
+    if (m_captionHeight < 0) {
+        m_surface.setFont(m_captionFont);
+        m_captionHeight = m_surface.textHeight();
     }
-    const double editorWidth = m_lastEditorWidth;
+    const double h = m_captionHeight;
+    const RecentWidths::Widths *widths = m_captions.find(text);
+    if (!widths) {
+        m_surface.setFont(m_captionFont);
+        const double editor = wholePixelsX(m_surface.textWidth(captionEditorSample(text)));
+        widths = &m_captions.keep(text, {text.isEmpty() ? 0 : m_surface.textWidth(text), editor, 0});
+    }
+    CaptionBoxes boxes;
+    const double editorWidth = widths->editor;
     boxes.editor = {x - editorWidth / 2, y - h / 2, x + editorWidth / 2, y - h / 2 + h + 3 * tpp.y};
     if (!text.isEmpty()) {
-        const double w = m_lastCaptionWidth;
+        const double w = widths->text;
         const double cx = x - w / 2, cy = y - h / 2;
         const double m = m_doc.captionStyle.bordered ? 3 * tpp.x : 0;  // the border's margin
         boxes.painted = {cx - m, cy - m, cx + w + m, cy + h + m};
@@ -80,24 +83,42 @@ double LabelMeasure::probabilityEditorWidth(char letter)
     return letter == 'M' ? m_editorWidth : m_fractionEditorWidth;
 }
 
+const LabelMeasure::RecentWidths::Widths &LabelMeasure::probabilityWidths(const QString &text)
+{
+    if (const RecentWidths::Widths *known = m_probabilities.find(text))
+        return *known;
+    probabilityEditorWidth();  // measures the "0"s
+    m_surface.setFont(m_probabilityFont);
+    const double w = m_surface.textWidth(text);
+    const double pixel = m_surface.twipsPerPixel().x;
+    return m_probabilities.keep(text, {w, wholePixelsX(probabilityEditorWidth('M', m_zeroWidth, w, pixel)),
+                                       wholePixelsX(probabilityEditorWidth('T', m_zeroWidth, w, pixel))});
+}
+
+LabelBox LabelMeasure::probabilityEditor(char letter, const QString &text, double x, double y)
+{
+    const TwipsPerPixel tpp = m_surface.twipsPerPixel();
+    const double h = probabilityTextHeight();
+    double editorWidth = probabilityEditorWidth(letter);
+    if (!text.isEmpty()) {
+        const RecentWidths::Widths &widths = probabilityWidths(text);
+        editorWidth = letter == 'M' ? widths.editor : widths.fractionEditor;
+    }
+    const double cy = letter == 'T' ? y - h - 2 * tpp.y : letter == 'B' ? y : y - h / 2;
+    return {x - editorWidth / 2, cy, x + editorWidth / 2, cy + h + 3 * tpp.y};
+}
+
 ProbabilityBoxes LabelMeasure::probabilityPart(char letter, const QString &text, double x, double y)
 {
     const TwipsPerPixel tpp = m_surface.twipsPerPixel();
-    double editorWidth = probabilityEditorWidth(letter);
-    const double h = probabilityTextHeight();
-    double w = 0;
-    if (!text.isEmpty()) {
-        m_surface.setFont(m_probabilityFont);
-        w = m_surface.textWidth(text);
-        editorWidth = wholePixelsX(probabilityEditorWidth(letter, m_zeroWidth, w, tpp.x));
-    }
-    const double cy = letter == 'T' ? y - h - 2 * tpp.y : letter == 'B' ? y : y - h / 2;
+    const LabelBox editor = probabilityEditor(letter, text, x, y);
     ProbabilityBoxes boxes;
-    const LabelBox editor{x - editorWidth / 2, cy, x + editorWidth / 2, cy + h + 3 * tpp.y};
     (letter == 'T' ? boxes.top : letter == 'B' ? boxes.bottom : boxes.mid) = editor;
     if (text.isEmpty())
         return boxes;
-    const double cx = x - w / 2;
+    const double h = probabilityTextHeight();
+    const double w = probabilityWidths(text).text;
+    const double cx = x - w / 2, cy = editor.top;
     boxes.painted = {cx, cy, cx + w, cy + h};
     if (!m_doc.probabilityStyle.bordered) {
         boxes.painted = boxes.painted.united({cx - 2 * tpp.x, cy, cx + w + 2 * tpp.x, cy + h + 2 * tpp.y});

@@ -7,6 +7,9 @@
 #include <QFont>
 #include <QString>
 
+#include <array>
+#include <cstddef>
+
 namespace zkr {
 
 // The places of one caption: its editor in the edit view and what the print view paints.
@@ -38,6 +41,8 @@ public:
     // A probability label of one kind ('M' decimal, 'T' numerator, 'B' denominator) centred on
     // (x, y), on its own: the editor and the painted parts of that kind.
     ProbabilityBoxes probabilityPart(char letter, const QString &text, double x, double y);
+    // Only the editor of that part: what the edit view loads.
+    LabelBox probabilityEditor(char letter, const QString &text, double x, double y);
     // The node's whole probability label centred on (x, y). Texts "0" show empty.
     ProbabilityBoxes probability(const DiagramNode &node, double x, double y);
 
@@ -79,7 +84,49 @@ public:
     static constexpr int kFractionPartChars = 2;
 
 private:
+    // The widths of the last few texts measured in one font (twips): trees repeat a few labels
+    // ("Outcome", "1/2"), and a text that shares its characters with one kept is found by their
+    // address, with no comparing and without setting the font on the surface.
+    class RecentWidths {
+    public:
+        struct Widths {
+            double text = 0;    // the text's own
+            double editor = 0;  // its editor's (a probability's: a decimal's)
+            double fractionEditor = 0;  // a numerator's or denominator's editor
+        };
+        const Widths *find(const QString &text) const
+        {
+            for (const Entry &e : m_entries) {
+                if (e.text.constData() == text.constData() && e.text.size() == text.size() && !e.text.isNull())
+                    return &e.widths;
+            }
+            for (const Entry &e : m_entries) {
+                if (!e.text.isNull() && e.text.size() == text.size() && e.text == text)
+                    return &e.widths;
+            }
+            return nullptr;
+        }
+        const Widths &keep(const QString &text, Widths widths)
+        {
+            Entry &e = m_entries[m_next];
+            m_next = (m_next + 1) % m_entries.size();
+            e.text = text.isNull() ? QStringLiteral("") : text;
+            e.widths = widths;
+            return e.widths;
+        }
+
+    private:
+        struct Entry {
+            QString text;  // null: unused
+            Widths widths;
+        };
+        std::array<Entry, 4> m_entries;
+        std::size_t m_next = 0;
+    };
+
     double wholePixelsX(double twips) const;
+    // The widths of a probability text that is not empty.
+    const RecentWidths::Widths &probabilityWidths(const QString &text);
 
     PaintSurface &m_surface;
     const DiagramDocument &m_doc;
@@ -90,10 +137,9 @@ private:
     double m_editorWidth = -1;
     double m_fractionEditorWidth = -1;
     double m_zeroWidth = 0;
-    // The caption measured last and its widths: its editor's and its text's.
-    QString m_lastCaption;
-    double m_lastEditorWidth = 0;
-    double m_lastCaptionWidth = 0;
+    double m_captionHeight = -1;
+    RecentWidths m_captions;
+    RecentWidths m_probabilities;
 };
 
 // The label text a probability shows: "0" shows empty.

@@ -13,10 +13,16 @@ class RecentTexts {
 public:
     const QString &of(const std::string &text)
     {
-        for (const Entry &entry : m_entries) {
-            if (entry.filled && entry.known == text)
-                return entry.shared;
+        // The text asked for last first: labels come in runs ("1" then "2", a caption each).
+        if (m_entries[m_last].filled && m_entries[m_last].known == text)
+            return m_entries[m_last].shared;
+        for (std::size_t i = 0; i < m_entries.size(); ++i) {
+            if (m_entries[i].filled && m_entries[i].known == text) {
+                m_last = i;
+                return m_entries[i].shared;
+            }
         }
+        m_last = m_next;
         Entry &entry = m_entries[m_next];
         m_next = (m_next + 1) % m_entries.size();
         entry.known = text;
@@ -31,8 +37,10 @@ private:
         QString shared;
         bool filled = false;
     };
-    std::array<Entry, 4> m_entries;
+    // A tree of captions, decimals and fractions shows about five texts in turn.
+    std::array<Entry, 8> m_entries;
     std::size_t m_next = 0;
+    std::size_t m_last = 0;
 };
 
 }  // namespace zkr

@@ -55,5 +55,37 @@ TEST(LabelMeasureTest, TextsMetBeforeGiveTheBoxesOfAFreshMeasure)
     EXPECT_NE(measure.caption("ii", 0, 0).painted.width(), measure.caption("WW", 0, 0).painted.width());
 }
 
+// A measure on a picture of its own.
+struct Measures {
+    DiagramDocument doc = emptyDocument(kTpp);
+    QImage picture{50, 50, QImage::Format_RGB32};
+    QPainter painter{&picture};
+    SurfaceState state;
+    PaintSurface surface{painter, state, kTpp};
+    LabelMeasure measure{surface, doc};
+};
+
+// The edit view loads only a part's editor: it is the box of the whole part's, for each kind,
+// also for a text given again as the very same string.
+TEST(LabelMeasureTest, APartsEditorIsTheEditorOfTheWholePart)
+{
+    Measures m;
+    LabelMeasure &measure = m.measure;
+    const QString wide = QStringLiteral("1234567/8");
+    const std::vector<QString> texts{"1", wide, "", "2", wide, "1", QString(), wide};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (const char letter : {'M', 'T', 'B', 'T', 'M'}) {
+            const double x = 3000 + 15 * double(i), y = 2000;
+            Measures fresh;
+            const ProbabilityBoxes part = fresh.measure.probabilityPart(letter, texts[i], x, y);
+            const LabelBox expected = letter == 'T' ? part.top : letter == 'B' ? part.bottom : part.mid;
+            EXPECT_EQ(measure.probabilityEditor(letter, texts[i], x, y), expected) << i << letter;
+        }
+    }
+    // A long text widens a decimal's editor and a fraction part's alike; the empty ones differ.
+    EXPECT_EQ(measure.probabilityEditor('M', wide, 0, 0).width(), measure.probabilityEditor('T', wide, 0, 0).width());
+    EXPECT_NE(measure.probabilityEditor('M', "", 0, 0).width(), measure.probabilityEditor('T', "", 0, 0).width());
+}
+
 }  // namespace
 }  // namespace zkr
