@@ -26,6 +26,16 @@ CaptionShown captionShown(const DiagramDocument &document, int node, RenderOptio
     return CaptionShown::Caption;
 }
 
+// What a layout works with and does not keep, kept from one layout to the next on its thread
+// for its room: fresh room for a large tree on every redraw costs page faults.
+struct Scratch {
+    std::vector<LabelBox> fixed;
+    std::vector<SlidingLabel> sliding;
+    std::vector<int> slidingNode;
+    std::vector<double> captionHeight;  // by node, 0 for none
+    std::vector<int> childCount;        // by node
+};
+
 }  // namespace
 
 bool shownCaption(const DiagramDocument &document, int node, RenderOptions options, QString *text)
@@ -60,9 +70,13 @@ LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
     if (positions.size() < std::size_t(n) + 1)
         return;
     m_centres.resize(std::size_t(n) + 1);
-    std::vector<LabelBox> fixed;
-    std::vector<SlidingLabel> sliding;
-    std::vector<int> slidingNode;
+    thread_local Scratch scratch;
+    std::vector<LabelBox> &fixed = scratch.fixed;
+    std::vector<SlidingLabel> &sliding = scratch.sliding;
+    std::vector<int> &slidingNode = scratch.slidingNode;
+    fixed.clear();
+    sliding.clear();
+    slidingNode.clear();
     // The root dot, a caption, a path end and a count a node at most, and a probability.
     const std::size_t most = std::size_t(n) * (1 + (ends ? 1 : 0) + (counts || options.countsShown() ? 1 : 0)) + 2;
     fixed.reserve(most);
@@ -75,7 +89,8 @@ LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
     m_labels.push_back({PlacedLabel::RootDot, 0, fixed.back()});
     // One font at a time: the captions first, then the probabilities, then the path ends.
     QString text;
-    std::vector<double> captionHeight(std::size_t(n) + 1, 0.0);
+    std::vector<double> &captionHeight = scratch.captionHeight;
+    captionHeight.assign(std::size_t(n) + 1, 0.0);
     const std::string *textOf = nullptr;  // the caption text holds, if any
     for (int i = 1; i <= n; ++i) {
         const CaptionShown shown = captionShown(document, i, options);
@@ -94,7 +109,8 @@ LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
             captionHeight[std::size_t(i)] = fixed.back().height();
         }
     }
-    std::vector<int> childCount(std::size_t(n) + 1, 0);
+    std::vector<int> &childCount = scratch.childCount;
+    childCount.assign(std::size_t(n) + 1, 0);
     for (int i = 1; i <= n; ++i)
         if (const int parent = document.node(i).parent; parent >= 0 && parent <= n && !document.node(i).dummy)
             ++childCount[std::size_t(parent)];
