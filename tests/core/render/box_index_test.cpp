@@ -1,6 +1,7 @@
 // The box index against a plain search through every box: the same boxes found, each once,
 // whatever the cells, for boxes piled on one spot, boxes beyond the area, boxes that only
-// touch, empty boxes, and boxes placed later, moved out of the way, moved back and moved about.
+// touch, empty boxes, boxes placed later, moved out of the way, moved back and moved about, and
+// an index made again.
 #include "core/render/box_index.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,14 @@ TEST_P(BoxIndexCases, FindsWhatASearchThroughEveryBoxFinds)
         place(id, box.moved(box.width() * (id % 3 - 1) / 2, box.height() * (id % 4 - 1.5) / 3));
     }
     checkQueries(index, reference, boxes, "moved about");
+
+    // Made again for fewer boxes: nothing of what it held before is found.
+    index.reset(c.area, c.cell, c.cellHeight > 0 ? c.cellHeight : c.cell);
+    reference.boxes.resize(300);
+    for (LabelBox &box : reference.boxes)
+        box = boxes.next();
+    index.fill(300, [&](int id) { return reference.boxes[std::size_t(id)]; });
+    checkQueries(index, reference, boxes, "made again");
 }
 
 INSTANTIATE_TEST_SUITE_P(
