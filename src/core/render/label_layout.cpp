@@ -85,8 +85,13 @@ LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
     slidingNode.reserve(std::size_t(n));
 
     const NodePoint root = positions[0];
-    fixed.push_back(measure.dot(root.x, root.y));
-    m_labels.push_back({PlacedLabel::RootDot, 0, fixed.back()});
+    // Every label but the probabilities stands where it is measured; the placement keeps the
+    // clearance round each.
+    auto place = [&](PlacedLabel::Kind kind, int node, const LabelBox &box) {
+        m_labels.push_back({kind, node, box});
+        fixed.push_back(withClearance(box));
+    };
+    place(PlacedLabel::RootDot, 0, measure.dot(root.x, root.y));
     // One font at a time: the captions first, then the probabilities, then the path ends.
     QString text;
     std::vector<double> &captionHeight = scratch.captionHeight;
@@ -104,9 +109,8 @@ LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
         }
         if (shown != CaptionShown::Nothing) {
             const NodePoint at = positions[std::size_t(i)];
-            fixed.push_back(measure.caption(text, at.x, at.y).area());
-            m_labels.push_back({PlacedLabel::Caption, i, fixed.back()});
-            captionHeight[std::size_t(i)] = fixed.back().height();
+            place(PlacedLabel::Caption, i, measure.caption(text, at.x, at.y).area());
+            captionHeight[std::size_t(i)] = m_labels.back().box.height();
         }
     }
     std::vector<int> &childCount = scratch.childCount;
@@ -160,8 +164,7 @@ LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
         // Beside the caption the renderer's way: none under the node numbers.
         const bool beside = shownCaption(document, i, options, &text) && !options.showNodeIds;
         const NodePoint at = positions[std::size_t(i)];
-        fixed.push_back(measure.pathEndArea(ends->text(i), beside ? &text : nullptr, at.x, at.y));
-        m_labels.push_back({PlacedLabel::PathEnd, i, fixed.back()});
+        place(PlacedLabel::PathEnd, i, measure.pathEndArea(ends->text(i), beside ? &text : nullptr, at.x, at.y));
     }
     CountLabels made;
     if (!counts && options.countsShown()) {
@@ -173,12 +176,9 @@ LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
         if (count.isEmpty())
             continue;
         const NodePoint at = positions[std::size_t(i)];
-        fixed.push_back(measure.count(count, countUnderCaption(document, i, options), at.x, at.y));
-        m_labels.push_back({PlacedLabel::Count, i, fixed.back()});
+        place(PlacedLabel::Count, i, measure.count(count, countUnderCaption(document, i, options), at.x, at.y));
     }
 
-    for (LabelBox &box : fixed)
-        box = withClearance(box);
     const std::vector<NodePoint> centres = placeSlidingLabels(fixed, sliding, measure.twipsPerPixel());
     for (std::size_t k = 0; k < centres.size(); ++k) {
         const NodePoint c = centres[k];
