@@ -131,8 +131,7 @@ class Placement {
 public:
     Placement(const std::vector<LabelBox> &fixed, const std::vector<SlidingLabel> &labels,
               TwipsPerPixel tpp, BoxIndex &index)
-        : m_fixedCount(int(fixed.size())), m_labels(labels), m_tpp(tpp),
-          m_index(index)
+        : m_fixedCount(int(fixed.size())), m_labels(labels), m_tpp(tpp), m_index(index)
     {
         prepareIndex(m_index, fixed, labels, tpp);
         m_centres.reserve(labels.size());
