@@ -40,7 +40,9 @@ public:
     // Calls found(id, box) once for every box in the index that overlaps the given one, except
     // the box with the number skip, in no particular order; stops early when found returns
     // false. The cells of first, when it is given, are looked at before the others: where the
-    // boxes are most likely met, when found stops early.
+    // boxes are most likely met, when found stops early. In a cell the boxes placed last and
+    // the greatest numbers come first: a search that stops early then meets the neighbours
+    // placed just before, which a search after it most likely meets as well.
     template <typename Found>
     void forEachOverlapping(const LabelBox &box, int skip, Found &&found, const LabelBox &first = {}) const;
     // Whether a box in the index other than skip overlaps the given one and is accepted
@@ -76,6 +78,9 @@ private:
     // Calls visit(id) for every box filed in the cell until it returns false; false then.
     template <typename Visit>
     bool eachInCell(int c, int r, Visit &&visit) const;
+    // The same, the numbers placed last and the greatest first.
+    template <typename Visit>
+    bool eachInCellNewestFirst(int c, int r, Visit &&visit) const;
 
     LabelBox m_area;
     // 1 / the cell's width and height: a box and every query find the same cells for the same
@@ -123,6 +128,19 @@ inline bool BoxIndex::eachInCell(int c, int r, Visit &&visit) const
     return true;
 }
 
+template <typename Visit>
+inline bool BoxIndex::eachInCellNewestFirst(int c, int r, Visit &&visit) const
+{
+    const std::size_t k = cellAt(c, r);
+    for (int l = m_head[k]; l >= 0; l = m_linked[std::size_t(l)].next)
+        if (!visit(m_linked[std::size_t(l)].id))
+            return false;
+    for (const int *id = m_packed.data() + m_start[k + 1], *begin = m_packed.data() + m_start[k]; id != begin;)
+        if (!visit(*--id))
+            return false;
+    return true;
+}
+
 template <typename Found>
 void BoxIndex::forEachOverlapping(const LabelBox &box, int skip, Found &&found, const LabelBox &first) const
 {
@@ -135,7 +153,7 @@ void BoxIndex::forEachOverlapping(const LabelBox &box, int skip, Found &&found, 
         m_stamp = 1;
     }
     auto inCell = [&](int c, int r) {
-        return eachInCell(c, r, [&](int id) {
+        return eachInCellNewestFirst(c, r, [&](int id) {
             const Filed &other = m_boxes[std::size_t(id)];
             if (other.seen == m_stamp || id == skip)
                 return true;
