@@ -144,20 +144,23 @@ public:
 
     std::vector<NodePoint> run()
     {
-        // Which labels overlap something where they stand now; only those move.
+        // Which labels overlap something where they stand now; only those move. Until its turn
+        // each of them stays filed at the middle but is no obstacle.
         std::vector<std::size_t> blocked;
-        for (std::size_t i = 0; i < m_labels.size(); ++i)
-            if (m_index.anyOverlapping(boxOf(i), labelId(i), [](int, const LabelBox &) { return true; }))
+        m_waiting.assign(m_labels.size(), 0);
+        for (std::size_t i = 0; i < m_labels.size(); ++i) {
+            if (m_index.anyOverlapping(boxOf(i), labelId(i), [](int, const LabelBox &) { return true; })) {
                 blocked.push_back(i);
-        // Out of the way until its turn; most are put back where they were filed.
-        for (const std::size_t i : blocked)
-            m_index.place(labelId(i), {});
+                m_waiting[i] = 1;
+            }
+        }
         for (const std::size_t i : blocked) {
             if (!crowdedAsBefore(i)) {
                 const Slide slide(m_labels[i], m_tpp);
                 m_centres[i] = slide.centreAt(nearestFree(slide, i));
+                m_index.place(labelId(i), boxOf(i));
             }
-            m_index.place(labelId(i), boxOf(i));
+            m_waiting[i] = 0;
         }
         return std::move(m_centres);
     }
@@ -216,7 +219,9 @@ private:
         // worked out only when the label is not crowded after all.
         const LabelBox at = slide.boxAt(0);
         const LabelBox deep = deepIn(at);
-        m_index.forEachOverlapping(slide.sweep(), labelId(i), [&](int, const LabelBox &obstacle) {
+        m_index.forEachOverlapping(slide.sweep(), labelId(i), [&](int id, const LabelBox &obstacle) {
+            if (id >= m_fixedCount && m_waiting[std::size_t(id - m_fixedCount)])
+                return true;
             if (labelsOverlap(deep, obstacle)) {
                 m_deferred.push_back(obstacle);
             } else {
@@ -275,6 +280,7 @@ private:
     TwipsPerPixel m_tpp;
     BoxIndex &m_index;
     std::vector<NodePoint> m_centres;
+    std::vector<char> m_waiting;                 // by label: blocked and not placed yet
     std::vector<std::pair<int, int>> m_blocked;  // of the label being placed
     std::vector<LabelBox> m_deferred;            // obstacles sure to block it, steps not yet known
     std::vector<LabelBox> m_crowding;            // those of the last label they crowded
