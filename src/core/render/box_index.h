@@ -15,7 +15,7 @@ namespace zkr {
 // all the same, only more slowly.
 //
 // A crowded tree piles thousands of labels on a few cells, so a cell holds only the boxes'
-// numbers, in flat arrays: those filed at once by fill() packed cell after cell, those added
+// numbers, in flat arrays: those filed at once by fill() packed cell after cell, those placed
 // later in a list a cell threaded through one array. A query allocates nothing; it writes
 // only a mark on each box it meets.
 class BoxIndex {
@@ -24,22 +24,25 @@ public:
     // typical box, or a cell's width and height. Cells are made larger where the area would
     // otherwise need too many.
     BoxIndex(const LabelBox &area, double cell) : BoxIndex(area, cell, cell) {}
-    BoxIndex(const LabelBox &area, double cellWidth, double cellHeight);
+    BoxIndex(const LabelBox &area, double cellWidth, double cellHeight) { reset(area, cellWidth, cellHeight); }
+    // Empties the index for boxes over another area. It keeps the room it has taken: an index
+    // made again for every redraw of a large tree costs more in page faults than in filing.
+    void reset(const LabelBox &area, double cellWidth, double cellHeight);
 
     // Files the boxes numbered 0 to count - 1, boxOf(id) each, into an index still empty.
     template <typename BoxOf>
     void fill(int count, BoxOf &&boxOf);
-    // Files one more box (an empty one is never found). A number is filed once, or again
-    // after dropIf() left it out.
-    void add(int id, const LabelBox &box);
-    // Leaves out for good every box whose number drop(id) accepts.
-    template <typename Drop>
-    void dropIf(Drop &&drop);
+    // Files a box under its number, or moves the box filed under it: from then on queries
+    // find the number at `box` and nowhere else, and never for an empty box. Moving a box
+    // out of the way and back into the cells it was filed in takes no room.
+    void place(int id, const LabelBox &box);
 
     // Calls found(id, box) once for every box in the index that overlaps the given one, except
     // the box with the number skip, in no particular order; stops early when found returns
     // false. The cells of first, when it is given, are looked at before the others: where the
-    // boxes are most likely met, when found stops early.
+    // boxes are most likely met, when found stops early. In a cell the boxes placed last and
+    // the greatest numbers come first: a search that stops early then meets the neighbours
+    // placed just before, which a search after it most likely meets as well.
     template <typename Found>
     void forEachOverlapping(const LabelBox &box, int skip, Found &&found, const LabelBox &first = {}) const;
     // Whether a box in the index other than skip overlaps the given one and is accepted
@@ -59,7 +62,10 @@ private:
     struct Cells {
         int c0, c1, r0, r1;
         bool contains(int c, int r) const { return c0 <= c && c <= c1 && r0 <= r && r <= r1; }
+        bool contains(const Cells &o) const { return c0 <= o.c0 && o.c1 <= c1 && r0 <= o.r0 && o.r1 <= r1; }
     };
+    static constexpr Cells kNoCells{0, -1, 0, -1};
+
     int column(double x) const;
     int row(double y) const;
     Cells cellsOf(const LabelBox &box) const
@@ -67,19 +73,26 @@ private:
         return {column(box.left), column(box.right), row(box.top), row(box.bottom)};
     }
     std::size_t cellAt(int c, int r) const { return std::size_t(r) * std::size_t(m_columns) + std::size_t(c); }
+    // Packs every number into the cells m_filedIn gives it, once m_start counts them.
+    void packCells();
     // Calls visit(id) for every box filed in the cell until it returns false; false then.
     template <typename Visit>
     bool eachInCell(int c, int r, Visit &&visit) const;
+    // The same, the numbers placed last and the greatest first.
+    template <typename Visit>
+    bool eachInCellNewestFirst(int c, int r, Visit &&visit) const;
 
     LabelBox m_area;
     // 1 / the cell's width and height: a box and every query find the same cells for the same
     // edges, which is all the cells need; the exact quotient would only cost time.
     double m_perColumn, m_perRow;
     int m_columns = 1, m_rows = 1;
-    std::vector<Filed> m_boxes;  // by number
+    std::vector<Filed> m_boxes;    // by number
+    std::vector<Cells> m_filedIn;  // by number: cells that hold it, kNoCells for none
     mutable std::uint32_t m_stamp = 0;
     std::vector<int> m_start;  // cell k's packed numbers: from m_packed[m_start[k]] to before m_start[k + 1]
     std::vector<int> m_packed;
+    std::vector<int> m_next;  // while packing: where the next number of each cell goes
     std::vector<int> m_head;  // of each cell's list in m_linked, -1 for none
     std::vector<Linked> m_linked;
 };
@@ -87,31 +100,19 @@ private:
 template <typename BoxOf>
 void BoxIndex::fill(int count, BoxOf &&boxOf)
 {
-    m_boxes.clear();  // the index is still empty
-    m_boxes.reserve(std::size_t(std::max(count, 0)));
-    for (int id = 0; id < count; ++id) {
-        const LabelBox box = boxOf(id);
-        m_boxes.push_back({box});
-        if (box.isEmpty())
-            continue;
-        const Cells cells = cellsOf(box);
+    const std::size_t n = std::size_t(std::max(count, 0));
+    m_boxes.resize(n);  // the index is still empty
+    m_filedIn.resize(n);
+    for (std::size_t id = 0; id < n; ++id) {
+        const LabelBox box = boxOf(int(id));
+        m_boxes[id].box = box;
+        const Cells cells = box.isEmpty() ? kNoCells : cellsOf(box);
+        m_filedIn[id] = cells;
         for (int r = cells.r0; r <= cells.r1; ++r)
             for (int c = cells.c0; c <= cells.c1; ++c)
                 ++m_start[cellAt(c, r) + 1];
     }
-    for (std::size_t k = 1; k < m_start.size(); ++k)
-        m_start[k] += m_start[k - 1];
-    m_packed.resize(std::size_t(m_start.back()));
-    std::vector<int> next(m_start.begin(), m_start.end() - 1);
-    for (int id = 0; id < count; ++id) {
-        const LabelBox &box = m_boxes[std::size_t(id)].box;
-        if (box.isEmpty())
-            continue;
-        const Cells cells = cellsOf(box);
-        for (int r = cells.r0; r <= cells.r1; ++r)
-            for (int c = cells.c0; c <= cells.c1; ++c)
-                m_packed[std::size_t(next[cellAt(c, r)]++)] = id;
-    }
+    packCells();
 }
 
 template <typename Visit>
@@ -127,25 +128,17 @@ inline bool BoxIndex::eachInCell(int c, int r, Visit &&visit) const
     return true;
 }
 
-template <typename Drop>
-void BoxIndex::dropIf(Drop &&drop)
+template <typename Visit>
+inline bool BoxIndex::eachInCellNewestFirst(int c, int r, Visit &&visit) const
 {
-    int to = 0;
-    for (std::size_t k = 0; k + 1 < m_start.size(); ++k) {
-        const int from = m_start[k], end = m_start[k + 1];
-        m_start[k] = to;
-        for (int m = from; m < end; ++m)
-            if (!drop(m_packed[std::size_t(m)]))
-                m_packed[std::size_t(to++)] = m_packed[std::size_t(m)];
-        for (int *l = &m_head[k]; *l >= 0;) {
-            if (drop(m_linked[std::size_t(*l)].id))
-                *l = m_linked[std::size_t(*l)].next;
-            else
-                l = &m_linked[std::size_t(*l)].next;
-        }
-    }
-    m_start.back() = to;
-    m_packed.resize(std::size_t(to));
+    const std::size_t k = cellAt(c, r);
+    for (int l = m_head[k]; l >= 0; l = m_linked[std::size_t(l)].next)
+        if (!visit(m_linked[std::size_t(l)].id))
+            return false;
+    for (const int *id = m_packed.data() + m_start[k + 1], *begin = m_packed.data() + m_start[k]; id != begin;)
+        if (!visit(*--id))
+            return false;
+    return true;
 }
 
 template <typename Found>
@@ -160,7 +153,7 @@ void BoxIndex::forEachOverlapping(const LabelBox &box, int skip, Found &&found, 
         m_stamp = 1;
     }
     auto inCell = [&](int c, int r) {
-        return eachInCell(c, r, [&](int id) {
+        return eachInCellNewestFirst(c, r, [&](int id) {
             const Filed &other = m_boxes[std::size_t(id)];
             if (other.seen == m_stamp || id == skip)
                 return true;

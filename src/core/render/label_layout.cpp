@@ -26,6 +26,16 @@ CaptionShown captionShown(const DiagramDocument &document, int node, RenderOptio
     return CaptionShown::Caption;
 }
 
+// What a layout works with and does not keep, kept from one layout to the next on its thread
+// for its room: fresh room for a large tree on every redraw costs page faults.
+struct Scratch {
+    std::vector<LabelBox> fixed;
+    std::vector<SlidingLabel> sliding;
+    std::vector<int> slidingNode;
+    std::vector<double> captionHeight;  // by node, 0 for none
+    std::vector<int> childCount;        // by node
+};
+
 }  // namespace
 
 bool shownCaption(const DiagramDocument &document, int node, RenderOptions options, QString *text)
@@ -60,9 +70,13 @@ LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
     if (positions.size() < std::size_t(n) + 1)
         return;
     m_centres.resize(std::size_t(n) + 1);
-    std::vector<LabelBox> fixed;
-    std::vector<SlidingLabel> sliding;
-    std::vector<int> slidingNode;
+    thread_local Scratch scratch;
+    std::vector<LabelBox> &fixed = scratch.fixed;
+    std::vector<SlidingLabel> &sliding = scratch.sliding;
+    std::vector<int> &slidingNode = scratch.slidingNode;
+    fixed.clear();
+    sliding.clear();
+    slidingNode.clear();
     // The root dot, a caption, a path end and a count a node at most, and a probability.
     const std::size_t most = std::size_t(n) * (1 + (ends ? 1 : 0) + (counts || options.countsShown() ? 1 : 0)) + 2;
     fixed.reserve(most);
@@ -71,11 +85,17 @@ LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
     slidingNode.reserve(std::size_t(n));
 
     const NodePoint root = positions[0];
-    fixed.push_back(measure.dot(root.x, root.y));
-    m_labels.push_back({PlacedLabel::RootDot, 0, fixed.back()});
+    // Every label but the probabilities stands where it is measured; the placement keeps the
+    // clearance round each.
+    auto place = [&](PlacedLabel::Kind kind, int node, const LabelBox &box) {
+        m_labels.push_back({kind, node, box});
+        fixed.push_back(withClearance(box));
+    };
+    place(PlacedLabel::RootDot, 0, measure.dot(root.x, root.y));
     // One font at a time: the captions first, then the probabilities, then the path ends.
     QString text;
-    std::vector<double> captionHeight(std::size_t(n) + 1, 0.0);
+    std::vector<double> &captionHeight = scratch.captionHeight;
+    captionHeight.assign(std::size_t(n) + 1, 0.0);
     const std::string *textOf = nullptr;  // the caption text holds, if any
     for (int i = 1; i <= n; ++i) {
         const CaptionShown shown = captionShown(document, i, options);
@@ -89,12 +109,12 @@ LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
         }
         if (shown != CaptionShown::Nothing) {
             const NodePoint at = positions[std::size_t(i)];
-            fixed.push_back(measure.caption(text, at.x, at.y).area());
-            m_labels.push_back({PlacedLabel::Caption, i, fixed.back()});
-            captionHeight[std::size_t(i)] = fixed.back().height();
+            place(PlacedLabel::Caption, i, measure.caption(text, at.x, at.y).area());
+            captionHeight[std::size_t(i)] = m_labels.back().box.height();
         }
     }
-    std::vector<int> childCount(std::size_t(n) + 1, 0);
+    std::vector<int> &childCount = scratch.childCount;
+    childCount.assign(std::size_t(n) + 1, 0);
     for (int i = 1; i <= n; ++i)
         if (const int parent = document.node(i).parent; parent >= 0 && parent <= n && !document.node(i).dummy)
             ++childCount[std::size_t(parent)];
@@ -144,8 +164,7 @@ LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
         // Beside the caption the renderer's way: none under the node numbers.
         const bool beside = shownCaption(document, i, options, &text) && !options.showNodeIds;
         const NodePoint at = positions[std::size_t(i)];
-        fixed.push_back(measure.pathEndArea(ends->text(i), beside ? &text : nullptr, at.x, at.y));
-        m_labels.push_back({PlacedLabel::PathEnd, i, fixed.back()});
+        place(PlacedLabel::PathEnd, i, measure.pathEndArea(ends->text(i), beside ? &text : nullptr, at.x, at.y));
     }
     CountLabels made;
     if (!counts && options.countsShown()) {
@@ -157,12 +176,9 @@ LabelLayout::LabelLayout(LabelMeasure &measure, const DiagramDocument &document,
         if (count.isEmpty())
             continue;
         const NodePoint at = positions[std::size_t(i)];
-        fixed.push_back(measure.count(count, countUnderCaption(document, i, options), at.x, at.y));
-        m_labels.push_back({PlacedLabel::Count, i, fixed.back()});
+        place(PlacedLabel::Count, i, measure.count(count, countUnderCaption(document, i, options), at.x, at.y));
     }
 
-    for (LabelBox &box : fixed)
-        box = withClearance(box);
     const std::vector<NodePoint> centres = placeSlidingLabels(fixed, sliding, measure.twipsPerPixel());
     for (std::size_t k = 0; k < centres.size(); ++k) {
         const NodePoint c = centres[k];

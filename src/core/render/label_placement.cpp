@@ -20,32 +20,50 @@ NodePoint middleOf(const SlidingLabel &label)
 // a few hundred pixels), which would otherwise grow with the square of the density.
 constexpr std::size_t kMostObstacles = 32;
 
-// The area the labels can reach and the fixed boxes cover.
-LabelBox reachOf(const std::vector<LabelBox> &fixed, const std::vector<SlidingLabel> &labels)
-{
-    LabelBox area;
-    for (const LabelBox &b : fixed)
-        area = area.united(b);
-    for (const SlidingLabel &l : labels)
-        area = area.united(l.extent.moved(l.from.x, l.from.y)).united(l.extent.moved(l.to.x, l.to.y));
-    return area;
-}
+// The smallest box holding every box added, as LabelBox::united() would make it, but in line:
+// it is made of every label of every redraw.
+class Reach {
+public:
+    void add(const LabelBox &b)
+    {
+        if (b.isEmpty())
+            return;
+        if (m_area.isEmpty()) {
+            m_area = b;
+            return;
+        }
+        m_area = {std::min(m_area.left, b.left), std::min(m_area.top, b.top), std::max(m_area.right, b.right),
+                  std::max(m_area.bottom, b.bottom)};
+    }
+    const LabelBox &area() const { return m_area; }
 
-// The index over the area, in cells about half as wide as an average box and half as high as
-// an average label: in a crowded tree a larger cell holds thousands of labels that every query
-// near it steps over, and the wide captions take fewer cells than square ones would give them.
-BoxIndex indexFor(const std::vector<LabelBox> &fixed, const std::vector<SlidingLabel> &labels, TwipsPerPixel tpp)
+private:
+    LabelBox m_area;
+};
+
+// The index over the area the labels can reach and the fixed boxes cover, in cells about half as
+// wide as an average box and half as high as an average label: in a crowded tree a larger cell
+// holds thousands of labels that every query near it steps over, and the wide captions take
+// fewer cells than square ones would give them.
+void prepareIndex(BoxIndex &index, const std::vector<LabelBox> &fixed, const std::vector<SlidingLabel> &labels,
+                  TwipsPerPixel tpp)
 {
-    if (labels.empty())
-        return BoxIndex(reachOf(fixed, labels), 32 * tpp.x, 32 * tpp.y);
+    Reach reach;
     double width = 0, height = 0;
-    for (const LabelBox &b : fixed)
+    for (const LabelBox &b : fixed) {
+        reach.add(b);
         width += b.width();
+    }
     for (const SlidingLabel &l : labels) {
+        reach.add(l.extent.moved(l.from.x, l.from.y));
+        reach.add(l.extent.moved(l.to.x, l.to.y));
         width += l.extent.width();
         height += l.extent.height();
     }
-    return BoxIndex(reachOf(fixed, labels), std::max(width / double(fixed.size() + labels.size()) / 2, 4 * tpp.x),
+    if (labels.empty())
+        index.reset(reach.area(), 32 * tpp.x, 32 * tpp.y);
+    else
+        index.reset(reach.area(), std::max(width / double(fixed.size() + labels.size()) / 2, 4 * tpp.x),
                     std::max(height / double(labels.size()) / 2, 4 * tpp.y));
 }
 
@@ -112,10 +130,10 @@ private:
 class Placement {
 public:
     Placement(const std::vector<LabelBox> &fixed, const std::vector<SlidingLabel> &labels,
-              TwipsPerPixel tpp)
-        : m_fixedCount(int(fixed.size())), m_labels(labels), m_tpp(tpp),
-          m_index(indexFor(fixed, labels, tpp))
+              TwipsPerPixel tpp, BoxIndex &index)
+        : m_fixedCount(int(fixed.size())), m_labels(labels), m_tpp(tpp), m_index(index)
     {
+        prepareIndex(m_index, fixed, labels, tpp);
         m_centres.reserve(labels.size());
         for (const SlidingLabel &label : labels)
             m_centres.push_back(middleOf(label));
@@ -126,24 +144,23 @@ public:
 
     std::vector<NodePoint> run()
     {
-        // Which labels overlap something where they stand now; only those move.
+        // Which labels overlap something where they stand now; only those move. Until its turn
+        // each of them stays filed at the middle but is no obstacle.
         std::vector<std::size_t> blocked;
-        std::vector<char> moving(m_labels.size(), 0);
+        m_waiting.assign(m_labels.size(), 0);
         for (std::size_t i = 0; i < m_labels.size(); ++i) {
             if (m_index.anyOverlapping(boxOf(i), labelId(i), [](int, const LabelBox &) { return true; })) {
                 blocked.push_back(i);
-                moving[i] = 1;
+                m_waiting[i] = 1;
             }
         }
-        if (blocked.empty())
-            return std::move(m_centres);
-        m_index.dropIf([&](int id) { return id >= m_fixedCount && moving[std::size_t(id - m_fixedCount)]; });
         for (const std::size_t i : blocked) {
             if (!crowdedAsBefore(i)) {
                 const Slide slide(m_labels[i], m_tpp);
                 m_centres[i] = slide.centreAt(nearestFree(slide, i));
+                m_index.place(labelId(i), boxOf(i));
             }
-            m_index.add(labelId(i), boxOf(i));
+            m_waiting[i] = 0;
         }
         return std::move(m_centres);
     }
@@ -173,6 +190,15 @@ private:
         if (m_centres[i].x == 0 || m_centres[i].y == 0 || m_crowding.size() <= kMostObstacles)
             return false;
         const LabelBox deep = deepIn(boxOf(i));
+        if (deep.isEmpty())
+            return false;
+        // A box overlaps every one of them when it overlaps their innermost edges; that settles
+        // it, or they are just enough and one is missed. Else they are counted.
+        const LabelBox &inner = m_crowdingInner;
+        if (deep.left < inner.right && inner.left < deep.right && deep.top < inner.bottom && inner.top < deep.bottom)
+            return true;
+        if (m_crowding.size() == kMostObstacles + 1)
+            return false;
         std::size_t sure = 0;
         for (const LabelBox &obstacle : m_crowding)
             sure += labelsOverlap(deep, obstacle);
@@ -193,7 +219,9 @@ private:
         // worked out only when the label is not crowded after all.
         const LabelBox at = slide.boxAt(0);
         const LabelBox deep = deepIn(at);
-        m_index.forEachOverlapping(slide.sweep(), labelId(i), [&](int, const LabelBox &obstacle) {
+        m_index.forEachOverlapping(slide.sweep(), labelId(i), [&](int id, const LabelBox &obstacle) {
+            if (id >= m_fixedCount && m_waiting[std::size_t(id - m_fixedCount)])
+                return true;
             if (labelsOverlap(deep, obstacle)) {
                 m_deferred.push_back(obstacle);
             } else {
@@ -206,7 +234,7 @@ private:
         }, at);  // blocked at the middle: most obstacles are met there
         if (crowded) {
             if (m_deferred.size() > kMostObstacles)
-                m_crowding.swap(m_deferred);
+                setCrowding();
             return 0;
         }
         for (const LabelBox &obstacle : m_deferred)
@@ -235,14 +263,28 @@ private:
         return behind ? from - 1 : 0;
     }
 
+    // The obstacles deferred become those that crowd the next label.
+    void setCrowding()
+    {
+        m_crowding.swap(m_deferred);
+        m_crowdingInner = {-INFINITY, -INFINITY, INFINITY, INFINITY};
+        for (const LabelBox &o : m_crowding) {
+            // Met as overlapping, so none is empty.
+            m_crowdingInner = {std::max(m_crowdingInner.left, o.left), std::max(m_crowdingInner.top, o.top),
+                               std::min(m_crowdingInner.right, o.right), std::min(m_crowdingInner.bottom, o.bottom)};
+        }
+    }
+
     int m_fixedCount;
     const std::vector<SlidingLabel> &m_labels;
     TwipsPerPixel m_tpp;
-    BoxIndex m_index;
+    BoxIndex &m_index;
     std::vector<NodePoint> m_centres;
+    std::vector<char> m_waiting;                 // by label: blocked and not placed yet
     std::vector<std::pair<int, int>> m_blocked;  // of the label being placed
     std::vector<LabelBox> m_deferred;            // obstacles sure to block it, steps not yet known
     std::vector<LabelBox> m_crowding;            // those of the last label they crowded
+    LabelBox m_crowdingInner;                    // their greatest left and top, least right and bottom
 };
 
 }  // namespace
@@ -251,7 +293,9 @@ std::vector<NodePoint> placeSlidingLabels(const std::vector<LabelBox> &fixed,
                                           const std::vector<SlidingLabel> &labels,
                                           TwipsPerPixel tpp)
 {
-    return Placement(fixed, labels, tpp).run();
+    // Kept from one placement to the next on this thread, for its room.
+    thread_local BoxIndex index({}, 1);
+    return Placement(fixed, labels, tpp, index).run();
 }
 
 }  // namespace zkr

@@ -1,6 +1,7 @@
 // The box index against a plain search through every box: the same boxes found, each once,
 // whatever the cells, for boxes piled on one spot, boxes beyond the area, boxes that only
-// touch, empty boxes, and boxes added, left out and added again.
+// touch, empty boxes, boxes placed later, moved out of the way, moved back and moved about, and
+// an index made again.
 #include "core/render/box_index.h"
 
 #include <gtest/gtest.h>
@@ -100,18 +101,36 @@ TEST_P(BoxIndexCases, FindsWhatASearchThroughEveryBoxFinds)
     BoxIndex index = c.cellHeight > 0 ? BoxIndex(c.area, c.cell, c.cellHeight) : BoxIndex(c.area, c.cell);
     index.fill(400, [&](int id) { return reference.boxes[std::size_t(id)]; });
     for (int id = 400; id < 600; ++id)
-        index.add(id, reference.boxes[std::size_t(id)]);
-    checkQueries(index, reference, boxes, "filled and added");
+        index.place(id, reference.boxes[std::size_t(id)]);
+    checkQueries(index, reference, boxes, "filled and placed");
 
-    // Every third box left out, then half of those added again elsewhere.
-    index.dropIf([](int id) { return id % 3 == 0; });
+    // Every third box out of the way; of those half placed elsewhere, the others where they were.
+    std::vector<LabelBox> before = reference.boxes;
+    auto place = [&](int id, const LabelBox &box) {
+        reference.boxes[std::size_t(id)] = box;
+        index.place(id, box);
+    };
     for (int id = 0; id < 600; id += 3)
-        reference.boxes[std::size_t(id)] = {};
-    for (int id = 0; id < 600; id += 6) {
-        reference.boxes[std::size_t(id)] = boxes.next();
-        index.add(id, reference.boxes[std::size_t(id)]);
+        place(id, {});
+    checkQueries(index, reference, boxes, "out of the way");
+    for (int id = 0; id < 600; id += 3)
+        place(id, id % 2 == 0 ? boxes.next() : before[std::size_t(id)]);
+    checkQueries(index, reference, boxes, "placed again");
+
+    // Every fifth moved by a fraction of its size, within the cells it holds or beyond them.
+    for (int id = 1; id < 600; id += 5) {
+        const LabelBox &box = reference.boxes[std::size_t(id)];
+        place(id, box.moved(box.width() * (id % 3 - 1) / 2, box.height() * (id % 4 - 1.5) / 3));
     }
-    checkQueries(index, reference, boxes, "after leaving out and adding again");
+    checkQueries(index, reference, boxes, "moved about");
+
+    // Made again for fewer boxes: nothing of what it held before is found.
+    index.reset(c.area, c.cell, c.cellHeight > 0 ? c.cellHeight : c.cell);
+    reference.boxes.resize(300);
+    for (LabelBox &box : reference.boxes)
+        box = boxes.next();
+    index.fill(300, [&](int id) { return reference.boxes[std::size_t(id)]; });
+    checkQueries(index, reference, boxes, "made again");
 }
 
 INSTANTIATE_TEST_SUITE_P(
