@@ -96,4 +96,38 @@ void outcomesAfterATreeOperationBroad(benchmark::State &state)
 }
 BENCHMARK(outcomesAfterATreeOperationBroad)->ArgsProduct({{682, 10921}, {0, 1}})->Unit(benchmark::kMillisecond);
 
+// A node more at the end of a chain of as many nodes as the argument: a level more.
+void outcomesAfterATreeOperationChain(benchmark::State &state)
+{
+    const int length = int(state.range(0));
+    timeTreeOperations(state, bench::chainTree(length), length, length + 1);
+}
+BENCHMARK(outcomesAfterATreeOperationChain)->ArgsProduct({{2046, 32766}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// Undo and redo of an Add Node as the window gives them: the whole document put back, in turn
+// without the added leaf and with it, each read before the clock runs.
+void outcomesAfterUndoAndRedo(benchmark::State &state)
+{
+    DiagramDocument document = bench::binaryTree(int(state.range(0)));
+    DocumentWriter writer(document);
+    OutcomeTracker tracker(document);
+    tracker.setTableWanted(state.range(1) != 0);
+    tracker.follow(writer);
+    const DiagramDocument before = document;
+    if (!writer.addNode(document.nodes.back().parent).changed)
+        state.SkipWithError("the tree did not change");
+    const DiagramDocument after = document;
+    bool undone = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        DiagramDocument next = undone ? after : before;
+        state.ResumeTiming();
+        writer.replace(std::move(next));
+        undone = !undone;
+    }
+    state.counters["nodes"] = document.nodeCount();
+    state.counters["rows"] = double(tracker.table().rows.size());
+}
+BENCHMARK(outcomesAfterUndoAndRedo)->ArgsProduct({{10, 14}, {0, 1}})->Unit(benchmark::kMillisecond);
+
 }  // namespace

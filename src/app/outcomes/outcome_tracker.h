@@ -68,11 +68,10 @@ signals:
     void changed();
 
 private:
-    // What the branch checks read of each node, as last computed.
+    // What the branch checks read of each node, as last computed; index 0, the root, unused.
     struct Branch {
-        int parent;
-        bool dummy;
-        ProbabilityKind kind;
+        bool dummy = false;
+        ProbabilityKind kind = ProbabilityKind::Decimal;
         std::string value;
         std::string denominator;
     };
@@ -105,7 +104,7 @@ private:
     std::vector<int> m_parents;
     // Every node's children (dummies included), for walking below a node.
     ChildLists m_children;
-    // The captions the rows were made from, while the table is wanted.
+    // The captions the rows were made from, by node index, while the table is wanted.
     std::vector<std::string> m_captions;
     std::vector<ExactValue> m_products;  // while the table is wanted
     std::vector<int> m_rowOfNode;        // -1 for a node that is no row
