@@ -112,8 +112,13 @@ void carryKept(std::vector<T> &values, const std::vector<int> &kept)
         values.swap(moved);
         return;
     }
-    if (values.size() < size)
+    if (values.size() < size) {
+        // A tree that grows mostly grows again: room for more, so that each node more does not
+        // move the whole vector into fresh memory.
+        if (values.capacity() < size)
+            values.reserve(size + size / 4);
         values.resize(size);
+    }
     // In order, a value that moves down is never overwritten before it moves when those are
     // moved from the front, nor one that moves up when those are moved from the back.
     for (std::size_t i = 0; i < size; ++i) {

@@ -10,12 +10,21 @@ namespace zkr {
 
 namespace {
 
+// The copy the last search of this thread tried its sizes on. A search after every edit of a
+// large tree would otherwise take fresh memory for the whole table each time, and the first
+// touch of fresh pages costs more than the copy; copied into, the table's memory is reused.
+thread_local DiagramDocument t_lastCopy;
+
 class SizeSearch {
 public:
     SizeSearch(const DiagramDocument &document, TwipsPerPixel tpp, RenderOptions options)
-        : m_doc(document), m_tpp(tpp), m_options(options), m_probe(tpp)
+        : m_doc(std::exchange(t_lastCopy, DiagramDocument())), m_tpp(tpp), m_options(options), m_probe(tpp)
     {
+        m_doc = document;
     }
+    SizeSearch(const SizeSearch &) = delete;
+    SizeSearch &operator=(const SizeSearch &) = delete;
+    ~SizeSearch() { t_lastCopy = std::move(m_doc); }
 
     bool fits(int width, int height)
     {
