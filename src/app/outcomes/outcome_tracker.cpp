@@ -91,6 +91,25 @@ const BranchGroupProblem *OutcomeTracker::problemOf(int parent) const
     return at != m_problems.end() && at->parent == parent ? &*at : nullptr;
 }
 
+namespace {
+
+// a == b, without a library call for the few characters of a probability: the tables are
+// compared node by node after every change of the tree.
+bool sameText(const std::string &a, const std::string &b)
+{
+    const std::size_t size = a.size();
+    if (size != b.size())
+        return false;
+    const char *x = a.data(), *y = b.data();
+    for (std::size_t k = 0; k < size; ++k) {
+        if (x[k] != y[k])
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void OutcomeTracker::compute()
 {
     // What the last computation left, for the nodes the change kept.
@@ -105,8 +124,9 @@ void OutcomeTracker::compute()
     const auto same = [&](int was, int is) {
         const Branch &b = m_branches[static_cast<std::size_t>(was)];
         const DiagramNode &n = m_document.node(is);
-        return b.dummy == n.dummy && b.kind == n.kind && b.value == n.value && b.denominator == n.denominator &&
-               (!rowsBefore || m_captions[static_cast<std::size_t>(was)] == n.caption);
+        return b.dummy == n.dummy && b.kind == n.kind && sameText(b.value, n.value) &&
+               sameText(b.denominator, n.denominator) &&
+               (!rowsBefore || sameText(m_captions[static_cast<std::size_t>(was)], n.caption));
     };
     const std::vector<int> kept = before ? keptNodes(m_children, children, same) : std::vector<int>(size, -1);
 
@@ -164,6 +184,8 @@ void OutcomeTracker::computeProblems(const std::vector<int> &kept, std::vector<B
     // are looked up from where the last one was found.
     std::vector<int> carried;
     std::vector<char> renumbered;  // by group: whether any of its nodes has another index now
+    carried.reserve(before.size() + 1);
+    renumbered.reserve(before.size() + 1);
     std::vector<std::pair<std::size_t, BranchGroupProblem>> fresh;
     std::size_t cursor = 0;
     const auto byParent = [](const BranchGroupProblem &group, int p) { return group.parent < p; };
