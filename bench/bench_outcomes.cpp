@@ -130,4 +130,29 @@ void outcomesAfterUndoAndRedo(benchmark::State &state)
 }
 BENCHMARK(outcomesAfterUndoAndRedo)->ArgsProduct({{10, 14}, {0, 1}})->Unit(benchmark::kMillisecond);
 
+// A new document of the same shape with other texts (New from Experiment, Open), in turn: no
+// node is kept, every factor and group is worked out.
+void outcomesOfANewDocument(benchmark::State &state)
+{
+    const int levels = int(state.range(0));
+    DiagramDocument document = bench::binaryTree(levels);
+    DocumentWriter writer(document);
+    OutcomeTracker tracker(document);
+    tracker.setTableWanted(state.range(1) != 0);
+    tracker.follow(writer);
+    const DiagramDocument halves = document;
+    const DiagramDocument thirds = bench::binaryTree(levels, "1/3");
+    bool third = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        DiagramDocument next = third ? thirds : halves;
+        state.ResumeTiming();
+        writer.replace(std::move(next));
+        third = !third;
+    }
+    state.counters["nodes"] = document.nodeCount();
+    state.counters["groups_off"] = double(tracker.problems().size());
+}
+BENCHMARK(outcomesOfANewDocument)->ArgsProduct({{10, 14}, {0, 1}})->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -142,6 +142,9 @@ void OutcomeTracker::compute()
     carryKept(m_factors, kept);
     if (kept[0] < 0)
         m_factors[0] = ExactValue(mpq_class(1));
+    // A new node mostly holds the texts of the new node before it (a generated tree, a level
+    // added): its factor is copied rather than read again.
+    std::size_t lastNew = 0;
     for (std::size_t i = 1; i < size; ++i) {
         if (kept[i] >= 0) {
             if (m_tableWanted && !rowsBefore)
@@ -156,7 +159,13 @@ void OutcomeTracker::compute()
         b.denominator = n.denominator;
         if (m_tableWanted)
             m_captions[i] = n.caption;
-        m_factors[i] = exactBranchFactor(n);
+        const Branch &last = m_branches[lastNew];
+        if (lastNew > 0 && last.kind == n.kind && sameText(last.value, n.value) &&
+            sameText(last.denominator, n.denominator))
+            m_factors[i] = m_factors[lastNew];
+        else
+            m_factors[i] = exactBranchFactor(n);
+        lastNew = i;
     }
     m_computed = true;
     RealChildren realBefore = std::exchange(m_realChildren, RealChildren(m_document, parents));
