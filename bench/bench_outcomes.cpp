@@ -104,29 +104,38 @@ void outcomesAfterATreeOperationChain(benchmark::State &state)
 }
 BENCHMARK(outcomesAfterATreeOperationChain)->ArgsProduct({{2046, 32766}, {0, 1}})->Unit(benchmark::kMillisecond);
 
-// Undo and redo of an Add Node as the window gives them: the whole document put back, in turn
-// without the added leaf and with it, each read before the clock runs.
-void outcomesAfterUndoAndRedo(benchmark::State &state)
+// The tracker, with the outcome table (second argument 1) or without (0), following whole
+// documents put back in turn, `first` and then `second`, each copied before the clock runs.
+void timeReplacing(benchmark::State &state, const DiagramDocument &first, const DiagramDocument &second)
 {
-    DiagramDocument document = bench::binaryTree(int(state.range(0)));
+    DiagramDocument document = second;
     DocumentWriter writer(document);
     OutcomeTracker tracker(document);
     tracker.setTableWanted(state.range(1) != 0);
     tracker.follow(writer);
-    const DiagramDocument before = document;
-    if (!writer.addNode(document.nodes.back().parent).changed)
-        state.SkipWithError("the tree did not change");
-    const DiagramDocument after = document;
-    bool undone = false;
+    bool atFirst = false;
     for (auto _ : state) {
         state.PauseTiming();
-        DiagramDocument next = undone ? after : before;
+        DiagramDocument next = atFirst ? second : first;
         state.ResumeTiming();
         writer.replace(std::move(next));
-        undone = !undone;
+        atFirst = !atFirst;
     }
     state.counters["nodes"] = document.nodeCount();
+    state.counters["groups_off"] = double(tracker.problems().size());
     state.counters["rows"] = double(tracker.table().rows.size());
+}
+
+// Undo and redo of an Add Node as the window gives them: the whole document without the added
+// leaf and with it.
+void outcomesAfterUndoAndRedo(benchmark::State &state)
+{
+    const DiagramDocument before = bench::binaryTree(int(state.range(0)));
+    DiagramDocument after = before;
+    DocumentWriter writer(after);
+    if (!writer.addNode(after.nodes.back().parent).changed)
+        state.SkipWithError("the tree did not change");
+    timeReplacing(state, before, after);
 }
 BENCHMARK(outcomesAfterUndoAndRedo)->ArgsProduct({{10, 14}, {0, 1}})->Unit(benchmark::kMillisecond);
 
@@ -135,23 +144,7 @@ BENCHMARK(outcomesAfterUndoAndRedo)->ArgsProduct({{10, 14}, {0, 1}})->Unit(bench
 void outcomesOfANewDocument(benchmark::State &state)
 {
     const int levels = int(state.range(0));
-    DiagramDocument document = bench::binaryTree(levels);
-    DocumentWriter writer(document);
-    OutcomeTracker tracker(document);
-    tracker.setTableWanted(state.range(1) != 0);
-    tracker.follow(writer);
-    const DiagramDocument halves = document;
-    const DiagramDocument thirds = bench::binaryTree(levels, "1/3");
-    bool third = true;
-    for (auto _ : state) {
-        state.PauseTiming();
-        DiagramDocument next = third ? thirds : halves;
-        state.ResumeTiming();
-        writer.replace(std::move(next));
-        third = !third;
-    }
-    state.counters["nodes"] = document.nodeCount();
-    state.counters["groups_off"] = double(tracker.problems().size());
+    timeReplacing(state, bench::binaryTree(levels, "1/3"), bench::binaryTree(levels));
 }
 BENCHMARK(outcomesOfANewDocument)->ArgsProduct({{10, 14}, {0, 1}})->Unit(benchmark::kMillisecond);
 
