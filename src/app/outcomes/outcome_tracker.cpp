@@ -63,15 +63,18 @@ void OutcomeTracker::documentChanged()
 
 bool OutcomeTracker::branchesAsComputed() const
 {
-    if (m_branches.size() != m_document.nodes.size() + 1 || allParents(m_document) != m_parents)
+    if (m_branches.size() != m_document.nodes.size() + 1 || m_parents.size() != m_branches.size())
         return false;
+    // The parents as stored are those computed but in a hand-edited table.
+    bool storedAsComputed = true;
     for (std::size_t i = 1; i < m_branches.size(); ++i) {
         const DiagramNode &n = m_document.nodes[i - 1];
         const Branch &b = m_branches[i];
         if (b.dummy != n.dummy || b.kind != n.kind || b.value != n.value || b.denominator != n.denominator)
             return false;
+        storedAsComputed = storedAsComputed && n.parent == m_parents[i];
     }
-    return true;
+    return storedAsComputed || allParents(m_document) == m_parents;
 }
 
 void OutcomeTracker::setTableWanted(bool wanted)
