@@ -171,6 +171,7 @@ void OutcomeTracker::compute()
         lastNew = i;
     }
     m_computed = true;
+    ++m_computations;
     RealChildren realBefore = std::exchange(m_realChildren, RealChildren(m_document, parents));
     m_parents = std::move(parents);
     m_children = std::move(children);
@@ -241,8 +242,10 @@ void OutcomeTracker::computeProblems(const std::vector<int> &kept, std::vector<B
     // nodes kept their indices are not touched.
     carryKept(before, carried);
     m_problems = std::move(before);
+    m_problemCarried.assign(carried.size(), 0);
     std::vector<int> now;
     for (std::size_t k = 0; k < carried.size(); ++k) {
+        m_problemCarried[k] = carried[k] >= 0 && !renumbered[k];
         if (carried[k] < 0 || !renumbered[k])
             continue;
         if (now.empty()) {
@@ -365,6 +368,7 @@ void OutcomeTracker::probabilityEdited(int node)
                                      [](const BranchGroupProblem &group, int p) { return group.parent < p; });
     const bool wasOff = at != m_problems.end() && at->parent == parent;
     std::optional<BranchGroupProblem> group = branchGroupProblem(m_document, m_realChildren, m_factors, parent);
+    m_problemCarried.clear();  // they tell of a computation only
     if (group && wasOff)
         *at = std::move(*group);
     else if (group)

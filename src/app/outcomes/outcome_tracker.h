@@ -9,6 +9,7 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -53,6 +54,12 @@ public:
     const std::vector<BranchGroupProblem> &problems() const { return m_problems; }
     // The group of the real children of `parent` when it is off, else nullptr.
     const BranchGroupProblem *problemOf(int parent) const;
+    // How many computations there were; each ends in problemsChanged(-1).
+    std::uint64_t computations() const { return m_computations; }
+    // Right after a computation: whether group k of problems() is a group the computation
+    // before left, its nodes at the indices they had. A listener in step with the groups that
+    // computation left has nothing to change for it.
+    bool problemCarried(std::size_t k) const { return k < m_problemCarried.size() && m_problemCarried[k]; }
     // The real children of every node as the last computation found them.
     const RealChildren &realChildren() const { return m_realChildren; }
     // Empty while the table is not wanted.
@@ -99,6 +106,8 @@ private:
     bool m_tableWanted = false;
     std::vector<ExactValue> m_factors;
     std::vector<BranchGroupProblem> m_problems;
+    std::uint64_t m_computations = 0;
+    std::vector<char> m_problemCarried;  // by group, as problemCarried tells it
     OutcomeTable m_table;
     RealChildren m_realChildren;
     std::vector<int> m_parents;
