@@ -96,11 +96,12 @@ void outcomesAfterATreeOperationBroad(benchmark::State &state)
 }
 BENCHMARK(outcomesAfterATreeOperationBroad)->ArgsProduct({{682, 10921}, {0, 1}})->Unit(benchmark::kMillisecond);
 
-// A node more at the end of a chain of as many nodes as the argument: a level more.
+// A node more at the end of a chain of as many nodes as the argument, all 1/2 as the window's
+// benchmark has it: a level more, and every group off.
 void outcomesAfterATreeOperationChain(benchmark::State &state)
 {
     const int length = int(state.range(0));
-    timeTreeOperations(state, bench::chainTree(length), length, length + 1);
+    timeTreeOperations(state, bench::chainTree(length, "1/2"), length, length + 1);
 }
 BENCHMARK(outcomesAfterATreeOperationChain)->ArgsProduct({{2046, 32766}, {0, 1}})->Unit(benchmark::kMillisecond);
 
