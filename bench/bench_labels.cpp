@@ -87,16 +87,48 @@ void FitSizeWithPathEnds(benchmark::State &state)
 }
 BENCHMARK(FitSizeWithPathEnds)->Arg(5)->Arg(10)->Arg(14)->Unit(benchmark::kMillisecond);
 
-// The same on a chain of nodes, each the only child of the one before.
-void FitSizeChain(benchmark::State &state)
+// A chain of nodes, each the only child of the one before.
+DiagramDocument chainOf(int length)
 {
     DiagramDocument doc = test::binaryTree(1);
-    doc.nodes.resize(std::size_t(state.range(0)), doc.nodes[0]);
+    doc.nodes.resize(std::size_t(length), doc.nodes[0]);
     for (int i = 1; i <= doc.nodeCount(); ++i)
         doc.node(i).parent = i - 1;
-    fitSize(state, doc);
+    return doc;
+}
+
+// The same on a chain.
+void FitSizeChain(benchmark::State &state)
+{
+    fitSize(state, chainOf(int(state.range(0))));
 }
 BENCHMARK(FitSizeChain)->Arg(2047)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+// "Grow to Fit" as it follows every tree operation, from the size the tree has: on the trees that
+// fit nowhere it answers from the captions at the largest size alone.
+void growToFit(benchmark::State &state, const DiagramDocument &doc)
+{
+    const PixelSize now{int(doc.width / kTpp.x), int(doc.height / kTpp.y)};
+    std::optional<PixelSize> size;
+    for (auto _ : state) {
+        size = grownSize(doc, kTpp, {1198, 1200}, {}, now);
+        benchmark::DoNotOptimize(size);
+    }
+    state.SetLabel(std::to_string(doc.nodeCount()) + " nodes: "
+                   + (size ? std::to_string(size->width) + " x " + std::to_string(size->height) : "stays"));
+}
+
+void GrowToFit(benchmark::State &state)
+{
+    growToFit(state, test::binaryTree(int(state.range(0))));
+}
+BENCHMARK(GrowToFit)->Arg(5)->Arg(10)->Arg(14)->Unit(benchmark::kMillisecond);
+
+void GrowToFitChain(benchmark::State &state)
+{
+    growToFit(state, chainOf(int(state.range(0))));
+}
+BENCHMARK(GrowToFitChain)->Arg(2047)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 // The trees of the window benchmarks, 32,766 or 32,767 nodes on the 1180 x 1180 pixels they
 // open at: 0 a full binary tree of 14 levels, 1 a fan of top-level branches, 2 a chain.

@@ -96,4 +96,57 @@ void outcomesAfterATreeOperationBroad(benchmark::State &state)
 }
 BENCHMARK(outcomesAfterATreeOperationBroad)->ArgsProduct({{682, 10921}, {0, 1}})->Unit(benchmark::kMillisecond);
 
+// A node more at the end of a chain of as many nodes as the argument, all 1/2 as the window's
+// benchmark has it: a level more, and every group off.
+void outcomesAfterATreeOperationChain(benchmark::State &state)
+{
+    const int length = int(state.range(0));
+    timeTreeOperations(state, bench::chainTree(length, "1/2"), length, length + 1);
+}
+BENCHMARK(outcomesAfterATreeOperationChain)->ArgsProduct({{2046, 32766}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// The tracker, with the outcome table (second argument 1) or without (0), following whole
+// documents put back in turn, `first` and then `second`, each copied before the clock runs.
+void timeReplacing(benchmark::State &state, const DiagramDocument &first, const DiagramDocument &second)
+{
+    DiagramDocument document = second;
+    DocumentWriter writer(document);
+    OutcomeTracker tracker(document);
+    tracker.setTableWanted(state.range(1) != 0);
+    tracker.follow(writer);
+    bool atFirst = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        DiagramDocument next = atFirst ? second : first;
+        state.ResumeTiming();
+        writer.replace(std::move(next));
+        atFirst = !atFirst;
+    }
+    state.counters["nodes"] = document.nodeCount();
+    state.counters["groups_off"] = double(tracker.problems().size());
+    state.counters["rows"] = double(tracker.table().rows.size());
+}
+
+// Undo and redo of an Add Node as the window gives them: the whole document without the added
+// leaf and with it.
+void outcomesAfterUndoAndRedo(benchmark::State &state)
+{
+    const DiagramDocument before = bench::binaryTree(int(state.range(0)));
+    DiagramDocument after = before;
+    DocumentWriter writer(after);
+    if (!writer.addNode(after.nodes.back().parent).changed)
+        state.SkipWithError("the tree did not change");
+    timeReplacing(state, before, after);
+}
+BENCHMARK(outcomesAfterUndoAndRedo)->ArgsProduct({{10, 14}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// A new document of the same shape with other texts (New from Experiment, Open), in turn: no
+// node is kept, every factor and group is worked out.
+void outcomesOfANewDocument(benchmark::State &state)
+{
+    const int levels = int(state.range(0));
+    timeReplacing(state, bench::binaryTree(levels, "1/3"), bench::binaryTree(levels));
+}
+BENCHMARK(outcomesOfANewDocument)->ArgsProduct({{10, 14}, {0, 1}})->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -64,7 +64,7 @@ void growToFit(EditContext &context)
     if (now.width >= most.width && now.height >= most.height)
         return;
     std::optional<PixelSize> size;
-    guarded([&] { size = fitSizeToLabels(doc, tpp, most, context.canvas().printViewOptions(), now); });
+    guarded([&] { size = grownSize(doc, tpp, most, context.canvas().printViewOptions(), now); });
     if (!size)
         return;
     const double width = size->width > now.width ? size->width * tpp.x : doc.width;

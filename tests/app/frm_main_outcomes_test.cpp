@@ -8,6 +8,7 @@
 #include "view/control_array.h"
 #include "app/outcomes/outcome_table_model.h"
 #include "core/format/outcome_csv.h"
+#include "core/model/branch_sums.h"
 #include "core/model/outcome_table.h"
 #include "document/document_commands.h"
 #include "document/undo_history.h"
@@ -33,6 +34,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -317,6 +319,51 @@ TEST_F(Outcomes, MarksComeAndGoWithEditsAndUndoInTheEditViewOnly)
     window->commands().run("mnuRedo");
     EXPECT_EQ(marks.markedTags().size(), 4);
     EXPECT_GT(redPixels(window->picCanvas()->image()), 0);
+}
+
+// A change of the tree moves a wrong group to other indices, or leaves it where it was, while
+// the group before it stays blank: the marks are those of the groups a full check finds off,
+// at the indices they have now.
+TEST_F(Outcomes, MarksFollowTheGroupsOffToTheirIndicesAfterAChangeOfTheTree)
+{
+    // Root: 1 and 2, halves; below 1 two blank branches, below 2 0.5 and 0.2.
+    const auto node = [](int parent, const std::string &value) {
+        DiagramNode n;
+        n.parent = parent;
+        n.caption = "N";
+        n.value = value;
+        return n;
+    };
+    DiagramDocument start = document;
+    start.nodes = {node(0, "0.5"), node(0, "0.5"), node(1, ""), node(1, ""), node(2, "0.5"), node(2, "0.2")};
+    const auto marksOfGroupsOff = [&] {
+        QStringList tags;
+        for (const BranchGroupProblem &group : branchSumProblems(document)) {
+            for (const int branch : group.branches)
+                tags << QString::number(branch) + "M";
+        }
+        tags.sort();
+        return tags;
+    };
+    BranchMarks &marks = *window->branchMarks();
+    DocumentWriter &writer = window->writer();
+    const struct {
+        const char *what;
+        std::function<void()> change;
+    } changes[] = {
+        {"a blank branch removed", [&] { (void)writer.removeNode(3); }},
+        {"a blank branch added", [&] { (void)writer.addNode(1); }},
+        {"a branch added after the group", [&] { (void)writer.addNode(6); }},
+    };
+    for (const auto &c : changes) {
+        writer.replace(start);
+        ASSERT_EQ(marks.markedTags(), QStringList({"5M", "6M"}));
+        c.change();
+        QStringList tags = marks.markedTags();
+        tags.sort();
+        EXPECT_FALSE(tags.isEmpty()) << c.what;
+        EXPECT_EQ(tags, marksOfGroupsOff()) << c.what;
+    }
 }
 
 // The marks belong to the labels a node shows: when a branch of a wrong group turns from a

@@ -52,6 +52,22 @@ TEST(OutcomeTracker, RecomputesForBranchesAlwaysAndForCaptionsOnlyWithTheTable)
     EXPECT_TRUE(tracker.table().rows.empty());
 }
 
+TEST(OutcomeTracker, RecomputesForANodeUnderAnotherParentWithTheSameTexts)
+{
+    DiagramDocument doc = testing::table("0 0 1 1 2 2");
+    for (int i = 1; i <= doc.nodeCount(); ++i)
+        doc.node(i).value = "0.5";
+    OutcomeTracker tracker(doc);
+    tracker.documentChanged();
+    ASSERT_TRUE(tracker.problems().empty());
+    QSignalSpy changed(&tracker, &OutcomeTracker::changed);
+    doc.node(6).parent = 1;  // 1 has three halves now, 2 one
+    tracker.documentChanged();
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(tracker.problems().size(), branchSumProblems(doc).size());
+    EXPECT_EQ(tracker.problems().size(), 2u);
+}
+
 
 void setProbability(DiagramNode &node, const std::string &value, const std::string &denominator)
 {

@@ -110,9 +110,18 @@ void BranchMarks::updateAll()
     auto rolesOf = [&document](int branch) -> unsigned char {
         return branch >= 1 && branch <= document.nodeCount() ? rolesOfKind(document.node(branch).kind) : 0;
     };
+    // A group the computation before left as it was holds its marks already, when the marks
+    // are of that computation; it is not looked into (a chain of wrong groups has thousands).
+    const std::uint64_t computation = m_tracker.computations();
+    const bool followed = m_markedFor && *m_markedFor + 1 == computation;
+    m_markedFor = computation;
     int wanted = 0;
     bool same = true;
     for (std::size_t g = 0; g < problems.size() && same; ++g) {
+        if (followed && m_tracker.problemCarried(g)) {
+            wanted += static_cast<int>(problems[g].branches.size());
+            continue;
+        }
         for (const int branch : problems[g].branches) {
             const unsigned char roles = rolesOf(branch);
             if (!roles)

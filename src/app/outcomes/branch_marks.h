@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -63,6 +65,9 @@ private:
     // the mark was set.
     std::vector<unsigned char> m_roles;
     int m_markedCount = 0;  // nodes with a mark
+    // The tracker's computation whose groups the marks are of (kept in step by each group's
+    // change since), or none yet.
+    std::optional<std::uint64_t> m_markedFor;
     // The probability labels of every node as lists threaded by slot index, found once after
     // each drawing; empty until asked for.
     mutable std::vector<int> m_firstSlot;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -29,8 +29,61 @@ struct ChildLists {
 // A matched node has matched ancestors that are all `same`, so whatever follows from a node's
 // own texts and those above it (its branch factor, its path product, its caption path) is what
 // it was; what also depends on its children has to compare them.
-std::vector<int> keptNodes(const ChildLists &before, const ChildLists &after,
-                           const std::function<bool(int before, int after)> &same);
+//
+// `same(before, after)` is called about once a node: a template, so that it is inlined.
+template <typename Same>
+std::vector<int> keptNodes(const ChildLists &before, const ChildLists &after, Same &&same);
+
+namespace detail {
+
+// The child and its later siblings.
+inline void listFrom(const ChildLists &lists, int child, std::vector<int> &into)
+{
+    into.clear();
+    for (; child != 0; child = lists.next[static_cast<std::size_t>(child)])
+        into.push_back(child);
+}
+
+}  // namespace detail
+
+template <typename Same>
+std::vector<int> keptNodes(const ChildLists &before, const ChildLists &after, Same &&same)
+{
+    std::vector<int> kept(after.size(), -1);
+    if (before.size() == 0 || after.size() == 0)
+        return kept;
+    kept[0] = 0;
+    // Pairs whose children are still to match, in the order they were matched: level by level,
+    // which for a table in level order reads both tables from the front to the back. A tree
+    // may be thousands of levels deep, so no recursion.
+    std::vector<std::pair<int, int>> pending{{0, 0}};
+    pending.reserve(after.size());
+    std::vector<int> was;
+    std::vector<int> is;
+    const auto match = [&](int w, int i) {
+        kept[static_cast<std::size_t>(i)] = w;
+        pending.emplace_back(w, i);
+    };
+    for (std::size_t next = 0; next < pending.size(); ++next) {
+        const auto [from, to] = pending[next];
+        // Mostly every child is kept in its place: the lists are walked as they are.
+        int w = before.first[static_cast<std::size_t>(from)];
+        int i = after.first[static_cast<std::size_t>(to)];
+        for (; w != 0 && i != 0 && same(w, i);
+             w = before.next[static_cast<std::size_t>(w)], i = after.next[static_cast<std::size_t>(i)])
+            match(w, i);
+        if (w == 0 || i == 0)
+            continue;
+        detail::listFrom(before, w, was);
+        detail::listFrom(after, i, is);
+        for (std::size_t back = 1; back <= std::min(was.size(), is.size()); ++back) {
+            if (!same(was[was.size() - back], is[is.size() - back]))
+                break;
+            match(was[was.size() - back], is[is.size() - back]);
+        }
+    }
+    return kept;
+}
 
 // Moves the values of the kept nodes (by index before, `kept` as keptNodes gives it) to their
 // indices now; the values of the other nodes are left unspecified, for the caller to compute.
@@ -59,8 +112,13 @@ void carryKept(std::vector<T> &values, const std::vector<int> &kept)
         values.swap(moved);
         return;
     }
-    if (values.size() < size)
+    if (values.size() < size) {
+        // A tree that grows mostly grows again: room for more, so that each node more does not
+        // move the whole vector into fresh memory.
+        if (values.capacity() < size)
+            values.reserve(size + size / 4);
         values.resize(size);
+    }
     // In order, a value that moves down is never overwritten before it moves when those are
     // moved from the front, nor one that moves up when those are moved from the back.
     for (std::size_t i = 0; i < size; ++i) {

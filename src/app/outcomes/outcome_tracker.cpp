@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <utility>
 
 namespace zkr {
 
@@ -40,7 +41,7 @@ void OutcomeTracker::documentChanged(const DocumentChange &change)
     for (int node : change.nodes) {
         // A probability that changed its form has other labels: the marks are placed anew.
         if (change.text == ChangedText::Probability && inStep(node) &&
-            m_branches[static_cast<std::size_t>(node) - 1].kind != m_document.node(node).kind) {
+            m_branches[static_cast<std::size_t>(node)].kind != m_document.node(node).kind) {
             documentChanged();
             return;
         }
@@ -62,16 +63,18 @@ void OutcomeTracker::documentChanged()
 
 bool OutcomeTracker::branchesAsComputed() const
 {
-    if (m_branches.size() != m_document.nodes.size())
+    if (m_branches.size() != m_document.nodes.size() + 1 || m_parents.size() != m_branches.size())
         return false;
-    for (std::size_t i = 0; i < m_branches.size(); ++i) {
-        const DiagramNode &n = m_document.nodes[i];
+    // The parents as stored are those computed but in a hand-edited table.
+    bool storedAsComputed = true;
+    for (std::size_t i = 1; i < m_branches.size(); ++i) {
+        const DiagramNode &n = m_document.nodes[i - 1];
         const Branch &b = m_branches[i];
-        if (b.parent != n.parent || b.dummy != n.dummy || b.kind != n.kind || b.value != n.value
-            || b.denominator != n.denominator)
+        if (b.dummy != n.dummy || b.kind != n.kind || b.value != n.value || b.denominator != n.denominator)
             return false;
+        storedAsComputed = storedAsComputed && n.parent == m_parents[i];
     }
-    return true;
+    return storedAsComputed || allParents(m_document) == m_parents;
 }
 
 void OutcomeTracker::setTableWanted(bool wanted)
@@ -91,48 +94,87 @@ const BranchGroupProblem *OutcomeTracker::problemOf(int parent) const
     return at != m_problems.end() && at->parent == parent ? &*at : nullptr;
 }
 
+namespace {
+
+// a == b, without a library call for the few characters of a probability: the tables are
+// compared node by node after every change of the tree.
+bool sameText(const std::string &a, const std::string &b)
+{
+    const std::size_t size = a.size();
+    if (size != b.size())
+        return false;
+    const char *x = a.data(), *y = b.data();
+    for (std::size_t k = 0; k < size; ++k) {
+        if (x[k] != y[k])
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void OutcomeTracker::compute()
 {
     // What the last computation left, for the nodes the change kept.
     const std::size_t sizeBefore = m_factors.size();
-    const bool before = m_computed && m_branches.size() + 1 == sizeBefore && m_children.size() == sizeBefore;
-    const bool rowsBefore = before && m_tableWanted && m_captions.size() + 1 == sizeBefore &&
+    const bool before = m_computed && m_branches.size() == sizeBefore && m_children.size() == sizeBefore;
+    const bool rowsBefore = before && m_tableWanted && m_captions.size() == sizeBefore &&
                             m_products.size() == sizeBefore && m_rowOfNode.size() == sizeBefore;
-    const std::vector<Branch> branchesBefore = std::move(m_branches);
-    const std::vector<std::string> captionsBefore = std::move(m_captions);
-    const ChildLists childrenBefore = std::move(m_children);
-    const RealChildren realBefore = std::move(m_realChildren);
-
     const auto size = static_cast<std::size_t>(m_document.nodeCount()) + 1;
-    m_branches.clear();
-    m_branches.reserve(size - 1);
-    m_captions.clear();
-    for (const DiagramNode &n : m_document.nodes) {
-        m_branches.push_back({n.parent, n.dummy, n.kind, n.value, n.denominator});
-        if (m_tableWanted)
-            m_captions.push_back(n.caption);
-    }
-    m_computed = true;
-    m_parents = allParents(m_document);
-    m_children = ChildLists(m_parents);
+    std::vector<int> parents = allParents(m_document);
+    ChildLists children(parents);
     // The rows are kept only where the captions above them are the same too.
     const auto same = [&](int was, int is) {
-        const Branch &b = branchesBefore[static_cast<std::size_t>(was) - 1];
+        const Branch &b = m_branches[static_cast<std::size_t>(was)];
         const DiagramNode &n = m_document.node(is);
-        return b.dummy == n.dummy && b.kind == n.kind && b.value == n.value && b.denominator == n.denominator &&
-               (!rowsBefore || captionsBefore[static_cast<std::size_t>(was) - 1] == n.caption);
+        return b.dummy == n.dummy && b.kind == n.kind && sameText(b.value, n.value) &&
+               sameText(b.denominator, n.denominator) &&
+               (!rowsBefore || sameText(m_captions[static_cast<std::size_t>(was)], n.caption));
     };
-    const std::vector<int> kept = before ? keptNodes(childrenBefore, m_children, same) : std::vector<int>(size, -1);
+    const std::vector<int> kept = before ? keptNodes(m_children, children, same) : std::vector<int>(size, -1);
 
-    // The texts are read once for both results.
+    // The texts of a kept node are what they were: only those of the others are copied, and
+    // the texts read once for both results.
+    carryKept(m_branches, kept);
+    if (!m_tableWanted)
+        m_captions.clear();
+    else if (rowsBefore)
+        carryKept(m_captions, kept);
+    else
+        m_captions.assign(size, std::string());
     carryKept(m_factors, kept);
     if (kept[0] < 0)
         m_factors[0] = ExactValue(mpq_class(1));
+    // A new node mostly holds the texts of the new node before it (a generated tree, a level
+    // added): its factor is copied rather than read again.
+    std::size_t lastNew = 0;
     for (std::size_t i = 1; i < size; ++i) {
-        if (kept[i] < 0)
-            m_factors[i] = exactBranchFactor(m_document.node(static_cast<int>(i)));
+        if (kept[i] >= 0) {
+            if (m_tableWanted && !rowsBefore)
+                m_captions[i] = m_document.nodes[i - 1].caption;
+            continue;
+        }
+        const DiagramNode &n = m_document.nodes[i - 1];
+        Branch &b = m_branches[i];
+        b.dummy = n.dummy;
+        b.kind = n.kind;
+        b.value = n.value;
+        b.denominator = n.denominator;
+        if (m_tableWanted)
+            m_captions[i] = n.caption;
+        const Branch &last = m_branches[lastNew];
+        if (lastNew > 0 && last.kind == n.kind && sameText(last.value, n.value) &&
+            sameText(last.denominator, n.denominator))
+            m_factors[i] = m_factors[lastNew];
+        else
+            m_factors[i] = exactBranchFactor(n);
+        lastNew = i;
     }
-    m_realChildren = RealChildren(m_document);
+    m_computed = true;
+    ++m_computations;
+    RealChildren realBefore = std::exchange(m_realChildren, RealChildren(m_document, parents));
+    m_parents = std::move(parents);
+    m_children = std::move(children);
     computeProblems(kept, std::move(m_problems), realBefore);
     if (m_tableWanted) {
         if (!rowsBefore) {
@@ -150,24 +192,26 @@ void OutcomeTracker::compute()
 void OutcomeTracker::computeProblems(const std::vector<int> &kept, std::vector<BranchGroupProblem> before,
                                      const RealChildren &childrenBefore)
 {
-    // The indices the kept nodes have now.
-    std::vector<int> now(kept.empty() ? 0 : std::size_t(*std::max_element(kept.begin(), kept.end()) + 1), -1);
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-        if (kept[i] >= 0)
-            now[static_cast<std::size_t>(kept[i])] = static_cast<int>(i);
-    }
-    const auto nowOf = [&now](int was) { return now[static_cast<std::size_t>(was)]; };
-    // Each group off now: the one it was (its place in `before`), or one checked anew.
+    // Each group off now: the one it was (its place in `before`), or one checked anew. The
+    // groups come in the order of their parents, and so mostly do the kept ones before: they
+    // are looked up from where the last one was found.
     std::vector<int> carried;
+    std::vector<char> renumbered;  // by group: whether any of its nodes has another index now
+    carried.reserve(before.size() + 1);
+    renumbered.reserve(before.size() + 1);
     std::vector<std::pair<std::size_t, BranchGroupProblem>> fresh;
+    std::size_t cursor = 0;
+    const auto byParent = [](const BranchGroupProblem &group, int p) { return group.parent < p; };
     for (int parent = 0; parent <= m_document.nodeCount(); ++parent) {
         // A kept node whose real children are the ones it had: its group is what it was.
         const int was = kept[static_cast<std::size_t>(parent)];
         bool same = was >= 0;
+        bool moved = was != parent;
         if (same) {
             int child = m_realChildren.first(parent);
             int old = childrenBefore.first(was);
             while (child != 0 && old != 0 && kept[static_cast<std::size_t>(child)] == old) {
+                moved = moved || child != old;
                 child = m_realChildren.next(child);
                 old = childrenBefore.next(old);
             }
@@ -177,21 +221,42 @@ void OutcomeTracker::computeProblems(const std::vector<int> &kept, std::vector<B
             if (auto group = branchGroupProblem(m_document, m_realChildren, m_factors, parent)) {
                 fresh.emplace_back(carried.size(), std::move(*group));
                 carried.push_back(-1);
+                renumbered.push_back(0);
             }
             continue;
         }
-        const auto at = std::lower_bound(before.begin(), before.end(), was,
-                                         [](const BranchGroupProblem &group, int p) { return group.parent < p; });
-        if (at != before.end() && at->parent == was)
-            carried.push_back(static_cast<int>(at - before.begin()));
+        if (cursor == 0 || before[cursor - 1].parent < was) {
+            while (cursor < before.size() && before[cursor].parent < was)
+                ++cursor;
+        } else {
+            cursor = static_cast<std::size_t>(std::lower_bound(before.begin(), before.end(), was, byParent) -
+                                              before.begin());
+        }
+        if (cursor < before.size() && before[cursor].parent == was) {
+            carried.push_back(static_cast<int>(cursor));
+            renumbered.push_back(moved ? 1 : 0);
+        }
     }
     // The groups that stay move inside their own vector; a tree full of groups that are off
-    // (a tree typed with a few values) keeps them without allocating anew.
+    // (a tree typed with a few values) keeps them without allocating anew, and those whose
+    // nodes kept their indices are not touched.
     carryKept(before, carried);
     m_problems = std::move(before);
+    m_problemCarried.assign(carried.size(), 0);
+    std::vector<int> now;
     for (std::size_t k = 0; k < carried.size(); ++k) {
-        if (carried[k] < 0)
+        m_problemCarried[k] = carried[k] >= 0 && !renumbered[k];
+        if (carried[k] < 0 || !renumbered[k])
             continue;
+        if (now.empty()) {
+            // The indices the kept nodes have now.
+            now.assign(static_cast<std::size_t>(*std::max_element(kept.begin(), kept.end())) + 1, -1);
+            for (std::size_t i = 0; i < kept.size(); ++i) {
+                if (kept[i] >= 0)
+                    now[static_cast<std::size_t>(kept[i])] = static_cast<int>(i);
+            }
+        }
+        const auto nowOf = [&now](int was) { return now[static_cast<std::size_t>(was)]; };
         BranchGroupProblem &group = m_problems[k];
         group.parent = nowOf(group.parent);
         for (int &branch : group.branches)
@@ -263,8 +328,8 @@ bool OutcomeTracker::inStep(int node) const
 {
     const auto size = static_cast<std::size_t>(m_document.nodeCount()) + 1;
     return node >= 1 && node < static_cast<int>(size) && m_factors.size() == size &&
-           m_branches.size() + 1 == size && m_parents.size() == size &&
-           (!m_tableWanted || (m_products.size() == size && m_captions.size() + 1 == size));
+           m_branches.size() == size && m_parents.size() == size &&
+           (!m_tableWanted || (m_products.size() == size && m_captions.size() == size));
 }
 
 void OutcomeTracker::captionEdited(int node)
@@ -276,7 +341,7 @@ void OutcomeTracker::captionEdited(int node)
     }
     std::vector<int> rows;
     if (m_tableWanted) {
-        m_captions[static_cast<std::size_t>(node) - 1] = m_document.node(node).caption;
+        m_captions[static_cast<std::size_t>(node)] = m_document.node(node).caption;
         rows = rowsBelow(node);
         for (int row : rows) {
             Outcome &outcome = m_table.rows[static_cast<std::size_t>(row)];
@@ -294,7 +359,7 @@ void OutcomeTracker::probabilityEdited(int node)
     }
     const DiagramNode &edited = m_document.node(node);
     m_factors[static_cast<std::size_t>(node)] = exactBranchFactor(edited);
-    Branch &kept = m_branches[static_cast<std::size_t>(node) - 1];
+    Branch &kept = m_branches[static_cast<std::size_t>(node)];
     kept.kind = edited.kind;
     kept.value = edited.value;
     kept.denominator = edited.denominator;
@@ -303,6 +368,7 @@ void OutcomeTracker::probabilityEdited(int node)
                                      [](const BranchGroupProblem &group, int p) { return group.parent < p; });
     const bool wasOff = at != m_problems.end() && at->parent == parent;
     std::optional<BranchGroupProblem> group = branchGroupProblem(m_document, m_realChildren, m_factors, parent);
+    m_problemCarried.clear();  // they tell of a computation only
     if (group && wasOff)
         *at = std::move(*group);
     else if (group)

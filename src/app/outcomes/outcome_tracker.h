@@ -9,6 +9,7 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -53,6 +54,12 @@ public:
     const std::vector<BranchGroupProblem> &problems() const { return m_problems; }
     // The group of the real children of `parent` when it is off, else nullptr.
     const BranchGroupProblem *problemOf(int parent) const;
+    // How many computations there were; each ends in problemsChanged(-1).
+    std::uint64_t computations() const { return m_computations; }
+    // Right after a computation: whether group k of problems() is a group the computation
+    // before left, its nodes at the indices they had. A listener in step with the groups that
+    // computation left has nothing to change for it.
+    bool problemCarried(std::size_t k) const { return k < m_problemCarried.size() && m_problemCarried[k]; }
     // The real children of every node as the last computation found them.
     const RealChildren &realChildren() const { return m_realChildren; }
     // Empty while the table is not wanted.
@@ -68,11 +75,10 @@ signals:
     void changed();
 
 private:
-    // What the branch checks read of each node, as last computed.
+    // What the branch checks read of each node, as last computed; index 0, the root, unused.
     struct Branch {
-        int parent;
-        bool dummy;
-        ProbabilityKind kind;
+        bool dummy = false;
+        ProbabilityKind kind = ProbabilityKind::Decimal;
         std::string value;
         std::string denominator;
     };
@@ -100,12 +106,14 @@ private:
     bool m_tableWanted = false;
     std::vector<ExactValue> m_factors;
     std::vector<BranchGroupProblem> m_problems;
+    std::uint64_t m_computations = 0;
+    std::vector<char> m_problemCarried;  // by group, as problemCarried tells it
     OutcomeTable m_table;
     RealChildren m_realChildren;
     std::vector<int> m_parents;
     // Every node's children (dummies included), for walking below a node.
     ChildLists m_children;
-    // The captions the rows were made from, while the table is wanted.
+    // The captions the rows were made from, by node index, while the table is wanted.
     std::vector<std::string> m_captions;
     std::vector<ExactValue> m_products;  // while the table is wanted
     std::vector<int> m_rowOfNode;        // -1 for a node that is no row

@@ -4,11 +4,14 @@
 
 namespace zkr {
 
-RealChildren::RealChildren(const DiagramDocument &document)
+RealChildren::RealChildren(const DiagramDocument &document) : RealChildren(document, allParents(document))
+{
+}
+
+RealChildren::RealChildren(const DiagramDocument &document, const std::vector<int> &parents)
     : m_first(static_cast<std::size_t>(document.nodeCount()) + 1, 0),
       m_next(static_cast<std::size_t>(document.nodeCount()) + 1, 0)
 {
-    const std::vector<int> parents = allParents(document);
     // A real node below a dummy one (a hand-edited table) ends no outcome of the tree: it and
     // its descendants are left out, of the outcome table and of the branch checks alike.
     std::vector<char> onTree(parents.size(), 0);

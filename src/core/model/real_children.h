@@ -13,6 +13,8 @@ namespace zkr {
 class RealChildren {
 public:
     explicit RealChildren(const DiagramDocument &document);
+    // With the parents as allParents gives them, for a caller that has them already.
+    RealChildren(const DiagramDocument &document, const std::vector<int> &parents);
 
     int first(int parent) const { return m_first[static_cast<std::size_t>(parent)]; }
     int next(int child) const { return m_next[static_cast<std::size_t>(child)]; }

@@ -10,23 +10,38 @@ namespace zkr {
 
 namespace {
 
+// The copy the last search of this thread tried its sizes on. A search after every edit of a
+// large tree would otherwise take fresh memory for the whole table each time, and the first
+// touch of fresh pages costs more than the copy; copied into, the table's memory is reused.
+thread_local DiagramDocument t_lastCopy;
+
 class SizeSearch {
 public:
     SizeSearch(const DiagramDocument &document, TwipsPerPixel tpp, RenderOptions options)
-        : m_doc(document), m_tpp(tpp), m_options(options), m_probe(tpp)
+        : m_doc(std::exchange(t_lastCopy, DiagramDocument())), m_tpp(tpp), m_options(options), m_probe(tpp)
     {
+        m_doc = document;
     }
+    SizeSearch(const SizeSearch &) = delete;
+    SizeSearch &operator=(const SizeSearch &) = delete;
+    ~SizeSearch() { t_lastCopy = std::move(m_doc); }
 
     bool fits(int width, int height)
     {
         // The search comes back to some sizes: each is checked once.
         const auto [known, added] = m_checked.try_emplace({width, height}, false);
-        if (added) {
-            m_doc.width = width * m_tpp.x;
-            m_doc.height = height * m_tpp.y;
-            known->second = m_probe.labelsFree(m_doc, m_options, &m_ends);
-        }
+        if (added)
+            known->second = m_probe.labelsFree(at(width, height), m_options, &m_ends);
         return known->second;
+    }
+
+    // Whether two captions collide at this size: a sure sign that it does not fit.
+    bool captionsCollide(int width, int height)
+    {
+        const auto known = m_checked.find({width, height});
+        if (known != m_checked.end() && known->second)
+            return false;
+        return m_probe.captionsCollide(at(width, height), m_options, &m_ends);
     }
 
     // The least height from low to high that fits at this width, when high does.
@@ -56,6 +71,13 @@ public:
     }
 
 private:
+    const DiagramDocument &at(int width, int height)
+    {
+        m_doc.width = width * m_tpp.x;
+        m_doc.height = height * m_tpp.y;
+        return m_doc;
+    }
+
     DiagramDocument m_doc;
     TwipsPerPixel m_tpp;
     RenderOptions m_options;
@@ -73,14 +95,8 @@ struct Candidate {
     }
 };
 
-}  // namespace
-
-std::optional<PixelSize> fitSizeToLabels(const DiagramDocument &document, TwipsPerPixel tpp,
-                                         PixelSize most, RenderOptions options, PixelSize least)
+std::optional<PixelSize> fitFrom(SizeSearch &search, PixelSize most, PixelSize least)
 {
-    most.width = std::max(most.width, least.width);
-    most.height = std::max(most.height, least.height);
-    SizeSearch search(document, tpp, options);
     if (search.fits(least.width, least.height))
         return least;
     if (!search.fits(most.width, most.height))
@@ -111,6 +127,36 @@ std::optional<PixelSize> fitSizeToLabels(const DiagramDocument &document, TwipsP
         high = std::min(most.width, best.size.width + step);
     }
     return best.size;
+}
+
+PixelSize atLeast(PixelSize size, PixelSize least)
+{
+    return {std::max(size.width, least.width), std::max(size.height, least.height)};
+}
+
+}  // namespace
+
+std::optional<PixelSize> fitSizeToLabels(const DiagramDocument &document, TwipsPerPixel tpp,
+                                         PixelSize most, RenderOptions options, PixelSize least)
+{
+    SizeSearch search(document, tpp, options);
+    return fitFrom(search, atLeast(most, least), least);
+}
+
+std::optional<PixelSize> grownSize(const DiagramDocument &document, TwipsPerPixel tpp, PixelSize most,
+                                   RenderOptions options, PixelSize now)
+{
+    most = atLeast(most, now);
+    SizeSearch search(document, tpp, options);
+    // Captions that collide even at the largest size: whether they crowd the current size too
+    // or not, no size is taken, and the size the search would start from is never checked. In
+    // a large tree that is the common answer, and the cheapest.
+    if (search.captionsCollide(most.width, most.height))
+        return std::nullopt;
+    const std::optional<PixelSize> size = fitFrom(search, most, now);
+    if (!size || *size == now)
+        return std::nullopt;
+    return size;
 }
 
 }  // namespace zkr

@@ -26,4 +26,10 @@ std::optional<PixelSize> fitSizeToLabels(const DiagramDocument &document, TwipsP
                                          PixelSize most, RenderOptions options = {},
                                          PixelSize least = kLeastFitSize);
 
+// The size "Grow to Fit" takes at `now`: what fitSizeToLabels finds from `now` up to `most`,
+// when that is larger; nothing when the labels are free at `now` or no size up to `most` frees
+// them, the size then staying as it is.
+std::optional<PixelSize> grownSize(const DiagramDocument &document, TwipsPerPixel tpp, PixelSize most,
+                                   RenderOptions options, PixelSize now);
+
 }  // namespace zkr

@@ -23,12 +23,13 @@ double stepFor(const DiagramDocument &document, int deepest, double endRoom)
                       deepest);
 }
 
-// nodeX from a node's depth; the root and an empty table give the left margin.
-double xAtDepth(const DiagramDocument &document, int depth, double step)
+// nodeX from a node's depth; the root and an empty table give the left margin (`margin`, as
+// leftMargin gives it: worked out once for a whole table).
+double xAtDepth(const DiagramDocument &document, int depth, double step, double margin)
 {
-    double x = leftMargin(document);
+    double x = margin;
     if (depth > 0 && document.nodeCount() > 0)
-        x = leftMargin(document) + depth * step;
+        x = margin + depth * step;
     if (document.invertHorizontally)
         x = document.width - x;
     return x;
@@ -77,8 +78,8 @@ double columnStep(const DiagramDocument &document, double endRoom)
 double nodeX(const DiagramDocument &document, int index, double endRoom)
 {
     if (!inTable(document, index))
-        return xAtDepth(document, 0, 0);
-    return xAtDepth(document, depthOf(document, index), columnStep(document, endRoom));
+        return xAtDepth(document, 0, 0, leftMargin(document));
+    return xAtDepth(document, depthOf(document, index), columnStep(document, endRoom), leftMargin(document));
 }
 
 double nodeY(const DiagramDocument &document, int index)
@@ -116,8 +117,9 @@ std::vector<NodePoint> nodePositions(const DiagramDocument &document, double end
     std::vector<NodePoint> points(static_cast<std::size_t>(shape.nodeCount) + 1);
     // One x a level, worked out once.
     std::vector<double> columns(static_cast<std::size_t>(shape.maxDepth) + 1);
+    const double margin = leftMargin(document);
     for (int depth = 0; depth <= shape.maxDepth; ++depth)
-        columns[static_cast<std::size_t>(depth)] = xAtDepth(document, depth, step);
+        columns[static_cast<std::size_t>(depth)] = xAtDepth(document, depth, step, margin);
     for (int i = 0; i <= shape.nodeCount; ++i)
         points[i].x = columns[static_cast<std::size_t>(shape.depth[i])];
 

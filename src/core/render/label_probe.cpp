@@ -32,13 +32,31 @@ public:
         if (m_options.pathEnds != PathEnds::Off && !m_ends) {
             if (captionColumnsCollide(m_measure, m_doc, nodePositions(m_doc), m_options))
                 return true;
-        } else if (captionColumnsCollide(m_measure, m_doc, positions(), m_options)) {
-            return true;
+            return captionRowsCollide(m_measure, m_doc, positions(), m_options);
         }
-        return captionRowsCollide(m_measure, m_doc, positions(), m_options);
+        // The answer is the same in either order; the lines that hold more nodes are the more
+        // likely to crowd, and a check stops at the first collision it meets.
+        const std::vector<NodePoint> &at = positions();
+        if (rowsHoldMore(at))
+            return captionRowsCollide(m_measure, m_doc, at, m_options) ||
+                   captionColumnsCollide(m_measure, m_doc, at, m_options);
+        return captionColumnsCollide(m_measure, m_doc, at, m_options) ||
+               captionRowsCollide(m_measure, m_doc, at, m_options);
     }
 
 private:
+    // Whether more neighbours in the table share a row than a column: a long chain stands in
+    // one row, the levels of a bushy tree in columns.
+    static bool rowsHoldMore(const std::vector<NodePoint> &at)
+    {
+        std::size_t sameRow = 0, sameColumn = 0;
+        for (std::size_t i = 2; i < at.size(); ++i) {
+            sameRow += at[i].y == at[i - 1].y;
+            sameColumn += at[i].x == at[i - 1].x;
+        }
+        return sameRow > sameColumn;
+    }
+
     const std::vector<NodePoint> &positions()
     {
         if (!m_ends)
@@ -91,9 +109,9 @@ std::vector<PlacedLabel> LabelProbe::crowded(const DiagramDocument &document, Re
     return crowdedLabels(layOut(document, options), document);
 }
 
-bool LabelProbe::captionsCollide(const DiagramDocument &document, RenderOptions options)
+bool LabelProbe::captionsCollide(const DiagramDocument &document, RenderOptions options, PathEndsByWidth *ends)
 {
-    return Setting(*this, document, options, nullptr).captionsCollide();
+    return Setting(*this, document, options, ends).captionsCollide();
 }
 
 bool LabelProbe::labelsFree(const DiagramDocument &document, RenderOptions options, PathEndsByWidth *ends)

@@ -35,7 +35,8 @@ public:
     std::vector<PlacedLabel> crowded(const DiagramDocument &document, RenderOptions options = {});
     // Whether two captions of one column or row overlap (captionsCollide of crowding_bound.h): a sure
     // sign of crowded labels, found without placing the probabilities.
-    bool captionsCollide(const DiagramDocument &document, RenderOptions options = {});
+    // ends: as for labelsFree.
+    bool captionsCollide(const DiagramDocument &document, RenderOptions options = {}, PathEndsByWidth *ends = nullptr);
     // Whether no label is crowded: crowded() finds none, answered without a layout where the
     // captions already collide. ends: where the path ends of this document are kept from one
     // size to the next, or nullptr.

@@ -1,7 +1,9 @@
 // The path ends a probe keeps for a document tried at many sizes: the same as fresh ones at every
-// height, and made anew when the width changes, as the room they take depends on it.
+// height, and made anew when the width changes, as the room they take depends on it. The check
+// that labels are free, and the size Grow to Fit takes from it.
 #include "diagrams.h"
 
+#include "core/render/fit_size.h"
 #include "core/render/label_probe.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +34,72 @@ TEST(PathEndsByWidth, AreThoseOfTheDocumentAtItsWidthWhateverItsHeight)
     }
     EXPECT_FALSE(kept.at(doc, PathEnds::Fractions, kTpp).text(doc.nodeCount()).isEmpty()) << "a leaf has its label";
     EXPECT_NE(rooms.front(), rooms[3]) << "the room depends on the width";
+}
+
+// Each node the only child of the one before: its captions stand in one row.
+DiagramDocument chainOf(int length)
+{
+    DiagramDocument doc = test::coinToss();
+    doc.nodes.resize(std::size_t(length), doc.nodes[0]);
+    for (int i = 1; i <= doc.nodeCount(); ++i)
+        doc.node(i).parent = i - 1;
+    return doc;
+}
+
+struct Sized {
+    const char *what;
+    DiagramDocument doc;
+    PixelSize now;
+    PixelSize most = {1198, 1200};
+    RenderOptions options = {};
+};
+
+std::vector<Sized> sizedTrees()
+{
+    RenderOptions ends;
+    ends.pathEnds = PathEnds::Fractions;
+    const DiagramDocument four = test::completeTree(4, {{"Heads", "1/2"}, {"Tails", "1/2"}});
+    const DiagramDocument six = test::completeTree(6, {{"Heads", "1/2"}, {"Tails", "1/2"}});
+    return {
+        {"free as it is", test::coinToss(), {500, 500}},
+        {"crowded, freed by growing", four, {500, 500}},
+        {"crowded, freed by growing, with path ends", four, {500, 500}, {1198, 1200}, ends},
+        {"crowded, freed only in width", four, {500, 1200}},
+        {"crowded at every size up to the most", six, {500, 500}, {600, 600}},
+        {"crowded in a row at every size", chainOf(300), {500, 500}},
+        {"a short row, free", chainOf(3), {500, 500}},
+        {"crowded in columns at every size", test::completeTree(9, {{"A", "1/2"}, {"B", "1/2"}}), {700, 500}},
+    };
+}
+
+// Whichever lines it looks at first, the probe finds labels free exactly when none is crowded.
+TEST(LabelProbe, FindsLabelsFreeExactlyWhenNoneIsCrowded)
+{
+    LabelProbe probe(kTpp);
+    for (Sized &tree : sizedTrees()) {
+        for (const PixelSize size : {tree.now, tree.most}) {
+            tree.doc.width = size.width * kTpp.x;
+            tree.doc.height = size.height * kTpp.y;
+            EXPECT_EQ(probe.labelsFree(tree.doc, tree.options), probe.crowded(tree.doc, tree.options).empty())
+                << tree.what << " at " << size.width << " x " << size.height;
+        }
+    }
+}
+
+// Grow to Fit takes what the search from the current size finds when it is larger, and nothing
+// when the labels are free already or no size frees them.
+TEST(GrownSize, IsTheFittedSizeFromTheCurrentOneWhenLarger)
+{
+    bool grew = false, stayed = false;
+    for (Sized &tree : sizedTrees()) {
+        tree.doc.width = tree.now.width * kTpp.x;
+        tree.doc.height = tree.now.height * kTpp.y;
+        const std::optional<PixelSize> fitted = fitSizeToLabels(tree.doc, kTpp, tree.most, tree.options, tree.now);
+        const std::optional<PixelSize> expected = fitted && *fitted != tree.now ? fitted : std::nullopt;
+        EXPECT_EQ(grownSize(tree.doc, kTpp, tree.most, tree.options, tree.now), expected) << tree.what;
+        (expected ? grew : stayed) = true;
+    }
+    EXPECT_TRUE(grew && stayed) << "the cases hold both answers";
 }
 
 }  // namespace
