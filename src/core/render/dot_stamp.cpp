@@ -78,7 +78,8 @@ std::unique_ptr<DotStamp> DotStamp::make(double radius, const QPen &pen, const Q
             Pixel p{x - reach, y - reach, {}};
             bool changed = false;
             for (int grey = 0; grey < 256; ++grey) {
-                const QRgb c = grounds.pixel(grey % 16 * side + x, grey / 16 * side + y);
+                const auto *row = reinterpret_cast<const QRgb *>(grounds.constScanLine(grey / 16 * side + y));
+                const QRgb c = row[grey % 16 * side + x];
                 p.to[0][grey] = std::uint8_t(qRed(c));
                 p.to[1][grey] = std::uint8_t(qGreen(c));
                 p.to[2][grey] = std::uint8_t(qBlue(c));
