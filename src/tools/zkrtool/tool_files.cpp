@@ -1,5 +1,7 @@
 #include "tool_files.h"
 
+#include "font_configuration.h"
+
 #include "core/render/fit_size.h"
 #include "core/render/font_substitutes.h"
 
@@ -85,10 +87,13 @@ FontAccess::FontAccess()
         static char platform[] = "offscreen";
         static char *argv[] = {name, platformOption, platform, nullptr};
         static int argc = 3;
-        if (keptApplication)
+        if (keptApplication) {
+            // The tool's own process: nothing has used fontconfig yet.
+            loadFontConfiguration();
             new QGuiApplication(argc, argv);  // never deleted: the process ends with it
-        else
+        } else {
             m_app.emplace(argc, argv);
+        }
     }
     registerFontSubstitutes();
 }
