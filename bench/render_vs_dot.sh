@@ -4,6 +4,8 @@
 # and once as .dot, then both turned into PNG under hyperfine. The diagram is 1180 x 1180
 # pixels, the canvas's largest, so that the labels have room.
 #   bench/render_vs_dot.sh [BUILD_DIR] [DEPTH]
+# The ratio depends on the machine and its load: most of zkrtool's time is starting a process
+# with Qt's libraries and fonts, which varies more with the load than dot's computation does.
 set -eu
 build=${1:-build}
 depth=${2:-10}
@@ -54,6 +56,7 @@ sed "2s/.*/$size\r/" "$work/small.zkr" > "$work/tree.zkr"
 } > "$work/tree.dot"
 
 echo "nodes: $("$zkrtool" info "$work/tree.zkr" | awk '$4 == 0 && NR > 1' | wc -l) real"
+echo "processors: $(nproc), load: $(cut -d' ' -f1-3 /proc/loadavg)"
 [ -n "${KEEP:-}" ] && cp "$work/tree.zkr" "$work/tree.dot" "$KEEP"/
 hyperfine --warmup 3 --runs "${RUNS:-20}" \
     "$zkrtool render $work/tree.zkr $work/tree.png" \

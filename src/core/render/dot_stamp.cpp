@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -9,13 +10,16 @@ namespace zkr {
 
 namespace {
 
-void paintCircle(QImage &image, QPointF centre, double radius, const QPen &pen, const QBrush &brush)
+// One painter for all the circles: a painter costs more than a small circle.
+void paintCircles(QImage &image, const std::vector<QPointF> &centres, double radius, const QPen &pen,
+                  const QBrush &brush)
 {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(pen);
     painter.setBrush(brush);
-    painter.drawEllipse(centre, radius, radius);
+    for (const QPointF &centre : centres)
+        painter.drawEllipse(centre, radius, radius);
 }
 
 // The painter's circles and the stamp's on the same mixed ground, at centres near and far from
@@ -29,15 +33,17 @@ bool stampsAsThePainterDraws(const DotStamp &stamp, int reach, double radius, co
         for (int y = 0; y < painted.height(); ++y) {
             auto *row = reinterpret_cast<QRgb *>(painted.scanLine(y));
             for (int x = 0; x < painted.width(); ++x)
-                row[x] = qRgb(int(random() % 256), int(random() % 256), int(random() % 256));
+                row[x] = 0xFF000000u | (random() & 0xFFFFFFu);  // red, green, blue from one draw
         }
         QImage stamped = painted.copy();
+        std::vector<QPointF> centres;
         for (const int along : {reach, reach + 333, reach + 1024}) {
             const QPoint centre = across ? QPoint(reach, along) : QPoint(along, reach);
-            paintCircle(painted, QPointF(centre) + QPointF(0.5, 0.5), radius, pen, brush);
+            centres.push_back(QPointF(centre) + QPointF(0.5, 0.5));
             if (!stamp.stamp(stamped, centre))
                 return false;
         }
+        paintCircles(painted, centres, radius, pen, brush);
         if (painted != stamped)
             return false;
     }
@@ -53,21 +59,27 @@ std::unique_ptr<DotStamp> DotStamp::make(double radius, const QPen &pen, const Q
         return nullptr;
     const int reach = int(std::ceil(radius + pen.widthF())) + 2;
     const int side = 2 * reach + 1;
-    std::vector<QImage> grounds;
-    grounds.reserve(256);
+    // The grounds of every grey as the tiles of one picture, 16 by 16.
+    QImage grounds(16 * side, 16 * side, QImage::Format_RGB32);
     for (int grey = 0; grey < 256; ++grey) {
-        QImage ground(side, side, QImage::Format_RGB32);
-        ground.fill(qRgb(grey, grey, grey));
-        paintCircle(ground, QPointF(reach + 0.5, reach + 0.5), radius, pen, brush);
-        grounds.push_back(std::move(ground));
+        const QPoint tile(grey % 16 * side, grey / 16 * side);
+        for (int y = 0; y < side; ++y) {
+            auto *row = reinterpret_cast<QRgb *>(grounds.scanLine(tile.y() + y)) + tile.x();
+            std::fill(row, row + side, qRgb(grey, grey, grey));
+        }
     }
+    std::vector<QPointF> centres;
+    for (int grey = 0; grey < 256; ++grey)
+        centres.emplace_back(grey % 16 * side + reach + 0.5, grey / 16 * side + reach + 0.5);
+    paintCircles(grounds, centres, radius, pen, brush);
     std::vector<Pixel> pixels;
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             Pixel p{x - reach, y - reach, {}};
             bool changed = false;
             for (int grey = 0; grey < 256; ++grey) {
-                const QRgb c = grounds[std::size_t(grey)].pixel(x, y);
+                const auto *row = reinterpret_cast<const QRgb *>(grounds.constScanLine(grey / 16 * side + y));
+                const QRgb c = row[grey % 16 * side + x];
                 p.to[0][grey] = std::uint8_t(qRed(c));
                 p.to[1][grey] = std::uint8_t(qGreen(c));
                 p.to[2][grey] = std::uint8_t(qBlue(c));

@@ -186,23 +186,30 @@ void PaintSurface::fill(const QRect &area, const QColor &colour)
 
 const DotStamp *PaintSurface::dotStamp(double radius, const QBrush &brush)
 {
-    // Kept for the thread: every drawing of a diagram has the same dots.
+    // Kept for the thread: every drawing of a diagram has the same dots. A stamp costs about as
+    // much as a few hundred of the painter's circles, so a dot gets one when it comes a third
+    // time: the root's, drawn first and last, gets none from a single drawing.
     struct Known {
         double radius;
         QPen pen;
         QBrush brush;
+        int uses;                         // counted up to the stamp
         std::unique_ptr<DotStamp> stamp;  // null: the painter draws this one
     };
+    constexpr int kUsesBeforeStamp = 2;
     thread_local std::vector<Known> known;
     const QPen &pen = m_painter.pen();
-    for (const Known &k : known) {
-        if (k.radius == radius && k.pen == pen && k.brush == brush)
+    for (Known &k : known) {
+        if (k.radius == radius && k.pen == pen && k.brush == brush) {
+            if (k.uses <= kUsesBeforeStamp && ++k.uses > kUsesBeforeStamp)
+                k.stamp = DotStamp::make(radius, pen, brush);
             return k.stamp.get();
+        }
     }
     if (known.size() >= 16)
         known.erase(known.begin());
-    known.push_back({radius, pen, brush, DotStamp::make(radius, pen, brush)});
-    return known.back().stamp.get();
+    known.push_back({radius, pen, brush, 1, nullptr});
+    return nullptr;
 }
 
 void PaintSurface::circle(double cx, double cy, double radius, const QColor &outline)

@@ -7,29 +7,40 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 namespace zkr {
 
 namespace {
 
-void putBig32(std::vector<unsigned char> &out, std::uint32_t value)
+// Big-endian, as PNG stores its numbers.
+unsigned char *putBig32(unsigned char *out, std::uint32_t value)
 {
-    out.push_back(static_cast<unsigned char>(value >> 24));
-    out.push_back(static_cast<unsigned char>(value >> 16));
-    out.push_back(static_cast<unsigned char>(value >> 8));
-    out.push_back(static_cast<unsigned char>(value));
+    *out++ = static_cast<unsigned char>(value >> 24);
+    *out++ = static_cast<unsigned char>(value >> 16);
+    *out++ = static_cast<unsigned char>(value >> 8);
+    *out++ = static_cast<unsigned char>(value);
+    return out;
 }
 
-// A chunk: length, type, data and the CRC of type and data.
-void putChunk(std::vector<unsigned char> &out, const char type[4], const unsigned char *data, std::size_t size)
+// The bytes a chunk takes besides its data: length, type and CRC.
+constexpr std::size_t kChunkFrame = 12;
+
+// Starts a chunk of `size` data bytes at out: its length and type. The data follows at the
+// pointer returned; endChunk then adds the CRC of type and data.
+unsigned char *startChunk(unsigned char *out, const char type[4], std::size_t size)
 {
-    putBig32(out, static_cast<std::uint32_t>(size));
-    const std::size_t start = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data, data + size);
-    const uLong crc = crc32(0L, out.data() + start, static_cast<uInt>(size + 4));
-    putBig32(out, static_cast<std::uint32_t>(crc));
+    out = putBig32(out, static_cast<std::uint32_t>(size));
+    return std::copy(type, type + 4, out);
+}
+
+unsigned char *endChunk(unsigned char *chunk, unsigned char *end)
+{
+    const unsigned char *type = chunk + 4;
+    const uLong crc = crc32(0L, type, static_cast<uInt>(end - type));
+    return putBig32(end, static_cast<std::uint32_t>(crc));
 }
 
 struct Deflater {
@@ -42,14 +53,29 @@ struct Deflater {
     }
 };
 
-// Rows of the picture compressed as one piece of the file's deflate stream.
+// Rows of the picture compressed as one piece of the file's deflate stream. Its bytes are left
+// unset until written: a page of memory that is never touched costs nothing.
 struct Band {
     int firstRow = 0;
     int endRow = 0;
     bool failed = false;
     uLong adler = 0;
     std::size_t rawBytes = 0;
-    std::vector<unsigned char> deflated;
+    std::unique_ptr<unsigned char[]> deflated;
+    std::size_t deflatedSize = 0;
+    std::size_t capacity = 0;
+
+    // Room for more deflated bytes after the first `deflatedSize`.
+    void grow()
+    {
+        capacity = capacity == 0 ? kFirstCapacity : 2 * capacity;
+        auto larger = std::make_unique_for_overwrite<unsigned char[]>(capacity);
+        std::copy_n(deflated.get(), deflatedSize, larger.get());
+        deflated = std::move(larger);
+    }
+
+    // A grey band of a diagram deflates to a few kilobytes.
+    static constexpr std::size_t kFirstCapacity = 16 * 1024;
 };
 
 // The picture's rows in bands, so that each compresses on a processor of its own: deflating is
@@ -57,6 +83,11 @@ struct Band {
 // always gives the same file. Eight took three quarters of the time of four on a busy machine.
 constexpr int kBandRows = 128;
 constexpr int kMostBands = 8;
+
+// Half the hash table and symbol buffer of zlib's default (8): a band touches 64 KB less fresh
+// memory, each page of which the system must fault in, for files of the same size give or take
+// 2 %.
+constexpr int kMemLevel = 7;
 
 std::vector<Band> bandsFor(int height)
 {
@@ -98,7 +129,7 @@ void deflateBand(const QImage &image, std::size_t channels, bool last, Band &ban
     const int w = image.width();
     Deflater deflater;
     // Raw deflate: the zlib header and sum are the file's, around all bands.
-    if (deflateInit2(&deflater.stream, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (deflateInit2(&deflater.stream, Z_BEST_SPEED, Z_DEFLATED, -15, kMemLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
         band.failed = true;
         return;
     }
@@ -107,8 +138,6 @@ void deflateBand(const QImage &image, std::size_t channels, bool last, Band &ban
     std::vector<unsigned char> row(1 + channels * std::size_t(w));
     row[0] = 0;  // filter type None
     band.adler = adler32(0L, Z_NULL, 0);
-    band.deflated.resize(64 * 1024);
-    std::size_t written = 0;
     for (int y = band.firstRow; y < band.endRow; ++y) {
         const auto *pixel = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         if (channels == 3) {
@@ -124,12 +153,12 @@ void deflateBand(const QImage &image, std::size_t channels, bool last, Band &ban
         const int flush = y + 1 < band.endRow ? Z_NO_FLUSH : last ? Z_FINISH : Z_SYNC_FLUSH;
         int result = Z_OK;
         do {
-            if (written == band.deflated.size())
-                band.deflated.resize(band.deflated.size() * 2);
-            stream.next_out = band.deflated.data() + written;
-            stream.avail_out = static_cast<uInt>(band.deflated.size() - written);
+            if (band.deflatedSize == band.capacity)
+                band.grow();
+            stream.next_out = band.deflated.get() + band.deflatedSize;
+            stream.avail_out = static_cast<uInt>(band.capacity - band.deflatedSize);
             result = deflate(&stream, flush);
-            written = band.deflated.size() - stream.avail_out;
+            band.deflatedSize = band.capacity - stream.avail_out;
             if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) {
                 band.failed = true;
                 return;
@@ -137,7 +166,6 @@ void deflateBand(const QImage &image, std::size_t channels, bool last, Band &ban
             // Done with the row once deflate has room left over; the end needs Z_STREAM_END.
         } while (stream.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
     }
-    band.deflated.resize(written);
 }
 
 }  // namespace
@@ -164,37 +192,50 @@ std::variant<QByteArray, std::string> encodePng(const QImage &picture)
     if (std::any_of(bands.begin(), bands.end(), [](const Band &band) { return band.failed; }))
         return std::string("Cannot compress the picture.");
 
-    std::vector<unsigned char> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::vector<unsigned char> header;
-    putBig32(header, static_cast<std::uint32_t>(w));
-    putBig32(header, static_cast<std::uint32_t>(h));
-    // 8 bits, grey or RGB, deflate, adaptive filtering, no interlace
-    header.insert(header.end(), {8, static_cast<unsigned char>(grey ? 0 : 2), 0, 0, 0});
-    putChunk(file, "IHDR", header.data(), header.size());
-    if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0) {
-        std::vector<unsigned char> phys;
-        putBig32(phys, static_cast<std::uint32_t>(image.dotsPerMeterX()));
-        putBig32(phys, static_cast<std::uint32_t>(image.dotsPerMeterY()));
-        phys.push_back(1);  // per metre
-        putChunk(file, "pHYs", phys.data(), phys.size());
-    }
-
-    // One zlib stream: its header (32 KB window, fastest level), the bands, the sum of all rows.
-    std::vector<unsigned char> stream = {0x78, 0x01};
-    std::size_t size = stream.size() + 4;
+    // The file in one piece of memory of its final size: signature, header, resolution, the
+    // one zlib stream (its header for a 32 KB window and the fastest level, the bands, the sum
+    // of all rows) and the end.
+    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const bool resolution = image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0;
+    std::size_t streamSize = 2 + 4;
     for (const Band &band : bands)
-        size += band.deflated.size();
-    stream.reserve(size);
+        streamSize += band.deflatedSize;
+    const std::size_t fileSize = sizeof kSignature + (kChunkFrame + 13) + (resolution ? kChunkFrame + 9 : 0)
+        + (kChunkFrame + streamSize) + kChunkFrame;
+    QByteArray file(static_cast<qsizetype>(fileSize), Qt::Uninitialized);
+    auto *const begin = reinterpret_cast<unsigned char *>(file.data());
+    unsigned char *out = std::copy(std::begin(kSignature), std::end(kSignature), begin);
+
+    unsigned char *chunk = out;
+    out = startChunk(out, "IHDR", 13);
+    out = putBig32(out, static_cast<std::uint32_t>(w));
+    out = putBig32(out, static_cast<std::uint32_t>(h));
+    // 8 bits, grey or RGB, deflate, adaptive filtering, no interlace
+    for (const unsigned char byte : {8, grey ? 0 : 2, 0, 0, 0})
+        *out++ = byte;
+    out = endChunk(chunk, out);
+    if (resolution) {
+        chunk = out;
+        out = startChunk(out, "pHYs", 9);
+        out = putBig32(out, static_cast<std::uint32_t>(image.dotsPerMeterX()));
+        out = putBig32(out, static_cast<std::uint32_t>(image.dotsPerMeterY()));
+        *out++ = 1;  // per metre
+        out = endChunk(chunk, out);
+    }
+    chunk = out;
+    out = startChunk(out, "IDAT", streamSize);
+    *out++ = 0x78;
+    *out++ = 0x01;
     uLong adler = adler32(0L, Z_NULL, 0);
     for (const Band &band : bands) {
-        stream.insert(stream.end(), band.deflated.begin(), band.deflated.end());
+        out = std::copy_n(band.deflated.get(), band.deflatedSize, out);
         adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.rawBytes));
     }
-    putBig32(stream, static_cast<std::uint32_t>(adler));
-    putChunk(file, "IDAT", stream.data(), stream.size());
-    putChunk(file, "IEND", nullptr, 0);
-
-    return QByteArray(reinterpret_cast<const char *>(file.data()), static_cast<qsizetype>(file.size()));
+    out = putBig32(out, static_cast<std::uint32_t>(adler));
+    out = endChunk(chunk, out);
+    out = endChunk(out, startChunk(out, "IEND", 0));
+    Q_ASSERT(out == begin + fileSize);
+    return file;
 }
 
 }  // namespace zkr

@@ -1,6 +1,7 @@
 // zkrtool: batch work on diagram files with the program's own reader, writer and model.
 
 #include "subcommand.h"
+#include "tool_files.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 
 int main(int argc, char **argv)
 {
+    zkr::zkrtool::FontAccess::keepApplication();
     const int code = zkr::zkrtool::dispatch({argv + 1, argv + argc}, std::cout, std::cerr);
     // Every file is written and closed by now, and standard output was flushed and checked:
     // ending here spares the tear-down of the globals of Qt and of some fifty libraries, which

@@ -1,5 +1,7 @@
 #include "tool_files.h"
 
+#include "font_configuration.h"
+
 #include "core/render/fit_size.h"
 #include "core/render/font_substitutes.h"
 
@@ -66,18 +68,33 @@ bool fitToLabels(DocumentWriter &writer, std::string &error)
     return true;
 }
 
+namespace {
+
+bool keptApplication = false;
+
+}  // namespace
+
+void FontAccess::keepApplication()
+{
+    keptApplication = true;
+}
+
 FontAccess::FontAccess()
 {
-    if (QGuiApplication::instance()) {
-        registerFontSubstitutes();
-        return;
+    if (!QGuiApplication::instance()) {
+        static char name[] = "zkrtool";
+        static char platformOption[] = "-platform";
+        static char platform[] = "offscreen";
+        static char *argv[] = {name, platformOption, platform, nullptr};
+        static int argc = 3;
+        if (keptApplication) {
+            // The tool's own process: nothing has used fontconfig yet.
+            loadFontConfiguration();
+            new QGuiApplication(argc, argv);  // never deleted: the process ends with it
+        } else {
+            m_app.emplace(argc, argv);
+        }
     }
-    static char name[] = "zkrtool";
-    static char platformOption[] = "-platform";
-    static char platform[] = "offscreen";
-    static char *argv[] = {name, platformOption, platform, nullptr};
-    static int argc = 3;
-    m_app.emplace(argc, argv);
     registerFontSubstitutes();
 }
 

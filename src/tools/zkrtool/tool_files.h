@@ -35,6 +35,10 @@ class FontAccess {
 public:
     FontAccess();
 
+    // For a process that ends without tearing anything down (zkrtool's own): the application
+    // made then stays to the end, sparing its tear-down and a second start.
+    static void keepApplication();
+
 private:
     std::optional<QGuiApplication> m_app;
 };

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace zkr {
 namespace {
 
@@ -57,6 +59,30 @@ TEST(PngFileTest, TallPicturesInBandsDecodeToTheSamePixels)
         const QImage read = QImage::fromData(png, "PNG");
         ASSERT_FALSE(read.isNull()) << c.height << " rows, coloured row " << c.colouredRow;
         EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), image) << c.height << " rows";
+    }
+}
+
+// Noise hardly compresses: each band's deflated bytes outgrow the room a band starts with, in
+// grey and in colour, and still decode to the picture.
+TEST(PngFileTest, NoiseThatOutgrowsTheBandsFirstRoomDecodesToTheSamePixels)
+{
+    std::mt19937 random(5);
+    for (const bool withColour : {false, true}) {
+        QImage image(640, 512, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const int v = int(random() % 256);
+                image.setPixel(x, y, withColour ? qRgb(v, int(random() % 256), 7) : qRgb(v, v, v));
+            }
+        }
+        const auto encoded = encodePng(image);
+        ASSERT_TRUE(std::holds_alternative<QByteArray>(encoded)) << std::get<std::string>(encoded);
+        const QByteArray &png = std::get<QByteArray>(encoded);
+        EXPECT_GT(png.size(), 4 * 64 * 1024) << "each of the four bands outgrew its first room";
+        EXPECT_EQ(colourType(png), withColour ? 2 : 0);
+        const QImage read = QImage::fromData(png, "PNG");
+        ASSERT_FALSE(read.isNull()) << "with colour: " << withColour;
+        EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), image) << "with colour: " << withColour;
     }
 }
 
