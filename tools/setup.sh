@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-l10n-tools qt6-translations-l10n
   libgl-dev
-  libfreeimage-dev libcups2-dev zlib1g-dev libgmp-dev
+  libfreeimage-dev libcups2-dev zlib1g-dev libgmp-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool openbox x11-utils imagemagick
   xdg-utils shared-mime-info desktop-file-utils libfile-mimeinfo-perl
