@@ -6,8 +6,8 @@
 #include "core/model/tree_queries.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 namespace zkr {
@@ -31,17 +31,37 @@ QString captionOf(const DiagramDocument &document, int node)
     return caption.isEmpty() ? QCoreApplication::translate("zkr::LabelSpeech", "unnamed") : caption;
 }
 
-// The captions from the top level down to the node, ", then " between them.
+// The captions from the top level down to the node, ", then " between them, each trimmed and
+// "unnamed" when empty. Built in one string: a chain thousands of levels deep is named at every
+// focus change.
 QString pathOf(const DiagramDocument &document, int node)
 {
     std::vector<int> path;
     // A hand-edited table can hold a loop; a path is never longer than the table.
     for (int n = node; n > 0 && int(path.size()) <= document.nodeCount(); n = parentOf(document, n))
         path.push_back(n);
-    QStringList captions;
-    for (auto it = path.rbegin(); it != path.rend(); ++it)
-        captions << captionOf(document, *it);
-    return captions.join(QCoreApplication::translate("zkr::LabelSpeech", ", then "));
+    const QString separator = QCoreApplication::translate("zkr::LabelSpeech", ", then ");
+    QString out;
+    for (auto it = path.rbegin(); it != path.rend(); ++it) {
+        if (it != path.rbegin())
+            out += separator;
+        const std::string &caption = document.node(*it).caption;
+        const qsizetype start = out.size();
+        if (std::all_of(caption.begin(), caption.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            out += QLatin1StringView(caption.data(), qsizetype(caption.size()));
+        else
+            out += QString::fromStdString(caption);
+        qsizetype first = start, end = out.size();
+        while (first < end && out.at(first).isSpace())
+            ++first;
+        while (end > first && out.at(end - 1).isSpace())
+            --end;
+        out.truncate(end);
+        out.remove(start, first - start);
+        if (first == end)
+            out += QCoreApplication::translate("zkr::LabelSpeech", "unnamed");
+    }
+    return out;
 }
 
 QString place(const DiagramDocument &document, int node)
