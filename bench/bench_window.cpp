@@ -191,7 +191,10 @@ void timeAddNode(benchmark::State &state, Window &w, Open open, Editor editorOf)
         if (w.document.nodeCount() != before + 1)
             state.SkipWithError("Add Node did not add one node");
     }
+    untilIdle();
     state.counters["nodes"] = w.document.nodeCount();
+    // After edits too: what an edit keeps for the next one counts against the memory a node.
+    state.counters["KB_per_node"] = (residentBytes() - w.emptyProgram) / 1024 / w.document.nodeCount();
 }
 
 void addNode(benchmark::State &state)
