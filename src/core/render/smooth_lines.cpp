@@ -1,5 +1,7 @@
 #include "core/render/smooth_lines.h"
 
+#include "core/base/side_by_side.h"
+
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
@@ -27,12 +29,15 @@ int roundedShare(double share)
 constexpr int kExactRun = 1 << 16;
 constexpr int kExactReach = 1 << 20;
 
+// Blends lines into the rows [top, bottom) of a picture and leaves the other rows alone. Each
+// pixel's blends depend only on the pixel and the lines, never on the band, so bands drawn side
+// by side give the pixels of the whole picture drawn at once.
 class Blender {
 public:
-    Blender(QImage &image, const QColor &colour)
+    Blender(QImage &image, const QColor &colour, int top, int bottom)
         : m_bits(image.bits()), m_stride(image.bytesPerLine()), m_width(image.width()),
-          m_height(image.height()), m_r(colour.red()), m_g(colour.green()), m_b(colour.blue()),
-          m_opaque(qRgba(m_r, m_g, m_b, 255))
+          m_top(std::max(top, 0)), m_bottom(std::min(bottom, image.height())), m_r(colour.red()),
+          m_g(colour.green()), m_b(colour.blue()), m_opaque(qRgba(m_r, m_g, m_b, 255))
     {
     }
 
@@ -40,7 +45,7 @@ public:
     // (as that many copies of one line, drawn one after the other, would).
     void plot(int x, int y, int share, int times)
     {
-        if (share <= 0 || x < 0 || y < 0 || x >= m_width || y >= m_height)
+        if (share <= 0 || x < 0 || y < m_top || x >= m_width || y >= m_bottom)
             return;
         blend(reinterpret_cast<QRgb *>(m_bits + std::ptrdiff_t(y) * m_stride)[x], share, times);
     }
@@ -78,12 +83,25 @@ public:
             std::swap(x0, x1);
             std::swap(y0, y1);
         }
-        // Only the pixels along the longer axis that lie in the picture.
-        const int from = std::max(x0, 0), to = std::min(x1, (steep ? m_height : m_width) - 1);
-        if (from > to)
-            return;
         const bool exact = x1 - x0 <= kExactRun && std::abs(x0) <= kExactReach && std::abs(x1) <= kExactReach
                            && std::abs(y0) <= kExactReach && std::abs(y1) <= kExactReach;
+        // Only the pixels along the longer axis that lie in the picture, and in the band: the
+        // rows themselves for a steep line, else where the line crosses the band's rows (a
+        // pixel or two more, which the checks across leave alone).
+        int from = std::max(x0, steep ? m_top : 0), to = std::min(x1, (steep ? m_bottom : m_width) - 1);
+        if (!steep && exact) {
+            if (y1 == y0) {
+                if (y0 < m_top - 1 || y0 >= m_bottom)
+                    return;
+            } else {
+                const double slope = double(x1 - x0) / double(y1 - y0);
+                const double a = x0 + (m_top - 1 - y0) * slope, b = x0 + (m_bottom - y0) * slope;
+                from = std::max(from, int(std::floor(std::min(a, b))) - 2);
+                to = std::min(to, int(std::ceil(std::max(a, b))) + 2);
+            }
+        }
+        if (from > to)
+            return;
         if (!exact || x1 == x0) {
             for (int x = from; x <= to; ++x)
                 divided(x0, y0, x1, y1, x, steep, times);
@@ -107,14 +125,14 @@ public:
             stepRest += twice;
             --stepFar;
         }
-        // Across the longer axis: the columns of a steep line, else the rows.
-        const int room = steep ? m_width : m_height;
+        // Across the longer axis: the columns of a steep line, else the band's rows.
+        const int low = steep ? 0 : m_top, room = steep ? m_width : m_bottom;
         for (int x = from;; ++x) {
             if (farRest == 0 && rest != 0) {
                 // Exactly half way between two shares: the division decides, as it does for every
                 // other line.
                 divided(x0, y0, x1, y1, x, steep, times);
-            } else if (across >= -1 && across < room) {
+            } else if (across >= low - 1 && across < room) {
                 // x lies in the picture; of the two pixels across, those that do too.
                 if (steep) {
                     QRgb *row = reinterpret_cast<QRgb *>(m_bits + std::ptrdiff_t(x) * m_stride);
@@ -124,7 +142,7 @@ public:
                         blend(row[across + 1], far, times);
                 } else {
                     uchar *column = m_bits + std::ptrdiff_t(x) * 4;
-                    if (across >= 0)
+                    if (across >= low)
                         blend(*reinterpret_cast<QRgb *>(column + std::ptrdiff_t(across) * m_stride), 256 - far, times);
                     if (across + 1 < room)
                         blend(*reinterpret_cast<QRgb *>(column + std::ptrdiff_t(across + 1) * m_stride), far, times);
@@ -172,12 +190,114 @@ private:
 
     uchar *m_bits;
     qsizetype m_stride;
-    int m_width, m_height;
+    int m_width;
+    int m_top, m_bottom;
     int m_r, m_g, m_b;
     QRgb m_opaque;
 };
 
+// Lines between the same end pixels, one after another (the branches to neighbouring leaves of
+// a crowded tree), are drawn in one pass: the same blends, in the same order, for each pixel.
+struct Run {
+    std::array<int, 4> ends;  // x0, y0, x1, y1
+    int times;
+    int top, bottom;  // the rows [top, bottom] the line may touch
+};
+
+// std::floor to an int, without the library call.
+int floored(double v)
+{
+    const int whole = int(v);
+    return v < whole ? whole - 1 : whole;
+}
+
+template <typename Each>
+void forEachRun(const std::vector<QLineF> &lines, Each &&each)
+{
+    auto ends = [](const QLineF &l) {
+        return std::array<int, 4>{floored(l.x1()), floored(l.y1()), floored(l.x2()), floored(l.y2())};
+    };
+    std::size_t i = 0;
+    std::array<int, 4> e = lines.empty() ? std::array<int, 4>{} : ends(lines[0]);
+    while (i < lines.size()) {
+        std::size_t next = i + 1;
+        std::array<int, 4> following{};
+        while (next < lines.size() && (following = ends(lines[next])) == e)
+            ++next;
+        each(Run{e, int(next - i), std::min(e[1], e[3]), std::max(e[1], e[3]) + 1});
+        i = next;
+        e = following;
+    }
+}
+
+// Steps of the longer axis, within the picture's reach.
+std::size_t stepsOf(const Run &r, int reach)
+{
+    const long long along = std::max(std::abs((long long)r.ends[2] - r.ends[0]), std::abs((long long)r.ends[3] - r.ends[1]));
+    return std::size_t(std::min<long long>(along, reach)) + 1;
+}
+
+// Below this many pixel steps a band is not worth a thread of its own.
+constexpr std::size_t kLeastSteps = 20000;
+
+// Rows where each band starts, the last band ending at the picture's bottom: bands of about
+// equal work, each line's steps spread evenly over its rows. Where the bands meet changes no
+// pixel, only how long each part takes.
+std::vector<int> bandTops(const std::vector<Run> &runs, int height, int reach, std::size_t parts)
+{
+    std::vector<double> change(std::size_t(height) + 1, 0.0);
+    double total = 0;
+    for (const Run &r : runs) {
+        const int top = std::max(r.top, 0), bottom = std::min(r.bottom, height - 1);
+        if (top > bottom)
+            continue;
+        const double steps = double(stepsOf(r, reach)), perRow = steps / (bottom - top + 1);
+        change[std::size_t(top)] += perRow;
+        change[std::size_t(bottom) + 1] -= perRow;
+        total += steps;
+    }
+    std::vector<int> tops{0};
+    double perRow = 0, done = 0;
+    for (int y = 0; y + 1 < height && tops.size() < parts; ++y) {
+        perRow += change[std::size_t(y)];
+        done += perRow;
+        if (done >= total * double(tops.size()) / double(parts))
+            tops.push_back(y + 1);
+    }
+    return tops;
+}
+
 }  // namespace
+
+void drawSmoothLines(QImage &image, const std::vector<QLineF> &lines, const QColor &colour, std::size_t parts)
+{
+    if (parts == 1 || image.height() < 2 || (parts == 0 && lines.size() <= 16)) {
+        // A few lines (a branch between two dots of the print view) are not worth counting.
+        Blender blender(image, colour, 0, image.height());
+        forEachRun(lines, [&](const Run &r) { blender.line(r.ends[0], r.ends[1], r.ends[2], r.ends[3], r.times); });
+        return;
+    }
+    std::vector<Run> runs;
+    runs.reserve(lines.size());
+    const int reach = image.width() + image.height();
+    std::size_t steps = 0;
+    forEachRun(lines, [&](const Run &r) {
+        runs.push_back(r);
+        steps += stepsOf(r, reach);
+    });
+    if (parts == 0)
+        parts = partsFor(steps, kLeastSteps);
+    const std::vector<int> tops = bandTops(runs, image.height(), reach, parts);
+    image.bits();  // detached before the parts share it
+    runSideBySide(tops.size(), [&](std::size_t band) {
+        const int top = tops[band], bottom = band + 1 < tops.size() ? tops[band + 1] : image.height();
+        Blender blender(image, colour, top, bottom);
+        for (const Run &r : runs) {
+            if (r.bottom >= top && r.top < bottom)
+                blender.line(r.ends[0], r.ends[1], r.ends[2], r.ends[3], r.times);
+        }
+    });
+}
 
 bool drawSmoothLines(QPainter &painter, const std::vector<QLineF> &lines, const QColor &colour)
 {
@@ -196,21 +316,7 @@ bool drawSmoothLines(QPainter &painter, const std::vector<QLineF> &lines, const 
                        && painter.testRenderHint(QPainter::Antialiasing);
     if (!plain)
         return false;
-    Blender blender(image, colour);
-    // Consecutive lines between the same pixels (the branches to neighbouring leaves of a
-    // crowded tree) are drawn in one pass: the same blends, in the same order, for each pixel.
-    auto ends = [](const QLineF &l) {
-        return std::array<int, 4>{int(std::floor(l.x1())), int(std::floor(l.y1())), int(std::floor(l.x2())),
-                                  int(std::floor(l.y2()))};
-    };
-    for (std::size_t i = 0; i < lines.size();) {
-        const std::array<int, 4> e = ends(lines[i]);
-        std::size_t next = i + 1;
-        while (next < lines.size() && ends(lines[next]) == e)
-            ++next;
-        blender.line(e[0], e[1], e[2], e[3], int(next - i));
-        i = next;
-    }
+    drawSmoothLines(image, lines, colour);
     return true;
 }
 
