@@ -196,14 +196,6 @@ private:
     QRgb m_opaque;
 };
 
-// Lines between the same end pixels, one after another (the branches to neighbouring leaves of
-// a crowded tree), are drawn in one pass: the same blends, in the same order, for each pixel.
-struct Run {
-    std::array<int, 4> ends;  // x0, y0, x1, y1
-    int times;
-    int top, bottom;  // the rows [top, bottom] the line may touch
-};
-
 // std::floor to an int, without the library call.
 int floored(double v)
 {
@@ -211,58 +203,82 @@ int floored(double v)
     return v < whole ? whole - 1 : whole;
 }
 
-template <typename Each>
-void forEachRun(const std::vector<QLineF> &lines, Each &&each)
+std::array<int, 4> endsOf(const QLineF &l)
 {
-    auto ends = [](const QLineF &l) {
-        return std::array<int, 4>{floored(l.x1()), floored(l.y1()), floored(l.x2()), floored(l.y2())};
-    };
-    std::size_t i = 0;
-    std::array<int, 4> e = lines.empty() ? std::array<int, 4>{} : ends(lines[0]);
-    while (i < lines.size()) {
-        std::size_t next = i + 1;
-        std::array<int, 4> following{};
-        while (next < lines.size() && (following = ends(lines[next])) == e)
-            ++next;
-        each(Run{e, int(next - i), std::min(e[1], e[3]), std::max(e[1], e[3]) + 1});
-        i = next;
-        e = following;
-    }
+    return {floored(l.x1()), floored(l.y1()), floored(l.x2()), floored(l.y2())};
 }
 
-// Steps of the longer axis, within the picture's reach.
-std::size_t stepsOf(const Run &r, int reach)
+// The lines that touch the blender's rows. Lines between the same end pixels, one after another
+// (the branches to neighbouring leaves of a crowded tree), are drawn in one pass: the same
+// blends, in the same order, for each pixel. Such lines touch the same rows, so every band
+// sees the same passes.
+void drawBand(Blender &blender, const std::vector<QLineF> &lines, int top, int bottom)
 {
-    const long long along = std::max(std::abs((long long)r.ends[2] - r.ends[0]), std::abs((long long)r.ends[3] - r.ends[1]));
-    return std::size_t(std::min<long long>(along, reach)) + 1;
+    for (std::size_t i = 0; i < lines.size();) {
+        const QLineF &l = lines[i];
+        const int y0 = floored(l.y1()), y1 = floored(l.y2());
+        // A line may touch the row below its lower end.
+        if (std::max(y0, y1) + 1 < top || std::min(y0, y1) >= bottom) {
+            ++i;
+            continue;
+        }
+        const std::array<int, 4> e{floored(l.x1()), y0, floored(l.x2()), y1};
+        std::size_t next = i + 1;
+        while (next < lines.size() && endsOf(lines[next]) == e)
+            ++next;
+        blender.line(e[0], e[1], e[2], e[3], int(next - i));
+        i = next;
+    }
 }
 
 // Below this many pixel steps a band is not worth a thread of its own.
 constexpr std::size_t kLeastSteps = 20000;
 
-// Rows where each band starts, the last band ending at the picture's bottom: bands of about
-// equal work, each line's steps spread evenly over its rows. Where the bands meet changes no
-// pixel, only how long each part takes.
-std::vector<int> bandTops(const std::vector<Run> &runs, int height, int reach, std::size_t parts)
+// The lines' pixel steps along their longer axes, within the picture's reach, and the steps
+// in each row: a line's spread evenly over its rows, in changes from one row to the next.
+struct Work {
+    std::size_t steps = 0;
+    std::vector<double> change;
+};
+
+// Every stride-th line: the bands only need their work about even.
+Work workOf(const std::vector<QLineF> &lines, std::size_t stride, int width, int height)
 {
-    std::vector<double> change(std::size_t(height) + 1, 0.0);
-    double total = 0;
-    for (const Run &r : runs) {
-        const int top = std::max(r.top, 0), bottom = std::min(r.bottom, height - 1);
+    Work work{0, std::vector<double>(std::size_t(height) + 1, 0.0)};
+    const long long reach = (long long)width + height;
+    for (std::size_t i = 0; i < lines.size(); i += stride) {
+        const std::array<int, 4> e = endsOf(lines[i]);
+        const long long along = std::max(std::abs((long long)e[2] - e[0]), std::abs((long long)e[3] - e[1]));
+        const std::size_t steps = std::size_t(std::min(along, reach)) + 1;
+        work.steps += steps;
+        const int top = std::max(std::min(e[1], e[3]), 0), bottom = std::min(std::max(e[1], e[3]) + 1, height - 1);
         if (top > bottom)
             continue;
-        const double steps = double(stepsOf(r, reach)), perRow = steps / (bottom - top + 1);
-        change[std::size_t(top)] += perRow;
-        change[std::size_t(bottom) + 1] -= perRow;
-        total += steps;
+        const double perRow = double(steps) / (bottom - top + 1);
+        work.change[std::size_t(top)] += perRow;
+        work.change[std::size_t(bottom) + 1] -= perRow;
+    }
+    work.steps *= stride;
+    return work;
+}
+
+// Rows where each band starts, the last band ending at the picture's bottom: bands of about
+// equal work. Where the bands meet changes no pixel, only how long each part takes.
+std::vector<int> bandTops(const std::vector<double> &change, std::size_t parts)
+{
+    double total = 0, perRow = 0;
+    for (std::size_t y = 0; y + 1 < change.size(); ++y) {
+        perRow += change[y];
+        total += perRow;
     }
     std::vector<int> tops{0};
-    double perRow = 0, done = 0;
-    for (int y = 0; y + 1 < height && tops.size() < parts; ++y) {
-        perRow += change[std::size_t(y)];
+    perRow = 0;
+    double done = 0;
+    for (std::size_t y = 0; y + 2 < change.size() && tops.size() < parts; ++y) {
+        perRow += change[y];
         done += perRow;
         if (done >= total * double(tops.size()) / double(parts))
-            tops.push_back(y + 1);
+            tops.push_back(int(y) + 1);
     }
     return tops;
 }
@@ -271,31 +287,22 @@ std::vector<int> bandTops(const std::vector<Run> &runs, int height, int reach, s
 
 void drawSmoothLines(QImage &image, const std::vector<QLineF> &lines, const QColor &colour, std::size_t parts)
 {
-    if (parts == 1 || image.height() < 2 || (parts == 0 && lines.size() <= 16)) {
-        // A few lines (a branch between two dots of the print view) are not worth counting.
-        Blender blender(image, colour, 0, image.height());
-        forEachRun(lines, [&](const Run &r) { blender.line(r.ends[0], r.ends[1], r.ends[2], r.ends[3], r.times); });
+    const int height = image.height();
+    // A few lines (a branch between two dots of the print view) are not worth counting.
+    if (parts == 1 || height < 2 || (parts == 0 && lines.size() <= 16)) {
+        Blender blender(image, colour, 0, height);
+        drawBand(blender, lines, 0, height);
         return;
     }
-    std::vector<Run> runs;
-    runs.reserve(lines.size());
-    const int reach = image.width() + image.height();
-    std::size_t steps = 0;
-    forEachRun(lines, [&](const Run &r) {
-        runs.push_back(r);
-        steps += stepsOf(r, reach);
-    });
+    const Work work = workOf(lines, std::max<std::size_t>(1, lines.size() / 1024), image.width(), height);
     if (parts == 0)
-        parts = partsFor(steps, kLeastSteps);
-    const std::vector<int> tops = bandTops(runs, image.height(), reach, parts);
+        parts = partsFor(work.steps, kLeastSteps);
+    const std::vector<int> tops = bandTops(work.change, parts);
     image.bits();  // detached before the parts share it
     runSideBySide(tops.size(), [&](std::size_t band) {
-        const int top = tops[band], bottom = band + 1 < tops.size() ? tops[band + 1] : image.height();
+        const int top = tops[band], bottom = band + 1 < tops.size() ? tops[band + 1] : height;
         Blender blender(image, colour, top, bottom);
-        for (const Run &r : runs) {
-            if (r.bottom >= top && r.top < bottom)
-                blender.line(r.ends[0], r.ends[1], r.ends[2], r.ends[3], r.times);
-        }
+        drawBand(blender, lines, top, bottom);
     });
 }
 
