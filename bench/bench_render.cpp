@@ -5,6 +5,7 @@
 #include "view/editor_factories.h"
 #include "view/pic_canvas.h"
 #include "core/render/diagram_renderer.h"
+#include "core/render/dot_stamp.h"
 #include "core/render/print_image.h"
 #include "core/render/smooth_lines.h"
 
@@ -175,6 +176,18 @@ void smoothLines(benchmark::State &state)
     state.counters["lines"] = double(lines.size());
 }
 BENCHMARK(smoothLines)->Arg(10)->Arg(14)->Unit(benchmark::kMillisecond);
+
+// The node dot's stamp, made once by every process that draws a picture (zkrtool render).
+void makeDotStamp(benchmark::State &state)
+{
+    const QPen pen(QBrush(Qt::black), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    for (auto _ : state) {
+        const std::unique_ptr<DotStamp> stamp = DotStamp::make(40.0 / 15, pen, QBrush(Qt::black));
+        if (!stamp)
+            state.SkipWithError("no stamp");
+    }
+}
+BENCHMARK(makeDotStamp)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -22,14 +23,15 @@ void paintCircle(QImage &image, QPointF centre, double radius, const QPen &pen, 
 // the picture's corner, in a strip along each axis.
 bool stampsAsThePainterDraws(const DotStamp &stamp, int reach, double radius, const QPen &pen, const QBrush &brush)
 {
-    std::mt19937 random(17);
+    std::minstd_rand random(17);
     const int side = 2 * reach + 1, length = 1100 + side;
     for (const bool across : {false, true}) {
         QImage painted(across ? side : length, across ? length : side, QImage::Format_RGB32);
         for (int y = 0; y < painted.height(); ++y) {
             auto *row = reinterpret_cast<QRgb *>(painted.scanLine(y));
+            // One draw for the three channels: a stamp is made by every process that draws.
             for (int x = 0; x < painted.width(); ++x)
-                row[x] = qRgb(int(random() % 256), int(random() % 256), int(random() % 256));
+                row[x] = 0xff000000u | (QRgb(random()) >> 7 & 0xffffffu);
         }
         QImage stamped = painted.copy();
         for (const int along : {reach, reach + 333, reach + 1024}) {
@@ -53,13 +55,21 @@ std::unique_ptr<DotStamp> DotStamp::make(double radius, const QPen &pen, const Q
         return nullptr;
     const int reach = int(std::ceil(radius + pen.widthF())) + 2;
     const int side = 2 * reach + 1;
-    std::vector<QImage> grounds;
-    grounds.reserve(256);
+    // A square of each grey, one below the other, and the circle in each, all by one painter.
+    QImage grounds(side, 256 * side, QImage::Format_RGB32);
     for (int grey = 0; grey < 256; ++grey) {
-        QImage ground(side, side, QImage::Format_RGB32);
-        ground.fill(qRgb(grey, grey, grey));
-        paintCircle(ground, QPointF(reach + 0.5, reach + 0.5), radius, pen, brush);
-        grounds.push_back(std::move(ground));
+        for (int y = grey * side; y < (grey + 1) * side; ++y) {
+            auto *row = reinterpret_cast<QRgb *>(grounds.scanLine(y));
+            std::fill(row, row + side, qRgb(grey, grey, grey));
+        }
+    }
+    {
+        QPainter painter(&grounds);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(pen);
+        painter.setBrush(brush);
+        for (int grey = 0; grey < 256; ++grey)
+            painter.drawEllipse(QPointF(reach + 0.5, grey * side + reach + 0.5), radius, radius);
     }
     std::vector<Pixel> pixels;
     for (int y = 0; y < side; ++y) {
@@ -67,7 +77,7 @@ std::unique_ptr<DotStamp> DotStamp::make(double radius, const QPen &pen, const Q
             Pixel p{x - reach, y - reach, {}};
             bool changed = false;
             for (int grey = 0; grey < 256; ++grey) {
-                const QRgb c = grounds[std::size_t(grey)].pixel(x, y);
+                const QRgb c = reinterpret_cast<const QRgb *>(grounds.constScanLine(grey * side + y))[x];
                 p.to[0][grey] = std::uint8_t(qRed(c));
                 p.to[1][grey] = std::uint8_t(qGreen(c));
                 p.to[2][grey] = std::uint8_t(qBlue(c));
