@@ -71,13 +71,15 @@ std::unique_ptr<DotStamp> DotStamp::make(double radius, const QPen &pen, const Q
         for (int grey = 0; grey < 256; ++grey)
             painter.drawEllipse(QPointF(reach + 0.5, grey * side + reach + 0.5), radius, radius);
     }
+    const uchar *bits = grounds.constBits();
+    const qsizetype stride = grounds.bytesPerLine();
     std::vector<Pixel> pixels;
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             Pixel p{x - reach, y - reach, {}};
             bool changed = false;
             for (int grey = 0; grey < 256; ++grey) {
-                const QRgb c = reinterpret_cast<const QRgb *>(grounds.constScanLine(grey * side + y))[x];
+                const QRgb c = reinterpret_cast<const QRgb *>(bits + std::ptrdiff_t(grey * side + y) * stride)[x];
                 p.to[0][grey] = std::uint8_t(qRed(c));
                 p.to[1][grey] = std::uint8_t(qGreen(c));
                 p.to[2][grey] = std::uint8_t(qBlue(c));
