@@ -29,16 +29,26 @@ int roundedShare(double share)
 constexpr int kExactRun = 1 << 16;
 constexpr int kExactReach = 1 << 20;
 
-// Blends lines into the rows [top, bottom) of a picture and leaves the other rows alone. Each
+// Blends lines into a picture, or into a band of its rows and leaves the other rows alone. Each
 // pixel's blends depend only on the pixel and the lines, never on the band, so bands drawn side
 // by side give the pixels of the whole picture drawn at once.
 class Blender {
 public:
-    Blender(QImage &image, const QColor &colour, int top, int bottom)
-        : m_bits(image.bits()), m_stride(image.bytesPerLine()), m_width(image.width()),
-          m_top(std::max(top, 0)), m_bottom(std::min(bottom, image.height())), m_r(colour.red()),
-          m_g(colour.green()), m_b(colour.blue()), m_opaque(qRgba(m_r, m_g, m_b, 255))
+    Blender(QImage &image, const QColor &colour)
+        : m_bits(image.bits()), m_stride(image.bytesPerLine()), m_width(image.width()), m_top(0),
+          m_bottom(image.height()), m_r(colour.red()), m_g(colour.green()), m_b(colour.blue()),
+          m_opaque(qRgba(m_r, m_g, m_b, 255))
     {
+    }
+
+    // The same on the rows [top, bottom) alone, made without touching the picture (which each
+    // bits() call does), so that bands can be made on threads of their own.
+    Blender rows(int top, int bottom) const
+    {
+        Blender band = *this;
+        band.m_top = std::max(top, m_top);
+        band.m_bottom = std::min(bottom, m_bottom);
+        return band;
     }
 
     // Lays the colour over the pixel with the given share of it, 0 to 256, `times` times over
@@ -290,7 +300,7 @@ void drawSmoothLines(QImage &image, const std::vector<QLineF> &lines, const QCol
     const int height = image.height();
     // A few lines (a branch between two dots of the print view) are not worth counting.
     if (parts == 1 || height < 2 || (parts == 0 && lines.size() <= 16)) {
-        Blender blender(image, colour, 0, height);
+        Blender blender(image, colour);
         drawBand(blender, lines, 0, height);
         return;
     }
@@ -298,10 +308,10 @@ void drawSmoothLines(QImage &image, const std::vector<QLineF> &lines, const QCol
     if (parts == 0)
         parts = partsFor(work.steps, kLeastSteps);
     const std::vector<int> tops = bandTops(work.change, parts);
-    image.bits();  // detached before the parts share it
+    const Blender whole(image, colour);
     runSideBySide(tops.size(), [&](std::size_t band) {
         const int top = tops[band], bottom = band + 1 < tops.size() ? tops[band + 1] : height;
-        Blender blender(image, colour, top, bottom);
+        Blender blender = whole.rows(top, bottom);
         drawBand(blender, lines, top, bottom);
     });
 }
