@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <atomic>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -226,13 +227,13 @@ void drawBand(Blender &blender, const std::vector<QLineF> &lines, int top, int b
 {
     for (std::size_t i = 0; i < lines.size();) {
         const QLineF &l = lines[i];
-        const int y0 = floored(l.y1()), y1 = floored(l.y2());
-        // A line may touch the row below its lower end.
-        if (std::max(y0, y1) + 1 < top || std::min(y0, y1) >= bottom) {
+        // A line may touch the row below its lower end pixel. (Compared before flooring, which
+        // costs more, and most lines miss a band.)
+        if (std::max(l.y1(), l.y2()) < top - 1 || std::min(l.y1(), l.y2()) >= bottom) {
             ++i;
             continue;
         }
-        const std::array<int, 4> e{floored(l.x1()), y0, floored(l.x2()), y1};
+        const std::array<int, 4> e = endsOf(l);
         std::size_t next = i + 1;
         while (next < lines.size() && endsOf(lines[next]) == e)
             ++next;
@@ -241,8 +242,9 @@ void drawBand(Blender &blender, const std::vector<QLineF> &lines, int top, int b
     }
 }
 
-// Below this many pixel steps a band is not worth a thread of its own.
+// Below this many pixel steps a part is not worth a thread of its own.
 constexpr std::size_t kLeastSteps = 20000;
+constexpr std::size_t kBandsPerPart = 3;
 
 // The lines' pixel steps along their longer axes, within the picture's reach, and the steps
 // in each row: a line's spread evenly over its rows, in changes from one row to the next.
@@ -307,12 +309,17 @@ void drawSmoothLines(QImage &image, const std::vector<QLineF> &lines, const QCol
     const Work work = workOf(lines, std::max<std::size_t>(1, lines.size() / 1024), image.width(), height);
     if (parts == 0)
         parts = partsFor(work.steps, kLeastSteps);
-    const std::vector<int> tops = bandTops(work.change, parts);
+    // More bands than parts, each part taking the next band left: a part whose thread gets a
+    // core late (on a busy machine) leaves its share to the others.
+    const std::vector<int> tops = bandTops(work.change, parts * kBandsPerPart);
     const Blender whole(image, colour);
-    runSideBySide(tops.size(), [&](std::size_t band) {
-        const int top = tops[band], bottom = band + 1 < tops.size() ? tops[band + 1] : height;
-        Blender blender = whole.rows(top, bottom);
-        drawBand(blender, lines, top, bottom);
+    std::atomic<std::size_t> nextBand{0};
+    runSideBySide(std::min(parts, tops.size()), [&](std::size_t) {
+        for (std::size_t band; (band = nextBand++) < tops.size();) {
+            const int top = tops[band], bottom = band + 1 < tops.size() ? tops[band + 1] : height;
+            Blender blender = whole.rows(top, bottom);
+            drawBand(blender, lines, top, bottom);
+        }
     });
 }
 

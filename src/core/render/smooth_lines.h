@@ -22,8 +22,8 @@ namespace zkr {
 bool drawSmoothLines(QPainter &painter, const std::vector<QLineF> &lines, const QColor &colour);
 
 // The same lines straight into a picture of format RGB32 or ARGB32_Premultiplied in an opaque
-// colour, its rows split into at most `parts` bands drawn side by side (0: as many as the work is
-// worth on this machine). The pixels do not depend on the number of parts.
+// colour, its rows split into bands drawn by at most `parts` threads side by side (0: as many as
+// the work is worth on this machine). The pixels do not depend on the number of parts.
 void drawSmoothLines(QImage &image, const std::vector<QLineF> &lines, const QColor &colour, std::size_t parts = 0);
 
 }  // namespace zkr
