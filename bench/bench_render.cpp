@@ -153,7 +153,8 @@ void printViewIntoImage(benchmark::State &state)
 }
 BENCHMARK(printViewIntoImage)->Arg(10)->Arg(14)->Unit(benchmark::kMillisecond);
 
-// The branches of the edit view, held back and drawn at once into the screen's picture.
+// The branches of the edit view, held back and drawn at once into the screen's picture, by as
+// many threads as the work is worth (parts 0) or by one.
 void smoothLines(benchmark::State &state)
 {
     const DiagramDocument doc = treeOf(int(state.range(0)));
@@ -169,13 +170,11 @@ void smoothLines(benchmark::State &state)
         state.PauseTiming();
         picture.fill(Qt::white);
         state.ResumeTiming();
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        benchmark::DoNotOptimize(drawSmoothLines(painter, lines, Qt::black));
+        drawSmoothLines(picture, lines, Qt::black, std::size_t(state.range(1)));
     }
     state.counters["lines"] = double(lines.size());
 }
-BENCHMARK(smoothLines)->Arg(10)->Arg(14)->Unit(benchmark::kMillisecond);
+BENCHMARK(smoothLines)->ArgsProduct({{10, 14}, {0, 1}})->ArgNames({"depth", "parts"})->Unit(benchmark::kMillisecond);
 
 // The node dot's stamp, made once by every process that draws a picture (zkrtool render).
 void makeDotStamp(benchmark::State &state)

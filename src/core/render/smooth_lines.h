@@ -17,8 +17,8 @@ namespace zkr {
 // diagram has a line per node. Lines are given by the centres of their end pixels
 // (x + 0.5, y + 0.5). Draws nothing and returns false when the painter is not a plain one on a
 // picture of its own (a transformation, a clip, a shared or unusual picture, a vector device):
-// the caller then leaves the lines to the painter.
-// Lines drawn on a picture of many rows go in bands of rows, side by side on the machine's cores.
+// the caller then leaves the lines to the painter. Many lines are drawn in bands of rows, side by
+// side on the machine's cores.
 bool drawSmoothLines(QPainter &painter, const std::vector<QLineF> &lines, const QColor &colour);
 
 // The same lines straight into a picture of format RGB32 or ARGB32_Premultiplied in an opaque
