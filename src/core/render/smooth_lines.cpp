@@ -136,47 +136,68 @@ public:
             stepRest += twice;
             --stepFar;
         }
+        Walk walk{x0, y0, x1, y1, times, dx, dy, twice, across, rest, far, farRest, stepFar, stepRest};
+        if (steep)
+            walkAlong<true>(walk, from, to);
+        else
+            walkAlong<false>(walk, from, to);
+    }
+
+    // The state of line()'s integer stepping.
+    struct Walk {
+        int x0, y0, x1, y1, times;
+        int dx, dy, twice;
+        int across, rest, far, farRest, stepFar, stepRest;
+    };
+
+    // The steps of a line from `from` to `to` along its longer axis, with the two kinds of line
+    // apart so that neither asks at every pixel which it is.
+    template <bool Steep>
+    void walkAlong(Walk w, int from, int to)
+    {
         // Across the longer axis: the columns of a steep line, else the band's rows.
-        const int low = steep ? 0 : m_top, room = steep ? m_width : m_bottom;
+        const int low = Steep ? 0 : m_top, room = Steep ? m_width : m_bottom;
         for (int x = from;; ++x) {
-            if (farRest == 0 && rest != 0) {
+            if (w.farRest == 0 && w.rest != 0) {
                 // Exactly half way between two shares: the division decides, as it does for every
                 // other line.
-                divided(x0, y0, x1, y1, x, steep, times);
-            } else if (across >= low - 1 && across < room) {
+                divided(w.x0, w.y0, w.x1, w.y1, x, Steep, w.times);
+            } else if (w.across >= low - 1 && w.across < room) {
                 // x lies in the picture; of the two pixels across, those that do too.
-                if (steep) {
+                if (Steep) {
                     QRgb *row = reinterpret_cast<QRgb *>(m_bits + std::ptrdiff_t(x) * m_stride);
-                    if (across >= 0)
-                        blend(row[across], 256 - far, times);
-                    if (across + 1 < room)
-                        blend(row[across + 1], far, times);
+                    if (w.across >= 0)
+                        blend(row[w.across], 256 - w.far, w.times);
+                    if (w.across + 1 < room)
+                        blend(row[w.across + 1], w.far, w.times);
                 } else {
                     uchar *column = m_bits + std::ptrdiff_t(x) * 4;
-                    if (across >= low)
-                        blend(*reinterpret_cast<QRgb *>(column + std::ptrdiff_t(across) * m_stride), 256 - far, times);
-                    if (across + 1 < room)
-                        blend(*reinterpret_cast<QRgb *>(column + std::ptrdiff_t(across + 1) * m_stride), far, times);
+                    if (w.across >= low)
+                        blend(*reinterpret_cast<QRgb *>(column + std::ptrdiff_t(w.across) * m_stride), 256 - w.far,
+                              w.times);
+                    if (w.across + 1 < room)
+                        blend(*reinterpret_cast<QRgb *>(column + std::ptrdiff_t(w.across + 1) * m_stride), w.far,
+                              w.times);
                 }
             }
             if (x == to)
                 break;
-            rest += dy;
-            far += stepFar;
-            farRest += stepRest;
-            if (farRest >= twice) {
-                farRest -= twice;
-                ++far;
+            w.rest += w.dy;
+            w.far += w.stepFar;
+            w.farRest += w.stepRest;
+            if (w.farRest >= w.twice) {
+                w.farRest -= w.twice;
+                ++w.far;
             }
             // r wraps by dx: v by 512 dx, the share by exactly 256.
-            if (rest >= dx) {
-                rest -= dx;
-                ++across;
-                far -= 256;
-            } else if (rest < 0) {
-                rest += dx;
-                --across;
-                far += 256;
+            if (w.rest >= w.dx) {
+                w.rest -= w.dx;
+                ++w.across;
+                w.far -= 256;
+            } else if (w.rest < 0) {
+                w.rest += w.dx;
+                --w.across;
+                w.far += 256;
             }
         }
     }
