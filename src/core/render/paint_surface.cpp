@@ -49,29 +49,14 @@ QPointF PaintSurface::centreOf(QPoint pixel)
     return {pixel.x() + 0.5, pixel.y() + 0.5};
 }
 
-namespace {
-
-// std::lround without the library call, which costs a good part of placing a branch: below
-// 2^52 the fraction of a double is exact, so the result is the same to the last bit.
-long rounded(double v)
-{
-    if (!(std::abs(v) < 4503599627370496.0))  // 2^52, or not a number
-        return std::lround(v);
-    const long whole = long(v);  // toward zero
-    const double fraction = v - double(whole);
-    return whole + (fraction >= 0.5 ? 1 : fraction <= -0.5 ? -1 : 0);
-}
-
-}  // namespace
-
 int PaintSurface::px(double twipsX) const
 {
-    return int(rounded(twipsX / m_tpp.x));
+    return int(std::lround(twipsX / m_tpp.x));
 }
 
 int PaintSurface::py(double twipsY) const
 {
-    return int(rounded(twipsY / m_tpp.y));
+    return int(std::lround(twipsY / m_tpp.y));
 }
 
 PaintSurface::~PaintSurface()

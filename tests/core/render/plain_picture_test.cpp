@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <iomanip>
 #include <memory>
 #include <random>
 
@@ -165,26 +163,6 @@ TEST(PlainPicture, SurfaceDotsAndBoxesAreThePaintersOnes)
     direct.end();
     EXPECT_EQ(viaSurface, viaPainter);
     EXPECT_NE(viaSurface, ground);
-}
-
-TEST(PlainPicture, PixelsAreTheTwipsRoundedHalfAwayFromZero)
-{
-    QImage image(4, 4, QImage::Format_RGB32);
-    QPainter painter(&image);
-    SurfaceState state;
-    const PaintSurface surface(painter, state, TwipsPerPixel{15, 7.5});
-    // Halves either side of zero, the doubles next to them, and values too large for a pixel.
-    std::vector<double> pixels{0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 0.49999999999999994, -0.49999999999999994,
-                               1e15 + 0.5, -1e15 - 0.5, 4503599627370495.5, 9007199254740993.0, 0, -0.0};
-    std::mt19937 random(3);
-    std::uniform_real_distribution<double> any(-5000, 5000);
-    for (int i = 0; i < 2000; ++i)
-        pixels.push_back(i % 2 ? any(random) : std::floor(any(random)) + 0.5);
-    for (const double p : pixels) {
-        SCOPED_TRACE(testing::Message() << std::setprecision(17) << p);
-        EXPECT_EQ(surface.px(p * 15), int(std::lround(p * 15 / 15)));
-        EXPECT_EQ(surface.py(p * 7.5), int(std::lround(p * 7.5 / 7.5)));
-    }
 }
 
 TEST(PlainPicture, NoStampForACircleTheTablesCannotHold)
