@@ -5,12 +5,15 @@
 #include "view/editor_factories.h"
 #include "view/pic_canvas.h"
 #include "core/render/diagram_renderer.h"
+#include "core/render/dot_stamp.h"
 #include "core/render/print_image.h"
+#include "core/render/smooth_lines.h"
 
 #include "core/model/tree_editor.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
@@ -149,6 +152,41 @@ void printViewIntoImage(benchmark::State &state)
     state.counters["nodes"] = double(doc.nodes.size());
 }
 BENCHMARK(printViewIntoImage)->Arg(10)->Arg(14)->Unit(benchmark::kMillisecond);
+
+// The branches of the edit view, held back and drawn at once into the screen's picture, by as
+// many threads as the work is worth (parts 0) or by one.
+void smoothLines(benchmark::State &state)
+{
+    const DiagramDocument doc = treeOf(int(state.range(0)));
+    const std::vector<NodePoint> at = nodePositions(doc);
+    auto pixel = [](double twips) { return std::lround(twips / 15) + 0.5; };
+    std::vector<QLineF> lines;
+    for (std::size_t i = 1; i < at.size(); ++i) {
+        const NodePoint &parent = at[std::size_t(doc.nodes[i - 1].parent)];
+        lines.emplace_back(pixel(at[i].x), pixel(at[i].y), pixel(parent.x), pixel(parent.y));
+    }
+    QImage picture(int(doc.width / 15), int(doc.height / 15), QImage::Format_RGB32);
+    for (auto _ : state) {
+        state.PauseTiming();
+        picture.fill(Qt::white);
+        state.ResumeTiming();
+        drawSmoothLines(picture, lines, Qt::black, std::size_t(state.range(1)));
+    }
+    state.counters["lines"] = double(lines.size());
+}
+BENCHMARK(smoothLines)->ArgsProduct({{10, 14}, {0, 1}})->ArgNames({"depth", "parts"})->Unit(benchmark::kMillisecond);
+
+// The node dot's stamp, made once by every process that draws a picture (zkrtool render).
+void makeDotStamp(benchmark::State &state)
+{
+    const QPen pen(QBrush(Qt::black), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    for (auto _ : state) {
+        const std::unique_ptr<DotStamp> stamp = DotStamp::make(40.0 / 15, pen, QBrush(Qt::black));
+        if (!stamp)
+            state.SkipWithError("no stamp");
+    }
+}
+BENCHMARK(makeDotStamp)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

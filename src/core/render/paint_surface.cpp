@@ -178,8 +178,12 @@ void PaintSurface::fill(const QRect &area, const QColor &colour)
     }
     const QRect r = area.intersected(image->rect());
     const QRgb value = colour.rgba();
+    // The rows from the picture's start: each scanLine() call checks again that the picture is
+    // its own, and a label's box has a row per pixel of its height.
+    uchar *bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(image->scanLine(y));
+        auto *row = reinterpret_cast<QRgb *>(bits + std::ptrdiff_t(y) * stride);
         std::fill(row + r.left(), row + r.right() + 1, value);
     }
 }

@@ -1,7 +1,11 @@
 // The smoothed one-pixel lines: lines given together give the pixels of the same lines drawn
 // one call at a time, also where consecutive lines share their end pixels; and every pixel is
-// the one the plain division per pixel gives.
+// the one the plain division per pixel gives; and bands of rows drawn side by side give the
+// pixels of the whole picture drawn at once.
 #include "core/render/smooth_lines.h"
+
+#include "core/render/geometry.h"
+#include "diagrams.h"
 
 #include <QImage>
 #include <QPainter>
@@ -112,6 +116,52 @@ TEST(SmoothLines, EveryPixelIsTheDivisionsShare)
             referenceLine(expected, l, colour);
         }
         EXPECT_EQ(drawn, expected);
+    }
+}
+
+// The branches of a crowded tree (neighbouring leaves closer than a pixel, so runs of lines
+// between the same pixels) in a picture of scale times the document's pixels, as the canvas
+// draws them, with lines that cross every band or start and end outside the picture.
+std::vector<QLineF> crowdedTreeLines(const DiagramDocument &doc, int scale)
+{
+    const std::vector<NodePoint> at = nodePositions(doc);
+    auto pixel = [scale](double twips) { return std::lround(twips / (15.0 / scale)) + 0.5; };
+    std::vector<QLineF> lines;
+    for (std::size_t i = 1; i < at.size(); ++i) {
+        const NodePoint &from = at[i], &to = at[std::size_t(doc.nodes[i - 1].parent)];
+        lines.emplace_back(pixel(from.x), pixel(from.y), pixel(to.x), pixel(to.y));
+    }
+    const double w = doc.width / 15.0 * scale, h = doc.height / 15.0 * scale;
+    for (const QLineF &across : {QLineF(-20.5, -30.5, w + 40.5, h + 9.5), QLineF(w * 0.3, -50.5, w * 0.4, h + 50.5),
+                                 QLineF(-5.5, h / 2, w + 5.5, h / 2), QLineF(w / 2, h / 3, w / 2, h / 3)})
+        lines.push_back(across);
+    return lines;
+}
+
+TEST(SmoothLines, BandsSideBySideGiveThePixelsOfThePictureDrawnAtOnce)
+{
+    DiagramDocument doc = test::binaryTree(11);
+    doc.width = 300 * 15;
+    doc.height = 260 * 15;
+    std::mt19937 random(5);
+    for (const int scale : {1, 2}) {
+        const std::vector<QLineF> lines = crowdedTreeLines(doc, scale);
+        // A mixed ground: a blend's rounding depends on what lies under it, and on the order.
+        QImage ground(300 * scale, 260 * scale, QImage::Format_RGB32);
+        for (int y = 0; y < ground.height(); ++y)
+            for (int x = 0; x < ground.width(); ++x)
+                ground.setPixel(x, y, qRgb(int(random() % 256), int(random() % 256), int(random() % 256)));
+        for (const QColor colour : {QColor(Qt::black), QColor(200, 30, 90)}) {
+            QImage whole = ground.copy();
+            drawSmoothLines(whole, lines, colour, 1);
+            ASSERT_NE(whole, ground);
+            // Down to bands of one row each.
+            for (const std::size_t parts : {std::size_t(2), std::size_t(3), std::size_t(8), std::size_t(ground.height())}) {
+                QImage banded = ground.copy();
+                drawSmoothLines(banded, lines, colour, parts);
+                EXPECT_EQ(banded, whole) << "scale " << scale << ", " << parts << " parts";
+            }
+        }
     }
 }
 
