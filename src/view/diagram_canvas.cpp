@@ -7,6 +7,7 @@
 #include "view/editor_templates.h"
 #include "view/label_stamps.h"
 #include "view/pic_canvas.h"
+#include "view/picture_copies.h"
 #include "view/reading_order.h"
 
 #include <QApplication>
@@ -28,6 +29,24 @@
 
 namespace zkr {
 
+namespace {
+
+// Where a slot shows: nothing for a hidden one.
+QRect placeOf(const LabelSlot &s)
+{
+    return s.visible && !s.rect.isEmpty() ? s.rect : QRect();
+}
+
+// Whether two places share a pixel, for rectangles of no negative size (as QRect::intersects,
+// inline: it runs once for every label of a large diagram).
+bool meets(const QRect &a, const QRect &b)
+{
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom()
+           && !a.isEmpty() && !b.isEmpty();
+}
+
+}  // namespace
+
 DiagramCanvas::DiagramCanvas(PicCanvas *canvas, const DiagramDocument *document,
                              const AppState *state, CanvasServices services,
                              ControlArray::Factory captionFactory,
@@ -48,7 +67,10 @@ DiagramCanvas::DiagramCanvas(PicCanvas *canvas, const DiagramDocument *document,
     for (ControlArray *array : {m_capText.get(), m_probText.get()}) {
         array->setKeep([this, array](int index) { return m_hovered == SlotRef{array, index}; });
         connect(array, &ControlArray::slotChanged, this, [this, array](int index, const QRect &before) {
-            repaintLabels(before.united(array->slot(index).rect));
+            const LabelSlot &s = array->slot(index);
+            if (s.order >= 0 && std::size_t(s.order) < m_places.size() && m_order[std::size_t(s.order)] == SlotRef{array, index})
+                m_places[std::size_t(s.order)] = placeOf(s);
+            repaintLabels(before.united(s.rect));
         });
         connect(array, &ControlArray::tabPressed, this,
                 [this, array](int index, bool backward) { tabFrom({array, index}, backward); });
@@ -179,7 +201,9 @@ void DiagramCanvas::unloadEditors()
     m_hovered = {};
     m_pressTarget = nullptr;
     m_order.clear();
+    m_places.clear();
     m_reading.clear();
+    m_readingDue = false;
     m_editView = false;
     m_base = QImage();
     m_sharpBase = QImage();
@@ -223,28 +247,51 @@ void DiagramCanvas::paintLabels(QImage &target, ViewZoom zoom)
 void DiagramCanvas::paintSlots(QPainter &painter, const QRect &area, ViewZoom zoom)
 {
     // Taken out of the canvas while in use: a label's painting could paint labels again.
-    std::vector<const SlotRef *> shown = std::move(m_shownRoom);
+    std::vector<int> shown = std::move(m_shownRoom);
     std::vector<QRect> places = std::move(m_placesRoom);
     shown.clear();
     places.clear();
-    for (const SlotRef &ref : m_order) {
-        const LabelSlot &s = ref.array->slot(ref.index);
-        if (s.visible && !s.rect.isEmpty() && s.rect.intersects(area)) {
-            shown.push_back(&ref);
-            places.push_back(s.rect);
+    for (std::size_t i = 0; i < m_places.size(); ++i) {
+        if (meets(m_places[i], area)) {
+            shown.push_back(int(i));
+            places.push_back(m_places[i]);
         }
     }
     const std::vector<char> covered = coveredByLater(places);
+    // Where painting a label only copies its picture, the copies are made together at the end,
+    // their rows shared out over the cores; the pictures themselves are made in order here.
+    QImage *target = zoom.factor == 1.0 ? plainCopyTarget(painter) : nullptr;
+    std::vector<PlacedPicture> copies;
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        const SlotRef &ref = *shown[i];
+        const SlotRef &ref = m_order[std::size_t(shown[i])];
+        const LabelSlot &s = ref.array->slot(ref.index);
         LabelStamps &stamps = ref.array == m_capText.get() ? *m_captionStamps : *m_probabilityStamps;
-        if (covered[i])
-            stamps.pass(painter, ref.array->slot(ref.index), zoom);
-        else
-            stamps.paint(painter, ref.array->slot(ref.index), zoom);
+        if (covered[i]) {
+            stamps.pass(painter, s, zoom);
+            continue;
+        }
+        if (target) {
+            const QImage &picture = stamps.picture(s);
+            if (copiesPlainly(picture)) {
+                copies.push_back({picture, s.rect.topLeft()});
+                continue;
+            }
+            copyInOrder(*target, copies);
+            copies.clear();
+        }
+        stamps.paint(painter, s, zoom);
     }
+    if (target)
+        copyInOrder(*target, copies);
     m_shownRoom = std::move(shown);
     m_placesRoom = std::move(places);
+}
+
+void DiagramCanvas::notePlaces()
+{
+    m_places.resize(m_order.size());
+    for (std::size_t i = 0; i < m_order.size(); ++i)
+        m_places[i] = placeOf(m_order[i].array->slot(m_order[i].index));
 }
 
 void DiagramCanvas::paintDecorations(QPainter &painter) const
@@ -301,10 +348,9 @@ SlotRef DiagramCanvas::slotAt(QPoint pixels) const
 {
     if (!m_editView)
         return {};
-    for (auto it = m_order.rbegin(); it != m_order.rend(); ++it) {
-        const LabelSlot &s = it->array->slot(it->index);
-        if (s.visible && s.rect.contains(pixels))
-            return *it;
+    for (std::size_t i = m_places.size(); i-- > 0;) {
+        if (m_places[i].contains(pixels))
+            return m_order[i];
     }
     return {};
 }
@@ -341,11 +387,14 @@ void DiagramCanvas::maskCovered(QWidget *editor)
     const int at = orderOf({array, array->indexOf(editor)});
     const QRect place = editor->geometry();
     const QRect label = m_zoom.toScreen(array->slot(array->indexOf(editor)).rect).intersected(place);
+    // The nominal places that may meet the label on the screen: a pixel more all round.
+    const QRect near = m_zoom.toNominal(label).adjusted(-1, -1, 1, 1);
     std::vector<QRect> cover;
-    for (std::size_t i = std::size_t(at) + 1; at >= 0 && i < m_order.size(); ++i) {
-        const LabelSlot &s = m_order[i].array->slot(m_order[i].index);
-        const QRect shown = m_zoom.toScreen(s.rect);
-        if (s.visible && shown.intersects(label))
+    for (std::size_t i = std::size_t(at) + 1; at >= 0 && i < m_places.size(); ++i) {
+        if (!meets(m_places[i], near))
+            continue;
+        const QRect shown = m_zoom.toScreen(m_places[i]);
+        if (shown.intersects(label))
             cover.push_back(shown.intersected(label).translated(-place.topLeft()));
     }
     if (cover.empty()) {
@@ -406,6 +455,18 @@ QWidget *DiagramCanvas::editorByTag(ControlArray &array, const QString &tag)
     return liveEditor(slotOfTag(array, tag));
 }
 
+const std::vector<SlotRef> &DiagramCanvas::readingOrder() const
+{
+    if (m_readingDue) {
+        m_readingDue = false;
+        if (m_doc)
+            m_reading = zkr::readingOrder(*m_doc, m_order);
+        for (std::size_t i = 0; i < m_reading.size(); ++i)
+            m_reading[i].array->slot(m_reading[i].index).reading = int(i);
+    }
+    return m_reading;
+}
+
 int DiagramCanvas::orderOf(SlotRef slot) const
 {
     if (!slot || slot.index > slot.array->upperBound())
@@ -415,7 +476,8 @@ int DiagramCanvas::orderOf(SlotRef slot) const
 
 void DiagramCanvas::tabFrom(SlotRef from, bool backward)
 {
-    const int n = int(m_reading.size());
+    const std::vector<SlotRef> &reading = readingOrder();
+    const int n = int(reading.size());
     if (n == 0)
         return;
     const int at = from && from.index <= from.array->upperBound() ? from.array->slot(from.index).reading : -1;
@@ -423,7 +485,7 @@ void DiagramCanvas::tabFrom(SlotRef from, bool backward)
     for (int steps = 0; steps < n; ++steps) {
         if (at >= 0 || steps > 0)
             next = (next + (backward ? n - 1 : 1)) % n;
-        const SlotRef ref = m_reading[std::size_t(next)];
+        const SlotRef ref = reading[std::size_t(next)];
         if (ref.array->slot(ref.index).visible) {
             focusSlot(ref, backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
             return;
@@ -720,9 +782,8 @@ void DiagramCanvas::diagDraw(RenderMode mode)
         guarded([this] {
             m_base = m_canvas->image().copy();
             m_editView = true;
-            m_reading = zkr::readingOrder(*m_doc, m_order);
-            for (std::size_t i = 0; i < m_reading.size(); ++i)
-                m_reading[i].array->slot(m_reading[i].index).reading = int(i);
+            notePlaces();
+            m_readingDue = true;
             paintLabels(m_canvas->image(), {});
         });
     }

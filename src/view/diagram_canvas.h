@@ -128,8 +128,9 @@ public:
     // The label slots of the edit view in the order the renderer placed them, both arrays
     // together: later ones lie over earlier ones.
     const std::vector<SlotRef> &slotOrder() const { return m_order; }
-    // The same slots in the order the tree is read: the tab order.
-    const std::vector<SlotRef> &readingOrder() const { return m_reading; }
+    // The same slots in the order the tree is read: the tab order. Found when first asked for
+    // after a drawing: an edit needs it only when the user moves on with Tab.
+    const std::vector<SlotRef> &readingOrder() const;
     // How the drawings show the path probabilities after the leaves.
     PathEnds pathEnds() const { return m_pathEnds; }
     // The topmost label at a point of the picture in nominal pixels; no slot when there is none.
@@ -175,6 +176,8 @@ private:
     void paintDecorations(QPainter &painter) const;
     void repaintLabels(const QRect &area);
     void repaintLabelsOn(QImage &picture, const QImage &base, const QRect &area, ViewZoom zoom);
+    // Takes the places of the slots from the slots themselves, after a drawing placed them.
+    void notePlaces();
     void drawSharp(RenderMode mode, const RenderOptions &options, const SurfaceState &start);
     void hoverAt(QPoint pixels);
     void setHovered(SlotRef slot);
@@ -231,11 +234,16 @@ private:
     int m_drawing = 0;
 
     std::vector<SlotRef> m_order;
+    // Where each slot of m_order shows, by its place in the order (empty for a hidden one): the
+    // searches by place read these instead of the slots, a few bytes a label instead of a
+    // slot's whole cache line.
+    std::vector<QRect> m_places;
     // The room of paintSlots' lists, kept from one painting to the next: an edit of a large
-    // diagram paints every label twice, and the lists take 24 bytes a label.
-    std::vector<const SlotRef *> m_shownRoom;
+    // diagram paints every label twice.
+    std::vector<int> m_shownRoom;
     std::vector<QRect> m_placesRoom;
-    std::vector<SlotRef> m_reading;
+    mutable std::vector<SlotRef> m_reading;
+    mutable bool m_readingDue = false;  // m_reading is to be found for the slots of the drawing
     SlotRef m_hovered;
     QPointer<QWidget> m_pressTarget;  // the part of a live editor a press on a label went to
     bool m_handBackDue = false;

@@ -72,9 +72,6 @@ private:
     };
 
     Look lookOf(const LabelSlot &slot, qreal ratio, ViewZoom zoom);
-    // Copies a picture onto the painter's picture at a point, where a plain painter on a plain
-    // picture would only copy; false, with nothing done, elsewhere.
-    static bool copyOnto(QPainter &painter, const QImage &shown, QPoint at);
     // The picture of a look from the kept pictures, made when there is none.
     const QImage &lookedUp(const LabelSlot &slot, qreal ratio, ViewZoom zoom);
     int fontNumber(const QFont &font);

@@ -128,5 +128,64 @@ TEST_F(PaintedLabels, PartsPaintedAgainGiveTheWholeDrawing)
     }
 }
 
+// A live editor shows only the parts of its label that no later label lies over, at any zoom.
+TEST_F(PaintedLabels, LiveEditorsLeaveWhatLaterLabelsCoverToThePicture)
+{
+    for (const double factor : {1.0, 1.5}) {
+        const ViewZoom zoom{factor};
+        view.setZoom(zoom);
+        view.diagDraw(RenderMode::EditView);
+        const std::vector<SlotRef> &order = view.slotOrder();
+        int checked = 0;
+        for (std::size_t i = 0; i < order.size() && checked < 6; i += 7) {
+            const LabelSlot &s = order[i].array->slot(order[i].index);
+            if (!s.visible)
+                continue;
+            const QRect label = zoom.toScreen(s.rect);
+            QRegion covered;
+            for (std::size_t j = i + 1; j < order.size(); ++j) {
+                const LabelSlot &later = order[j].array->slot(order[j].index);
+                if (later.visible)
+                    covered += zoom.toScreen(later.rect).intersected(label);
+            }
+            if (covered.isEmpty())
+                continue;
+            QWidget *editor = view.liveEditor(order[i]);
+            ASSERT_TRUE(editor);
+            const QRegion expected = QRegion(editor->rect()) - covered.translated(-editor->pos());
+            EXPECT_EQ(editor->mask(), expected) << s.tag.toStdString() << " at " << factor;
+            order[i].array->handBack(order[i].index);
+            ++checked;
+        }
+        EXPECT_GT(checked, 3) << "the diagram lays labels over labels";
+    }
+}
+
+// A label handed back at another place is found and painted there, by the whole picture and by
+// any part of it painted again.
+TEST_F(PaintedLabels, ALabelMovedByItsEditorIsFoundAndPaintedAtItsNewPlace)
+{
+    const SlotRef moved = view.slotOfTag(view.capText(), captionTag(7));
+    ASSERT_TRUE(moved);
+    const QRect before = moved.array->slot(moved.index).rect;
+    QWidget *editor = view.liveEditor(moved);
+    ASSERT_TRUE(editor);
+    // Wider, and where no other label lies.
+    const QRect after(QPoint(620, 600), before.size() + QSize(20, 0));
+    editor->setGeometry(after);
+    moved.array->handBack(moved.index);
+    const LabelSlot &s = moved.array->slot(moved.index);
+    ASSERT_EQ(s.rect, after);
+    EXPECT_EQ(view.slotAt(after.center()), moved);
+    EXPECT_FALSE(view.slotAt(before.center()) == moved);
+
+    const QImage parts = canvas->image().copy();
+    view.repaintDecorations();
+    const QImage whole = canvas->image().copy();
+    EXPECT_EQ(parts, whole);
+    LabelStamps stamps(view.capText());
+    EXPECT_EQ(whole.copy(after), stamps.picture(s));
+}
+
 }  // namespace
 }  // namespace zkr
