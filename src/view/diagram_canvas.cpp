@@ -1,6 +1,7 @@
 #include "view/diagram_canvas.h"
 
 #include "core/base/guarded.h"
+#include "core/base/side_by_side.h"
 #include "core/render/diagram_renderer.h"
 #include "core/render/render_failure.h"
 #include "view/covered_places.h"
@@ -68,8 +69,11 @@ DiagramCanvas::DiagramCanvas(PicCanvas *canvas, const DiagramDocument *document,
         array->setKeep([this, array](int index) { return m_hovered == SlotRef{array, index}; });
         connect(array, &ControlArray::slotChanged, this, [this, array](int index, const QRect &before) {
             const LabelSlot &s = array->slot(index);
-            if (s.order >= 0 && std::size_t(s.order) < m_places.size() && m_order[std::size_t(s.order)] == SlotRef{array, index})
-                m_places[std::size_t(s.order)] = placeOf(s);
+            const auto at = std::size_t(s.order);
+            if (s.order >= 0 && at < m_places.size() && m_order[at] == SlotRef{array, index}) {
+                m_places[at] = placeOf(s);
+                ++m_placesVersion;
+            }
             repaintLabels(before.united(s.rect));
         });
         connect(array, &ControlArray::tabPressed, this,
@@ -104,6 +108,8 @@ namespace {
 
 // Rows of the picture that differ and lie closer together than this are repainted as one.
 constexpr int kRowGap = 16;
+// Slots worth a thread of their own.
+constexpr std::size_t kLeastSlots = 8192;
 
 QWidget *textBoxOf(QWidget *editor)
 {
@@ -202,10 +208,11 @@ void DiagramCanvas::unloadEditors()
     m_pressTarget = nullptr;
     m_order.clear();
     m_places.clear();
+    ++m_placesVersion;
     m_reading.clear();
     m_readingDue = false;
     m_editView = false;
-    m_base = QImage();
+    // m_base keeps its memory for the next drawing, which copies into it.
     m_sharpBase = QImage();
     for (ControlArray *array : {m_probText.get(), m_capText.get()}) {
         guarded([array] { array->unloadAll(); });
@@ -261,7 +268,7 @@ void DiagramCanvas::paintSlots(QPainter &painter, const QRect &area, ViewZoom zo
     // Where painting a label only copies its picture, the copies are made together at the end,
     // their rows shared out over the cores; the pictures themselves are made in order here.
     QImage *target = zoom.factor == 1.0 ? plainCopyTarget(painter) : nullptr;
-    std::vector<PlacedPicture> copies;
+    PictureCopies copies = std::move(m_copiesRoom);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const SlotRef &ref = m_order[std::size_t(shown[i])];
         const LabelSlot &s = ref.array->slot(ref.index);
@@ -273,25 +280,31 @@ void DiagramCanvas::paintSlots(QPainter &painter, const QRect &area, ViewZoom zo
         if (target) {
             const QImage &picture = stamps.picture(s);
             if (copiesPlainly(picture)) {
-                copies.push_back({picture, s.rect.topLeft()});
+                copies.add(picture, s.rect.topLeft());
                 continue;
             }
-            copyInOrder(*target, copies);
-            copies.clear();
+            copies.copyOnto(*target);
         }
         stamps.paint(painter, s, zoom);
     }
     if (target)
-        copyInOrder(*target, copies);
+        copies.copyOnto(*target);
+    m_copiesRoom = std::move(copies);
     m_shownRoom = std::move(shown);
     m_placesRoom = std::move(places);
 }
 
 void DiagramCanvas::notePlaces()
 {
+    ++m_placesVersion;
     m_places.resize(m_order.size());
-    for (std::size_t i = 0; i < m_order.size(); ++i)
-        m_places[i] = placeOf(m_order[i].array->slot(m_order[i].index));
+    // Each slot is a cache line or two of its own: read side by side.
+    const std::size_t parts = partsFor(m_order.size(), kLeastSlots);
+    runSideBySide(parts, [this, parts](std::size_t part) {
+        const PartRange range = partRange(m_order.size(), parts, part);
+        for (std::size_t i = range.first; i < range.end; ++i)
+            m_places[i] = placeOf(m_order[i].array->slot(m_order[i].index));
+    });
 }
 
 void DiagramCanvas::paintDecorations(QPainter &painter) const
@@ -384,9 +397,38 @@ void DiagramCanvas::maskCovered(QWidget *editor)
                                                          : nullptr;
     if (!array)
         return;
-    const int at = orderOf({array, array->indexOf(editor)});
+    const SlotRef slot{array, array->indexOf(editor)};
     const QRect place = editor->geometry();
-    const QRect label = m_zoom.toScreen(array->slot(array->indexOf(editor)).rect).intersected(place);
+    const QRect label = m_zoom.toScreen(array->slot(slot.index).rect).intersected(place);
+    // Showing an editor moves, sizes and focuses it, each of which asks again; the menu button
+    // widens it beyond its label, which leaves what covers the label as it was.
+    const CoverKey key{slot, label, m_zoom.factor, m_placesVersion};
+    if (!(m_cover.key == key)) {
+        m_cover.key = key;
+        m_cover.runs = coverOf(orderOf(slot), label);
+    } else if (m_cover.editor == editor && m_cover.place == place) {
+        return;
+    }
+    m_cover.editor = editor;
+    m_cover.place = place;
+    if (m_cover.runs.empty()) {
+        if (!editor->mask().isEmpty())
+            editor->clearMask();
+        return;
+    }
+    // Drawn into a bitmap: in a dense diagram hundreds of labels may cover one.
+    QBitmap shown(place.size());
+    shown.fill(Qt::color1);
+    {
+        QPainter painter(&shown);
+        for (const QRect &r : m_cover.runs)
+            painter.fillRect(r.translated(-place.topLeft()), Qt::color0);
+    }
+    editor->setMask(shown);
+}
+
+std::vector<QRect> DiagramCanvas::coverOf(int at, const QRect &label) const
+{
     // The nominal places that may meet the label on the screen: a pixel more all round.
     const QRect near = m_zoom.toNominal(label).adjusted(-1, -1, 1, 1);
     std::vector<QRect> cover;
@@ -395,15 +437,17 @@ void DiagramCanvas::maskCovered(QWidget *editor)
             continue;
         const QRect shown = m_zoom.toScreen(m_places[i]);
         if (shown.intersects(label))
-            cover.push_back(shown.intersected(label).translated(-place.topLeft()));
+            cover.push_back(shown.intersected(label));
     }
-    if (cover.empty()) {
-        if (!editor->mask().isEmpty())
-            editor->clearMask();
-        return;
-    }
-    // Labels of one row share their top and bottom: a chain lays thousands over one editor,
-    // so their runs are joined before they are painted.
+    // A chain lays tens of thousands of labels over one editor, mostly at the same few places:
+    // each place is kept once, and the places of one row (the same top and bottom) are joined
+    // into runs.
+    const std::vector<char> again = coveredByLater(cover);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < cover.size(); ++i)
+        if (!again[i])
+            cover[kept++] = cover[i];
+    cover.resize(kept);
     std::sort(cover.begin(), cover.end(), [](const QRect &a, const QRect &b) {
         return std::tuple(a.top(), a.bottom(), a.left()) < std::tuple(b.top(), b.bottom(), b.left());
     });
@@ -416,16 +460,8 @@ void DiagramCanvas::maskCovered(QWidget *editor)
         else
             cover[++joined] = r;
     }
-    cover.resize(joined + 1);
-    // Drawn into a bitmap: in a dense diagram hundreds of labels may cover one.
-    QBitmap shown(place.size());
-    shown.fill(Qt::color1);
-    {
-        QPainter painter(&shown);
-        for (const QRect &r : cover)
-            painter.fillRect(r, Qt::color0);
-    }
-    editor->setMask(shown);
+    cover.resize(cover.empty() ? 0 : joined + 1);
+    return cover;
 }
 
 QWidget *DiagramCanvas::focusSlot(SlotRef slot, Qt::FocusReason reason)
@@ -632,6 +668,20 @@ void DiagramCanvas::updateChangedPicture()
     const int spill = m_canvas->sharpImage().isNull() ? 0 : 1;
     const int w = now.width(), h = now.height();
     const std::size_t rowBytes = std::size_t(w) * 4;
+    // Each row's first and last changed pixel (-1 for a row that did not change).
+    std::vector<std::pair<int, int>> rows(std::size_t(h), {-1, -1});
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        const auto *a = reinterpret_cast<const quint32 *>(m_before.constScanLine(int(y)));
+        const auto *b = reinterpret_cast<const quint32 *>(now.constScanLine(int(y)));
+        if (std::memcmp(a, b, rowBytes) == 0)
+            continue;
+        int l = 0, r = w - 1;
+        while (a[l] == b[l])
+            ++l;
+        while (a[r] == b[r])
+            --r;
+        rows[y] = {l, r};
+    }
     QRegion changed;
     int top = -1, bottom = -1, left = w, right = -1;
     auto close = [&] {
@@ -642,15 +692,9 @@ void DiagramCanvas::updateChangedPicture()
         right = -1;
     };
     for (int y = 0; y < h; ++y) {
-        const auto *a = reinterpret_cast<const quint32 *>(m_before.constScanLine(y));
-        const auto *b = reinterpret_cast<const quint32 *>(now.constScanLine(y));
-        if (std::memcmp(a, b, rowBytes) == 0)
+        const auto [l, r] = rows[std::size_t(y)];
+        if (l < 0)
             continue;
-        int l = 0, r = w - 1;
-        while (a[l] == b[l])
-            ++l;
-        while (a[r] == b[r])
-            --r;
         if (top >= 0 && y - bottom > kRowGap)
             close();
         if (top < 0)
@@ -780,7 +824,7 @@ void DiagramCanvas::diagDraw(RenderMode mode)
     // The labels placed so far are painted even when the drawing ended early.
     if (mode == RenderMode::EditView && m_doc) {
         guarded([this] {
-            m_base = m_canvas->image().copy();
+            copyInto(m_base, m_canvas->image());
             m_editView = true;
             notePlaces();
             m_readingDue = true;

@@ -14,6 +14,7 @@
 #include "core/model/twips_per_pixel.h"
 #include "view/control_array.h"
 #include "view/label_slot.h"
+#include "view/picture_copies.h"
 #include "view/slot_recorder.h"
 
 #include <QImage>
@@ -185,6 +186,9 @@ private:
     void handBackIdle();
     void tabFrom(SlotRef from, bool backward);
     void maskCovered(QWidget *editor);
+    // The parts of a label on the screen that the labels after its place in the order cover,
+    // in runs along rows.
+    std::vector<QRect> coverOf(int at, const QRect &label) const;
     int orderOf(SlotRef slot) const;
     bool pressOnLabel(QObject *watched, QEvent *event);
     void updateChangedPicture();
@@ -238,10 +242,28 @@ private:
     // searches by place read these instead of the slots, a few bytes a label instead of a
     // slot's whole cache line.
     std::vector<QRect> m_places;
+    unsigned m_placesVersion = 0;  // counts the changes of m_places
+    // What the labels drawn after a label cover of it on the screen, as maskCovered found it
+    // last: the label's slot and part on the screen, the zoom and the places it was found with.
+    struct CoverKey {
+        SlotRef slot;
+        QRect label;
+        double zoom = 1.0;
+        unsigned places = 0;
+        bool operator==(const CoverKey &) const = default;
+    };
+    struct Cover {
+        CoverKey key;
+        std::vector<QRect> runs;  // on the screen
+        const QWidget *editor = nullptr;  // masked last, standing at place
+        QRect place;
+    };
+    Cover m_cover;
     // The room of paintSlots' lists, kept from one painting to the next: an edit of a large
     // diagram paints every label twice.
     std::vector<int> m_shownRoom;
     std::vector<QRect> m_placesRoom;
+    PictureCopies m_copiesRoom;
     mutable std::vector<SlotRef> m_reading;
     mutable bool m_readingDue = false;  // m_reading is to be found for the slots of the drawing
     SlotRef m_hovered;
