@@ -9,6 +9,7 @@
 #include "view/label_stamps.h"
 #include "view/pic_canvas.h"
 #include "view/picture_copies.h"
+#include "view/place_rows.h"
 #include "view/reading_order.h"
 
 #include <QApplication>
@@ -36,14 +37,6 @@ namespace {
 QRect placeOf(const LabelSlot &s)
 {
     return s.visible && !s.rect.isEmpty() ? s.rect : QRect();
-}
-
-// Whether two places share a pixel, for rectangles of no negative size (as QRect::intersects,
-// inline: it runs once for every label of a large diagram).
-bool meets(const QRect &a, const QRect &b)
-{
-    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom()
-           && !a.isEmpty() && !b.isEmpty();
 }
 
 }  // namespace
@@ -256,14 +249,10 @@ void DiagramCanvas::paintSlots(QPainter &painter, const QRect &area, ViewZoom zo
     // Taken out of the canvas while in use: a label's painting could paint labels again.
     std::vector<int> shown = std::move(m_shownRoom);
     std::vector<QRect> places = std::move(m_placesRoom);
-    shown.clear();
     places.clear();
-    for (std::size_t i = 0; i < m_places.size(); ++i) {
-        if (meets(m_places[i], area)) {
-            shown.push_back(int(i));
-            places.push_back(m_places[i]);
-        }
-    }
+    placesMeeting(area, shown);
+    for (const int i : shown)
+        places.push_back(m_places[std::size_t(i)]);
     const std::vector<char> covered = coveredByLater(places);
     // Where painting a label only copies its picture, the copies are made together at the end,
     // their rows shared out over the cores; the pictures themselves are made in order here.
@@ -292,6 +281,23 @@ void DiagramCanvas::paintSlots(QPainter &painter, const QRect &area, ViewZoom zo
     m_copiesRoom = std::move(copies);
     m_shownRoom = std::move(shown);
     m_placesRoom = std::move(places);
+}
+
+void DiagramCanvas::placesMeeting(const QRect &area, std::vector<int> &found) const
+{
+    // A large area meets most labels: looked through one by one, without the rows.
+    if (area.height() * 4 > PicCanvas::kSize) {
+        found.clear();
+        for (std::size_t i = 0; i < m_places.size(); ++i)
+            if (placesMeet(m_places[i], area))
+                found.push_back(int(i));
+        return;
+    }
+    if (m_rowsFor != m_placesVersion) {
+        m_rows.build(m_places);
+        m_rowsFor = m_placesVersion;
+    }
+    m_rows.meeting(m_places, area, found);
 }
 
 void DiagramCanvas::notePlaces()
@@ -361,11 +367,9 @@ SlotRef DiagramCanvas::slotAt(QPoint pixels) const
 {
     if (!m_editView)
         return {};
-    for (std::size_t i = m_places.size(); i-- > 0;) {
-        if (m_places[i].contains(pixels))
-            return m_order[i];
-    }
-    return {};
+    std::vector<int> found;
+    placesMeeting(QRect(pixels, QSize(1, 1)), found);
+    return found.empty() ? SlotRef{} : m_order[std::size_t(found.back())];
 }
 
 SlotRef DiagramCanvas::slotOfTag(ControlArray &array, const QString &tag)
@@ -431,11 +435,13 @@ std::vector<QRect> DiagramCanvas::coverOf(int at, const QRect &label) const
 {
     // The nominal places that may meet the label on the screen: a pixel more all round.
     const QRect near = m_zoom.toNominal(label).adjusted(-1, -1, 1, 1);
+    std::vector<int> found;
+    placesMeeting(near, found);
     std::vector<QRect> cover;
-    for (std::size_t i = std::size_t(at) + 1; at >= 0 && i < m_places.size(); ++i) {
-        if (!meets(m_places[i], near))
+    for (const int i : found) {
+        if (at < 0 || i <= at)
             continue;
-        const QRect shown = m_zoom.toScreen(m_places[i]);
+        const QRect shown = m_zoom.toScreen(m_places[std::size_t(i)]);
         if (shown.intersects(label))
             cover.push_back(shown.intersected(label));
     }

@@ -15,6 +15,7 @@
 #include "view/control_array.h"
 #include "view/label_slot.h"
 #include "view/picture_copies.h"
+#include "view/place_rows.h"
 #include "view/slot_recorder.h"
 
 #include <QImage>
@@ -179,6 +180,8 @@ private:
     void repaintLabelsOn(QImage &picture, const QImage &base, const QRect &area, ViewZoom zoom);
     // Takes the places of the slots from the slots themselves, after a drawing placed them.
     void notePlaces();
+    // The places in m_places that meet an area, by their place in the order, ascending.
+    void placesMeeting(const QRect &area, std::vector<int> &found) const;
     void drawSharp(RenderMode mode, const RenderOptions &options, const SurfaceState &start);
     void hoverAt(QPoint pixels);
     void setHovered(SlotRef slot);
@@ -243,6 +246,8 @@ private:
     // slot's whole cache line.
     std::vector<QRect> m_places;
     unsigned m_placesVersion = 0;  // counts the changes of m_places
+    mutable PlaceRows m_rows;  // of m_places, made when a small area first asks after a change
+    mutable unsigned m_rowsFor = ~0u;  // the version of m_places m_rows holds
     // What the labels drawn after a label cover of it on the screen, as maskCovered found it
     // last: the label's slot and part on the screen, the zoom and the places it was found with.
     struct CoverKey {

@@ -10,6 +10,7 @@
 #include "view/editor_factories.h"
 #include "view/label_stamps.h"
 #include "view/pic_canvas.h"
+#include "view/place_rows.h"
 
 #include <QPainter>
 #include <QTest>
@@ -58,6 +59,44 @@ TEST(CoveredPlaces, ManyPlacesAgreeWithComparingEveryPair)
         expected[i] = !later.insert({r.x(), r.y(), r.width(), r.height()}).second;
     }
     EXPECT_EQ(coveredByLater(places), expected);
+}
+
+// The rows' answer against every place looked at: small and large areas, hidden places, places
+// above the picture and tall ones, and rows so crowded that the places are looked through.
+TEST(PlaceRows, FindThePlacesMeetingAnAreaInOrder)
+{
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> corner(-40, 600), side(0, 60), crowd(0, 9);
+    const auto check = [&](const std::vector<QRect> &places, const char *name) {
+        PlaceRows rows;
+        rows.build(places);
+        std::vector<int> found;
+        for (int k = 0; k < 300; ++k) {
+            const QRect area = k % 50 == 0 ? QRect(-50, -50, 700, 700)
+                                            : QRect(corner(random), corner(random), 1 + side(random), 1 + side(random) / 2);
+            std::vector<int> expected;
+            for (std::size_t i = 0; i < places.size(); ++i)
+                if (!places[i].isEmpty() && places[i].intersects(area))
+                    expected.push_back(int(i));
+            rows.meeting(places, area, found);
+            ASSERT_EQ(found, expected) << name << " " << k;
+        }
+    };
+    std::vector<QRect> labels, crowded;
+    for (int i = 0; i < 4000; ++i) {
+        labels.emplace_back(corner(random), corner(random), side(random), side(random) / 3);
+        crowded.push_back(crowd(random) == 0 ? QRect(300, 280, 40, 15) : labels.back());
+    }
+    check(labels, "labels");
+    check(crowded, "a stack on one place");
+    crowded[17].setHeight(300);
+    check(crowded, "a tall one");
+
+    PlaceRows none;
+    none.build({QRect(), QRect()});
+    std::vector<int> found{1};
+    none.meeting({QRect(), QRect()}, QRect(0, 0, 10, 10), found);
+    EXPECT_TRUE(found.empty()) << "no place shown";
 }
 
 class PaintedLabels : public ::testing::Test {
