@@ -1,7 +1,6 @@
 #include "view/diagram_canvas.h"
 
 #include "core/base/guarded.h"
-#include "core/base/side_by_side.h"
 #include "core/render/diagram_renderer.h"
 #include "core/render/render_failure.h"
 #include "view/covered_places.h"
@@ -101,8 +100,6 @@ namespace {
 
 // Rows of the picture that differ and lie closer together than this are repainted as one.
 constexpr int kRowGap = 16;
-// Slots worth a thread of their own.
-constexpr std::size_t kLeastSlots = 8192;
 
 QWidget *textBoxOf(QWidget *editor)
 {
@@ -304,13 +301,8 @@ void DiagramCanvas::notePlaces()
 {
     ++m_placesVersion;
     m_places.resize(m_order.size());
-    // Each slot is a cache line or two of its own: read side by side.
-    const std::size_t parts = partsFor(m_order.size(), kLeastSlots);
-    runSideBySide(parts, [this, parts](std::size_t part) {
-        const PartRange range = partRange(m_order.size(), parts, part);
-        for (std::size_t i = range.first; i < range.end; ++i)
-            m_places[i] = placeOf(m_order[i].array->slot(m_order[i].index));
-    });
+    for (std::size_t i = 0; i < m_order.size(); ++i)
+        m_places[i] = placeOf(m_order[i].array->slot(m_order[i].index));
 }
 
 void DiagramCanvas::paintDecorations(QPainter &painter) const
@@ -674,20 +666,6 @@ void DiagramCanvas::updateChangedPicture()
     const int spill = m_canvas->sharpImage().isNull() ? 0 : 1;
     const int w = now.width(), h = now.height();
     const std::size_t rowBytes = std::size_t(w) * 4;
-    // Each row's first and last changed pixel (-1 for a row that did not change).
-    std::vector<std::pair<int, int>> rows(std::size_t(h), {-1, -1});
-    for (std::size_t y = 0; y < rows.size(); ++y) {
-        const auto *a = reinterpret_cast<const quint32 *>(m_before.constScanLine(int(y)));
-        const auto *b = reinterpret_cast<const quint32 *>(now.constScanLine(int(y)));
-        if (std::memcmp(a, b, rowBytes) == 0)
-            continue;
-        int l = 0, r = w - 1;
-        while (a[l] == b[l])
-            ++l;
-        while (a[r] == b[r])
-            --r;
-        rows[y] = {l, r};
-    }
     QRegion changed;
     int top = -1, bottom = -1, left = w, right = -1;
     auto close = [&] {
@@ -698,9 +676,15 @@ void DiagramCanvas::updateChangedPicture()
         right = -1;
     };
     for (int y = 0; y < h; ++y) {
-        const auto [l, r] = rows[std::size_t(y)];
-        if (l < 0)
+        const auto *a = reinterpret_cast<const quint32 *>(m_before.constScanLine(y));
+        const auto *b = reinterpret_cast<const quint32 *>(now.constScanLine(y));
+        if (std::memcmp(a, b, rowBytes) == 0)
             continue;
+        int l = 0, r = w - 1;
+        while (a[l] == b[l])
+            ++l;
+        while (a[r] == b[r])
+            --r;
         if (top >= 0 && y - bottom > kRowGap)
             close();
         if (top < 0)
@@ -831,8 +815,8 @@ void DiagramCanvas::diagDraw(RenderMode mode)
     if (mode == RenderMode::EditView && m_doc) {
         guarded([this] {
             copyInto(m_base, m_canvas->image());
-            m_editView = true;
             notePlaces();
+            m_editView = true;
             m_readingDue = true;
             paintLabels(m_canvas->image(), {});
         });
