@@ -427,13 +427,13 @@ std::vector<QRect> DiagramCanvas::coverOf(int at, const QRect &label) const
 {
     // The nominal places that may meet the label on the screen: a pixel more all round.
     const QRect near = m_zoom.toNominal(label).adjusted(-1, -1, 1, 1);
-    std::vector<int> found;
-    placesMeeting(near, found);
+    // Looked through one by one, without the rows: the editor focused right after a drawing
+    // would pay for making them.
     std::vector<QRect> cover;
-    for (const int i : found) {
-        if (at < 0 || i <= at)
+    for (std::size_t i = std::size_t(at) + 1; at >= 0 && i < m_places.size(); ++i) {
+        if (!placesMeet(m_places[i], near))
             continue;
-        const QRect shown = m_zoom.toScreen(m_places[std::size_t(i)]);
+        const QRect shown = m_zoom.toScreen(m_places[i]);
         if (shown.intersects(label))
             cover.push_back(shown.intersected(label));
     }
