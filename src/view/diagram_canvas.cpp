@@ -255,12 +255,13 @@ void DiagramCanvas::paintSlots(QPainter &painter, const QRect &area, ViewZoom zo
     // their rows shared out over the cores; the pictures themselves are made in order here.
     QImage *target = zoom.factor == 1.0 ? plainCopyTarget(painter) : nullptr;
     PictureCopies copies = std::move(m_copiesRoom);
+    const qreal ratio = LabelStamps::ratioFor(painter, zoom);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const SlotRef &ref = m_order[std::size_t(shown[i])];
         const LabelSlot &s = ref.array->slot(ref.index);
         LabelStamps &stamps = ref.array == m_capText.get() ? *m_captionStamps : *m_probabilityStamps;
         if (covered[i]) {
-            stamps.pass(painter, s, zoom);
+            stamps.pass(ratio, s, zoom);
             continue;
         }
         if (target) {

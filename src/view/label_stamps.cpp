@@ -161,12 +161,16 @@ void LabelStamps::paint(QPainter &painter, const LabelSlot &s, ViewZoom zoom)
     painter.drawImage(QRectF(at, QSizeF(shown.size()) / device), shown);
 }
 
-void LabelStamps::pass(const QPainter &painter, const LabelSlot &s, ViewZoom zoom)
+qreal LabelStamps::ratioFor(const QPainter &painter, ViewZoom zoom)
 {
-    if (s.rect.isEmpty())
-        return;
     const qreal device = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    picture(s, zoom.factor == 1.0 ? device : device / zoom.factor, zoom);
+    return zoom.factor == 1.0 ? device : device / zoom.factor;
+}
+
+void LabelStamps::pass(qreal ratio, const LabelSlot &s, ViewZoom zoom)
+{
+    if (!s.rect.isEmpty())
+        picture(s, ratio, zoom);
 }
 
 }  // namespace zkr

@@ -36,7 +36,11 @@ public:
     // A label that later ones cover: nothing is painted, but its picture is made if it is new,
     // as paint would. The stamp carries some state from one picture to the next (where a text
     // too wide for its box scrolls to), so pictures are made in the order of the labels.
-    void pass(const QPainter &painter, const LabelSlot &slot, ViewZoom zoom = {});
+    // `ratio` is ratioFor the painter the label would be painted with: found once for a run of
+    // labels, as a device's ratio is asked of it through a virtual call.
+    void pass(qreal ratio, const LabelSlot &slot, ViewZoom zoom = {});
+    // The device pixel ratio of the pictures a painter is painted with at a zoom.
+    static qreal ratioFor(const QPainter &painter, ViewZoom zoom = {});
     // The picture of a slot's look at a device pixel ratio and a zoom.
     const QImage &picture(const LabelSlot &slot, qreal ratio = 1.0, ViewZoom zoom = {});
 
