@@ -256,10 +256,54 @@ void DiagramCanvas::paintSlots(QPainter &painter, const QRect &area, ViewZoom zo
     QImage *target = zoom.factor == 1.0 ? plainCopyTarget(painter) : nullptr;
     PictureCopies copies = std::move(m_copiesRoom);
     const qreal ratio = LabelStamps::ratioFor(painter, zoom);
+    // Right after a drawing the looks of the slots were read with their places: a label whose
+    // look was met before in this painting has that picture, found without reading its slot,
+    // for as long as no picture is made (which changes the stamp and may drop kept pictures).
+    bool byLook = target && m_looksFresh && m_looks.size() == m_order.size();
+    struct Met {
+        SlotLook look;
+        QImage picture;
+    };
+    std::array<Met, 8> met;
+    std::size_t lastMet = 0, nextMet = 0;
+    const auto metPicture = [&](const SlotLook &look) -> const QImage * {
+        for (std::size_t k = 0; k < met.size(); ++k) {
+            const std::size_t at = (lastMet + k) % met.size();
+            if (met[at].look == look && !met[at].picture.isNull()) {
+                lastMet = at;
+                return &met[at].picture;
+            }
+        }
+        return nullptr;
+    };
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        const SlotRef &ref = m_order[std::size_t(shown[i])];
+        const auto at = std::size_t(shown[i]);
+        const QImage *known = byLook && m_looks[at].known ? metPicture(m_looks[at]) : nullptr;
+        if (known && copiesPlainly(*known)) {
+            if (!covered[i])
+                copies.add(*known, places[i].topLeft());
+            continue;
+        }
+        const SlotRef &ref = m_order[at];
         const LabelSlot &s = ref.array->slot(ref.index);
         LabelStamps &stamps = ref.array == m_capText.get() ? *m_captionStamps : *m_probabilityStamps;
+        if (byLook && m_looks[at].known) {
+            const unsigned made = m_captionStamps->made() + m_probabilityStamps->made();
+            const QImage &picture = stamps.picture(s, ratio, zoom);
+            if (m_captionStamps->made() + m_probabilityStamps->made() != made) {
+                byLook = false;
+            } else {
+                met[nextMet] = {m_looks[at], picture};
+                lastMet = nextMet;
+                nextMet = (nextMet + 1) % met.size();
+            }
+            if (covered[i])
+                continue;
+            if (copiesPlainly(picture)) {
+                copies.add(picture, s.rect.topLeft());
+                continue;
+            }
+        }
         if (covered[i]) {
             stamps.pass(ratio, s, zoom);
             continue;
@@ -302,8 +346,19 @@ void DiagramCanvas::notePlaces()
 {
     ++m_placesVersion;
     m_places.resize(m_order.size());
-    for (std::size_t i = 0; i < m_order.size(); ++i)
-        m_places[i] = placeOf(m_order[i].array->slot(m_order[i].index));
+    m_looks.resize(m_order.size());
+    // The labels of a drawing share a few fonts: those of its first labels stand for them.
+    std::vector<QFont> fonts;
+    for (std::size_t i = 0; i < m_order.size() && i < 8; ++i) {
+        const QFont &font = m_order[i].array->slot(m_order[i].index).font;
+        if (std::none_of(fonts.begin(), fonts.end(), [&](const QFont &f) { return f.isCopyOf(font); }))
+            fonts.push_back(font);
+    }
+    for (std::size_t i = 0; i < m_order.size(); ++i) {
+        const LabelSlot &s = m_order[i].array->slot(m_order[i].index);
+        m_places[i] = placeOf(s);
+        m_looks[i] = slotLookOf(m_order[i].array, s, fonts);
+    }
 }
 
 void DiagramCanvas::paintDecorations(QPainter &painter) const
@@ -819,6 +874,8 @@ void DiagramCanvas::diagDraw(RenderMode mode)
             notePlaces();
             m_editView = true;
             m_readingDue = true;
+            // The looks hold for this painting only: the slots may change before the next.
+            const QScopedValueRollback<bool> fresh(m_looksFresh, true);
             paintLabels(m_canvas->image(), {});
         });
     }

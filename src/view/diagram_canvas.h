@@ -16,6 +16,7 @@
 #include "view/label_slot.h"
 #include "view/picture_copies.h"
 #include "view/place_rows.h"
+#include "view/slot_look.h"
 #include "view/slot_recorder.h"
 
 #include <QImage>
@@ -245,6 +246,10 @@ private:
     // searches by place read these instead of the slots, a few bytes a label instead of a
     // slot's whole cache line.
     std::vector<QRect> m_places;
+    // The looks of the same slots, read with their places, and whether they still hold: only
+    // for the painting right after the drawing.
+    std::vector<SlotLook> m_looks;
+    bool m_looksFresh = false;
     unsigned m_placesVersion = 0;  // counts the changes of m_places
     mutable PlaceRows m_rows;  // of m_places, made when a small area first asks after a change
     mutable unsigned m_rowsFor = ~0u;  // the version of m_places m_rows holds

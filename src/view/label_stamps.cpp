@@ -115,6 +115,7 @@ const QImage &LabelStamps::lookedUp(const LabelSlot &s, qreal ratio, ViewZoom zo
     if (found != m_pictures.constEnd())
         return *found;
 
+    ++m_made;
     const QSize size = zoom.toScreen(s.rect).size();
     QImage picture(ratio == 1.0 ? size : (QSizeF(size) * ratio).toSize(),
                    QImage::Format_RGB32);

@@ -43,6 +43,9 @@ public:
     static qreal ratioFor(const QPainter &painter, ViewZoom zoom = {});
     // The picture of a slot's look at a device pixel ratio and a zoom.
     const QImage &picture(const LabelSlot &slot, qreal ratio = 1.0, ViewZoom zoom = {});
+    // How many pictures the stamps have made so far: while none is made, every picture comes
+    // from those kept, and the stamp stays as it was.
+    unsigned made() const { return m_made; }
 
     // What a label's picture depends on; fonts by their number in the stamps' own list.
     struct Look {
@@ -93,6 +96,7 @@ private:
     std::size_t m_nextRecent = 0;  // the one to replace next
     std::size_t m_lastRecent = 0;  // the one that answered last
     qsizetype m_bytes = 0;
+    unsigned m_made = 0;
 };
 
 size_t qHash(const LabelStamps::Look &look, size_t seed = 0);

@@ -11,6 +11,7 @@
 #include "view/label_stamps.h"
 #include "view/pic_canvas.h"
 #include "view/place_rows.h"
+#include "view/slot_look.h"
 
 #include <QPainter>
 #include <QTest>
@@ -198,6 +199,43 @@ TEST_F(PaintedLabels, LiveEditorsLeaveWhatLaterLabelsCoverToThePicture)
         }
         EXPECT_GT(checked, 3) << "the diagram lays labels over labels";
     }
+}
+
+// Labels that share a look share a picture: a look leaves out nothing the picture shows, and one
+// it cannot vouch for (extra properties, a font it was not given) is not known.
+TEST_F(PaintedLabels, LabelsWithTheSameLookHaveTheSamePicture)
+{
+    const SlotRef ref = view.slotOfTag(view.capText(), captionTag(9));
+    ASSERT_TRUE(ref);
+    const LabelSlot base = ref.array->slot(ref.index);
+    const std::vector<QFont> fonts{base.font};
+    std::vector<std::pair<const char *, LabelSlot>> variants{{"as drawn", base}, {"the same text", base}};
+    const auto vary = [&](const char *name, auto change) {
+        LabelSlot v = base;
+        change(v);
+        variants.emplace_back(name, v);
+    };
+    vary("other text", [](LabelSlot &v) { v.text = QStringLiteral("Outcomf"); });
+    vary("equal text kept apart", [](LabelSlot &v) { v.text = QString(v.text.data(), v.text.size()); });
+    vary("wider", [](LabelSlot &v) { v.rect.setWidth(v.rect.width() + 9); });
+    vary("elsewhere", [](LabelSlot &v) { v.rect.translate(40, 3); });
+    vary("red", [](LabelSlot &v) { v.foreColor = 0x0000FF; });
+    vary("on yellow", [](LabelSlot &v) { v.backColor = 0x00FFFF; });
+    vary("left", [](LabelSlot &v) { v.alignment = 0; });
+    vary("italic", [](LabelSlot &v) { v.font.setItalic(true); });
+    vary("locked", [](LabelSlot &v) { v.extra.emplace_back("Locked", true); });
+    LabelStamps stamps(view.capText());
+    for (const auto &[name, v] : variants) {
+        const SlotLook look = slotLookOf(ref.array, v, fonts);
+        EXPECT_EQ(look.known, v.extra.empty() && v.font.isCopyOf(base.font)) << name;
+        for (const auto &[other, w] : variants) {
+            if (look.known && look == slotLookOf(ref.array, w, fonts)) {
+                EXPECT_EQ(stamps.picture(v), stamps.picture(w)) << name << " and " << other;
+            }
+        }
+    }
+    EXPECT_EQ(slotLookOf(ref.array, variants[0].second, fonts), slotLookOf(ref.array, variants[1].second, fonts));
+    EXPECT_FALSE(stamps.picture(variants[0].second) == stamps.picture(variants[4].second)) << "a wider label";
 }
 
 // A label handed back at another place is found and painted there, by the whole picture and by
