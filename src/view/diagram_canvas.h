@@ -265,7 +265,7 @@ private:
     struct Cover {
         CoverKey key;
         std::vector<QRect> runs;  // on the screen
-        const QWidget *editor = nullptr;  // masked last, standing at place
+        QPointer<QWidget> editor;  // masked last, standing at place
         QRect place;
     };
     Cover m_cover;
