@@ -7,6 +7,8 @@
 #include "view/editor_templates.h"
 #include "view/label_stamps.h"
 #include "view/pic_canvas.h"
+#include "view/picture_copies.h"
+#include "view/place_rows.h"
 #include "view/reading_order.h"
 
 #include <QApplication>
@@ -28,6 +30,16 @@
 
 namespace zkr {
 
+namespace {
+
+// Where a slot shows: nothing for a hidden one.
+QRect placeOf(const LabelSlot &s)
+{
+    return s.visible && !s.rect.isEmpty() ? s.rect : QRect();
+}
+
+}  // namespace
+
 DiagramCanvas::DiagramCanvas(PicCanvas *canvas, const DiagramDocument *document,
                              const AppState *state, CanvasServices services,
                              ControlArray::Factory captionFactory,
@@ -48,7 +60,13 @@ DiagramCanvas::DiagramCanvas(PicCanvas *canvas, const DiagramDocument *document,
     for (ControlArray *array : {m_capText.get(), m_probText.get()}) {
         array->setKeep([this, array](int index) { return m_hovered == SlotRef{array, index}; });
         connect(array, &ControlArray::slotChanged, this, [this, array](int index, const QRect &before) {
-            repaintLabels(before.united(array->slot(index).rect));
+            const LabelSlot &s = array->slot(index);
+            const auto at = std::size_t(s.order);
+            if (s.order >= 0 && at < m_places.size() && m_order[at] == SlotRef{array, index}) {
+                m_places[at] = placeOf(s);
+                ++m_placesVersion;
+            }
+            repaintLabels(before.united(s.rect));
         });
         connect(array, &ControlArray::tabPressed, this,
                 [this, array](int index, bool backward) { tabFrom({array, index}, backward); });
@@ -179,9 +197,12 @@ void DiagramCanvas::unloadEditors()
     m_hovered = {};
     m_pressTarget = nullptr;
     m_order.clear();
+    m_places.clear();
+    ++m_placesVersion;
     m_reading.clear();
+    m_readingDue = false;
     m_editView = false;
-    m_base = QImage();
+    // m_base keeps its memory for the next drawing, which copies into it.
     m_sharpBase = QImage();
     for (ControlArray *array : {m_probText.get(), m_capText.get()}) {
         guarded([array] { array->unloadAll(); });
@@ -223,28 +244,121 @@ void DiagramCanvas::paintLabels(QImage &target, ViewZoom zoom)
 void DiagramCanvas::paintSlots(QPainter &painter, const QRect &area, ViewZoom zoom)
 {
     // Taken out of the canvas while in use: a label's painting could paint labels again.
-    std::vector<const SlotRef *> shown = std::move(m_shownRoom);
+    std::vector<int> shown = std::move(m_shownRoom);
     std::vector<QRect> places = std::move(m_placesRoom);
-    shown.clear();
     places.clear();
-    for (const SlotRef &ref : m_order) {
-        const LabelSlot &s = ref.array->slot(ref.index);
-        if (s.visible && !s.rect.isEmpty() && s.rect.intersects(area)) {
-            shown.push_back(&ref);
-            places.push_back(s.rect);
-        }
-    }
+    placesMeeting(area, shown);
+    for (const int i : shown)
+        places.push_back(m_places[std::size_t(i)]);
     const std::vector<char> covered = coveredByLater(places);
+    // Where painting a label only copies its picture, the copies are made together at the end,
+    // their rows shared out over the cores; the pictures themselves are made in order here.
+    QImage *target = zoom.factor == 1.0 ? plainCopyTarget(painter) : nullptr;
+    PictureCopies copies = std::move(m_copiesRoom);
+    const qreal ratio = LabelStamps::ratioFor(painter, zoom);
+    // Right after a drawing the looks of the slots were read with their places: a label whose
+    // look was met before in this painting has that picture, found without reading its slot,
+    // for as long as no picture is made (which changes the stamp and may drop kept pictures).
+    bool byLook = target && m_looksFresh && m_looks.size() == m_order.size();
+    struct Met {
+        SlotLook look;
+        QImage picture;
+    };
+    std::array<Met, 8> met;
+    std::size_t lastMet = 0, nextMet = 0;
+    const auto metPicture = [&](const SlotLook &look) -> const QImage * {
+        for (std::size_t k = 0; k < met.size(); ++k) {
+            const std::size_t at = (lastMet + k) % met.size();
+            if (met[at].look == look && !met[at].picture.isNull()) {
+                lastMet = at;
+                return &met[at].picture;
+            }
+        }
+        return nullptr;
+    };
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        const SlotRef &ref = *shown[i];
+        const auto at = std::size_t(shown[i]);
+        const QImage *known = byLook && m_looks[at].known ? metPicture(m_looks[at]) : nullptr;
+        if (known && copiesPlainly(*known)) {
+            if (!covered[i])
+                copies.add(*known, places[i].topLeft());
+            continue;
+        }
+        const SlotRef &ref = m_order[at];
+        const LabelSlot &s = ref.array->slot(ref.index);
         LabelStamps &stamps = ref.array == m_capText.get() ? *m_captionStamps : *m_probabilityStamps;
-        if (covered[i])
-            stamps.pass(painter, ref.array->slot(ref.index), zoom);
-        else
-            stamps.paint(painter, ref.array->slot(ref.index), zoom);
+        if (byLook && m_looks[at].known) {
+            const unsigned made = m_captionStamps->made() + m_probabilityStamps->made();
+            const QImage &picture = stamps.picture(s, ratio, zoom);
+            if (m_captionStamps->made() + m_probabilityStamps->made() != made) {
+                byLook = false;
+            } else {
+                met[nextMet] = {m_looks[at], picture};
+                lastMet = nextMet;
+                nextMet = (nextMet + 1) % met.size();
+            }
+            if (covered[i])
+                continue;
+            if (copiesPlainly(picture)) {
+                copies.add(picture, s.rect.topLeft());
+                continue;
+            }
+        }
+        if (covered[i]) {
+            stamps.pass(ratio, s, zoom);
+            continue;
+        }
+        if (target) {
+            const QImage &picture = stamps.picture(s);
+            if (copiesPlainly(picture)) {
+                copies.add(picture, s.rect.topLeft());
+                continue;
+            }
+            copies.copyOnto(*target);
+        }
+        stamps.paint(painter, s, zoom);
     }
+    if (target)
+        copies.copyOnto(*target);
+    m_copiesRoom = std::move(copies);
     m_shownRoom = std::move(shown);
     m_placesRoom = std::move(places);
+}
+
+void DiagramCanvas::placesMeeting(const QRect &area, std::vector<int> &found) const
+{
+    // A large area meets most labels: looked through one by one, without the rows.
+    if (area.height() * 4 > PicCanvas::kSize) {
+        found.clear();
+        for (std::size_t i = 0; i < m_places.size(); ++i)
+            if (placesMeet(m_places[i], area))
+                found.push_back(int(i));
+        return;
+    }
+    if (m_rowsFor != m_placesVersion) {
+        m_rows.build(m_places);
+        m_rowsFor = m_placesVersion;
+    }
+    m_rows.meeting(m_places, area, found);
+}
+
+void DiagramCanvas::notePlaces()
+{
+    ++m_placesVersion;
+    m_places.resize(m_order.size());
+    m_looks.resize(m_order.size());
+    // The labels of a drawing share a few fonts: those of its first labels stand for them.
+    std::vector<QFont> fonts;
+    for (std::size_t i = 0; i < m_order.size() && i < 8; ++i) {
+        const QFont &font = m_order[i].array->slot(m_order[i].index).font;
+        if (std::none_of(fonts.begin(), fonts.end(), [&](const QFont &f) { return f.isCopyOf(font); }))
+            fonts.push_back(font);
+    }
+    for (std::size_t i = 0; i < m_order.size(); ++i) {
+        const LabelSlot &s = m_order[i].array->slot(m_order[i].index);
+        m_places[i] = placeOf(s);
+        m_looks[i] = slotLookOf(m_order[i].array, s, fonts);
+    }
 }
 
 void DiagramCanvas::paintDecorations(QPainter &painter) const
@@ -301,12 +415,9 @@ SlotRef DiagramCanvas::slotAt(QPoint pixels) const
 {
     if (!m_editView)
         return {};
-    for (auto it = m_order.rbegin(); it != m_order.rend(); ++it) {
-        const LabelSlot &s = it->array->slot(it->index);
-        if (s.visible && s.rect.contains(pixels))
-            return *it;
-    }
-    return {};
+    std::vector<int> found;
+    placesMeeting(QRect(pixels, QSize(1, 1)), found);
+    return found.empty() ? SlotRef{} : m_order[std::size_t(found.back())];
 }
 
 SlotRef DiagramCanvas::slotOfTag(ControlArray &array, const QString &tag)
@@ -338,23 +449,59 @@ void DiagramCanvas::maskCovered(QWidget *editor)
                                                          : nullptr;
     if (!array)
         return;
-    const int at = orderOf({array, array->indexOf(editor)});
+    const SlotRef slot{array, array->indexOf(editor)};
     const QRect place = editor->geometry();
-    const QRect label = m_zoom.toScreen(array->slot(array->indexOf(editor)).rect).intersected(place);
-    std::vector<QRect> cover;
-    for (std::size_t i = std::size_t(at) + 1; at >= 0 && i < m_order.size(); ++i) {
-        const LabelSlot &s = m_order[i].array->slot(m_order[i].index);
-        const QRect shown = m_zoom.toScreen(s.rect);
-        if (s.visible && shown.intersects(label))
-            cover.push_back(shown.intersected(label).translated(-place.topLeft()));
+    const QRect label = m_zoom.toScreen(array->slot(slot.index).rect).intersected(place);
+    // Showing an editor moves, sizes and focuses it, each of which asks again; the menu button
+    // widens it beyond its label, which leaves what covers the label as it was.
+    const CoverKey key{slot, label, m_zoom.factor, m_placesVersion};
+    if (!(m_cover.key == key)) {
+        m_cover.key = key;
+        m_cover.runs = coverOf(orderOf(slot), label);
+    } else if (m_cover.editor == editor && m_cover.place == place) {
+        return;
     }
-    if (cover.empty()) {
+    m_cover.editor = editor;
+    m_cover.place = place;
+    if (m_cover.runs.empty()) {
         if (!editor->mask().isEmpty())
             editor->clearMask();
         return;
     }
-    // Labels of one row share their top and bottom: a chain lays thousands over one editor,
-    // so their runs are joined before they are painted.
+    // Drawn into a bitmap: in a dense diagram hundreds of labels may cover one.
+    QBitmap shown(place.size());
+    shown.fill(Qt::color1);
+    {
+        QPainter painter(&shown);
+        for (const QRect &r : m_cover.runs)
+            painter.fillRect(r.translated(-place.topLeft()), Qt::color0);
+    }
+    editor->setMask(shown);
+}
+
+std::vector<QRect> DiagramCanvas::coverOf(int at, const QRect &label) const
+{
+    // The nominal places that may meet the label on the screen: a pixel more all round.
+    const QRect near = m_zoom.toNominal(label).adjusted(-1, -1, 1, 1);
+    // Looked through one by one, without the rows: the editor focused right after a drawing
+    // would pay for making them.
+    std::vector<QRect> cover;
+    for (std::size_t i = std::size_t(at) + 1; at >= 0 && i < m_places.size(); ++i) {
+        if (!placesMeet(m_places[i], near))
+            continue;
+        const QRect shown = m_zoom.toScreen(m_places[i]);
+        if (shown.intersects(label))
+            cover.push_back(shown.intersected(label));
+    }
+    // A chain lays tens of thousands of labels over one editor, mostly at the same few places:
+    // each place is kept once, and the places of one row (the same top and bottom) are joined
+    // into runs.
+    const std::vector<char> again = coveredByLater(cover);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < cover.size(); ++i)
+        if (!again[i])
+            cover[kept++] = cover[i];
+    cover.resize(kept);
     std::sort(cover.begin(), cover.end(), [](const QRect &a, const QRect &b) {
         return std::tuple(a.top(), a.bottom(), a.left()) < std::tuple(b.top(), b.bottom(), b.left());
     });
@@ -367,16 +514,8 @@ void DiagramCanvas::maskCovered(QWidget *editor)
         else
             cover[++joined] = r;
     }
-    cover.resize(joined + 1);
-    // Drawn into a bitmap: in a dense diagram hundreds of labels may cover one.
-    QBitmap shown(place.size());
-    shown.fill(Qt::color1);
-    {
-        QPainter painter(&shown);
-        for (const QRect &r : cover)
-            painter.fillRect(r, Qt::color0);
-    }
-    editor->setMask(shown);
+    cover.resize(cover.empty() ? 0 : joined + 1);
+    return cover;
 }
 
 QWidget *DiagramCanvas::focusSlot(SlotRef slot, Qt::FocusReason reason)
@@ -406,6 +545,18 @@ QWidget *DiagramCanvas::editorByTag(ControlArray &array, const QString &tag)
     return liveEditor(slotOfTag(array, tag));
 }
 
+const std::vector<SlotRef> &DiagramCanvas::readingOrder() const
+{
+    if (m_readingDue) {
+        m_readingDue = false;
+        if (m_doc)
+            m_reading = zkr::readingOrder(*m_doc, m_order);
+        for (std::size_t i = 0; i < m_reading.size(); ++i)
+            m_reading[i].array->slot(m_reading[i].index).reading = int(i);
+    }
+    return m_reading;
+}
+
 int DiagramCanvas::orderOf(SlotRef slot) const
 {
     if (!slot || slot.index > slot.array->upperBound())
@@ -415,7 +566,8 @@ int DiagramCanvas::orderOf(SlotRef slot) const
 
 void DiagramCanvas::tabFrom(SlotRef from, bool backward)
 {
-    const int n = int(m_reading.size());
+    const std::vector<SlotRef> &reading = readingOrder();
+    const int n = int(reading.size());
     if (n == 0)
         return;
     const int at = from && from.index <= from.array->upperBound() ? from.array->slot(from.index).reading : -1;
@@ -423,7 +575,7 @@ void DiagramCanvas::tabFrom(SlotRef from, bool backward)
     for (int steps = 0; steps < n; ++steps) {
         if (at >= 0 || steps > 0)
             next = (next + (backward ? n - 1 : 1)) % n;
-        const SlotRef ref = m_reading[std::size_t(next)];
+        const SlotRef ref = reading[std::size_t(next)];
         if (ref.array->slot(ref.index).visible) {
             focusSlot(ref, backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
             return;
@@ -718,11 +870,12 @@ void DiagramCanvas::diagDraw(RenderMode mode)
     // The labels placed so far are painted even when the drawing ended early.
     if (mode == RenderMode::EditView && m_doc) {
         guarded([this] {
-            m_base = m_canvas->image().copy();
+            copyInto(m_base, m_canvas->image());
+            notePlaces();
             m_editView = true;
-            m_reading = zkr::readingOrder(*m_doc, m_order);
-            for (std::size_t i = 0; i < m_reading.size(); ++i)
-                m_reading[i].array->slot(m_reading[i].index).reading = int(i);
+            m_readingDue = true;
+            // The looks hold for this painting only: the slots may change before the next.
+            const QScopedValueRollback<bool> fresh(m_looksFresh, true);
             paintLabels(m_canvas->image(), {});
         });
     }

@@ -14,6 +14,9 @@
 #include "core/model/twips_per_pixel.h"
 #include "view/control_array.h"
 #include "view/label_slot.h"
+#include "view/picture_copies.h"
+#include "view/place_rows.h"
+#include "view/slot_look.h"
 #include "view/slot_recorder.h"
 
 #include <QImage>
@@ -128,8 +131,9 @@ public:
     // The label slots of the edit view in the order the renderer placed them, both arrays
     // together: later ones lie over earlier ones.
     const std::vector<SlotRef> &slotOrder() const { return m_order; }
-    // The same slots in the order the tree is read: the tab order.
-    const std::vector<SlotRef> &readingOrder() const { return m_reading; }
+    // The same slots in the order the tree is read: the tab order. Found when first asked for
+    // after a drawing: an edit needs it only when the user moves on with Tab.
+    const std::vector<SlotRef> &readingOrder() const;
     // How the drawings show the path probabilities after the leaves.
     PathEnds pathEnds() const { return m_pathEnds; }
     // The topmost label at a point of the picture in nominal pixels; no slot when there is none.
@@ -175,6 +179,10 @@ private:
     void paintDecorations(QPainter &painter) const;
     void repaintLabels(const QRect &area);
     void repaintLabelsOn(QImage &picture, const QImage &base, const QRect &area, ViewZoom zoom);
+    // Takes the places of the slots from the slots themselves, after a drawing placed them.
+    void notePlaces();
+    // The places in m_places that meet an area, by their place in the order, ascending.
+    void placesMeeting(const QRect &area, std::vector<int> &found) const;
     void drawSharp(RenderMode mode, const RenderOptions &options, const SurfaceState &start);
     void hoverAt(QPoint pixels);
     void setHovered(SlotRef slot);
@@ -182,6 +190,9 @@ private:
     void handBackIdle();
     void tabFrom(SlotRef from, bool backward);
     void maskCovered(QWidget *editor);
+    // The parts of a label on the screen that the labels after its place in the order cover,
+    // in runs along rows.
+    std::vector<QRect> coverOf(int at, const QRect &label) const;
     int orderOf(SlotRef slot) const;
     bool pressOnLabel(QObject *watched, QEvent *event);
     void updateChangedPicture();
@@ -231,11 +242,40 @@ private:
     int m_drawing = 0;
 
     std::vector<SlotRef> m_order;
+    // Where each slot of m_order shows, by its place in the order (empty for a hidden one): the
+    // searches by place read these instead of the slots, a few bytes a label instead of a
+    // slot's whole cache line.
+    std::vector<QRect> m_places;
+    // The looks of the same slots, read with their places, and whether they still hold: only
+    // for the painting right after the drawing.
+    std::vector<SlotLook> m_looks;
+    bool m_looksFresh = false;
+    unsigned m_placesVersion = 0;  // counts the changes of m_places
+    mutable PlaceRows m_rows;  // of m_places, made when a small area first asks after a change
+    mutable unsigned m_rowsFor = ~0u;  // the version of m_places m_rows holds
+    // What the labels drawn after a label cover of it on the screen, as maskCovered found it
+    // last: the label's slot and part on the screen, the zoom and the places it was found with.
+    struct CoverKey {
+        SlotRef slot;
+        QRect label;
+        double zoom = 1.0;
+        unsigned places = 0;
+        bool operator==(const CoverKey &) const = default;
+    };
+    struct Cover {
+        CoverKey key;
+        std::vector<QRect> runs;  // on the screen
+        QPointer<QWidget> editor;  // masked last, standing at place
+        QRect place;
+    };
+    Cover m_cover;
     // The room of paintSlots' lists, kept from one painting to the next: an edit of a large
-    // diagram paints every label twice, and the lists take 24 bytes a label.
-    std::vector<const SlotRef *> m_shownRoom;
+    // diagram paints every label twice.
+    std::vector<int> m_shownRoom;
     std::vector<QRect> m_placesRoom;
-    std::vector<SlotRef> m_reading;
+    PictureCopies m_copiesRoom;
+    mutable std::vector<SlotRef> m_reading;
+    mutable bool m_readingDue = false;  // m_reading is to be found for the slots of the drawing
     SlotRef m_hovered;
     QPointer<QWidget> m_pressTarget;  // the part of a live editor a press on a label went to
     bool m_handBackDue = false;

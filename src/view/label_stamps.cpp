@@ -1,12 +1,12 @@
 #include "view/label_stamps.h"
 
 #include "view/control_array.h"
+#include "view/picture_copies.h"
 
 #include <QPaintDevice>
 #include <QPainter>
 #include <QWidget>
 
-#include <cstring>
 
 namespace zkr {
 
@@ -115,6 +115,7 @@ const QImage &LabelStamps::lookedUp(const LabelSlot &s, qreal ratio, ViewZoom zo
     if (found != m_pictures.constEnd())
         return *found;
 
+    ++m_made;
     const QSize size = zoom.toScreen(s.rect).size();
     QImage picture(ratio == 1.0 ? size : (QSizeF(size) * ratio).toSize(),
                    QImage::Format_RGB32);
@@ -148,7 +149,10 @@ void LabelStamps::paint(QPainter &painter, const LabelSlot &s, ViewZoom zoom)
     const qreal device = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     if (zoom.factor == 1.0) {
         const QImage &shown = picture(s, device);
-        if (!copyOnto(painter, shown, s.rect.topLeft()))
+        // An opaque picture over a picture of its own format: the painter copies its rows too.
+        if (QImage *target = copiesPlainly(shown) ? plainCopyTarget(painter) : nullptr)
+            copyPicture(*target, shown, s.rect.topLeft());
+        else
             painter.drawImage(s.rect.topLeft(), shown);
         return;
     }
@@ -158,36 +162,16 @@ void LabelStamps::paint(QPainter &painter, const LabelSlot &s, ViewZoom zoom)
     painter.drawImage(QRectF(at, QSizeF(shown.size()) / device), shown);
 }
 
-bool LabelStamps::copyOnto(QPainter &painter, const QImage &shown, QPoint at)
+qreal LabelStamps::ratioFor(const QPainter &painter, ViewZoom zoom)
 {
-    QPaintDevice *device = painter.device();
-    if (!device || device->devType() != QInternal::Image || painter.hasClipping()
-        || painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1.0
-        || !painter.deviceTransform().isIdentity())
-        return false;
-    auto &target = *static_cast<QImage *>(device);
-    if (target.format() != QImage::Format_RGB32 || shown.format() != QImage::Format_RGB32
-        || target.devicePixelRatio() != 1.0 || shown.devicePixelRatio() != 1.0 || !target.isDetached())
-        return false;
-    // An opaque picture over a picture of its own format: the painter copies its rows too.
-    const QRect place = QRect(at, shown.size()).intersected(target.rect());
-    if (place.isEmpty())
-        return true;
-    const std::size_t bytes = std::size_t(place.width()) * 4;
-    const qsizetype toLine = target.bytesPerLine(), fromLine = shown.bytesPerLine();
-    uchar *to = target.bits() + place.top() * toLine + qsizetype(place.left()) * 4;
-    const uchar *from = shown.constBits() + (place.top() - at.y()) * fromLine + qsizetype(place.left() - at.x()) * 4;
-    for (int y = place.top(); y <= place.bottom(); ++y, to += toLine, from += fromLine)
-        std::memcpy(to, from, bytes);
-    return true;
+    const qreal device = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    return zoom.factor == 1.0 ? device : device / zoom.factor;
 }
 
-void LabelStamps::pass(const QPainter &painter, const LabelSlot &s, ViewZoom zoom)
+void LabelStamps::pass(qreal ratio, const LabelSlot &s, ViewZoom zoom)
 {
-    if (s.rect.isEmpty())
-        return;
-    const qreal device = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    picture(s, zoom.factor == 1.0 ? device : device / zoom.factor, zoom);
+    if (!s.rect.isEmpty())
+        picture(s, ratio, zoom);
 }
 
 }  // namespace zkr

@@ -36,9 +36,16 @@ public:
     // A label that later ones cover: nothing is painted, but its picture is made if it is new,
     // as paint would. The stamp carries some state from one picture to the next (where a text
     // too wide for its box scrolls to), so pictures are made in the order of the labels.
-    void pass(const QPainter &painter, const LabelSlot &slot, ViewZoom zoom = {});
+    // `ratio` is ratioFor the painter the label would be painted with: found once for a run of
+    // labels, as a device's ratio is asked of it through a virtual call.
+    void pass(qreal ratio, const LabelSlot &slot, ViewZoom zoom = {});
+    // The device pixel ratio of the pictures a painter is painted with at a zoom.
+    static qreal ratioFor(const QPainter &painter, ViewZoom zoom = {});
     // The picture of a slot's look at a device pixel ratio and a zoom.
     const QImage &picture(const LabelSlot &slot, qreal ratio = 1.0, ViewZoom zoom = {});
+    // How many pictures the stamps have made so far: while none is made, every picture comes
+    // from those kept, and the stamp stays as it was.
+    unsigned made() const { return m_made; }
 
     // What a label's picture depends on; fonts by their number in the stamps' own list.
     struct Look {
@@ -72,9 +79,6 @@ private:
     };
 
     Look lookOf(const LabelSlot &slot, qreal ratio, ViewZoom zoom);
-    // Copies a picture onto the painter's picture at a point, where a plain painter on a plain
-    // picture would only copy; false, with nothing done, elsewhere.
-    static bool copyOnto(QPainter &painter, const QImage &shown, QPoint at);
     // The picture of a look from the kept pictures, made when there is none.
     const QImage &lookedUp(const LabelSlot &slot, qreal ratio, ViewZoom zoom);
     int fontNumber(const QFont &font);
@@ -92,6 +96,7 @@ private:
     std::size_t m_nextRecent = 0;  // the one to replace next
     std::size_t m_lastRecent = 0;  // the one that answered last
     qsizetype m_bytes = 0;
+    unsigned m_made = 0;
 };
 
 size_t qHash(const LabelStamps::Look &look, size_t seed = 0);

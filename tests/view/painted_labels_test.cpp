@@ -10,6 +10,8 @@
 #include "view/editor_factories.h"
 #include "view/label_stamps.h"
 #include "view/pic_canvas.h"
+#include "view/place_rows.h"
+#include "view/slot_look.h"
 
 #include <QPainter>
 #include <QTest>
@@ -58,6 +60,44 @@ TEST(CoveredPlaces, ManyPlacesAgreeWithComparingEveryPair)
         expected[i] = !later.insert({r.x(), r.y(), r.width(), r.height()}).second;
     }
     EXPECT_EQ(coveredByLater(places), expected);
+}
+
+// The rows' answer against every place looked at: small and large areas, hidden places, places
+// above the picture and tall ones, and rows so crowded that the places are looked through.
+TEST(PlaceRows, FindThePlacesMeetingAnAreaInOrder)
+{
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> corner(-40, 600), side(0, 60), crowd(0, 9);
+    const auto check = [&](const std::vector<QRect> &places, const char *name) {
+        PlaceRows rows;
+        rows.build(places);
+        std::vector<int> found;
+        for (int k = 0; k < 300; ++k) {
+            const QRect area = k % 50 == 0 ? QRect(-50, -50, 700, 700)
+                                            : QRect(corner(random), corner(random), 1 + side(random), 1 + side(random) / 2);
+            std::vector<int> expected;
+            for (std::size_t i = 0; i < places.size(); ++i)
+                if (!places[i].isEmpty() && places[i].intersects(area))
+                    expected.push_back(int(i));
+            rows.meeting(places, area, found);
+            ASSERT_EQ(found, expected) << name << " " << k;
+        }
+    };
+    std::vector<QRect> labels, crowded;
+    for (int i = 0; i < 4000; ++i) {
+        labels.emplace_back(corner(random), corner(random), side(random), side(random) / 3);
+        crowded.push_back(crowd(random) == 0 ? QRect(300, 280, 40, 15) : labels.back());
+    }
+    check(labels, "labels");
+    check(crowded, "a stack on one place");
+    crowded[17].setHeight(300);
+    check(crowded, "a tall one");
+
+    PlaceRows none;
+    none.build({QRect(), QRect()});
+    std::vector<int> found{1};
+    none.meeting({QRect(), QRect()}, QRect(0, 0, 10, 10), found);
+    EXPECT_TRUE(found.empty()) << "no place shown";
 }
 
 class PaintedLabels : public ::testing::Test {
@@ -126,6 +166,102 @@ TEST_F(PaintedLabels, PartsPaintedAgainGiveTheWholeDrawing)
         ASSERT_EQ(canvas->image(), whole) << i;
         ASSERT_EQ(canvas->sharpImage(), sharp) << i;
     }
+}
+
+// A live editor shows only the parts of its label that no later label lies over, at any zoom.
+TEST_F(PaintedLabels, LiveEditorsLeaveWhatLaterLabelsCoverToThePicture)
+{
+    for (const double factor : {1.0, 1.5}) {
+        const ViewZoom zoom{factor};
+        view.setZoom(zoom);
+        view.diagDraw(RenderMode::EditView);
+        const std::vector<SlotRef> &order = view.slotOrder();
+        int checked = 0;
+        for (std::size_t i = 0; i < order.size() && checked < 6; i += 7) {
+            const LabelSlot &s = order[i].array->slot(order[i].index);
+            if (!s.visible)
+                continue;
+            const QRect label = zoom.toScreen(s.rect);
+            QRegion covered;
+            for (std::size_t j = i + 1; j < order.size(); ++j) {
+                const LabelSlot &later = order[j].array->slot(order[j].index);
+                if (later.visible)
+                    covered += zoom.toScreen(later.rect).intersected(label);
+            }
+            if (covered.isEmpty())
+                continue;
+            QWidget *editor = view.liveEditor(order[i]);
+            ASSERT_TRUE(editor);
+            const QRegion expected = QRegion(editor->rect()) - covered.translated(-editor->pos());
+            EXPECT_EQ(editor->mask(), expected) << s.tag.toStdString() << " at " << factor;
+            order[i].array->handBack(order[i].index);
+            ++checked;
+        }
+        EXPECT_GT(checked, 3) << "the diagram lays labels over labels";
+    }
+}
+
+// Labels that share a look share a picture: a look leaves out nothing the picture shows, and one
+// it cannot vouch for (extra properties, a font it was not given) is not known.
+TEST_F(PaintedLabels, LabelsWithTheSameLookHaveTheSamePicture)
+{
+    const SlotRef ref = view.slotOfTag(view.capText(), captionTag(9));
+    ASSERT_TRUE(ref);
+    const LabelSlot base = ref.array->slot(ref.index);
+    const std::vector<QFont> fonts{base.font};
+    std::vector<std::pair<const char *, LabelSlot>> variants{{"as drawn", base}, {"the same text", base}};
+    const auto vary = [&](const char *name, auto change) {
+        LabelSlot v = base;
+        change(v);
+        variants.emplace_back(name, v);
+    };
+    vary("other text", [](LabelSlot &v) { v.text = QStringLiteral("Outcomf"); });
+    vary("equal text kept apart", [](LabelSlot &v) { v.text = QString(v.text.data(), v.text.size()); });
+    vary("wider", [](LabelSlot &v) { v.rect.setWidth(v.rect.width() + 9); });
+    vary("elsewhere", [](LabelSlot &v) { v.rect.translate(40, 3); });
+    vary("red", [](LabelSlot &v) { v.foreColor = 0x0000FF; });
+    vary("on yellow", [](LabelSlot &v) { v.backColor = 0x00FFFF; });
+    vary("left", [](LabelSlot &v) { v.alignment = 0; });
+    vary("italic", [](LabelSlot &v) { v.font.setItalic(true); });
+    vary("locked", [](LabelSlot &v) { v.extra.emplace_back("Locked", true); });
+    LabelStamps stamps(view.capText());
+    for (const auto &[name, v] : variants) {
+        const SlotLook look = slotLookOf(ref.array, v, fonts);
+        EXPECT_EQ(look.known, v.extra.empty() && v.font.isCopyOf(base.font)) << name;
+        for (const auto &[other, w] : variants) {
+            if (look.known && look == slotLookOf(ref.array, w, fonts)) {
+                EXPECT_EQ(stamps.picture(v), stamps.picture(w)) << name << " and " << other;
+            }
+        }
+    }
+    EXPECT_EQ(slotLookOf(ref.array, variants[0].second, fonts), slotLookOf(ref.array, variants[1].second, fonts));
+    EXPECT_FALSE(stamps.picture(variants[0].second) == stamps.picture(variants[4].second)) << "a wider label";
+}
+
+// A label handed back at another place is found and painted there, by the whole picture and by
+// any part of it painted again.
+TEST_F(PaintedLabels, ALabelMovedByItsEditorIsFoundAndPaintedAtItsNewPlace)
+{
+    const SlotRef moved = view.slotOfTag(view.capText(), captionTag(7));
+    ASSERT_TRUE(moved);
+    const QRect before = moved.array->slot(moved.index).rect;
+    QWidget *editor = view.liveEditor(moved);
+    ASSERT_TRUE(editor);
+    // Wider, and where no other label lies.
+    const QRect after(QPoint(620, 600), before.size() + QSize(20, 0));
+    editor->setGeometry(after);
+    moved.array->handBack(moved.index);
+    const LabelSlot &s = moved.array->slot(moved.index);
+    ASSERT_EQ(s.rect, after);
+    EXPECT_EQ(view.slotAt(after.center()), moved);
+    EXPECT_FALSE(view.slotAt(before.center()) == moved);
+
+    const QImage parts = canvas->image().copy();
+    view.repaintDecorations();
+    const QImage whole = canvas->image().copy();
+    EXPECT_EQ(parts, whole);
+    LabelStamps stamps(view.capText());
+    EXPECT_EQ(whole.copy(after), stamps.picture(s));
 }
 
 }  // namespace
