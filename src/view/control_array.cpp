@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 namespace zkr {
@@ -220,6 +221,20 @@ void ControlArray::unloadAll()
         m_slots.resize(std::size_t(m_loaded));
     m_loaded = 0;
     m_blank.reset();  // the application's font may change before the next loads
+}
+
+void ControlArray::reserveSlots(std::size_t count)
+{
+    count = std::max(count, std::size_t(m_loaded));
+    if (m_slots.capacity() < count) {
+        m_slots.reserve(count + count / 8);  // room for the next few nodes without moving them all
+    } else if (m_slots.capacity() > 2 * count + 64) {
+        std::vector<LabelSlot> fitted;
+        fitted.reserve(count + count / 8);
+        const std::size_t kept = std::min(m_slots.size(), count);
+        std::move(m_slots.begin(), m_slots.begin() + std::ptrdiff_t(kept), std::back_inserter(fitted));
+        m_slots = std::move(fitted);
+    }
 }
 
 void ControlArray::setProperty(int index, const char *name, const QVariant &value)

@@ -75,6 +75,9 @@ public:
     void setSlotText(int index, const QString &text);
     // Removes every slot; live controls leave without raising anything.
     void unloadAll();
+    // Room for about `count` slots in the next redraw, so that the slots' table does not grow
+    // by doubling (which can leave half of it unused), nor keep the room of a far larger tree.
+    void reserveSlots(std::size_t count);
     // A property set by its published name on a slot: kept with the slot, so that its painted
     // label shows it, and passed to its live control.
     void setProperty(int index, const char *name, const QVariant &value);

@@ -256,10 +256,11 @@ void DiagramCanvas::paintSlots(QPainter &painter, const QRect &area, ViewZoom zo
     QImage *target = zoom.factor == 1.0 ? plainCopyTarget(painter) : nullptr;
     PictureCopies copies = std::move(m_copiesRoom);
     const qreal ratio = LabelStamps::ratioFor(painter, zoom);
-    // Right after a drawing the looks of the slots were read with their places: a label whose
-    // look was met before in this painting has that picture, found without reading its slot,
-    // for as long as no picture is made (which changes the stamp and may drop kept pictures).
-    bool byLook = target && m_looksFresh && m_looks.size() == m_order.size();
+    // Right after a drawing a label whose look was met before in this painting has that
+    // picture, found from the look alone, for as long as no picture is made (which changes the
+    // stamp and may drop kept pictures). The looks are read as the labels come, not kept: for a
+    // large tree they would be megabytes.
+    bool byLook = target && m_looksFresh;
     struct Met {
         SlotLook look;
         QImage picture;
@@ -278,22 +279,23 @@ void DiagramCanvas::paintSlots(QPainter &painter, const QRect &area, ViewZoom zo
     };
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const auto at = std::size_t(shown[i]);
-        const QImage *known = byLook && m_looks[at].known ? metPicture(m_looks[at]) : nullptr;
+        const SlotRef &ref = m_order[at];
+        const LabelSlot &s = ref.array->slot(ref.index);
+        const SlotLook look = byLook ? slotLookOf(ref.array, s, m_lookFonts) : SlotLook{};
+        const QImage *known = byLook && look.known ? metPicture(look) : nullptr;
         if (known && copiesPlainly(*known)) {
             if (!covered[i])
                 copies.add(*known, places[i].topLeft());
             continue;
         }
-        const SlotRef &ref = m_order[at];
-        const LabelSlot &s = ref.array->slot(ref.index);
         LabelStamps &stamps = ref.array == m_capText.get() ? *m_captionStamps : *m_probabilityStamps;
-        if (byLook && m_looks[at].known) {
+        if (byLook && look.known) {
             const unsigned made = m_captionStamps->made() + m_probabilityStamps->made();
             const QImage &picture = stamps.picture(s, ratio, zoom);
             if (m_captionStamps->made() + m_probabilityStamps->made() != made) {
                 byLook = false;
             } else {
-                met[nextMet] = {m_looks[at], picture};
+                met[nextMet] = {look, picture};
                 lastMet = nextMet;
                 nextMet = (nextMet + 1) % met.size();
             }
@@ -342,23 +344,31 @@ void DiagramCanvas::placesMeeting(const QRect &area, std::vector<int> &found) co
     m_rows.meeting(m_places, area, found);
 }
 
+void DiagramCanvas::reserveLabelSlots()
+{
+    // A caption a node and the root, a probability a branch and two for a fraction.
+    std::size_t fractions = 0;
+    for (const DiagramNode &node : m_doc->nodes)
+        fractions += node.kind == ProbabilityKind::Fraction;
+    const std::size_t nodes = m_doc->nodes.size();
+    m_capText->reserveSlots(nodes + 1);
+    m_probText->reserveSlots(nodes + fractions);
+    m_order.reserve(2 * nodes + fractions + 1);
+}
+
 void DiagramCanvas::notePlaces()
 {
     ++m_placesVersion;
     m_places.resize(m_order.size());
-    m_looks.resize(m_order.size());
     // The labels of a drawing share a few fonts: those of its first labels stand for them.
-    std::vector<QFont> fonts;
+    m_lookFonts.clear();
     for (std::size_t i = 0; i < m_order.size() && i < 8; ++i) {
         const QFont &font = m_order[i].array->slot(m_order[i].index).font;
-        if (std::none_of(fonts.begin(), fonts.end(), [&](const QFont &f) { return f.isCopyOf(font); }))
-            fonts.push_back(font);
+        if (std::none_of(m_lookFonts.begin(), m_lookFonts.end(), [&](const QFont &f) { return f.isCopyOf(font); }))
+            m_lookFonts.push_back(font);
     }
-    for (std::size_t i = 0; i < m_order.size(); ++i) {
-        const LabelSlot &s = m_order[i].array->slot(m_order[i].index);
-        m_places[i] = placeOf(s);
-        m_looks[i] = slotLookOf(m_order[i].array, s, fonts);
-    }
+    for (std::size_t i = 0; i < m_order.size(); ++i)
+        m_places[i] = placeOf(m_order[i].array->slot(m_order[i].index));
 }
 
 void DiagramCanvas::paintDecorations(QPainter &painter) const
@@ -822,6 +832,8 @@ void DiagramCanvas::diagDraw(RenderMode mode)
         guarded([this] { reportClearing(); });
         guarded([this] { m_canvas->image().fill(Qt::white); });
         unloadEditors();
+        if (mode == RenderMode::EditView && m_doc)
+            reserveLabelSlots();
         status(
             StatusDrw,
             QCoreApplication::translate("zkr::DiagramCanvas", "Rendering tree diagram. Please wait...").toStdString());

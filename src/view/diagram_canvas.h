@@ -180,6 +180,7 @@ private:
     void repaintLabels(const QRect &area);
     void repaintLabelsOn(QImage &picture, const QImage &base, const QRect &area, ViewZoom zoom);
     // Takes the places of the slots from the slots themselves, after a drawing placed them.
+    void reserveLabelSlots();
     void notePlaces();
     // The places in m_places that meet an area, by their place in the order, ascending.
     void placesMeeting(const QRect &area, std::vector<int> &found) const;
@@ -248,7 +249,7 @@ private:
     std::vector<QRect> m_places;
     // The looks of the same slots, read with their places, and whether they still hold: only
     // for the painting right after the drawing.
-    std::vector<SlotLook> m_looks;
+    std::vector<QFont> m_lookFonts;  // the few fonts of the last drawing's labels, for their looks
     bool m_looksFresh = false;
     unsigned m_placesVersion = 0;  // counts the changes of m_places
     mutable PlaceRows m_rows;  // of m_places, made when a small area first asks after a change
