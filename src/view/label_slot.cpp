@@ -20,7 +20,7 @@ SlotTag &SlotTag::operator=(const SlotTag &other)
     if (this == &other)
         return *this;
     if (other.m_long)
-        return *this = *other.m_text;
+        return *this = *other.longText();
     dropLong();
     std::memcpy(m_chars, other.m_chars, kInline);
     m_size = other.m_size;
@@ -32,7 +32,9 @@ SlotTag &SlotTag::operator=(SlotTag &&other) noexcept
     if (this == &other)
         return *this;
     dropLong();
-    std::memcpy(static_cast<void *>(this), static_cast<const void *>(&other), sizeof(SlotTag));
+    std::memcpy(m_chars, other.m_chars, kInline);
+    m_size = other.m_size;
+    m_long = other.m_long;
     other.m_long = false;
     other.m_size = 0;
     return *this;
@@ -44,9 +46,9 @@ SlotTag &SlotTag::operator=(const QString &text)
                         && std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x100; });
     if (!latin1) {
         if (m_long) {
-            *m_text = text;
+            *longText() = text;
         } else {
-            m_text = new QString(text);
+            setLongText(new QString(text));
             m_long = true;
         }
         return *this;
@@ -72,7 +74,7 @@ void SlotTag::setLatin1(std::string_view chars)
 void SlotTag::dropLong() noexcept
 {
     if (m_long) {
-        delete m_text;
+        delete longText();
         m_long = false;
         m_size = 0;
     }
@@ -81,7 +83,7 @@ void SlotTag::dropLong() noexcept
 QString SlotTag::toString() const
 {
     if (m_long)
-        return *m_text;
+        return *longText();
     return m_size == 0 ? QString() : QString::fromLatin1(m_chars, m_size);
 }
 
@@ -93,14 +95,14 @@ std::string SlotTag::toStdString() const
 bool operator==(const SlotTag &a, QStringView b)
 {
     if (a.m_long)
-        return QStringView(*a.m_text) == b;
+        return QStringView(*a.longText()) == b;
     return QLatin1StringView(a.m_chars, a.m_size) == b;
 }
 
 bool operator==(const SlotTag &a, const SlotTag &b)
 {
     if (a.m_long)
-        return b == QStringView(*a.m_text);
+        return b == QStringView(*a.longText());
     return b == QLatin1StringView(a.m_chars, a.m_size);
 }
 

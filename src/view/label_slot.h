@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,9 +48,9 @@ public:
     QString toString() const;
     operator QString() const { return toString(); }
     std::string toStdString() const;
-    qsizetype size() const { return m_long ? m_text->size() : m_size; }
+    qsizetype size() const { return m_long ? longText()->size() : m_size; }
     bool isEmpty() const { return size() == 0; }
-    QChar at(qsizetype i) const { return m_long ? m_text->at(i) : QChar(QLatin1Char(m_chars[i])); }
+    QChar at(qsizetype i) const { return m_long ? longText()->at(i) : QChar(QLatin1Char(m_chars[i])); }
     // The last character; none for an empty Tag.
     QChar back() const { return isEmpty() ? QChar() : at(size() - 1); }
     QString chopped(qsizetype n) const { return toString().chopped(n); }
@@ -60,15 +61,22 @@ public:
 
 private:
     static constexpr std::size_t kInline = 14;
+    // A longer Tag is a string of its own, its address kept where the characters would be:
+    // the Tag takes 16 bytes either way.
+    QString *longText() const
+    {
+        QString *text;
+        std::memcpy(&text, m_chars, sizeof text);
+        return text;
+    }
+    void setLongText(QString *text) { std::memcpy(m_chars, &text, sizeof text); }
     void dropLong() noexcept;
 
-    union {
-        char m_chars[kInline];
-        QString *m_text;  // when m_long
-    };
+    char m_chars[kInline];
     std::uint8_t m_size = 0;  // of m_chars
     bool m_long = false;
 };
+static_assert(sizeof(SlotTag) == 16);
 
 // Further published properties set on a slot ("ToolTipText", "Locked"), in the order set.
 // Nearly every slot has none, which takes the room of a pointer.
