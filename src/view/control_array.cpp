@@ -164,8 +164,7 @@ void ControlArray::renew(LabelSlot &s)
     // Field by field rather than a copy of the blank: every copied font and text is a count
     // kept up to date, and the slots are many.
     const LabelSlot &blank = *m_blank;
-    if (!s.tag.isNull())
-        s.tag.resize(0);  // keeps its room for the next Tag
+    s.tag.clear();
     s.node = blank.node;
     s.role = blank.role;
     // The font and text of the last redraw wait aside: a redraw mostly sets the same again.
@@ -252,7 +251,7 @@ void ControlArray::setProperty(int index, const char *name, const QVariant &valu
     else if (key == m_colourProperty)
         s.foreColor = ColourRef(value.toUInt());
     else if (key == "Alignment")
-        s.alignment = value.toInt();
+        s.alignment = std::int8_t(value.toInt());
     else {
         bool found = false;
         for (auto &[n, v] : s.extra)
@@ -279,7 +278,7 @@ QVariant ControlArray::property(int index, const char *name) const
     if (key == "Text")
         return s.text;
     if (key == "Tag")
-        return s.tag;
+        return s.tag.toString();
     if (key == "Font")
         return s.font;
     if (key == "BackColor")
@@ -287,7 +286,7 @@ QVariant ControlArray::property(int index, const char *name) const
     if (key == m_colourProperty)
         return s.foreColor;
     if (key == "Alignment")
-        return s.alignment;
+        return int(s.alignment);
     for (const auto &[n, v] : s.extra)
         if (n == key)
             return v;
@@ -322,8 +321,8 @@ void ControlArray::applySlot(QWidget *w, const LabelSlot &s, ViewZoom zoom) cons
     setControlProperty(w, "Font", zoom.font(s.font));
     setControlColour(w, m_colourProperty.constData(), s.foreColor);
     setControlColour(w, "BackColor", s.backColor);
-    setControlProperty(w, "Alignment", s.alignment);
-    setControlProperty(w, "Tag", s.tag);
+    setControlProperty(w, "Alignment", int(s.alignment));
+    setControlProperty(w, "Tag", s.tag.toString());
     for (const auto &[name, value] : s.extra) {
         if (name.endsWith("Color"))
             setControlColour(w, name.constData(), ColourRef(value.toUInt()));

@@ -158,7 +158,7 @@ private:
     QPointer<QWidget> m_template;
     int m_maxLength = 0;
     // Index i + 1 at m_slots[i], the first m_loaded of them; those after are the slots of the
-    // last redraw, kept for the room of their Tags, which the next loads write into.
+    // last redraw, which the next loads take again.
     std::vector<LabelSlot> m_slots;
     int m_loaded = 0;
     std::unique_ptr<LabelSlot> m_blank;                  // what load() copies

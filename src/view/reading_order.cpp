@@ -11,9 +11,8 @@ namespace {
 
 constexpr char kLabelLetters[] = {'T', 'B', 'M', 'S'};  // as read: the probability, then the caption
 
-int letterRank(const QString &tag)
+int letterRank(QChar letter)
 {
-    const QChar letter = tag.isEmpty() ? QChar() : tag.back();
     for (int i = 0; i < int(sizeof kLabelLetters); ++i)
         if (letter == QLatin1Char(kLabelLetters[i]))
             return i;
@@ -32,7 +31,7 @@ std::vector<SlotRef> readingOrder(const DiagramDocument &document, const std::ve
     std::vector<SlotRef> unplaced;
     for (const SlotRef &ref : drawn) {
         const LabelSlot &slot = ref.array->slot(ref.index);
-        const int rank = letterRank(slot.tag);
+        const int rank = letterRank(slot.tag.back());
         if (slot.node < 1 || std::size_t(slot.node) > n || rank < 0
             || labels[std::size_t(slot.node) * kLetters + std::size_t(rank)])
             unplaced.push_back(ref);

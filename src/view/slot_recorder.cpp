@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace zkr {
 
@@ -52,16 +53,15 @@ void SlotRecorder::setBackColor(ColourRef colour)
 
 void SlotRecorder::setAlignment(int alignment)
 {
-    bound().alignment = alignment;
+    bound().alignment = std::int8_t(alignment);
 }
 
 void SlotRecorder::setTag(const std::string &tag)
 {
     LabelSlot &s = bound();
-    // A Tag of digits and a letter goes into the room the slot's Tag had in the last redraw.
+    // A Tag of digits and a letter is kept in the slot.
     if (std::all_of(tag.begin(), tag.end(), [](char c) { return c > 0 && c < 0x7F; })) {
-        s.tag.resize(0);
-        s.tag.append(QLatin1String(tag.data(), qsizetype(tag.size())));
+        s.tag.setLatin1(tag);
         readSlotTag(s);
         return;
     }
@@ -77,12 +77,7 @@ bool SlotRecorder::writeNodeTag(LabelSlot &s, int node, char letter)
     char digits[12];
     char *const end = std::to_chars(digits, digits + sizeof digits, node).ptr;
     *end = letter;
-    // Written into the Tag's room from the last redraw, which holds a Tag this long.
-    const qsizetype length = end + 1 - digits;
-    s.tag.resize(length);
-    char16_t *out = reinterpret_cast<char16_t *>(s.tag.data());
-    for (qsizetype i = 0; i < length; ++i)
-        out[i] = char16_t(digits[i]);
+    s.tag.setLatin1(std::string_view(digits, std::size_t(end + 1 - digits)));
     s.node = node;
     s.role = labelRoleOf(char16_t(letter));
     return true;
@@ -141,7 +136,7 @@ void SlotRecorder::setLook(const FontSpec &font, ColourRef foreColour, ColourRef
     LabelSlot &s = bound();
     s.foreColor = foreColour;
     s.backColor = backColour;
-    s.alignment = alignment;
+    s.alignment = std::int8_t(alignment);
     if (!writeNodeTag(s, node, letter))
         InPlaceEditor::setNodeTag(node, letter);
 }

@@ -183,5 +183,51 @@ TEST(LabelSlotTest, SettingsInOneGoAreTheSingleSettings)
     }
 }
 
+// A slot's Tag and extra properties are its own: copies, moves and a Tag of another length or
+// alphabet (kept in the slot or apart from it) leave no slot sharing or losing them.
+TEST(LabelSlotTest, ASlotOwnsItsTagAndExtraProperties)
+{
+    const QString tags[] = {QString(), QStringLiteral("7M"), QStringLiteral("12345678901234S"),
+                            QStringLiteral("123456789012345S"), QString::fromUtf16(u"\u00e912T"),
+                            QString::fromUtf16(u"\u0663\u0664M")};
+    for (const QString &first : tags) {
+        for (const QString &second : tags) {
+            LabelSlot a;
+            setSlotTag(a, first);
+            a.extra.emplace_back("Locked", true);
+            LabelSlot copy = a;
+            setSlotTag(a, second);
+            a.extra.begin()->second = false;
+            EXPECT_EQ(copy.tag, first) << first.toStdString() << " then " << second.toStdString();
+            EXPECT_EQ(a.tag, second) << first.toStdString() << " then " << second.toStdString();
+            EXPECT_EQ(a.tag == copy.tag, first == second);
+            EXPECT_EQ(QString(copy.tag).size(), copy.tag.size());
+            EXPECT_EQ(copy.extra.begin()->second, QVariant(true));
+            LabelSlot moved = std::move(copy);
+            copy = a;  // a moved-from slot takes a value again
+            EXPECT_EQ(moved.tag, first);
+            EXPECT_EQ(moved.tag.back(), first.isEmpty() ? QChar() : first.back());
+            EXPECT_EQ(copy.tag, second);
+            EXPECT_EQ(copy.extra.begin()->second, QVariant(false));
+        }
+    }
+}
+
+// The array finds a slot by any Tag a handler gave it, and reads the Tag back as given.
+TEST(LabelSlotTest, ATagSetByNameIsFoundAndReadBack)
+{
+    QWidget host;
+    ControlArray array = lineEdits(host);
+    const QString tags[] = {QStringLiteral("3S"), QStringLiteral("a much longer tag than most"),
+                            QString::fromUtf16(u"\u0663M")};
+    for (const QString &tag : tags)
+        array.setProperty(array.load(), "Tag", tag);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(array.slotOfTag(tags[i]), i + 1) << tags[i].toStdString();
+        EXPECT_EQ(array.property(i + 1, "Tag").toString(), tags[i]);
+    }
+    EXPECT_EQ(array.slotOfTag(QStringLiteral("3")), 0);
+}
+
 }  // namespace
 }  // namespace zkr

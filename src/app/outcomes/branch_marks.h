@@ -15,7 +15,7 @@ namespace zkr {
 
 class DiagramCanvas;
 class OutcomeTracker;
-enum class LabelRole;
+enum class LabelRole : std::uint8_t;
 
 // Marks the probability labels of every group of branches that does not add up: a red frame
 // round each of the group's labels in the edit view (never in the print view or any output),
