@@ -97,6 +97,25 @@ TEST_F(ZkrtoolRender, WritesThePrintViewInEveryFormat)
     EXPECT_LT(QFile(path("coin.png")).size(), 640 * 480 * 3 / 20);
 }
 
+// The tool starts its drawing from the captions' font; labels in other faces, sizes and styles
+// (and their products and counts, measured in both) still come out as the program draws them.
+TEST_F(ZkrtoolRender, LabelsInTwoFontsDrawAsTheProgramDrawsThem)
+{
+    DiagramDocument doc = test::coinToss();
+    doc.captionStyle.font = FontSpec{.face = "DejaVu Serif", .size = 11, .bold = true, .weight = 700};
+    doc.probabilityStyle.font = FontSpec{.face = "Verdana", .size = 7, .italic = true};
+    ASSERT_FALSE(saveDiagramFile(folder + "fonts.zkr", doc, kTool));
+    RenderOptions products;
+    products.pathEnds = PathEnds::Fractions;
+    products.countsOutOf = 1000;
+    const QImage expected = printViewImage(doc, kTool, products);
+
+    const ToolRun run =
+        zkrtool({"render", "--products", "--counts", "1000", path("fonts.zkr"), path("fonts.png")});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(QImage(path("fonts.png")).convertToFormat(QImage::Format_RGB32), expected);
+}
+
 TEST_F(ZkrtoolRender, ScaleDrawsTheSamePictureInFinerPixels)
 {
     const DiagramDocument doc = test::coinToss();

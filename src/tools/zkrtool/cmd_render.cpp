@@ -1,5 +1,6 @@
 #include "core/analysis/natural_frequencies.h"
 #include "core/writers/diagram_file_output.h"
+#include "label_font_default.h"
 #include "subcommand.h"
 #include "tool_files.h"
 
@@ -115,6 +116,7 @@ int runRender(const Invocation &call)
         return ExitFailed;
 
     const FontAccess fonts;
+    const LabelFontDefault labelFont(*doc);
     DiagramFileRequest request;
     request.document = &*doc;
     request.tpp = kToolTwipsPerPixel;
