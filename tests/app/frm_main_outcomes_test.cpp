@@ -483,6 +483,49 @@ TEST_F(Outcomes, RowClicksHighlightTheirLeavesAndLeaveTheFocusInTheTable)
     EXPECT_EQ(highlighted(), "4S");
 }
 
+// Painting the marks over a part of the picture (the painter clipped to it) leaves there the
+// pixels of painting them all, for areas that take in a frame, cut through it or pass just by.
+TEST_F(Outcomes, MarksPaintedOverAnAreaLeaveThePixelsOfPaintingThemAll)
+{
+    typeNumerator(3, "3");  // Red: 3/7 and 3/7
+    window->endCurrentEdit();
+    BranchMarks &marks = *window->branchMarks();
+    ASSERT_TRUE(marks.markedTags().contains("4T"));
+    const ControlArray &labels = window->canvas().probText();
+    const QRect label = labels.slot(labels.slotOfTag("4T")).rect;
+    QImage all(window->picCanvas()->image().size(), QImage::Format_RGB32);
+    all.fill(Qt::white);
+    {
+        QPainter painter(&all);
+        marks.paint(painter);
+    }
+    ASSERT_GT(redPixels(all), 0);
+    const QRect areas[] = {
+        label.adjusted(-6, -6, 6, 6),                                 // the whole frame
+        QRect(label.left() - 3, label.top(), 2, label.height()),      // its left side only
+        QRect(label.right() + 2, label.top() - 4, 1, 3),              // a corner pixel
+        QRect(label.left(), label.bottom() + 2, label.width(), 1),    // its lowest row
+        QRect(label.left(), label.top() + 2, label.width(), 2),       // inside, past the frame
+        QRect(label.left() - 40, label.top() - 40, 30, 30),           // nowhere near it
+    };
+    for (const QRect &area : areas) {
+        QImage part(all.size(), QImage::Format_RGB32);
+        part.fill(Qt::white);
+        {
+            QPainter painter(&part);
+            painter.setClipRect(area);
+            marks.paint(painter);
+        }
+        QImage expected(all.size(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        {
+            QPainter painter(&expected);
+            painter.drawImage(area, all, area);
+        }
+        EXPECT_EQ(part, expected) << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
+    }
+}
+
 // Frames that repeat, with others between them, as the labels of a crowded tree give: the
 // pixels of every frame drawn, at scale 1 and 2, and smoothed.
 TEST(MarkFrames, RepeatedFramesLeaveThePixelsOfEveryFrameDrawn)
