@@ -289,16 +289,29 @@ void BranchMarks::paint(QPainter &painter) const
         painter.hasClipping() ? std::optional(painter.clipBoundingRect().toAlignedRect()) : std::nullopt;
     const ControlArray &editors = m_canvas.probText();
     const std::vector<int> live = editors.liveIndexes();
-    // The labels are looked through once, in slot order: on a chain of wrong groups every
-    // label is marked, and a list of the marked nodes to find them by would cost as much.
     std::vector<QRect> labels;
-    for (int index = 1; index <= editors.upperBound(); ++index) {
+    const auto take = [&](int index) {
         const LabelSlot &slot = editors.slot(index);
         if (!slot.visible || slot.node <= 0 || !isMarked(slot.node, slot.role))
-            continue;
+            return;
         const QRect label = std::find(live.begin(), live.end(), index) != live.end() ? labelRect(index) : slot.rect;
         if (!area || area->intersects(label.adjusted(-3, -3, 3, 3)))
             labels.push_back(label);
+    };
+    // A few marks between drawings are found through the lists of each node's labels. Many
+    // (on a chain of wrong groups every label is marked), or labels a drawing is loading, by
+    // looking through every label once, in slot order.
+    if (!m_canvas.isDrawing() && std::size_t(m_markedCount) * 8 < std::size_t(editors.upperBound())) {
+        std::vector<int> marked;
+        for (std::size_t node = 0; node < m_roles.size(); ++node) {
+            if (m_roles[node])
+                marked.push_back(static_cast<int>(node));
+        }
+        for (const int index : slotsOf(marked))
+            take(index);
+    } else {
+        for (int index = 1; index <= editors.upperBound(); ++index)
+            take(index);
     }
     paintMarkFrames(painter, labels);
 }
