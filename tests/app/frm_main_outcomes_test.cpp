@@ -321,21 +321,25 @@ TEST_F(Outcomes, MarksComeAndGoWithEditsAndUndoInTheEditViewOnly)
     EXPECT_GT(redPixels(window->picCanvas()->image()), 0);
 }
 
+// A node captioned "N" below parent, with a decimal probability.
+DiagramNode captionedNode(int parent, const std::string &value)
+{
+    DiagramNode n;
+    n.parent = parent;
+    n.caption = "N";
+    n.value = value;
+    return n;
+}
+
 // A change of the tree moves a wrong group to other indices, or leaves it where it was, while
 // the group before it stays blank: the marks are those of the groups a full check finds off,
 // at the indices they have now.
 TEST_F(Outcomes, MarksFollowTheGroupsOffToTheirIndicesAfterAChangeOfTheTree)
 {
     // Root: 1 and 2, halves; below 1 two blank branches, below 2 0.5 and 0.2.
-    const auto node = [](int parent, const std::string &value) {
-        DiagramNode n;
-        n.parent = parent;
-        n.caption = "N";
-        n.value = value;
-        return n;
-    };
     DiagramDocument start = document;
-    start.nodes = {node(0, "0.5"), node(0, "0.5"), node(1, ""), node(1, ""), node(2, "0.5"), node(2, "0.2")};
+    start.nodes = {captionedNode(0, "0.5"), captionedNode(0, "0.5"), captionedNode(1, ""), captionedNode(1, ""),
+                   captionedNode(2, "0.5"), captionedNode(2, "0.2")};
     const auto marksOfGroupsOff = [&] {
         QStringList tags;
         for (const BranchGroupProblem &group : branchSumProblems(document)) {
@@ -481,6 +485,63 @@ TEST_F(Outcomes, RowClicksHighlightTheirLeavesAndLeaveTheFocusInTheTable)
     EXPECT_EQ(panel.view()->selectionModel()->currentIndex().row(), 1);
     EXPECT_EQ(panel.view()->selectionModel()->selectedRows().size(), 1);
     EXPECT_EQ(highlighted(), "4S");
+}
+
+// Painting the marks over a part of the picture (the painter clipped to it) leaves there the
+// pixels of painting them all, for areas that take in a frame, cut through it or pass just by:
+// with most labels marked, and with a few marks among many labels.
+TEST_F(Outcomes, MarksPaintedOverAnAreaLeaveThePixelsOfPaintingThemAll)
+{
+    BranchMarks &marks = *window->branchMarks();
+    const ControlArray &labels = window->canvas().probText();
+    const auto checkAround = [&](const QString &tag) {
+        ASSERT_TRUE(marks.markedTags().contains(tag));
+        const QRect label = labels.slot(labels.slotOfTag(tag)).rect;
+        QImage all(window->picCanvas()->image().size(), QImage::Format_RGB32);
+        all.fill(Qt::white);
+        {
+            QPainter painter(&all);
+            marks.paint(painter);
+        }
+        ASSERT_GT(redPixels(all), 0);
+        const QRect areas[] = {
+            label.adjusted(-6, -6, 6, 6),                               // the whole frame
+            QRect(label.left() - 3, label.top(), 2, label.height()),    // its left side only
+            QRect(label.right() + 2, label.top() - 4, 1, 3),            // a corner pixel
+            QRect(label.left(), label.bottom() + 2, label.width(), 1),  // its lowest row
+            QRect(label.left(), label.top() + 2, label.width(), 2),     // inside, past the frame
+            QRect(label.left() - 40, label.top() - 40, 30, 30),         // nowhere near it
+        };
+        for (const QRect &area : areas) {
+            QImage part(all.size(), QImage::Format_RGB32), expected = part;
+            part.fill(Qt::white);
+            expected.fill(Qt::white);
+            {
+                QPainter painter(&part);
+                painter.setClipRect(area);
+                marks.paint(painter);
+            }
+            {
+                QPainter painter(&expected);
+                painter.drawImage(area, all, area);
+            }
+            EXPECT_EQ(part, expected) << tag.toStdString() << " at " << area.x() << "," << area.y() << " "
+                                      << area.width() << "x" << area.height();
+        }
+    };
+    typeNumerator(3, "3");  // Red: 3/7 and 3/7
+    window->endCurrentEdit();
+    checkAround("4T");
+
+    // Root: 1 and 2, halves; below 1 thirty blank branches, below 2 0.5 and 0.2.
+    DiagramDocument many = document;
+    many.nodes = {captionedNode(0, "0.5"), captionedNode(0, "0.5"), captionedNode(2, "0.5"), captionedNode(2, "0.2")};
+    for (int i = 0; i < 30; ++i)
+        many.nodes.push_back(captionedNode(1, ""));
+    window->writer().replace(many);
+    window->refresh();
+    ASSERT_EQ(marks.markedTags(), QStringList({"3M", "4M"}));
+    checkAround("4M");
 }
 
 // Frames that repeat, with others between them, as the labels of a crowded tree give: the

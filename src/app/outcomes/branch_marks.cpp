@@ -8,12 +8,13 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QSet>
 #include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <tuple>
 #include <utility>
 
 namespace zkr {
@@ -282,17 +283,35 @@ void BranchMarks::paint(QPainter &painter) const
 {
     if (m_markedCount == 0)
         return;
-    std::vector<int> marked;
-    for (std::size_t node = 0; node < m_roles.size(); ++node) {
-        if (m_roles[node])
-            marked.push_back(static_cast<int>(node));
-    }
-    std::vector<QRect> labels;
+    // A frame reaches 2 pixels past its label: one that stays 3 away from the painted area
+    // changes none of its pixels.
+    const std::optional<QRect> area =
+        painter.hasClipping() ? std::optional(painter.clipBoundingRect().toAlignedRect()) : std::nullopt;
     const ControlArray &editors = m_canvas.probText();
-    for (const int index : slotsOf(marked)) {
+    const std::vector<int> live = editors.liveIndexes();
+    std::vector<QRect> labels;
+    const auto take = [&](int index) {
         const LabelSlot &slot = editors.slot(index);
-        if (slot.visible && isMarked(slot.node, slot.role))
-            labels.push_back(labelRect(index));
+        if (!slot.visible || slot.node <= 0 || !isMarked(slot.node, slot.role))
+            return;
+        const QRect label = std::find(live.begin(), live.end(), index) != live.end() ? labelRect(index) : slot.rect;
+        if (!area || area->intersects(label.adjusted(-3, -3, 3, 3)))
+            labels.push_back(label);
+    };
+    // A few marks between drawings are found through the lists of each node's labels. Many
+    // (on a chain of wrong groups every label is marked), or labels a drawing is loading, by
+    // looking through every label once, in slot order.
+    if (!m_canvas.isDrawing() && std::size_t(m_markedCount) * 8 < std::size_t(editors.upperBound())) {
+        std::vector<int> marked;
+        for (std::size_t node = 0; node < m_roles.size(); ++node) {
+            if (m_roles[node])
+                marked.push_back(static_cast<int>(node));
+        }
+        for (const int index : slotsOf(marked))
+            take(index);
+    } else {
+        for (int index = 1; index <= editors.upperBound(); ++index)
+            take(index);
     }
     paintMarkFrames(painter, labels);
 }
@@ -331,16 +350,27 @@ void paintMarkFrames(QPainter &painter, const std::vector<QRect> &labels)
     // between: the labels of a crowded tree often share their places.
     const bool repeatsAreNoOps = !painter.testRenderHint(QPainter::Antialiasing) && painter.opacity() == 1.0
                                  && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
-    QSet<QRect> drawn;
-    for (const QRect &label : labels) {
-        if (repeatsAreNoOps) {
-            const qsizetype before = drawn.size();
-            drawn.insert(label);
-            if (drawn.size() == before)
-                continue;
-        }
-        painter.drawRect(QRectF(label).adjusted(-1, -1, 1, 1));
+    if (!repeatsAreNoOps) {
+        for (const QRect &label : labels)
+            painter.drawRect(QRectF(label).adjusted(-1, -1, 1, 1));
+        painter.restore();
+        return;
     }
+    // Each place once, in any order: labels near in the slot order mostly share their places,
+    // and the rest are told apart by sorting.
+    std::vector<QRect> places;
+    places.reserve(labels.size());
+    for (const QRect &label : labels) {
+        // A fraction's two labels take turns in the slot order: the last few places are looked at.
+        const auto recent = places.end() - std::ptrdiff_t(std::min<std::size_t>(places.size(), 4));
+        if (std::find(recent, places.end(), label) == places.end())
+            places.push_back(label);
+    }
+    const auto key = [](const QRect &r) { return std::tuple(r.top(), r.left(), r.bottom(), r.right()); };
+    std::sort(places.begin(), places.end(), [&](const QRect &a, const QRect &b) { return key(a) < key(b); });
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    for (const QRect &place : places)
+        painter.drawRect(QRectF(place).adjusted(-1, -1, 1, 1));
     painter.restore();
 }
 

@@ -1,9 +1,11 @@
 #include "core/render/label_probe.h"
 
 #include "core/render/crowding_bound.h"
+#include "core/render/label_layout.h"
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -30,13 +32,16 @@ public:
         // The path ends' room moves the columns but none of the captions of one column apart:
         // the columns are checked without it, before the path probabilities are worked out.
         if (m_options.pathEnds != PathEnds::Off && !m_ends) {
-            if (captionColumnsCollide(m_measure, m_doc, nodePositions(m_doc), m_options))
+            const std::vector<NodePoint> plain = nodePositions(m_doc);
+            if (tableNeighboursCollide(plain, false) || captionColumnsCollide(m_measure, m_doc, plain, m_options))
                 return true;
             return captionRowsCollide(m_measure, m_doc, positions(), m_options);
         }
+        const std::vector<NodePoint> &at = positions();
+        if (tableNeighboursCollide(at, true))
+            return true;
         // The answer is the same in either order; the lines that hold more nodes are the more
         // likely to crowd, and a check stops at the first collision it meets.
-        const std::vector<NodePoint> &at = positions();
         if (rowsHoldMore(at))
             return captionRowsCollide(m_measure, m_doc, at, m_options) ||
                    captionColumnsCollide(m_measure, m_doc, at, m_options);
@@ -45,6 +50,29 @@ public:
     }
 
 private:
+    // Whether two nodes next to each other in the table, on one column (with rows, or one row)
+    // and closer than an empty editor's height (width), show overlapping captions: a collision
+    // the checks of whole lines would meet too, found without gathering and sorting the lines,
+    // where the neighbours of a crowded tree mostly stand side by side in the table as well.
+    bool tableNeighboursCollide(const std::vector<NodePoint> &at, bool rows)
+    {
+        const std::size_t end = std::min(at.size(), std::size_t(m_doc.nodeCount()) + 1);
+        if (end < 3)
+            return false;
+        const LabelBox empty = m_measure.caption(QString(), 0, 0).editor;
+        QString a, b;
+        for (std::size_t i = 2; i < end; ++i) {
+            const NodePoint p = at[i - 1], q = at[i];
+            const bool column = p.x == q.x && std::abs(q.y - p.y) < empty.height();
+            if (!column && !(rows && p.y == q.y && std::abs(q.x - p.x) < empty.width()))
+                continue;
+            if (shownCaption(m_doc, int(i - 1), m_options, &a) && shownCaption(m_doc, int(i), m_options, &b) &&
+                labelsOverlap(m_measure.caption(a, p.x, p.y).area(), m_measure.caption(b, q.x, q.y).area()))
+                return true;
+        }
+        return false;
+    }
+
     // Whether more neighbours in the table share a row than a column: a long chain stands in
     // one row, the levels of a bushy tree in columns.
     static bool rowsHoldMore(const std::vector<NodePoint> &at)

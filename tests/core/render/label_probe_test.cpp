@@ -67,6 +67,7 @@ std::vector<Sized> sizedTrees()
         {"crowded, freed only in width", four, {500, 1200}},
         {"crowded at every size up to the most", six, {500, 500}, {600, 600}},
         {"crowded in a row at every size", chainOf(300), {500, 500}},
+        {"crowded in a row at every size, with path ends", chainOf(300), {500, 500}, {1198, 1200}, ends},
         {"a short row, free", chainOf(3), {500, 500}},
         {"crowded in columns at every size", test::completeTree(9, {{"A", "1/2"}, {"B", "1/2"}}), {700, 500}},
     };
@@ -84,6 +85,33 @@ TEST(LabelProbe, FindsLabelsFreeExactlyWhenNoneIsCrowded)
                 << tree.what << " at " << size.width << " x " << size.height;
         }
     }
+}
+
+// Captions said to collide are crowded labels: in rows and columns, with and without path ends,
+// and with captions of uneven widths, where neighbours close together need not overlap.
+TEST(LabelProbe, FindsCaptionsCollidingOnlyWhereLabelsAreCrowded)
+{
+    DiagramDocument crossed = test::completeTree(5, {{"A", "1/2"}, {"B", "1/2"}});
+    for (int i = 1; i <= crossed.nodeCount(); ++i) {
+        if (crossed.node(i).parent > 0)
+            crossed.node(i).caption = std::string(std::size_t(1 + i % 7), 'W');
+    }
+    std::vector<Sized> trees = sizedTrees();
+    trees.push_back({"uneven captions", crossed, {500, 500}, {700, 900}});
+    LabelProbe probe(kTpp);
+    int collided = 0;
+    for (Sized &tree : trees) {
+        for (const PixelSize size : {tree.now, tree.most, PixelSize{tree.most.width, tree.now.height}}) {
+            tree.doc.width = size.width * kTpp.x;
+            tree.doc.height = size.height * kTpp.y;
+            const bool collide = probe.captionsCollide(tree.doc, tree.options);
+            collided += collide;
+            if (collide)
+                EXPECT_FALSE(probe.crowded(tree.doc, tree.options).empty())
+                    << tree.what << " at " << size.width << " x " << size.height;
+        }
+    }
+    EXPECT_GT(collided, 0) << "some cases collide";
 }
 
 // Grow to Fit takes what the search from the current size finds when it is larger, and nothing
