@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace zkr {
@@ -26,6 +27,20 @@ TEST(SideBySide, RunsEveryPartOnceAndRethrowsAFailure)
                  std::runtime_error);
     EXPECT_EQ(ended.load(), 4);  // the other parts still ran to their end
     runSideBySide(0, [](std::size_t) { FAIL() << "no part to run"; });
+}
+
+TEST(SideBySide, PartsThatSplitTheirOwnWorkAndCallersOnSeveralThreadsAllEnd)
+{
+    // Every thread of the pool busy with an outer part that waits for inner parts: the waiting
+    // threads take inner parts themselves instead of waiting for a free thread.
+    std::atomic<int> inner{0};
+    const auto nested = [&] {
+        runSideBySide(16, [&](std::size_t) { runSideBySide(16, [&](std::size_t) { ++inner; }); });
+    };
+    std::thread other(nested);
+    nested();
+    other.join();
+    EXPECT_EQ(inner.load(), 2 * 16 * 16);
 }
 
 TEST(SideBySide, PartsCoverTheItemsInOrderWithoutGaps)
