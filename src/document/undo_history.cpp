@@ -135,8 +135,9 @@ void UndoHistory::finishWriting()
 
 void UndoHistory::keepBytes(int number, std::shared_ptr<const std::string> bytes, const FileStamp &stamp)
 {
-    // The snapshot on screen and its neighbours are what undo and redo go to next.
-    constexpr std::size_t kKept = 3;
+    // Undo and redo go to a neighbour of the snapshot on screen: after an edit the one before
+    // it, after an undo the one after. Two are kept; each is as large as the file.
+    constexpr std::size_t kKept = 2;
     std::erase_if(m_kept, [number](const Kept &kept) { return kept.number == number; });
     if (m_kept.size() >= kKept)
         m_kept.erase(m_kept.begin());
