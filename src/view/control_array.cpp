@@ -109,6 +109,15 @@ QWidget *ControlArray::element(int index) const
     return live ? live->widget : nullptr;
 }
 
+std::vector<int> ControlArray::shownLive() const
+{
+    std::vector<int> shown;
+    for (const auto &live : m_controls)
+        if (live->index > 0 && live->widget && live->widget->isVisible())
+            shown.push_back(live->index);
+    return shown;
+}
+
 ControlArray::Live *ControlArray::liveOf(int index) const
 {
     if (index <= 0)
@@ -405,10 +414,13 @@ void ControlArray::release(Live &live, bool capture)
             s.rect = m_zoom.toNominal(w->geometry());
             w->hide();
             emit slotChanged(index, before);
+            emit liveEnded(index);
             return;
         }
     }
     w->hide();
+    if (index > 0)
+        emit liveEnded(index);
 }
 
 void ControlArray::handBack(int index)

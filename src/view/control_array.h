@@ -52,6 +52,8 @@ public:
     QWidget *host() const { return m_host; }
     // The template (index 0), or the live control of a slot; nullptr for a slot without one.
     QWidget *element(int index) const;
+    // The indices of the slots whose live control is shown: it stands in for their painted label.
+    std::vector<int> shownLive() const;
     // The highest slot index; 0 when only the template is there.
     int upperBound() const { return m_loaded; }
     // The slot index of a live control of this array, 0 for the template, -1 otherwise.
@@ -120,6 +122,9 @@ signals:
     void editorCreated(QWidget *editor);
     // A hand-back changed the text or the place of a slot; before is its old place.
     void slotChanged(int index, const QRect &before);
+    // A slot's live control has left it (after slotChanged, when that was raised): its painted
+    // label shows again.
+    void liveEnded(int index);
     // Tab or Shift+Tab in a live control.
     void tabPressed(int index, bool backward);
     // The pointer left a live control.

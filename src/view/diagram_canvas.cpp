@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -67,6 +68,10 @@ DiagramCanvas::DiagramCanvas(PicCanvas *canvas, const DiagramDocument *document,
                 ++m_placesVersion;
             }
             repaintLabels(before.united(s.rect));
+        });
+        connect(array, &ControlArray::liveEnded, this, [this, array](int index) {
+            if (m_editView && m_drawing == 0 && index <= array->upperBound())
+                repaintLabels(array->slot(index).rect.adjusted(-1, -1, 1, 1));
         });
         connect(array, &ControlArray::tabPressed, this,
                 [this, array](int index, bool backward) { tabFrom({array, index}, backward); });
@@ -250,7 +255,7 @@ void DiagramCanvas::paintSlots(QPainter &painter, const QRect &area, ViewZoom zo
     placesMeeting(area, shown);
     for (const int i : shown)
         places.push_back(m_places[std::size_t(i)]);
-    const std::vector<char> covered = coveredByLater(places);
+    std::vector<char> covered = coveredByLater(places);
     // Where painting a label only copies its picture, the copies are made together at the end,
     // their rows shared out over the cores; the pictures themselves are made in order here.
     QImage *target = zoom.factor == 1.0 ? plainCopyTarget(painter) : nullptr;
@@ -277,9 +282,14 @@ void DiagramCanvas::paintSlots(QPainter &painter, const QRect &area, ViewZoom zo
         }
         return nullptr;
     };
+    // A label whose live editor is shown is the editor's to show: painted beneath it, the label
+    // would show round an editor narrower than itself (a caption being shortened).
+    const std::vector<SlotRef> live = shownLiveSlots();
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const auto at = std::size_t(shown[i]);
         const SlotRef &ref = m_order[at];
+        if (!live.empty() && std::find(live.begin(), live.end(), ref) != live.end())
+            covered[i] = 1;
         const LabelSlot &s = ref.array->slot(ref.index);
         const SlotLook look = byLook ? slotLookOf(ref.array, s, m_lookFonts) : SlotLook{};
         const QImage *known = byLook && look.known ? metPicture(look) : nullptr;
@@ -325,6 +335,27 @@ void DiagramCanvas::paintSlots(QPainter &painter, const QRect &area, ViewZoom zo
     m_copiesRoom = std::move(copies);
     m_shownRoom = std::move(shown);
     m_placesRoom = std::move(places);
+}
+
+std::vector<SlotRef> DiagramCanvas::shownLiveSlots() const
+{
+    std::vector<SlotRef> live;
+    for (ControlArray *array : {m_capText.get(), m_probText.get()})
+        for (const int index : array->shownLive())
+            if (index <= array->upperBound())
+                live.push_back({array, index});
+    return live;
+}
+
+void DiagramCanvas::repaintUnderEditor(QWidget *editor)
+{
+    for (ControlArray *array : {m_capText.get(), m_probText.get()}) {
+        const int index = array->indexOf(editor);
+        if (index > 0 && index <= array->upperBound()) {
+            repaintLabels(array->slot(index).rect.adjusted(-1, -1, 1, 1));
+            return;
+        }
+    }
 }
 
 void DiagramCanvas::placesMeeting(const QRect &area, std::vector<int> &found) const
@@ -677,9 +708,16 @@ bool DiagramCanvas::pressOnLabel(QObject *, QEvent *event)
 bool DiagramCanvas::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_canvas) {
-        // A live editor that grows (the menu button, a refit) or moves is covered anew.
+        // A live editor that grows (the menu button, a refit) or moves is covered anew; one that
+        // shrinks leaves its label's place to be painted without the label.
         if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && watched->isWidgetType())
             maskCovered(static_cast<QWidget *>(watched));
+        if (event->type() == QEvent::Resize && m_editView && m_drawing == 0) {
+            const QSize before = static_cast<QResizeEvent *>(event)->oldSize();
+            const QSize now = static_cast<QResizeEvent *>(event)->size();
+            if (before.width() > now.width() || before.height() > now.height())
+                repaintUnderEditor(static_cast<QWidget *>(watched));
+        }
         return QObject::eventFilter(watched, event);
     }
     switch (event->type()) {

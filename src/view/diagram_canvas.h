@@ -181,6 +181,8 @@ private:
     void repaintLabelsOn(QImage &picture, const QImage &base, const QRect &area, ViewZoom zoom);
     // Takes the places of the slots from the slots themselves, after a drawing placed them.
     void reserveLabelSlots();
+    std::vector<SlotRef> shownLiveSlots() const;
+    void repaintUnderEditor(QWidget *editor);
     void notePlaces();
     // The places in m_places that meet an area, by their place in the order, ascending.
     void placesMeeting(const QRect &area, std::vector<int> &found) const;

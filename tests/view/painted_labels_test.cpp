@@ -201,6 +201,30 @@ TEST_F(PaintedLabels, LiveEditorsLeaveWhatLaterLabelsCoverToThePicture)
     }
 }
 
+// While its live editor is shown a label is the editor's: an editor shrunk by a shorter text
+// leaves none of the old label round it, and the label is painted again when the editor goes.
+TEST_F(PaintedLabels, ALabelUnderItsLiveEditorIsLeftToTheEditorUntilItGoes)
+{
+    const SlotRef slot = view.slotOfTag(view.capText(), captionTag(7));
+    ASSERT_TRUE(slot);
+    const QRect label = slot.array->slot(slot.index).rect;
+    const QImage drawn = canvas->image().copy();
+    QWidget *editor = view.liveEditor(slot);
+    ASSERT_TRUE(editor);
+    editor->resize(label.width() / 3, editor->height());
+    const QImage shrunk = canvas->image().copy();
+    EXPECT_NE(shrunk.copy(label), drawn.copy(label)) << "the old label still shows round the editor";
+    view.repaintDecorations();
+    EXPECT_EQ(canvas->image(), shrunk) << "painting all again agrees";
+
+    slot.array->handBack(slot.index);  // the editor's size is taken back as the label's
+    editor = view.liveEditor(slot);
+    ASSERT_TRUE(editor);
+    editor->resize(label.size());
+    slot.array->handBack(slot.index);
+    EXPECT_EQ(canvas->image(), drawn) << "the label is painted again once its editor has gone";
+}
+
 // Labels that share a look share a picture: a look leaves out nothing the picture shows, and one
 // it cannot vouch for (extra properties, a font it was not given) is not known.
 TEST_F(PaintedLabels, LabelsWithTheSameLookHaveTheSamePicture)
