@@ -109,15 +109,6 @@ QWidget *ControlArray::element(int index) const
     return live ? live->widget : nullptr;
 }
 
-std::vector<int> ControlArray::shownLive() const
-{
-    std::vector<int> shown;
-    for (const auto &live : m_controls)
-        if (live->index > 0 && live->widget && live->widget->isVisible())
-            shown.push_back(live->index);
-    return shown;
-}
-
 ControlArray::Live *ControlArray::liveOf(int index) const
 {
     if (index <= 0)

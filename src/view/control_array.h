@@ -52,8 +52,6 @@ public:
     QWidget *host() const { return m_host; }
     // The template (index 0), or the live control of a slot; nullptr for a slot without one.
     QWidget *element(int index) const;
-    // The indices of the slots whose live control is shown: it stands in for their painted label.
-    std::vector<int> shownLive() const;
     // The highest slot index; 0 when only the template is there.
     int upperBound() const { return m_loaded; }
     // The slot index of a live control of this array, 0 for the template, -1 otherwise.

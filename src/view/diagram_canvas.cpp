@@ -69,10 +69,8 @@ DiagramCanvas::DiagramCanvas(PicCanvas *canvas, const DiagramDocument *document,
             }
             repaintLabels(before.united(s.rect));
         });
-        connect(array, &ControlArray::liveEnded, this, [this, array](int index) {
-            if (m_editView && m_drawing == 0 && index <= array->upperBound())
-                repaintLabels(array->slot(index).rect.adjusted(-1, -1, 1, 1));
-        });
+        connect(array, &ControlArray::liveEnded, this,
+                [this, array](int index) { repaintLabelPlace({array, index}); });
         connect(array, &ControlArray::tabPressed, this,
                 [this, array](int index, bool backward) { tabFrom({array, index}, backward); });
         connect(array, &ControlArray::pointerLeft, this, [this, array](int index) {
@@ -341,21 +339,26 @@ std::vector<SlotRef> DiagramCanvas::shownLiveSlots() const
 {
     std::vector<SlotRef> live;
     for (ControlArray *array : {m_capText.get(), m_probText.get()})
-        for (const int index : array->shownLive())
-            if (index <= array->upperBound())
+        for (const int index : array->liveIndexes())
+            if (const QWidget *editor = array->element(index);
+                editor && editor->isVisible() && index <= array->upperBound())
                 live.push_back({array, index});
     return live;
 }
 
+void DiagramCanvas::repaintLabelPlace(SlotRef slot)
+{
+    if (m_editView && m_drawing == 0 && slot.index <= slot.array->upperBound())
+        repaintLabels(slot.array->slot(slot.index).rect.adjusted(-1, -1, 1, 1));
+}
+
 void DiagramCanvas::repaintUnderEditor(QWidget *editor)
 {
-    for (ControlArray *array : {m_capText.get(), m_probText.get()}) {
-        const int index = array->indexOf(editor);
-        if (index > 0 && index <= array->upperBound()) {
-            repaintLabels(array->slot(index).rect.adjusted(-1, -1, 1, 1));
+    for (ControlArray *array : {m_capText.get(), m_probText.get()})
+        if (const int index = array->indexOf(editor); index > 0) {
+            repaintLabelPlace({array, index});
             return;
         }
-    }
 }
 
 void DiagramCanvas::placesMeeting(const QRect &area, std::vector<int> &found) const
@@ -712,7 +715,7 @@ bool DiagramCanvas::eventFilter(QObject *watched, QEvent *event)
         // shrinks leaves its label's place to be painted without the label.
         if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && watched->isWidgetType())
             maskCovered(static_cast<QWidget *>(watched));
-        if (event->type() == QEvent::Resize && m_editView && m_drawing == 0) {
+        if (event->type() == QEvent::Resize) {
             const QSize before = static_cast<QResizeEvent *>(event)->oldSize();
             const QSize now = static_cast<QResizeEvent *>(event)->size();
             if (before.width() > now.width() || before.height() > now.height())

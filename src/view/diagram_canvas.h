@@ -182,6 +182,7 @@ private:
     // Takes the places of the slots from the slots themselves, after a drawing placed them.
     void reserveLabelSlots();
     std::vector<SlotRef> shownLiveSlots() const;
+    void repaintLabelPlace(SlotRef slot);
     void repaintUnderEditor(QWidget *editor);
     void notePlaces();
     // The places in m_places that meet an area, by their place in the order, ascending.
